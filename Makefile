@@ -1,0 +1,24 @@
+# The two ways in: `make play` builds and starts the game, `make test` builds and runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test test-sanitize bench
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS)
+
+play: build
+	./build/ridgeline $(ARGS)
+
+test: build
+	@bash scripts/run-tests.sh build
+
+test-sanitize: deps
+	@cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRIDGELINE_SANITIZE=ON >/dev/null
+	@cmake --build build-san -j $(JOBS)
+	@bash scripts/run-tests.sh build-san
+
+bench: build
+	./build/ridgeline_bench
