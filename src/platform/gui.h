@@ -109,4 +109,9 @@ struct GuiDrawList {
     }
 };
 
+namespace Gui {
+// The list the GUI filled during this frame's paint pass; the renderer draws it over the cameras.
+GuiDrawList& FrameDrawList();
+}  // namespace Gui
+
 }  // namespace rl
