@@ -11,6 +11,8 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "platform/device.h"
+#include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -61,6 +63,7 @@ int RunGame(const Options& o) {
 
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
+    GuiSystem::Install(rt);
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
@@ -73,6 +76,7 @@ int RunGame(const Options& o) {
         window = Window::Open(wo, error);
         if (!window) return Fail(error + " (use --headless to run without a window)");
         input.SetScreenSize(window->width(), window->height());
+        Device::SetLaunchEnabled(true);
     }
 
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
@@ -119,6 +123,7 @@ int RunGame(const Options& o) {
 
         rt.Step(dt);
         runTime += dt;
+        if (Device::quitRequested()) quit = true;
         if (window) window->Render(rt);
         for (auto it = screenshots.begin(); it != screenshots.end();) {
             if (it->first <= runTime + 1e-9) {
