@@ -58,6 +58,14 @@ TEST(TextMeasure, WrappedLinesFitTheWidthUnlessAWordIsWider) {
     size_t glyphs = 0;
     for (auto& line : longWord.lines) glyphs += line.glyphCount;
     EXPECT_EQ(glyphs, 28u) << "no letter is lost at the breaks";
+    const TextLayout accents = GuiFonts::Layout(*face,
+                                                "Caf\xC3\xA9 \xE2\x82\xAC"
+                                                "5 \xFF!",
+                                                16, 0);
+    ASSERT_EQ(accents.glyphs.size(), 10u) << "UTF-8 is decoded; a broken byte is one replacement mark";
+    EXPECT_EQ(accents.glyphs[3].codepoint, 0xE9u);
+    EXPECT_EQ(accents.glyphs[5].codepoint, 0x20ACu);
+    EXPECT_EQ(accents.glyphs[8].codepoint, 0xFFFDu);
 }
 
 class Texts : public GuiFixture {};
