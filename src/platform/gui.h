@@ -72,6 +72,8 @@ void SetDepth(int d);
 
 // Size of `text` in GUI units for a style (for layout and tests).
 Vec2 CalcSize(std::string_view text, const GuiStyle& style = DefaultLabel());
+// Height of `text` laid out in `width` GUI units (wrapping when the style wraps).
+float CalcHeight(std::string_view text, float width, const GuiStyle& style = DefaultLabel());
 
 }  // namespace Gui
 

@@ -29,6 +29,8 @@ public:
     std::vector<std::pair<std::string, int32_t>> All() const;  // sorted by key
     bool persistent() const;  // false when running on the in-memory fallback
     const std::string& path() const;
+    // Committed disk transactions since the store opened; an unchanged write adds none.
+    long diskWrites() const;
 
     // The store scripts use: the runner installs one at start; otherwise an in-memory store.
     static Prefs& Current();

@@ -21,9 +21,26 @@ inline constexpr std::string_view GunSelection = "GunSelection";
 inline constexpr std::string_view Menu = "Menu";
 inline constexpr std::string_view Game = "Game";
 
-inline constexpr std::array kBuildOrder = {Newmenu, Level1, Level2, Level3, Level4, Level5, Level6, Level8,
-                                           Level9, AnimalSelection, LevelSelection, GunSelection, Menu, Game};
+inline constexpr std::array kBuildOrder = {Newmenu,        Level1,       Level2, Level3, Level4,
+                                           Level5,         Level6,       Level8, Level9, AnimalSelection,
+                                           LevelSelection, GunSelection, Menu,   Game};
 
-inline constexpr bool IsMapScene(int buildIndex) { return buildIndex >= 1 && buildIndex <= 8; }
+// The eight map scenes, in build order (build index = position + 1).
+inline constexpr std::array kMapScenes = {Level1, Level2, Level3, Level4, Level5, Level6, Level8, Level9};
+
+inline constexpr bool IsMapScene(int buildIndex) {
+    return buildIndex >= 1 && buildIndex <= 8;
+}
+
+// Build index of a scene of the catalogue; -1 for a name that is not one.
+inline constexpr int BuildIndexOf(std::string_view name) {
+    for (size_t i = 0; i < kBuildOrder.size(); ++i)
+        if (kBuildOrder[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+inline constexpr bool IsMapScene(std::string_view name) {
+    return IsMapScene(BuildIndexOf(name));
+}
 
 }  // namespace rl::scenes

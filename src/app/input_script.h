@@ -1,0 +1,43 @@
+#pragma once
+// Scripted input for headless runs and tests: one event a line, `#` starts a comment.
+//   <seconds> down <id> <x> <y> | move <id> <x> <y> | up <id> | tap <x> <y> | key <name>
+//   <seconds> screenshot <path> | dump <path> | quit
+// Seconds count unscaled run time from the start; x, y are window pixels from the top-left corner.
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace rl {
+
+class Input;
+
+struct ScriptEvent {
+    enum class Verb { Down, Move, Up, Tap, Key, Screenshot, Dump, Quit };
+    double at = 0;
+    Verb verb = Verb::Quit;
+    int finger = 0;
+    Vec2 position{0};
+    std::string text;  // key name or path
+    int line = 0;
+};
+
+// False with `error` naming the line and what is wrong with it.
+bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+
+// Plays a parsed script into the game's input as run time passes.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(std::vector<ScriptEvent> events);
+    // Feeds every input event due at `now` (and the lifts of last frame's taps and keys); returns the
+    // due screenshot, dump and quit events for the runner to carry out.
+    std::vector<ScriptEvent> Feed(double now, Input& input);
+    bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+
+private:
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
+    std::vector<ScriptEvent> releases_;  // lifted on the next frame
+};
+
+}  // namespace rl

@@ -1,0 +1,142 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace rl {
+
+std::string UsageText() {
+    return R"(usage: ridgeline [options]
+  --headless            run with no window and no sound, at a fixed frame time
+  --scene NAME          scene to start in (default "Newmenu")
+  --prefs PATH          preference store file (default: the user's data folder)
+  --seed N              seed of the game's random numbers (default 1)
+  --frames N            stop after N frames
+  --seconds S           stop after S seconds of run time
+  --dt S                frame time of a headless run (default 1/60)
+  --input FILE          scripted input, one event a line (see README)
+  --dump-state FILE     write the game state as JSON at exit
+  --screenshot S:PATH   write the frame shown at S seconds as PNG (window only)
+  --size WxH            window or screen size in pixels (default 1280x720)
+  --fullscreen          start in full screen (F11 toggles)
+  --no-vsync            do not wait for the display's refresh
+  --autoplay            a hunter plays the hunt of every map scene
+  --bench               render a fixed camera path and print frame figures
+  --help                this text
+)";
+}
+
+namespace {
+
+bool ParseLong(std::string_view s, long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseDouble(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    std::string copy(s);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value (see --help)";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--bench") {
+            o.bench = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--no-vsync") {
+            o.vsync = false;
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            o.scene = v;
+        } else if (arg == "--prefs") {
+            if (!value(v)) return false;
+            o.prefsPath = v;
+        } else if (arg == "--input") {
+            if (!value(v)) return false;
+            o.inputFile = v;
+        } else if (arg == "--dump-state") {
+            if (!value(v)) return false;
+            o.dumpState = v;
+        } else if (arg == "--seed") {
+            long n;
+            if (!value(v)) return false;
+            if (!ParseLong(v, n) || n < 0) {
+                error = "--seed takes a whole number of 0 or more, not '" + std::string(v) + "'";
+                return false;
+            }
+            o.seed = static_cast<uint64_t>(n);
+            o.seedGiven = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number of 0 or more, not '" + std::string(v) + "'";
+                return false;
+            }
+        } else if (arg == "--seconds") {
+            if (!value(v)) return false;
+            if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
+                error = "--seconds takes a number of seconds of 0 or more, not '" + std::string(v) + "'";
+                return false;
+            }
+        } else if (arg == "--dt") {
+            double d;
+            if (!value(v)) return false;
+            if (!ParseDouble(v, d) || d <= 0 || d > 1) {
+                error = "--dt takes a frame time in seconds above 0 and at most 1, not '" + std::string(v) + "'";
+                return false;
+            }
+            o.dt = static_cast<float>(d);
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            const auto x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, such as 1280x720; not '" +
+                        std::string(v) + "'";
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            const auto colon = v.find(':');
+            double at;
+            if (colon == std::string_view::npos || !ParseDouble(v.substr(0, colon), at) || at < 0 ||
+                colon + 1 >= v.size()) {
+                error = "--screenshot takes SECONDS:PATH, such as 2.5:shot.png; not '" + std::string(v) + "'";
+                return false;
+            }
+            o.screenshots.emplace_back(at, std::string(v.substr(colon + 1)));
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace rl

@@ -1,0 +1,34 @@
+#pragma once
+// The `ridgeline` command line.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rl {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool bench = false;
+    bool autoplay = false;
+    std::string scene = "Newmenu";
+    std::string prefsPath;  // empty: the user's data folder
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    long frames = -1;       // stop after this many frames (-1: no limit)
+    double seconds = -1;    // stop after this much unscaled run time (-1: no limit)
+    std::string inputFile;
+    std::string dumpState;
+    int width = 1280, height = 720;
+    float dt = 1.f / 60.f;  // headless frame time
+    bool fullscreen = false;
+    bool vsync = true;
+    std::vector<std::pair<double, std::string>> screenshots;  // at seconds, to path
+};
+
+// Fills `out`; false with `error` saying what is wrong (the caller prints it and exits with 2).
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+std::string UsageText();
+
+}  // namespace rl

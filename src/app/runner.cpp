@@ -1,0 +1,149 @@
+#include "app/runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "app/input_script.h"
+#include "app/state_json.h"
+#include "content/scenes.h"
+#include "platform/device.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "platform/window.h"
+
+namespace rl {
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "ridgeline: %s\n", message.c_str());
+    return 2;
+}
+
+std::string SceneList(const Runtime& rt) {
+    std::string names;
+    for (int i = 0; i < rt.sceneCount(); ++i) names += (i ? ", " : "") + rt.SceneName(i);
+    return names;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream s;
+    s << f.rdbuf();
+    text = s.str();
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    std::optional<ScriptPlayer> script;
+    if (!o.inputFile.empty()) {
+        std::string text, error;
+        if (!ReadFile(o.inputFile, text)) return Fail("cannot read the input script '" + o.inputFile + "'");
+        std::vector<ScriptEvent> events;
+        if (!ParseInputScript(text, events, error)) return Fail(o.inputFile + ": " + error);
+        script.emplace(std::move(events));
+    }
+
+    Random::Seed(o.seed);
+    Runtime rt;
+    RegisterGameScenes(rt);
+    if (rt.SceneIndex(o.scene) < 0) return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
+
+    Input& input = rt.Get<Input>();
+    input.SetScreenSize(o.width, o.height);
+    GuiSystem::Install(rt);
+
+    std::unique_ptr<Window> window;
+    if (!o.headless) {
+        WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.fullscreen = o.fullscreen;
+        wo.vsync = o.vsync;
+        std::string error;
+        window = Window::Open(wo, error);
+        if (!window) return Fail(error + " (use --headless to run without a window)");
+        input.SetScreenSize(window->width(), window->height());
+        Device::SetLaunchEnabled(true);
+    }
+
+    Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
+    rt.LoadScene(o.scene);
+
+    auto screenshots = o.screenshots;
+    auto dump = [&](const std::string& path) {
+        std::string error;
+        if (!WriteStateJson(rt, path, error)) Log::Error("{}", error);
+    };
+    auto screenshot = [&](const std::string& path) {
+        if (!window) {
+            Log::Warn("no screenshot '{}': a headless run draws no frames", path);
+            return;
+        }
+        std::string error;
+        if (!window->SaveScreenshot(path, error)) Log::Error("{}", error);
+    };
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    double runTime = 0;
+    bool quit = false;
+    for (long frame = 0; !quit; ++frame) {
+        if (o.frames >= 0 && frame >= o.frames) break;
+        if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
+
+        float dt = o.dt;
+        if (window) {
+            if (!window->PumpEvents(input)) break;
+            const auto now = Clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+            if (frame == 0) dt = 1.f / 60.f;
+        }
+        if (script)
+            for (const ScriptEvent& e : script->Feed(runTime, input)) {
+                if (e.verb == ScriptEvent::Verb::Quit) quit = true;
+                else if (e.verb == ScriptEvent::Verb::Dump) dump(e.text);
+                else if (e.verb == ScriptEvent::Verb::Screenshot) screenshots.emplace_back(runTime, e.text);
+            }
+        if (quit) break;
+
+        rt.Step(dt);
+        runTime += dt;
+        if (Device::quitRequested()) quit = true;
+        if (window) window->Render(rt);
+        for (auto it = screenshots.begin(); it != screenshots.end();) {
+            if (it->first <= runTime + 1e-9) {
+                screenshot(it->second);
+                it = screenshots.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (window && o.vsync) {
+            // Under a display without vsync, hold the frame rate near 60 instead of spinning.
+            const auto next = last + std::chrono::microseconds(16600);
+            if (Clock::now() < next) std::this_thread::sleep_until(next);
+        }
+    }
+    if (!o.dumpState.empty()) {
+        std::string error;
+        if (!WriteStateJson(rt, o.dumpState, error)) return Fail(error);
+    }
+    return 0;
+}
+
+}  // namespace rl

@@ -1,0 +1,12 @@
+#pragma once
+// Deaths counted by the damage model (Status).
+#include "platform/object.h"
+
+namespace rl {
+
+class GUI_Score : public Component {
+public:
+    static inline int score = 0;
+};
+
+}  // namespace rl

@@ -1,0 +1,177 @@
+#include "platform/device.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+
+#include "platform/gui_context.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+namespace rl {
+
+namespace {
+
+std::atomic<bool> g_launch{false};
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// A web address the browser may open: http(s), a host, and no spaces or control characters.
+bool IsWebUrl(std::string_view url) {
+    std::string_view rest;
+    if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
+        return false;
+    if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7F;
+    });
+}
+
+// The browser runs as a grandchild, so it is never left a zombie and the game never waits on it.
+void Launch(const std::string& url) {
+    const pid_t child = fork();
+    if (child < 0) {
+        Log::Warn("could not start the browser for {}", url);
+        return;
+    }
+    if (child == 0) {
+        if (fork() == 0) {
+            char program[] = "xdg-open";
+            std::string arg = url;
+            char* argv[] = {program, arg.data(), nullptr};
+            execvp(program, argv);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+}  // namespace
+
+Device& Device::Current() {
+    return Runtime::Current().Get<Device>();
+}
+
+void Device::ShowSpinner(SpinnerStyle style) {
+    Device& d = Current();
+    d.spinner_ = true;
+    d.style_ = style;
+}
+void Device::HideSpinner() {
+    Current().spinner_ = false;
+}
+bool Device::spinnerShown() {
+    return Current().spinner_;
+}
+
+bool Device::OpenUrl(std::string_view url) {
+    Device& d = Current();
+    const bool ok = IsWebUrl(url);
+    d.requests_.push_back({std::string(url), ok});
+    if (!ok) {
+        Log::Warn("not opening '{}': only http:// and https:// pages can be opened", url);
+        return false;
+    }
+    if (g_launch)
+        Launch(std::string(url));
+    else
+        Log::Info("open page {} (the browser is not started in this run)", url);
+    return true;
+}
+
+const std::vector<UrlRequest>& Device::requests() {
+    return Current().requests_;
+}
+void Device::SetLaunchEnabled(bool on) {
+    g_launch = on;
+}
+bool Device::launchEnabled() {
+    return g_launch;
+}
+
+void Device::Share(std::string_view subject, std::string_view body) {
+    Current().shares_.push_back({std::string(subject), std::string(body)});
+    Log::Info("share '{}': sharing is a phone feature; nothing is sent from a desktop", subject);
+}
+const std::vector<ShareRequest>& Device::shares() {
+    return Current().shares_;
+}
+
+void Device::Quit() {
+    Current().quit_ = true;
+}
+bool Device::quitRequested() {
+    return Current().quit_;
+}
+
+void Device::PaintSpinner(GuiDrawList& list, int w, int h, float seconds) const {
+    if (!spinner_) return;
+    constexpr int kSpokes = 12;
+    const float side = static_cast<float>(std::min(w, h));
+    const float radius = side * (style_ == SpinnerStyle::Large ? 0.06f : 0.03f);
+    const Vec2 centre{static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f};
+    const float length = radius * 0.55f, thickness = std::max(2.f, radius * 0.16f);
+    // The bright spoke steps round once a second, the way phone spinners tick.
+    const int lead = static_cast<int>(std::floor(seconds * kSpokes)) % kSpokes;
+    for (int i = 0; i < kSpokes; ++i) {
+        const float angle = static_cast<float>(i) * (2 * 3.14159265f / kSpokes);
+        const Vec2 dir{std::sin(angle), -std::cos(angle)}, side2{-dir.y, dir.x};
+        const Vec2 inner = centre + dir * (radius - length), outer = centre + dir * radius;
+        const Vec2 half = side2 * (thickness * 0.5f);
+        const Vec2 p[4] = {inner - half, outer - half, outer + half, inner + half};
+        const int age = (lead - i + kSpokes) % kSpokes;
+        const float alpha = 1.f - 0.75f * static_cast<float>(age) / kSpokes;
+        GuiPaint::Corners(list, p, nullptr, {0, 0}, {1, 1}, {1, 1, 1, alpha});
+    }
+}
+
+namespace AppInfo {
+namespace {
+struct Info {
+    std::string productName = "Ridgeline";
+    std::string companyName = "Ridgeline Games";
+    std::string packageId = "com.ridgeline.hunt";
+};
+Info& Get() {
+    static Info info;
+    return info;
+}
+}  // namespace
+const std::string& productName() {
+    return Get().productName;
+}
+const std::string& companyName() {
+    return Get().companyName;
+}
+const std::string& packageId() {
+    return Get().packageId;
+}
+void SetProductName(std::string name) {
+    Get().productName = std::move(name);
+}
+void SetCompanyName(std::string name) {
+    Get().companyName = std::move(name);
+}
+void SetPackageId(std::string id) {
+    Get().packageId = std::move(id);
+}
+}  // namespace AppInfo
+
+}  // namespace rl

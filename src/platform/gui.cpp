@@ -1,0 +1,300 @@
+#include "platform/gui.h"
+
+#include <algorithm>
+
+#include "platform/gui_context.h"
+#include "platform/gui_font.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+
+namespace rl {
+
+namespace {
+
+GuiContext* g_active = nullptr;
+
+// Outside the GUI service's passes the calls still work (matrix, colour) but draw nothing.
+GuiContext& Ctx() {
+    static GuiContext idle = [] {
+        GuiContext c;
+        c.event.type = GuiEventType::Layout;
+        return c;
+    }();
+    return g_active ? *g_active : idle;
+}
+
+constexpr float kDefaultFontSize = 16;
+
+float FontSizeOf(const GuiStyle& s) {
+    return s.fontSize > 0 ? s.fontSize : kDefaultFontSize;
+}
+
+Rect Inset(Rect r, const RectOffset& o) {
+    return {r.x + o.left, r.y + o.top, std::max(0.f, r.width - o.left - o.right),
+            std::max(0.f, r.height - o.top - o.bottom)};
+}
+
+// A flat panel with a one-pixel rim, for the built-in styles.
+TexturePtr Panel(Color fill, Color rim) {
+    auto t = std::make_shared<Texture>(8, 8, fill);
+    for (int i = 0; i < 8; ++i) {
+        t->SetPixel(i, 0, rim);
+        t->SetPixel(i, 7, rim);
+        t->SetPixel(0, i, rim);
+        t->SetPixel(7, i, rim);
+    }
+    t->name = "gui panel";
+    t->filterLinear = false;
+    return t;
+}
+
+enum class ControlState { Normal, Hover, Active };
+
+const GuiStyleState& StateOf(const GuiStyle& s, ControlState st) {
+    switch (st) {
+        case ControlState::Hover:
+            return s.hover;
+        case ControlState::Active:
+            return s.active;
+        default:
+            return s.normal;
+    }
+}
+
+void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* picture, const GuiStyle& style,
+                 ControlState st) {
+    GuiDrawList& list = c.layers[c.depth];
+    const GuiStyleState& state = StateOf(style, st);
+    if (style.backgroundColor.a > 0)
+        GuiPaint::Quad(list, c.matrix, r, nullptr, {0, 0}, {1, 1},
+                       GuiPaint::Tinted(style.backgroundColor, c.tint));
+    // A state without its own picture shows the normal one, so a pressed button never vanishes.
+    const Texture* background = state.background ? state.background.get() : style.normal.background.get();
+    if (background)
+        GuiPaint::NineSlice(list, c.matrix, r, *background, style.border, GuiPaint::Tinted({}, c.tint));
+
+    const Rect content = Inset(r, style.padding);
+    if (picture && picture->width() > 0 && picture->height() > 0) {
+        // Pictures shrink to fit the content area but never grow past their own size.
+        const float pw = static_cast<float>(picture->width()), ph = static_cast<float>(picture->height());
+        const float f = std::min({1.f, content.width / pw, content.height / ph});
+        const float w = pw * f, h = ph * f;
+        const int a = static_cast<int>(style.alignment);
+        const Rect at{content.x + (content.width - w) * 0.5f * static_cast<float>(a % 3),
+                      content.y + (content.height - h) * 0.5f * static_cast<float>(a / 3), w, h};
+        GuiPaint::Quad(list, c.matrix, at, picture, {0, 0}, {1, 1}, GuiPaint::Tinted({}, c.tint));
+    }
+    if (!text.empty()) {
+        const GuiPaint::TextStyle ts{FontSizeOf(style), style.fontStyle, style.alignment, style.wordWrap};
+        GuiPaint::Text(list, c.matrix, content, text, ts, GuiPaint::Tinted(state.textColor, c.tint), c.frame);
+    }
+}
+
+bool Inside(const GuiContext& c, Rect r, Vec2 screen) {
+    return r.Contains(c.ToGui(screen));
+}
+
+bool DoButton(Rect r, std::string_view text, const Texture* picture, const GuiStyle& style) {
+    GuiContext& c = Ctx();
+    const GuiControlId id{c.controlIndex++, r};
+    switch (c.event.type) {
+        case GuiEventType::MouseDown:
+            // Later calls at the same depth are drawn over earlier ones, so they win the press.
+            if (c.hasPointer && r.Contains(c.event.mousePosition) && (!c.claim || c.depth <= c.claim->depth))
+                c.claim = GuiContext::Claim{id, c.depth};
+            return false;
+        case GuiEventType::MouseUp: {
+            const auto hot = c.hot.find(c.event.finger);
+            return hot != c.hot.end() && hot->second == id && c.hasPointer &&
+                   r.Contains(c.event.mousePosition);
+        }
+        case GuiEventType::Repaint: {
+            ControlState st = ControlState::Normal;
+            for (const auto& [finger, px] : c.fingers) {
+                if (!Inside(c, r, px)) continue;
+                const auto hot = c.hot.find(finger);
+                if (hot != c.hot.end() && hot->second == id)
+                    st = ControlState::Active;
+                else if (st == ControlState::Normal)
+                    st = ControlState::Hover;
+            }
+            DrawControl(c, r, text, picture, style, st);
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void DoStatic(Rect r, std::string_view text, const Texture* picture, const GuiStyle& style) {
+    GuiContext& c = Ctx();
+    if (c.event.type == GuiEventType::Repaint) DrawControl(c, r, text, picture, style, ControlState::Normal);
+}
+
+}  // namespace
+
+void GuiContext::BeginPass(GuiEventType type, int finger, Vec2 screen, bool pointer) {
+    event.type = type;
+    event.finger = finger;
+    eventScreen = screen;
+    hasPointer = pointer;
+    matrix = inverse = Mat4(1);
+    event.mousePosition = screen;
+    tint = Color{};
+    depth = 0;
+    controlIndex = 0;
+    claim.reset();
+}
+
+Vec2 GuiContext::ToGui(Vec2 screen) const {
+    const Vec4 v = inverse * Vec4(screen.x, screen.y, 0, 1);
+    return {v.x, v.y};
+}
+
+void SetActiveGuiContext(GuiContext* c) {
+    g_active = c;
+}
+
+namespace Gui {
+
+const GuiStyle& DefaultButton() {
+    static const GuiStyle s = [] {
+        GuiStyle g;
+        g.normal.background = Panel(Color::Rgb(72, 72, 76, 230), Color::Rgb(120, 120, 126));
+        g.hover.background = Panel(Color::Rgb(92, 92, 98, 235), Color::Rgb(150, 150, 156));
+        g.active.background = Panel(Color::Rgb(48, 48, 52, 240), Color::Rgb(170, 170, 176));
+        g.active.textColor = Color{0.85f, 0.85f, 0.85f, 1};
+        g.alignment = TextAnchor::MiddleCenter;
+        g.padding = {6, 6, 3, 3};
+        g.border = {2, 2, 2, 2};
+        return g;
+    }();
+    return s;
+}
+
+const GuiStyle& DefaultLabel() {
+    static const GuiStyle s = [] {
+        GuiStyle g;
+        g.wordWrap = true;
+        g.padding = {2, 2, 2, 2};
+        return g;
+    }();
+    return s;
+}
+
+const GuiStyle& DefaultBox() {
+    static const GuiStyle s = [] {
+        GuiStyle g;
+        g.normal.background = Panel(Color::Rgb(20, 20, 22, 200), Color::Rgb(70, 70, 74, 220));
+        g.hover.background = g.active.background = g.normal.background;
+        g.alignment = TextAnchor::UpperCenter;
+        g.padding = {4, 4, 4, 4};
+        g.border = {2, 2, 2, 2};
+        return g;
+    }();
+    return s;
+}
+
+bool Button(Rect r, std::string_view text, const GuiStyle& style) {
+    return DoButton(r, text, nullptr, style);
+}
+bool Button(Rect r, const Texture* picture, const GuiStyle& style) {
+    return DoButton(r, {}, picture, style);
+}
+void Label(Rect r, std::string_view text, const GuiStyle& style) {
+    DoStatic(r, text, nullptr, style);
+}
+void Label(Rect r, const Texture* picture, const GuiStyle& style) {
+    DoStatic(r, {}, picture, style);
+}
+void Box(Rect r, std::string_view text, const GuiStyle& style) {
+    DoStatic(r, text, nullptr, style);
+}
+void Box(Rect r, const Texture* picture, const GuiStyle& style) {
+    DoStatic(r, {}, picture, style);
+}
+
+void DrawTexture(Rect r, const Texture* picture, ScaleMode mode) {
+    GuiContext& c = Ctx();
+    if (c.event.type != GuiEventType::Repaint || !picture || picture->width() <= 0 || picture->height() <= 0)
+        return;
+    const float aspect = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
+    const float rectAspect = r.height > 0 ? r.width / r.height : aspect;
+    Vec2 uv0{0, 0}, uv1{1, 1};
+    if (mode == ScaleMode::ScaleToFit) {
+        if (rectAspect > aspect) {
+            const float w = r.height * aspect;
+            r = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+        } else {
+            const float h = r.width / aspect;
+            r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+        }
+    } else if (mode == ScaleMode::ScaleAndCrop) {
+        if (rectAspect > aspect) {
+            const float keep = aspect / rectAspect;  // fraction of the picture's height shown
+            uv0.y = (1 - keep) * 0.5f;
+            uv1.y = 1 - uv0.y;
+        } else {
+            const float keep = rectAspect / aspect;
+            uv0.x = (1 - keep) * 0.5f;
+            uv1.x = 1 - uv0.x;
+        }
+    }
+    GuiPaint::Quad(c.layers[c.depth], c.matrix, r, picture, uv0, uv1, GuiPaint::Tinted({}, c.tint));
+}
+
+const GuiEvent& current() {
+    return Ctx().event;
+}
+Mat4 matrix() {
+    return Ctx().matrix;
+}
+
+void SetMatrix(const Mat4& m) {
+    GuiContext& c = Ctx();
+    c.matrix = m;
+    c.inverse = glm::inverse(m);
+    c.event.mousePosition = c.ToGui(c.eventScreen);
+}
+
+Color color() {
+    return Ctx().tint;
+}
+void SetColor(Color col) {
+    Ctx().tint = col;
+}
+int depth() {
+    return Ctx().depth;
+}
+void SetDepth(int d) {
+    Ctx().depth = d;
+}
+
+Vec2 CalcSize(std::string_view text, const GuiStyle& style) {
+    const Vec2 pad{style.padding.left + style.padding.right, style.padding.top + style.padding.bottom};
+    const FontFace* face = GuiFonts::Face(style.fontStyle);
+    if (!face) return pad;
+    const TextLayout layout = GuiFonts::Layout(*face, text, FontSizeOf(style), 0);
+    return pad + Vec2(layout.width, layout.height());
+}
+
+float CalcHeight(std::string_view text, float width, const GuiStyle& style) {
+    const float pad = style.padding.top + style.padding.bottom;
+    const FontFace* face = GuiFonts::Face(style.fontStyle);
+    if (!face) return pad;
+    const float wrap = style.wordWrap ? std::max(1.f, width - style.padding.left - style.padding.right) : 0.f;
+    return pad + GuiFonts::Layout(*face, text, FontSizeOf(style), wrap).height();
+}
+
+}  // namespace Gui
+
+namespace Screen {
+int width() {
+    return Runtime::HasCurrent() ? Runtime::Current().Get<Input>().screenWidth() : 0;
+}
+int height() {
+    return Runtime::HasCurrent() ? Runtime::Current().Get<Input>().screenHeight() : 0;
+}
+}  // namespace Screen
+
+}  // namespace rl

@@ -1,0 +1,86 @@
+#include "platform/gui_system.h"
+
+#include "platform/device.h"
+#include "platform/gui_font.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/screen_elements.h"
+
+namespace rl {
+
+namespace {
+
+// Makes a context the one the Gui calls see, for the length of a scope.
+class ActiveContext {
+public:
+    explicit ActiveContext(GuiContext& c) { SetActiveGuiContext(&c); }
+    ~ActiveContext() { SetActiveGuiContext(nullptr); }
+    ActiveContext(const ActiveContext&) = delete;
+    ActiveContext& operator=(const ActiveContext&) = delete;
+};
+
+GuiEventType EventTypeOf(PointerEvent::Type t) {
+    switch (t) {
+        case PointerEvent::Type::Down:
+            return GuiEventType::MouseDown;
+        case PointerEvent::Type::Up:
+            return GuiEventType::MouseUp;
+        default:
+            return GuiEventType::MouseDrag;
+    }
+}
+
+}  // namespace
+
+GuiSystem& GuiSystem::Install(Runtime& rt) {
+    GuiSystem& gui = rt.Install(std::make_unique<GuiSystem>(rt));
+    rt.SetGuiDriver([&gui](const std::function<void()>& pass) { gui.Drive(pass); });
+    return gui;
+}
+
+void GuiSystem::Drive(const std::function<void()>& pass) {
+    Input& input = rt_.Get<Input>();
+    ScreenLayer& screen = rt_.Get<ScreenLayer>();
+    ctx_.frame = rt_.time().frameCount;
+    ActiveContext active(ctx_);
+
+    // A copy: a script may feed input from its GUI code, which must not move the list under us.
+    const std::vector<PointerEvent> events = input.pointerEvents();
+    for (const PointerEvent& e : events) {
+        if (e.type != PointerEvent::Type::Up) ctx_.fingers[e.finger] = e.position;
+        screen.Pointer(e, input.screenHeight());
+        ctx_.BeginPass(EventTypeOf(e.type), e.finger, e.position, true);
+        pass();
+        if (e.type == PointerEvent::Type::Down) {
+            if (ctx_.claim)
+                ctx_.hot[e.finger] = ctx_.claim->id;
+            else
+                ctx_.hot.erase(e.finger);
+        } else if (e.type == PointerEvent::Type::Up) {
+            ctx_.hot.erase(e.finger);
+            ctx_.fingers.erase(e.finger);
+        }
+    }
+    Paint(pass);
+}
+
+void GuiSystem::Paint(const std::function<void()>& pass) {
+    GuiFonts::DropUnusedAtlases(ctx_.frame);
+    for (auto& [depth, layer] : ctx_.layers) layer.Clear();
+    const Vec2 pointer = ctx_.fingers.empty() ? Vec2(-1e9f) : ctx_.fingers.begin()->second;
+    ctx_.BeginPass(GuiEventType::Repaint, ctx_.fingers.empty() ? 0 : ctx_.fingers.begin()->first, pointer,
+                   false);
+    pass();
+
+    GuiDrawList& list = Gui::FrameDrawList();
+    list.Clear();
+    const Input& input = rt_.Get<Input>();
+    // Screen pictures and texts lie under the scripts' GUI; the busy spinner covers everything.
+    rt_.Get<ScreenLayer>().Paint(list, input.screenHeight(), ctx_.frame);
+    for (auto& [depth, layer] : ctx_.layers) GuiPaint::Append(list, layer);
+    if (const Device* device = rt_.TryGet<Device>())
+        device->PaintSpinner(list, input.screenWidth(), input.screenHeight(),
+                             static_cast<float>(rt_.time().unscaledTime));
+}
+
+}  // namespace rl

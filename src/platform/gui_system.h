@@ -1,0 +1,30 @@
+#pragma once
+// The GUI service: each frame it runs the scripts' GUI pass once per pointer event (so buttons see
+// presses and releases in order) and once to paint, filling Gui::FrameDrawList() in screen pixels.
+// Headless runs use it unchanged, so a scripted tap presses the same buttons a player's does.
+#include <functional>
+
+#include "platform/gui_context.h"
+#include "platform/service.h"
+
+namespace rl {
+
+class Runtime;
+
+class GuiSystem : public Service {
+public:
+    explicit GuiSystem(Runtime& rt) : rt_(rt) {}
+    // Installs the service in `rt` and makes it the runtime's GUI driver.
+    static GuiSystem& Install(Runtime& rt);
+
+    // True while `finger` holds a GUI button down (aiming code leaves such a finger alone).
+    bool FingerOnControl(int finger) const { return ctx_.hot.contains(finger); }
+
+private:
+    void Drive(const std::function<void()>& pass);
+    void Paint(const std::function<void()>& pass);
+    Runtime& rt_;
+    GuiContext ctx_;
+};
+
+}  // namespace rl
