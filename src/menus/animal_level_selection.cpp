@@ -3,14 +3,14 @@
 #include <string>
 
 #include "menus/level_catalogue.h"
-#include "menus/menu_canvas.h"
 #include "menus/menu_services.h"
-#include "menus/mission_handoff.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -31,8 +31,8 @@ void AnimalLevelSelection::OnEnable() {
 
 void AnimalLevelSelection::OnGUI() {
     const AnimalFamily& family = kAnimalFamilies[static_cast<size_t>(animal_)];
-    menus::CanvasScope canvas;
-    Gui::DrawTexture({0, 0, menus::kCanvasWidth, menus::kCanvasHeight}, map1.get());
+    VirtualCanvas canvas;
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, map1.get());
     Gui::DrawTexture({274, 200, 476, 67}, labelBG.get());
     Gui::DrawTexture({40, 100, 305, 64}, vorlan.get());
     Gui::DrawTexture({742, 120, 282, 70}, cashbg.get());
@@ -71,7 +71,9 @@ void AnimalLevelSelection::StartLevel(int level) {
     for (int i = 1; i <= menus::kLevelsPerAnimal; ++i)
         PlayerPrefs::SetInt(family.flags[static_cast<size_t>(i - 1)], i == level ? 1 : 0);
     for (std::string_view key : entry.alsoZero) PlayerPrefs::SetInt(key, 0);
-    menus::HandOffMission(entry.kills, entry.time, entry.hint);
+    DragonCounter::totalanimals = entry.kills;
+    GUI_Controller::time_Limit = entry.time;
+    GUI_Controller::hint = std::string(entry.hint);
     menus::ShowBusySpinner(false);
     World().LoadScene(family.mapScenes[static_cast<size_t>(level - 1)]);
 }

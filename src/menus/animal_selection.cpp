@@ -3,13 +3,13 @@
 #include <cctype>
 #include <string>
 
-#include "menus/menu_canvas.h"
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -24,8 +24,8 @@ std::array<GameObject*, 6> AnimalSecletion::Showcase() const {
 }
 
 void AnimalSecletion::OnGUI() {
-    menus::CanvasScope canvas;
-    Gui::DrawTexture({0, 0, menus::kCanvasWidth, menus::kCanvasHeight}, bg.get());
+    VirtualCanvas canvas;
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, bg.get());
 
     const int k = counter;
     const auto showcase = Showcase();

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "menus/gun_catalogue.h"
-#include "menus/menu_canvas.h"
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -24,7 +24,7 @@ void Gun_Select::OnEnable() {
 
 void Gun_Select::OnGUI() {
     cash = PlayerPrefs::GetInt(keys::Earnings);
-    menus::CanvasScope canvas;
+    VirtualCanvas canvas;
     Gui::Label({884, 140, 158, 36}, std::to_string(cash), cashstyle);
     Gui::DrawTexture({262, 234, 500, 90}, labelBG.get());
     Gui::DrawTexture({102, 354, 230, 200}, DescriptionBG.get());

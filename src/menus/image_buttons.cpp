@@ -1,25 +1,21 @@
 #include "menus/image_buttons.h"
 
 #include "menus/loading_image.h"
-#include "menus/menu_canvas.h"
 #include "menus/menu_script.h"
 #include "menus/menu_services.h"
 #include "menus/settings_panel.h"
-#include "platform/input.h"
+#include "platform/gui.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/screen_elements.h"
 #include "platform/time.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
 namespace {
-
-const GuiStyle& InvisibleStyle() {
-    static const GuiStyle style;
-    return style;
-}
 
 // An open dialog or panel holds the taps; the settings button itself stays live to close its panel.
 bool MenuBlocked(const Component& button) {
@@ -30,39 +26,39 @@ bool MenuBlocked(const Component& button) {
 
 }  // namespace
 
+const Texture* ImageButton::shown() const {
+    const ScreenPicture* picture = GetComponent<ScreenPicture>();
+    return picture ? picture->texture.get() : nullptr;
+}
+
+void ImageButton::Show(const TexturePtr& texture) {
+    if (ScreenPicture* picture = GetComponent<ScreenPicture>()) picture->texture = texture;
+}
+
 void ImageButton::OnEnable() {
-    shown_ = normalTexture;
-    hovered_ = false;
+    Show(normalTexture);
+    Update();
 }
 
 void ImageButton::Update() {
-    bool over = false;
-    for (Vec2 p : World().Get<Input>().pointersDown())
-        if (rect.Contains(menus::ScreenToCanvas(p))) over = true;
-    if (over != hovered_) {
-        hovered_ = over;
-        if (over)
-            OnMouseEnter();
-        else
-            OnMouseExit();
-    }
-}
-
-void ImageButton::OnGUI() {
-    menus::CanvasScope canvas;
-    Gui::DrawTexture(rect, shown_.get());
-    if (!caption.empty()) Gui::Label(rect, caption, captionStyle);
-    if (Gui::Button(rect, "", InvisibleStyle()) && !MenuBlocked(*this)) OnMouseDown();
+    // The picture lives in screen pixels from the bottom-left; the button's place is on the canvas.
+    ScreenPicture* picture = GetComponent<ScreenPicture>();
+    if (!picture) return;
+    const Vec3 scale = CanvasScale(Screen::width(), Screen::height(), kCanvasWidth, kCanvasHeight);
+    const float screenHeight = static_cast<float>(Screen::height());
+    picture->pixelInset = {rect.x * scale.x, screenHeight - (rect.y + rect.height) * scale.y,
+                           rect.width * scale.x, rect.height * scale.y};
 }
 
 void ImageButton::OnMouseEnter() {
-    shown_ = hoverTexture ? hoverTexture : normalTexture;
+    Show(hoverTexture ? hoverTexture : normalTexture);
 }
 void ImageButton::OnMouseExit() {
-    shown_ = normalTexture;
+    Show(normalTexture);
 }
 
 void ImageButton::OnMouseDown() {
+    if (MenuBlocked(*this)) return;
     // The picture buttons click when sound effects are on, like every other control of the menu.
     if (menus::SoundEffectsOn()) menus::PlayClick(btnClick);
     Act();

@@ -1,10 +1,9 @@
 #pragma once
 // The main menu's picture buttons: a flat picture on the screen that swaps to its hover picture
-// while a finger is over it and acts when pressed. One implementation; each button a named class.
-#include <string>
-
-#include "platform/gui.h"
+// while a finger is over it and acts when pressed. Each sits on an object with a ScreenPicture,
+// which reports the finger. One implementation; each button a named class.
 #include "platform/object.h"
+#include "platform/texture.h"
 
 namespace rl {
 
@@ -15,15 +14,12 @@ public:
     // Scene-assigned.
     TexturePtr normalTexture, hoverTexture;
     Ref<AudioSource> btnClick;
-    Rect rect;  // canvas units
-    std::string caption;
-    GuiStyle captionStyle;
+    Rect rect;  // where it sits on the virtual canvas; kept in place whatever the screen size
 
-    const Texture* shown() const { return shown_.get(); }
+    const Texture* shown() const;
 
     void OnEnable() override;
     void Update() override;
-    void OnGUI() override;
     void OnMouseEnter() override;
     void OnMouseExit() override;
     void OnMouseDown() override;
@@ -32,8 +28,7 @@ protected:
     virtual void Act() = 0;
 
 private:
-    TexturePtr shown_;
-    bool hovered_ = false;
+    void Show(const TexturePtr& picture);
 };
 
 // Opens the animal categories.

@@ -1,7 +1,7 @@
 #include "menus/loading_image.h"
 
-#include "menus/menu_canvas.h"
 #include "platform/gui.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -16,10 +16,10 @@ void LoadingImage::Update() {
 
 void LoadingImage::OnGUI() {
     if (!visible_) return;
-    menus::CanvasScope canvas;
+    VirtualCanvas canvas;
     const int depth = Gui::depth();
     Gui::SetDepth(-100);  // over every other control of the menu
-    Gui::DrawTexture({0, 0, menus::kCanvasWidth, menus::kCanvasHeight}, picture.get());
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, picture.get());
     Gui::SetDepth(depth);
 }
 

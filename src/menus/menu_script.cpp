@@ -1,6 +1,5 @@
 #include "menus/menu_script.h"
 
-#include "menus/menu_canvas.h"
 #include "menus/menu_services.h"
 #include "menus/settings_panel.h"
 #include "platform/input.h"
@@ -9,6 +8,7 @@
 #include "platform/time.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -65,7 +65,7 @@ void MenuScript::Update() {
 }
 
 void MenuScript::OnGUI() {
-    menus::CanvasScope canvas;
+    VirtualCanvas canvas;
     Gui::DrawTexture({241, logoanimation, 542, 300}, logo.get());
 
     // While the settings panel is up, the panel owns the taps.
@@ -87,7 +87,7 @@ void MenuScript::DrawExitDialog() {
 }
 
 void MenuScript::DrawMenuButtons() {
-    if (Gui::Button({menus::kCanvasWidth - Buttonplay, 424, kPlayWidth, 119}, "", playstyle)) {
+    if (Gui::Button({kCanvasWidth - Buttonplay, 424, kPlayWidth, 119}, "", playstyle)) {
         if (menus::SoundEffectsOn()) {
             World().StartCoroutine(*this, waitforlevelsound());
         } else {
@@ -95,11 +95,11 @@ void MenuScript::DrawMenuButtons() {
             World().LoadScene(scenes::LevelSelection);
         }
     }
-    if (Gui::Button({menus::kCanvasWidth - Buttonrate, 544, kSideWidth, 102}, "", ratestyle)) {
+    if (Gui::Button({kCanvasWidth - Buttonrate, 544, kSideWidth, 102}, "", ratestyle)) {
         if (menus::SoundEffectsOn()) menus::PlayClick(btnaudio);
         menus::OpenStorePage();
     }
-    if (Gui::Button({menus::kCanvasWidth - Buttonmore, 644, kSideWidth, 102}, "", morestyle)) {
+    if (Gui::Button({kCanvasWidth - Buttonmore, 644, kSideWidth, 102}, "", morestyle)) {
         if (menus::SoundEffectsOn()) menus::PlayClick(btnaudio);
         menus::OpenMakerPage();
     }

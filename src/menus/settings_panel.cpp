@@ -1,11 +1,11 @@
 #include "menus/settings_panel.h"
 
-#include "menus/menu_canvas.h"
 #include "menus/menu_services.h"
 #include "menus/menu_sounds.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/pref_keys.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -28,7 +28,7 @@ void SettingsPanel::Click() const {
 
 void SettingsPanel::OnGUI() {
     if (!open) return;
-    menus::CanvasScope canvas;
+    VirtualCanvas canvas;
     Gui::DrawTexture(kPanel, panelbg.get());
     Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "SETTINGS", titlestyle);
 

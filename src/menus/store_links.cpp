@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/device.h"
+
 namespace rl {
 
 namespace {
@@ -34,9 +36,9 @@ StoreLinks StoreLinks::From(std::string_view packageId, std::string_view company
             std::string(makerPageBase) + UrlEncode(companyName)};
 }
 
-const StoreLinks& StoreLinks::Current() {
-    if (!Slot()) ResetToAppInfo();
-    return *Slot();
+StoreLinks StoreLinks::Current() {
+    if (Slot()) return *Slot();
+    return From(AppInfo::packageId(), AppInfo::companyName());
 }
 
 void StoreLinks::SetCurrent(StoreLinks links) {
@@ -44,7 +46,7 @@ void StoreLinks::SetCurrent(StoreLinks links) {
 }
 
 void StoreLinks::ResetToAppInfo() {
-    Slot() = From("", "");
+    Slot().reset();
 }
 
 }  // namespace rl

@@ -18,8 +18,8 @@ struct StoreLinks {
                            std::string_view appPageBase = kAppPageBase,
                            std::string_view makerPageBase = kMakerPageBase);
 
-    // The links the screens open: from the app's information until a build sets its own.
-    static const StoreLinks& Current();
+    // The links the screens open: built from the app's information unless a build set its own.
+    static StoreLinks Current();
     static void SetCurrent(StoreLinks links);
     static void ResetToAppInfo();
 };
