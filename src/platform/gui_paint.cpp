@@ -127,7 +127,8 @@ void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text,
             if (snap) {
                 // Whole pixels keep the coverage the rasteriser made, instead of smearing it.
                 const Vec2 at = glm::round(Apply(m, {r.x, r.y}));
-                const Vec2 size{r.width * sx, r.height * sy};
+                // One atlas pixel per screen pixel down the glyph (across, the canvas may stretch).
+                const Vec2 size{static_cast<float>(g.width) * sx / sy, static_cast<float>(g.height)};
                 const Vec2 p[4] = {at, at + Vec2(size.x, 0), at + size, at + Vec2(0, size.y)};
                 Corners(list, p, &tex, uv0, uv1, color);
             } else {

@@ -66,6 +66,23 @@ TEST_F(Buttons, TwoFingersOnTwoButtons) {
     EXPECT_FALSE(gui->FingerOnControl(0));
 }
 
+TEST_F(Buttons, APressFromTheOldSceneDoesNotClickTheNewOne) {
+    rt.AddScene("Shop", [this](Runtime& r) {
+        r.CreateObject("shop").AddComponent<rl::test::GuiScript>().draw = [this] {
+            if (Gui::Button({100, 100, 200, 80}, "Buy")) ++shop;
+        };
+    });
+    input().FingerDown(0, {150, 120});
+    Frame();
+    rt.LoadScene("Shop");
+    Frame();
+    input().FingerUp(0);
+    Frame();
+    EXPECT_EQ(shop, 0);
+    Tap(0, {150, 120}, {150, 120});
+    EXPECT_EQ(shop, 1);
+}
+
 TEST_F(Buttons, LowerDepthTakesThePressWhereButtonsOverlap) {
     int back = 0, front = 0;
     script->draw = [&] {
