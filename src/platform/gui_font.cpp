@@ -218,7 +218,7 @@ GlyphAtlas& Atlas(const FontFace& face, int pixelsDown, int pixelsAcross, long f
     auto& atlases = const_cast<FontFace&>(face).atlases;
     auto& slot = atlases[{pixelsDown, pixelsAcross}];
     if (!slot) slot = std::make_unique<GlyphAtlas>(face, pixelsDown, pixelsAcross);
-    slot->lastUsedFrame = frame;
+    slot->lastUsedFrame = std::max(slot->lastUsedFrame, frame);
     return *slot;
 }
 

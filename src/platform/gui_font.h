@@ -72,6 +72,9 @@ const FontFace* Face(FontStyle style);
 // The atlas of a face at an em size in screen pixels; atlases unused for a while are dropped at the next
 // frame.
 GlyphAtlas& Atlas(const FontFace& face, int pixelsDown, int pixelsAcross, long frame);
+inline GlyphAtlas& Atlas(const FontFace& face, int pixelSize, long frame) {
+    return Atlas(face, pixelSize, pixelSize, frame);
+}
 void DropUnusedAtlases(long frame);
 
 // Lays `utf8` out at `fontSize` GUI units; wrapWidth <= 0 breaks only at newlines.
