@@ -39,10 +39,10 @@ Samples WaterAmbience() {
         Biquad rush = Biquad::BandPass(550, 0.5f), hiss = Biquad::HighPass(2200),
                hissTop = Biquad::LowPass(7000);
         Biquad gurgle = Biquad::BandPass(260, 1.2f);
+        float flow = 1;
         for (size_t i = 0; i < out.size(); ++i) {
-            const float t = Seconds(i);
             const float n = noise(i);
-            const float flow = 0.8f + 0.2f * Swell(t, kLoop, {{3, 0}, {7, 0.3f}});
+            if (i % 64 == 0) flow = 0.8f + 0.2f * Swell(Seconds(i), kLoop, {{3, 0}, {7, 0.3f}});
             out[i] = (rush(n) * 0.35f + hissTop(hiss(n)) * 0.1f + gurgle(noise(i + 7919)) * 0.25f) * flow;
         }
         for (int pass = 0; pass < 2; ++pass)
@@ -65,17 +65,17 @@ Samples WindAmbience() {
     return Looped(kLoop, [&](Samples& out) {
         Biquad body = Biquad::BandPass(400, 0.7f), whistle = Biquad::BandPass(900, 12),
                low = Biquad::LowPass(120);
+        float gust = 0, push = 0;
         for (size_t i = 0; i < out.size(); ++i) {
-            const float t = Seconds(i);
-            // Gusts: a few slow swells that line up now and then.
-            const float gust = Swell(t, kLoop, {{1, 0}, {2, 0.2f}, {3, 0.55f}, {5, 0.1f}});
             if (i % 64 == 0) {
+                // Gusts: a few slow swells that line up now and then.
+                gust = Swell(Seconds(i), kLoop, {{1, 0}, {2, 0.2f}, {3, 0.55f}, {5, 0.1f}});
+                push = 0.25f + 0.75f * std::pow(gust, 1.5f);
                 body.Retune(Biquad::BandPass(260 + 420 * gust, 0.7f));
                 whistle.Retune(Biquad::BandPass(700 + 500 * gust, 12));
             }
             const float n = noise(i);
-            out[i] = body(n) * (0.25f + 0.75f * std::pow(gust, 1.5f)) + whistle(n) * 0.5f * gust * gust +
-                     low(noise(i + 104729)) * 0.5f;
+            out[i] = body(n) * push + whistle(n) * 0.5f * gust * gust + low(noise(i + 104729)) * 0.5f;
         }
     });
 }
@@ -99,7 +99,7 @@ Samples NightAmbience() {
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i);
             // Far-off crickets blur into a shimmer.
-            const float shimmer = 0.5f + 0.5f * std::sin(2 * kPi * 30 * t);
+            const float shimmer = 0.5f + 0.5f * SinTurns(30 * t);
             out[i] = breeze(noise(i)) * 0.18f + chorus(noise(i + 3571)) * 0.03f * shimmer;
         }
         for (const Cricket& c : crickets) {

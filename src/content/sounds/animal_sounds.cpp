@@ -91,6 +91,7 @@ Samples WolfHowl() {
     v.breath = 0.07f;
     v.vibratoHz = 5.5f;
     v.vibratoDepth = 0.012f;
+    v.lowpass = 1800;
     return Voice(rng, v);
 }
 

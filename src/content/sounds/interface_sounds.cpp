@@ -17,7 +17,7 @@ Samples Bell(float hz, float seconds, float ratio, float index, float brightDeca
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = Seconds(i);
         const float m = Sine(mod, hz * ratio) * index * std::exp(-t / brightDecay);
-        out[i] = std::sin(2 * kPi * carrier + m) * Hit(t, attack, decay);
+        out[i] = SinTurns(carrier + m / (2 * kPi)) * Hit(t, attack, decay);
         carrier += hz / kRate;
         if (carrier >= 1) carrier -= 1;
     }

@@ -1,6 +1,7 @@
 // The menu and hunting music: a calm loop of eight bars in D major at 80 beats a minute (24 s):
 // a soft chord pad, a round bass and a plucked melody with an echo.
 #include <cmath>
+#include <map>
 
 #include "content/sounds/sound_makers.h"
 
@@ -63,7 +64,7 @@ Samples BassNote(float hz, float seconds) {
         const float t = Seconds(i);
         const float p = phase;
         const float v = Sine(phase, hz);
-        const float warm = std::sin(4 * kPi * p) * 0.25f + std::sin(6 * kPi * p) * 0.08f;
+        const float warm = SinTurns(2 * p) * 0.25f + SinTurns(3 * p) * 0.08f;
         s[i] = round(v + warm) * Hit(t, 0.01f, 0.7f) * Gate(t, seconds, 0.001f, 0.08f);
     }
     return s;
@@ -73,23 +74,36 @@ Samples BassNote(float hz, float seconds) {
 
 Samples MusicLoop() {
     // Every note is placed twice, a loop apart; the second pass already holds the tails and echoes
-    // that come round from the end of the first, so it is kept as the loop.
-    return Looped(kLoop, [](Samples& out) {
-        Samples pads(out.size()), bass(out.size()), pluck(out.size());
+    // that come round from the end of the first, so it is kept as the loop. Notes are rendered once.
+    std::map<std::pair<float, float>, Samples> pads, basses;
+    auto pad = [&](float note, float seconds) -> const Samples& {
+        auto& s = pads[{note, seconds}];
+        if (s.empty()) s = PadNote(Midi(note), seconds);
+        return s;
+    };
+    auto bassNote = [&](float note, float seconds) -> const Samples& {
+        auto& s = basses[{note, seconds}];
+        if (s.empty()) s = BassNote(Midi(note), seconds);
+        return s;
+    };
+    Rng rng(191);
+    std::vector<Samples> plucks;
+    for (const MelodyNote& m : kMelody) plucks.push_back(Pluck(rng, Midi(m.note), 1.6f, 0.55f));
+    return Looped(kLoop, [&](Samples& out) {
+        Samples padBus(out.size()), bass(out.size()), pluck(out.size());
         for (int pass = 0; pass < 2; ++pass) {
-            Rng rng(191);  // the same strings both times round
             const float offset = pass * kLoop;
             for (int bar = 0; bar < kBars; ++bar) {
                 const Bar& b = kBarsOfTheLoop[bar];
                 const float at = offset + bar * kBar;
-                for (float note : b.chord) MixInto(pads, PadNote(Midi(note), kBar + 0.6f), at, 0.05f, true);
-                MixInto(bass, BassNote(Midi(b.bass), 1.35f), at, 0.5f, true);
-                MixInto(bass, BassNote(Midi(b.bass), 0.7f), at + 2 * kBeat, 0.4f, true);
-                MixInto(bass, BassNote(Midi(b.approach), 0.35f), at + 3.5f * kBeat, 0.3f, true);
+                for (float note : b.chord) MixInto(padBus, pad(note, kBar + 0.6f), at, 0.05f, true);
+                MixInto(bass, bassNote(b.bass, 1.35f), at, 0.5f, true);
+                MixInto(bass, bassNote(b.bass, 0.7f), at + 2 * kBeat, 0.4f, true);
+                MixInto(bass, bassNote(b.approach, 0.35f), at + 3.5f * kBeat, 0.3f, true);
             }
-            for (const MelodyNote& m : kMelody) {
-                const float at = offset + m.bar * kBar + m.eighth * kBeat / 2;
-                MixInto(pluck, Pluck(rng, Midi(m.note), 1.6f, 0.55f), at, 0.3f, true);
+            for (size_t k = 0; k < plucks.size(); ++k) {
+                const MelodyNote& m = kMelody[k];
+                MixInto(pluck, plucks[k], offset + m.bar * kBar + m.eighth * kBeat / 2, 0.3f, true);
             }
         }
         // A dotted-eighth echo on the melody, darker on each repeat.
@@ -97,9 +111,10 @@ Samples MusicLoop() {
         Biquad dark = Biquad::LowPass(2500, 0.6f);
         for (size_t i = delay; i < pluck.size(); ++i) pluck[i] += 0.32f * dark(pluck[i - delay]);
         // A slow swell on the pad, two breaths a bar.
+        float swell = 0;
         for (size_t i = 0; i < out.size(); ++i) {
-            const float breathe = 0.85f + 0.15f * std::sin(2 * kPi * Seconds(i) * 2 / kBar);
-            out[i] = pads[i] * breathe + bass[i] + pluck[i];
+            const float breathe = 0.85f + 0.15f * Sine(swell, 2 / kBar);
+            out[i] = padBus[i] * breathe + bass[i] + pluck[i];
         }
     });
 }

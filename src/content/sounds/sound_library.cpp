@@ -92,15 +92,18 @@ const AudioClipPtr& Sound(std::string_view name) {
     Cache& cache = TheCache();
     std::lock_guard guard(cache.lock);
     if (auto it = cache.clips.find(name); it != cache.clips.end()) return it->second;
-    AudioClipPtr clip;
-    if (const SoundEntry* e = Entry(name)) {
-        clip = Finish(name, e->make(), e->peak, e->loops);
-    } else {
+    AudioClipPtr clip = MakeSound(name);
+    if (!clip) {
         Log::Warn("there is no sound named '{}'; playing a short silence instead", name);
         clip = std::make_shared<AudioClip>(std::string(name), synth::kRate,
                                            std::vector<int16_t>(static_cast<size_t>(synth::Frames(0.1f))));
     }
     return cache.clips.emplace(std::string(name), std::move(clip)).first->second;
+}
+
+AudioClipPtr MakeSound(std::string_view name) {
+    const SoundEntry* e = Entry(name);
+    return e ? Finish(name, e->make(), e->peak, e->loops) : nullptr;
 }
 
 const std::vector<std::string_view>& SoundNames() {

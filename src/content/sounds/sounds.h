@@ -12,6 +12,8 @@ namespace rl::content {
 const AudioClipPtr& Sound(std::string_view name);
 // Every sound the game has, in catalogue order.
 const std::vector<std::string_view>& SoundNames();
+// Renders a sound afresh, bypassing the cache (null for an unknown name).
+AudioClipPtr MakeSound(std::string_view name);
 // Whether a sound is made to repeat seamlessly (ambience, music).
 bool SoundLoops(std::string_view name);
 

@@ -131,20 +131,36 @@ float Saw(float& phase, float hz) {
 }
 
 float Sine(float& phase, float hz) {
-    const float y = std::sin(2 * kPi * phase);
+    const float y = SinTurns(phase);
     phase += hz / kRate;
     if (phase >= 1) phase -= std::floor(phase);
     return y;
 }
 
 void MixInto(Samples& dst, const Samples& src, float at, float gain, bool wrap) {
-    if (dst.empty()) return;
-    const long start = Frames(at);
-    for (size_t i = 0; i < src.size(); ++i) {
-        long j = start + static_cast<long>(i);
-        if (wrap) j %= static_cast<long>(dst.size());
-        if (j < 0 || j >= static_cast<long>(dst.size())) continue;
-        dst[static_cast<size_t>(j)] += src[i] * gain;
+    const auto n = static_cast<long>(dst.size());
+    if (n == 0) return;
+    long j = Frames(at);
+    size_t i = 0;
+    if (j < 0) {
+        if (!wrap) {
+            i = static_cast<size_t>(-j);
+            j = 0;
+        } else {
+            j = (j % n + n) % n;
+        }
+    }
+    if (wrap) j %= n;
+    if (j >= n) return;
+    while (i < src.size()) {
+        // Runs up to the end of dst, then (wrapping) goes round from its start.
+        const size_t run = std::min(src.size() - i, static_cast<size_t>(n - j));
+        float* d = dst.data() + j;
+        const float* s = src.data() + i;
+        for (size_t k = 0; k < run; ++k) d[k] += s[k] * gain;
+        i += run;
+        if (!wrap) break;
+        j = 0;
     }
 }
 
@@ -209,6 +225,7 @@ Samples Voice(Rng& rng, const VoiceSpec& v) {
     Biquad f[3] = {Biquad::BandPass(500, v.formantQ), Biquad::BandPass(1500, v.formantQ),
                    Biquad::BandPass(2500, v.formantQ)};
     Biquad chest = Biquad::LowPass(300, 0.7f);
+    Biquad soften = Biquad::LowPass(v.lowpass > 0 ? v.lowpass : 20000, 0.7f);
     Smooth wobble(14), flutter(30);
     float saw = 0, sine = 0, vib = 0, growl = 0;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -232,6 +249,7 @@ Samples Voice(Rng& rng, const VoiceSpec& v) {
         if (v.growlHz > 0)
             pulse = 1 - v.growlDepth * (0.5f + 0.5f * Sine(growl, v.growlHz * (1 + jitter * 3)));
         const float rasp = 1 + flutter(rng.Bipolar()) * v.roughness * 6;
+        if (v.lowpass > 0) y = soften(y);
         out[i] = y * amp * pulse * rasp;
     }
     return out;

@@ -75,6 +75,17 @@ private:
 // Band-limited sawtooth (poly-BLEP); phase runs 0..1.
 float Saw(float& phase, float hz);
 float Sine(float& phase, float hz);
+// sin(2 pi turns): folded to a quarter turn either side of zero, then an odd polynomial. About 1e-5
+// off, and far cheaper than the library sine in loops that run millions of times.
+inline float SinTurns(float turns) {
+    float u = turns - static_cast<float>(static_cast<long>(turns));  // -1..1
+    if (u >= 0.5f) u -= 1;
+    if (u < -0.5f) u += 1;
+    if (u > 0.25f) u = 0.5f - u;
+    if (u < -0.25f) u = -0.5f - u;
+    const float z = 2 * kPi * u, z2 = z * z;
+    return z * (1 + z2 * (-1 / 6.f + z2 * (1 / 120.f + z2 * (-1 / 5040.f + z2 * (1 / 362880.f)))));
+}
 
 // Adds src into dst starting at `at` seconds; with wrap, what runs past the end comes round to the start.
 void MixInto(Samples& dst, const Samples& src, float at, float gain = 1, bool wrap = false);
@@ -107,6 +118,7 @@ struct VoiceSpec {
     float vibratoDepth = 0;  // fraction of the pitch
     float tone = 0;          // share of a pure sine at the fundamental (whistles, howls)
     float body = 0;          // low, unfiltered chest resonance
+    float lowpass = 0;       // Hz; softens pure calls (0 = open)
 };
 Samples Voice(Rng& rng, const VoiceSpec& spec);
 
