@@ -13,6 +13,7 @@
 #include "content/scenes.h"
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/audio.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -65,6 +66,7 @@ int RunGame(const Options& o) {
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
     GuiSystem::Install(rt);
+    InstallAudio(rt, !o.headless);  // no device: the game still runs, silent
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
