@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "platform/log.h"
 
@@ -24,13 +25,29 @@ public:
     }
     // Font size means the em square, as type sizes do.
     float ScaleFor(float size) const { return stbtt_ScaleForMappingEmToPixels(&info_, size); }
-    int GlyphIndex(uint32_t cp) const { return stbtt_FindGlyphIndex(&info_, static_cast<int>(cp)); }
-    float Advance(int glyph) const {
-        int adv = 0, lsb = 0;
-        stbtt_GetGlyphHMetrics(&info_, glyph, &adv, &lsb);
-        return static_cast<float>(adv);
+    // Glyph lookups and kerning walk the font's tables, so every answer is kept (text repeats each frame).
+    struct Metrics {
+        int glyph;
+        float advance;  // font units
+    };
+    const Metrics& Glyph(uint32_t cp) const {
+        auto [it, added] = metrics_.try_emplace(cp, Metrics{0, 0});
+        if (added) {
+            int adv = 0, lsb = 0;
+            it->second.glyph = stbtt_FindGlyphIndex(&info_, static_cast<int>(cp));
+            stbtt_GetGlyphHMetrics(&info_, it->second.glyph, &adv, &lsb);
+            it->second.advance = static_cast<float>(adv);
+        }
+        return it->second;
     }
-    float Kern(int a, int b) const { return static_cast<float>(stbtt_GetGlyphKernAdvance(&info_, a, b)); }
+    int GlyphIndex(uint32_t cp) const { return Glyph(cp).glyph; }
+    float Kern(int a, int b) const {
+        const uint64_t key =
+            (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+        auto [it, added] = kerns_.try_emplace(key, 0.f);
+        if (added) it->second = static_cast<float>(stbtt_GetGlyphKernAdvance(&info_, a, b));
+        return it->second;
+    }
     float ascent() const { return static_cast<float>(ascent_); }
     float lineHeight() const { return static_cast<float>(ascent_ - descent_ + lineGap_); }
     const stbtt_fontinfo& info() const { return info_; }
@@ -39,6 +56,8 @@ public:
 private:
     std::vector<unsigned char> bytes_;
     stbtt_fontinfo info_{};
+    mutable std::unordered_map<uint32_t, Metrics> metrics_;
+    mutable std::unordered_map<uint64_t, float> kerns_;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
 
@@ -216,9 +235,12 @@ TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, f
     // Pen positions along one unbroken run, then greedy breaking at spaces.
     std::vector<float> advance(cps.size());
     std::vector<int> glyph(cps.size());
-    for (size_t i = 0; i < cps.size(); ++i) glyph[i] = face.GlyphIndex(cps[i]);
     for (size_t i = 0; i < cps.size(); ++i) {
-        advance[i] = face.Advance(glyph[i]) * scale;
+        const auto& m = face.Glyph(cps[i]);
+        glyph[i] = m.glyph;
+        advance[i] = m.advance * scale;
+    }
+    for (size_t i = 0; i < cps.size(); ++i) {
         if (i + 1 < cps.size() && cps[i + 1] != '\n') advance[i] += face.Kern(glyph[i], glyph[i + 1]) * scale;
     }
 
