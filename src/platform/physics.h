@@ -54,6 +54,11 @@ public:
                                        float maxDistance = std::numeric_limits<float>::infinity(),
                                        int layerMask = kAllLayers);
 
+    // Objects on these two layers pass through each other. Takes effect for pairs that meet after
+    // the call (set it up when the scene loads).
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
     // Brings colliders to their transforms now. Happens by itself at the start of each frame and
     // each step; call it to query colliders moved earlier in the same frame.
     void SyncTransforms();
