@@ -36,8 +36,11 @@ struct Collision {
 
 class PhysicsWorld final : public Service {
 public:
-    PhysicsWorld();
+    PhysicsWorld();  // for the current runtime
+    explicit PhysicsWorld(Runtime& rt);
     ~PhysicsWorld() override;
+    // The runtime's world, made on first use.
+    static PhysicsWorld& Of(Runtime& rt);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

@@ -259,7 +259,10 @@ struct PhysicsWorld::Impl {
     }
 
     void PullFromWorld(BodyRec& b) {
-        if (b.body && b.body->isInWorld()) world.removeRigidBody(b.body.get());
+        if (b.body && b.body->isInWorld()) {
+            world.removeRigidBody(b.body.get());
+            WakeAround(*b.body);
+        }
         b.rebuild = true;
         structureDirty = true;
     }
@@ -397,6 +400,21 @@ struct PhysicsWorld::Impl {
 
     // ---- transforms in ----
 
+    // Bodies asleep on something that moves or goes away must notice: wake those near it.
+    void WakeAround(const btCollisionObject& o) {
+        btVector3 lo, hi;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        const btVector3 pad(0.1f, 0.1f, 0.1f);
+        lo -= pad;
+        hi += pad;
+        for (auto& b : bodies) {
+            if (b->kinematic || !b->body || b->body->isActive() || b->body.get() == &o) continue;
+            btVector3 blo, bhi;
+            b->body->getAabb(blo, bhi);
+            if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) b->body->activate(true);
+        }
+    }
+
     static void Remember(ColliderRec& rec) {
         const Transform& t = rec.collider->transform();
         rec.placed = ColliderPose(rec);
@@ -430,8 +448,10 @@ struct PhysicsWorld::Impl {
             const Pose before = rec.placed;
             Remember(rec);
             if (moved || !(rec.placed == before)) {
+                WakeAround(*rec.object);
                 rec.object->setWorldTransform(rec.placed.ToBt());
                 world.updateSingleAabb(rec.object.get());
+                WakeAround(*rec.object);
             }
         }
         Prepare();
@@ -734,7 +754,14 @@ bool RayReady(Vec3 origin, Vec3& direction, float& maxDistance) {
 
 // ---- PhysicsWorld ----
 
-PhysicsWorld::PhysicsWorld() : runtime_(Runtime::Current()), impl_(std::make_unique<Impl>()) {
+PhysicsWorld& PhysicsWorld::Of(Runtime& rt) {
+    if (PhysicsWorld* w = rt.TryGet<PhysicsWorld>()) return *w;
+    return rt.Install(std::make_unique<PhysicsWorld>(rt));
+}
+
+PhysicsWorld::PhysicsWorld() : PhysicsWorld(Runtime::Current()) {}
+
+PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime_(rt), impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(ToBt(gravity_));
     impl_->world.getPairCache()->setOverlapFilterCallback(&impl_->layerFilter);
     // Scenery boxes are refreshed when they move; only bodies need their boxes rebuilt each step.
@@ -770,7 +797,10 @@ void PhysicsWorld::Remove(Collider& c) {
     auto* rec = static_cast<ColliderRec*>(c.record_);
     if (!rec) return;
     impl_->DetachPart(*rec);
-    if (rec->object) impl_->world.removeCollisionObject(rec->object.get());
+    if (rec->object) {
+        impl_->world.removeCollisionObject(rec->object.get());
+        impl_->WakeAround(*rec->object);
+    }
     impl_->live.erase(rec->serial);
     auto& list = impl_->colliders;
     const size_t i = rec->index;
@@ -799,7 +829,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
 void PhysicsWorld::Remove(Rigidbody& rb) {
     auto* b = static_cast<BodyRec*>(rb.record_);
     if (!b) return;
-    if (b->body && b->body->isInWorld()) impl_->world.removeRigidBody(b->body.get());
+    impl_->PullFromWorld(*b);
     for (auto& c : impl_->colliders)
         if (c->body == b) {
             c->body = nullptr;
