@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -59,7 +60,8 @@ int RunGame(const Options& o) {
     Random::Seed(o.seed);
     Runtime rt;
     RegisterGameScenes(rt);
-    if (rt.SceneIndex(o.scene) < 0) return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
+    if (rt.SceneIndex(o.scene) < 0)
+        return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
 
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
@@ -79,6 +81,7 @@ int RunGame(const Options& o) {
         Device::SetLaunchEnabled(true);
     }
 
+    InstallAudio(rt, window != nullptr);
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
     rt.LoadScene(o.scene);
 
@@ -115,9 +118,12 @@ int RunGame(const Options& o) {
         }
         if (script)
             for (const ScriptEvent& e : script->Feed(runTime, input)) {
-                if (e.verb == ScriptEvent::Verb::Quit) quit = true;
-                else if (e.verb == ScriptEvent::Verb::Dump) dump(e.text);
-                else if (e.verb == ScriptEvent::Verb::Screenshot) screenshots.emplace_back(runTime, e.text);
+                if (e.verb == ScriptEvent::Verb::Quit)
+                    quit = true;
+                else if (e.verb == ScriptEvent::Verb::Dump)
+                    dump(e.text);
+                else if (e.verb == ScriptEvent::Verb::Screenshot)
+                    screenshots.emplace_back(runTime, e.text);
             }
         if (quit) break;
 

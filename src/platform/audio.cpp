@@ -1,0 +1,215 @@
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/al/openal_backend.h"
+#include "platform/audio_backend.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+namespace rl {
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
+    : name_(std::move(name)), sampleRate_(std::max(1, sampleRate)), samples_(std::move(samples)) {}
+
+// ---- components ----
+
+namespace {
+AudioSystem& SystemOf(const Component& c) {
+    return c.gameObject().runtime().Get<AudioSystem>();
+}
+}  // namespace
+
+void AudioSource::Play() {
+    if (!clip) {
+        Log::Warn("AudioSource on '{}' has no clip to play", gameObject().name);
+        return;
+    }
+    if (!isActiveAndEnabled()) {
+        Log::Warn("AudioSource on '{}' is disabled or inactive and cannot play", gameObject().name);
+        return;
+    }
+    AudioSystem& sys = SystemOf(*this);
+    sys.StopVoices(*this, false);
+    sys.StartVoice(this, clip, false, 1, Vec3(0));
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+    if (!oneShot) {
+        Log::Warn("AudioSource on '{}': PlayOneShot was given no clip", gameObject().name);
+        return;
+    }
+    if (!isActiveAndEnabled()) {
+        Log::Warn("AudioSource on '{}' is disabled or inactive and cannot play", gameObject().name);
+        return;
+    }
+    SystemOf(*this).StartVoice(this, oneShot, true, std::max(0.f, volumeScale), Vec3(0));
+}
+
+void AudioSource::Stop() {
+    if (auto* sys = gameObject().runtime().TryGet<AudioSystem>()) sys->StopVoices(*this, true);
+}
+
+bool AudioSource::isPlaying() const {
+    auto* sys = gameObject().runtime().TryGet<AudioSystem>();
+    return sys && sys->IsPlaying(*this);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioListener::OnEnable() {
+    auto& list = SystemOf(*this).listeners_;
+    std::erase(list, this);
+    list.push_back(this);
+}
+
+void AudioListener::OnDisable() {
+    if (auto* sys = gameObject().runtime().TryGet<AudioSystem>()) std::erase(sys->listeners_, this);
+}
+
+// ---- the system ----
+
+AudioSystem::AudioSystem() : AudioSystem(MakeNullAudioBackend()) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+
+AudioSystem::~AudioSystem() {
+    for (auto& v : voices_) backend_->Stop(v.id);
+}
+
+const char* AudioSystem::backendName() const {
+    return backend_->name();
+}
+bool AudioSystem::silent() const {
+    return backend_->silent();
+}
+std::vector<float> AudioSystem::TakeRendered() {
+    return backend_->TakeRendered();
+}
+int AudioSystem::renderRate() const {
+    return backend_->renderRate();
+}
+
+void AudioSystem::PlaceEar() {
+    if (AudioListener* l = activeListener()) {
+        earPosition_ = l->transform().position();
+        earRotation_ = l->transform().rotation();
+    }
+}
+
+VoiceParams AudioSystem::ParamsOf(const Voice& v) const {
+    VoiceParams p;
+    float volume = v.volumeScale, blend = 1, minD = 1, maxD = 500;
+    Vec3 at = v.position;
+    if (const AudioSource* s = v.owner) {
+        volume *= s->mute ? 0.f : math::Clamp01(s->volume);
+        blend = math::Clamp01(s->spatialBlend);
+        minD = std::max(0.01f, s->minDistance);
+        maxD = std::max(minD, s->maxDistance);
+        at = s->transform().position();
+        p.loop = s->loop && !v.oneShot;
+        p.pitch = math::Clamp(s->pitch, 0.01f, 8.f);
+    }
+    float attenuation = 1;
+    if (blend > 0) {
+        const Vec3 rel = glm::inverse(earRotation_) * (at - earPosition_);
+        const float d = glm::length(rel);
+        if (d > 1e-4f) {
+            // Partly placed sounds lean from straight ahead towards their true direction.
+            const Vec3 toward = glm::mix(math::kForward, rel / d, blend);
+            if (glm::length(toward) > 1e-4f)
+                p.direction = glm::normalize(toward);
+            else
+                p.direction = rel / d;
+        }
+        attenuation = glm::mix(1.f, minD / math::Clamp(d, minD, maxD), blend);
+    }
+    p.gain = std::min(4.f, volume * attenuation * masterVolume_);
+    return p;
+}
+
+void AudioSystem::StartVoice(AudioSource* owner, const AudioClipPtr& clip, bool oneShot, float volumeScale,
+                             Vec3 at) {
+    if (static_cast<int>(voices_.size()) >= kMaxVoices) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });
+        if (oldest == voices_.end()) {
+            if (!warnedFull_)
+                Log::Warn("all {} sound voices are busy; '{}' is not played", kMaxVoices, clip->name());
+            warnedFull_ = true;
+            return;
+        }
+        backend_->Stop(oldest->id);
+        voices_.erase(oldest);
+    }
+    Voice v{0, owner, clip, oneShot, volumeScale, at};
+    PlaceEar();
+    v.id = backend_->Start(clip, ParamsOf(v));
+    if (v.id) voices_.push_back(std::move(v));
+}
+
+void AudioSystem::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
+    if (!clip) {
+        Log::Warn("PlayClipAtPoint was given no clip");
+        return;
+    }
+    StartVoice(nullptr, clip, true, std::max(0.f, volume), position);
+}
+
+void AudioSystem::StopVoices(const AudioSource& owner, bool oneShotsToo) {
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (v.owner != &owner || (v.oneShot && !oneShotsToo)) return false;
+        backend_->Stop(v.id);
+        return true;
+    });
+}
+
+bool AudioSystem::IsPlaying(const AudioSource& owner) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.owner == &owner && backend_->IsPlaying(v.id); });
+}
+
+void AudioSystem::BeginFrame() {
+    if (Runtime::HasCurrent()) backend_->Advance(Runtime::Current().time().unscaledDeltaTime);
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (backend_->IsPlaying(v.id)) return false;
+        backend_->Stop(v.id);
+        return true;
+    });
+}
+
+void AudioSystem::EndFrame() {
+    // Settings changed by scripts this frame reach the mixer before it mixes the next stretch.
+    PlaceEar();
+    for (const Voice& v : voices_) backend_->Update(v.id, ParamsOf(v));
+}
+
+// ---- installation ----
+
+void InstallAudio(Runtime& rt, bool realDevice) {
+    if (realDevice) {
+        if (auto backend = MakeOpenALBackend()) {
+            rt.Install(std::make_unique<AudioSystem>(std::move(backend)));
+            return;
+        }
+        Log::Warn("no sound device could be opened; the game runs silent");
+    }
+    rt.Install(std::make_unique<AudioSystem>());
+}
+
+bool InstallLoopbackAudio(Runtime& rt, int sampleRate) {
+    if (auto backend = MakeOpenALLoopbackBackend(sampleRate)) {
+        rt.Install(std::make_unique<AudioSystem>(std::move(backend)));
+        return true;
+    }
+    Log::Warn("the mixer cannot render into memory at {} Hz; sound runs silent", sampleRate);
+    rt.Install(std::make_unique<AudioSystem>());
+    return false;
+}
+
+}  // namespace rl
