@@ -98,6 +98,9 @@ public:
     void BeginFrame() override;
     void EndFrame() override;
 
+    // Installs a system over this backend in rt, keeping the listeners of the one it replaces.
+    static void Replace(Runtime& rt, std::unique_ptr<AudioBackend> backend);
+
 private:
     friend class AudioSource;
     friend class AudioListener;

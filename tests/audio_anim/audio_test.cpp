@@ -138,6 +138,17 @@ TEST(NullAudio, LoopStopAndRemoval) {
     EXPECT_FALSE(horn.isPlaying());
 }
 
+TEST(NullAudio, ReinstallingKeepsTheEar) {
+    Scene s(false);
+    s.source->clip = Tone(1);
+    s.source->Play();
+    InstallAudio(s.rt, false);
+    EXPECT_EQ(s.rt.Get<AudioSystem>().activeListener(), s.ear->GetComponent<AudioListener>());
+    EXPECT_FALSE(s.source->isPlaying());  // the old mixer took its sounds with it
+    s.source->Play();
+    EXPECT_TRUE(s.source->isPlaying());
+}
+
 TEST(NullAudio, VoicesAreCappedByStealingOldOneShots) {
     Scene s(false);
     auto clip = Tone(2);
