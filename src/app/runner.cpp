@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/audio.h"
 #include "platform/gui_system.h"
@@ -81,6 +82,7 @@ int RunGame(const Options& o) {
         Device::SetLaunchEnabled(true);
     }
 
+    InstallAudio(rt, window != nullptr);
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
     rt.LoadScene(o.scene);
 

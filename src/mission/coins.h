@@ -1,5 +1,6 @@
 #pragma once
-// The cash holder of a map scene: an in-memory copy of the stored cash for the HUD's payout.
+// The cash holder of a map scene: an in-memory copy of the stored cash for the HUD's payout, at most
+// one frame old.
 #include "platform/object.h"
 
 namespace rl {
@@ -7,6 +8,10 @@ namespace rl {
 class Coins : public Component {
 public:
     static inline int earning = 0;
+    static constexpr int kStartingCash = 600;  // the stake of a fresh install
+
+    void Start() override;
+    void Update() override;
 };
 
 }  // namespace rl

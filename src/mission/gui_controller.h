@@ -1,8 +1,12 @@
 #pragma once
-// The hunt's HUD. Its class-level fields are the shared mission state that selection screens,
-// animals and controls read and write across scene loads.
+// The hunt's HUD: start panel with the mission text, countdown, running counts, pause, and the
+// success and failure screens with the one payout of the hunt. Its class-level fields are the shared
+// mission state that level screens, animals and controls read and write across scene loads.
 #include <string>
 
+#include "mission/mission_sound.h"
+#include "platform/gui.h"
+#include "platform/math.h"
 #include "platform/object.h"
 
 namespace rl {
@@ -21,6 +25,71 @@ public:
     static inline bool missionsuccess = false;
     static inline bool missionfailed = false;
     static inline bool adstatus = false;  // the result screen's payout is still due
+
+    // The first outcome of a hunt stands for the rest of the scene load: once one is declared the
+    // other is refused, so the screens never alternate and there is one payout.
+    static bool outcomeDeclared() { return missionsuccess || missionfailed; }
+    static void DeclareSuccess();
+    static void DeclareFailure();
+
+    // ---- set by the code ----
+    float originalWidth = 1024, originalHeight = 728;  // the HUD's own canvas
+    Vec3 scale{1};
+    bool start = true;       // start panel phase: the hunt has not begun
+    bool hidestart = false;  // start pressed; the panel hides while the hunt is about to begin
+    bool upgradeshow = true;
+    int a = 0;  // game time in whole seconds when the countdown began
+    int timeCount = 0;
+    int level = 0;  // build index of the map scene plus 1, set at a success
+    int savedlevel = 1;
+    int headbonus = 0, otherbonus = 0, bonus = 0, total = 0, earn = 0;
+
+    // ---- assigned in the scene ----
+    GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
+        homestyle, nextstyle, upgradebtn;
+    TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
+        gameoverTexture, completedtext, failedtext;
+    SoundClip btnaudio, completesound, failedsound;
+    Ref<GameObject> timeraudio;  // plays the last-seconds tick while active
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+    bool OnMessage(std::string_view method) override;
+
+    // Stores a new balance, never lower than the one held.
+    void earnings(int newBalance);
+    void CheckLevel();
+    void overmethod();
+    void waittoshow();
+
+    // The buttons' actions, as a press runs them.
+    void PressStart();
+    void PressPause();
+    void PressResume();
+    void PressRetry();
+    void PressHome();
+    void PressNext();
+    void PressUpgrade();
+
+    // The result screens' one-time steps (payout, jingle, advert), run while `adstatus` is set.
+    void PaySuccess();
+    void PayFailure();
+
+    // The text the HUD shows for a health value: the float's short decimal form, never below 0.
+    static std::string HealthText(float health);
+
+private:
+    void Click();
+    void ShowAdvert();
+    void DrawStartPanel();
+    void DrawRunningHud();
+    void DrawPauseButton();
+    void DrawPauseScreen();
+    void DrawSuccessScreen();
+    void DrawFailureScreen();
+    bool hintScheduled_ = false;
 };
 
 }  // namespace rl

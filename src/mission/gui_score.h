@@ -1,5 +1,5 @@
 #pragma once
-// Deaths counted by the damage model (Status).
+// Deaths counted by the damage model (Status). It draws nothing.
 #include "platform/object.h"
 
 namespace rl {
@@ -7,6 +7,7 @@ namespace rl {
 class GUI_Score : public Component {
 public:
     static inline int score = 0;
+    void Awake() override { score = 0; }
 };
 
 }  // namespace rl

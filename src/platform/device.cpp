@@ -86,7 +86,8 @@ bool Device::OpenUrl(std::string_view url) {
     const bool ok = IsWebUrl(url);
     d.requests_.push_back({std::string(url), ok});
     if (!ok) {
-        Log::Warn("not opening '{}': only http:// and https:// pages can be opened", url);
+        Log::Warn("not opening '{}': only web pages (http:// or https://, a host, no spaces) can be opened",
+                  url);
         return false;
     }
     if (g_launch)

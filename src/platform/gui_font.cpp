@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "platform/log.h"
 
@@ -24,31 +25,55 @@ public:
     }
     // Font size means the em square, as type sizes do.
     float ScaleFor(float size) const { return stbtt_ScaleForMappingEmToPixels(&info_, size); }
-    int GlyphIndex(uint32_t cp) const { return stbtt_FindGlyphIndex(&info_, static_cast<int>(cp)); }
-    float Advance(int glyph) const {
-        int adv = 0, lsb = 0;
-        stbtt_GetGlyphHMetrics(&info_, glyph, &adv, &lsb);
-        return static_cast<float>(adv);
+    // Glyph lookups and kerning walk the font's tables, so every answer is kept (text repeats each frame).
+    struct Metrics {
+        int glyph;
+        float advance;  // font units
+    };
+    const Metrics& Glyph(uint32_t cp) const {
+        auto [it, added] = metrics_.try_emplace(cp, Metrics{0, 0});
+        if (added) {
+            int adv = 0, lsb = 0;
+            it->second.glyph = stbtt_FindGlyphIndex(&info_, static_cast<int>(cp));
+            stbtt_GetGlyphHMetrics(&info_, it->second.glyph, &adv, &lsb);
+            it->second.advance = static_cast<float>(adv);
+        }
+        return it->second;
     }
-    float Kern(int a, int b) const { return static_cast<float>(stbtt_GetGlyphKernAdvance(&info_, a, b)); }
+    int GlyphIndex(uint32_t cp) const { return Glyph(cp).glyph; }
+    float Kern(int a, int b) const {
+        const uint64_t key =
+            (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+        auto [it, added] = kerns_.try_emplace(key, 0.f);
+        if (added) it->second = static_cast<float>(stbtt_GetGlyphKernAdvance(&info_, a, b));
+        return it->second;
+    }
     float ascent() const { return static_cast<float>(ascent_); }
     float lineHeight() const { return static_cast<float>(ascent_ - descent_ + lineGap_); }
     const stbtt_fontinfo& info() const { return info_; }
-    std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
+    std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases;
 
 private:
     std::vector<unsigned char> bytes_;
     stbtt_fontinfo info_{};
+    mutable std::unordered_map<uint32_t, Metrics> metrics_;
+    mutable std::unordered_map<uint64_t, float> kerns_;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
 
 // ---- atlas ----
 
-GlyphAtlas::GlyphAtlas(const FontFace& face, int pixelSize)
-    : face_(face), pixelSize_(pixelSize), scale_(face.ScaleFor(static_cast<float>(pixelSize))) {
+GlyphAtlas::GlyphAtlas(const FontFace& face, int pixelsDown, int pixelsAcross)
+    : face_(face),
+      pixelsDown_(pixelsDown),
+      pixelsAcross_(pixelsAcross),
+      scaleY_(face.ScaleFor(static_cast<float>(pixelsDown))),
+      scaleX_(face.ScaleFor(static_cast<float>(pixelsAcross))) {
+    const int pixelSize = std::max(pixelsDown, pixelsAcross);
     texture_ =
         std::make_shared<Texture>(std::max(256, std::min(2048, pixelSize * 16)), 64, Color{1, 1, 1, 0});
-    texture_->name = "gui glyphs " + std::to_string(pixelSize);
+    texture_->name = "gui glyphs " + std::to_string(pixelsDown);
+    if (pixelsAcross != pixelsDown) texture_->name += " x" + std::to_string(pixelsAcross) + " across";
 }
 
 void GlyphAtlas::Grow(int minHeight) {
@@ -67,7 +92,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(uint32_t cp) {
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
     const int index = face_.GlyphIndex(cp);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face_.info(), index, scale_, scale_, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&face_.info(), index, scaleX_, scaleY_, &x0, &y0, &x1, &y1);
     AtlasGlyph g;
     g.width = std::min(x1 - x0, texture_->width() - 2);
     g.height = y1 - y0;
@@ -81,7 +106,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(uint32_t cp) {
         }
         if (penY_ + g.height + 1 > texture_->height()) Grow(penY_ + g.height + 1);
         std::vector<unsigned char> coverage(static_cast<size_t>(g.width * g.height));
-        stbtt_MakeGlyphBitmap(&face_.info(), coverage.data(), g.width, g.height, g.width, scale_, scale_,
+        stbtt_MakeGlyphBitmap(&face_.info(), coverage.data(), g.width, g.height, g.width, scaleX_, scaleY_,
                               index);
         g.x = penX_;
         g.y = penY_;
@@ -189,11 +214,11 @@ const FontFace* Face(FontStyle style) {
     return slot.face.get();
 }
 
-GlyphAtlas& Atlas(const FontFace& face, int pixelSize, long frame) {
+GlyphAtlas& Atlas(const FontFace& face, int pixelsDown, int pixelsAcross, long frame) {
     auto& atlases = const_cast<FontFace&>(face).atlases;
-    auto& slot = atlases[pixelSize];
-    if (!slot) slot = std::make_unique<GlyphAtlas>(face, pixelSize);
-    slot->lastUsedFrame = frame;
+    auto& slot = atlases[{pixelsDown, pixelsAcross}];
+    if (!slot) slot = std::make_unique<GlyphAtlas>(face, pixelsDown, pixelsAcross);
+    slot->lastUsedFrame = std::max(slot->lastUsedFrame, frame);
     return *slot;
 }
 
@@ -216,9 +241,12 @@ TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, f
     // Pen positions along one unbroken run, then greedy breaking at spaces.
     std::vector<float> advance(cps.size());
     std::vector<int> glyph(cps.size());
-    for (size_t i = 0; i < cps.size(); ++i) glyph[i] = face.GlyphIndex(cps[i]);
     for (size_t i = 0; i < cps.size(); ++i) {
-        advance[i] = face.Advance(glyph[i]) * scale;
+        const auto& m = face.Glyph(cps[i]);
+        glyph[i] = m.glyph;
+        advance[i] = m.advance * scale;
+    }
+    for (size_t i = 0; i < cps.size(); ++i) {
         if (i + 1 < cps.size() && cps[i + 1] != '\n') advance[i] += face.Kern(glyph[i], glyph[i + 1]) * scale;
     }
 

@@ -10,6 +10,10 @@ namespace rl {
 
 static Runtime* g_current = nullptr;
 
+// Frame lengths are floats, so a sum of frames can fall a hair short of the wait it should meet
+// (fifty 0.02 s frames make 0.99999998 s); timers allow this much slack rather than wake a frame late.
+static constexpr double kTimeSlack = 1e-6;
+
 Runtime::Runtime() : previous_(g_current) { g_current = this; }
 
 Runtime::~Runtime() {
@@ -188,9 +192,9 @@ void Runtime::FlushDestroyed() {
         if (o->destroyed_) dead.push_back(std::move(o));
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     dead.clear();  // frees them; weak references expire here
-    // Routines die with their object.
-    std::erase_if(routines_, [](RoutineEntry& r) {
-        if (!r.owner.expired()) return false;
+    // Routines die with their object, and with their component.
+    std::erase_if(routines_, [&](RoutineEntry& r) {
+        if (!r.owner.expired() && !gone.count(r.component)) return false;
         r.handle.destroy();
         return true;
     });
@@ -302,6 +306,7 @@ void Runtime::StartCoroutine(Component& owner, Routine routine) {
     entry.handle = routine.Release();
     if (!entry.handle) return;
     entry.owner = owner.gameObject().lifetime();
+    entry.component = &owner;
     RoutineEntry* saved = current_;
     current_ = &entry;
     entry.handle.resume();
@@ -312,7 +317,11 @@ void Runtime::StartCoroutine(Component& owner, Routine routine) {
 void Runtime::ScheduleResume(std::coroutine_handle<> h, float seconds, bool realtime) {
     RoutineEntry e;
     e.handle = h;
-    if (current_) e.owner = current_->owner;
+    if (current_) {
+        e.owner = current_->owner;
+        e.component = current_->component;
+    }
+    e.seq = nextRoutineSeq_++;
     e.realtime = realtime;
     e.wakeAt = (realtime ? time_.unscaledTime : time_.time) + std::max(0.f, seconds);
     e.frame = time_.frameCount;
@@ -327,7 +336,7 @@ void Runtime::ResumeRoutines() {
         const double now = r.realtime ? time_.unscaledTime : time_.time;
         if (r.owner.expired()) {
             r.handle.destroy();
-        } else if (r.frame < time_.frameCount && now >= r.wakeAt) {
+        } else if (r.frame < time_.frameCount && now + kTimeSlack >= r.wakeAt) {
             due.push_back(std::move(r));
         } else {
             ++i;
@@ -338,7 +347,7 @@ void Runtime::ResumeRoutines() {
     }
     // Keep the order in which they were scheduled.
     std::sort(due.begin(), due.end(), [](const RoutineEntry& a, const RoutineEntry& b) {
-        return a.wakeAt != b.wakeAt ? a.wakeAt < b.wakeAt : a.frame < b.frame;
+        return a.wakeAt != b.wakeAt ? a.wakeAt < b.wakeAt : a.seq < b.seq;
     });
     for (RoutineEntry& r : due) {
         if (r.owner.expired()) {
@@ -360,30 +369,36 @@ void Runtime::Invoke(Component& c, std::string_view method, float seconds, float
 
 void Runtime::CancelInvokes(Component& c) {
     std::erase_if(invokes_, [&](const InvokeEntry& e) { return e.target == &c; });
+    for (InvokeEntry& e : dueInvokes_)
+        if (e.target == &c) e.target = nullptr;
 }
 
 void Runtime::RunInvokes() {
-    std::vector<InvokeEntry> due;
+    dueInvokes_.clear();
     for (size_t i = 0; i < invokes_.size();) {
         InvokeEntry& e = invokes_[i];
         if (e.owner.expired() || e.target->destroyed_) {
             invokes_.erase(invokes_.begin() + static_cast<long>(i));
-        } else if (time_.time >= e.wakeAt && e.frame < time_.frameCount) {
-            due.push_back(e);
+        } else if (time_.time + kTimeSlack >= e.wakeAt && e.frame < time_.frameCount) {
+            dueInvokes_.push_back(e);
             invokes_.erase(invokes_.begin() + static_cast<long>(i));
         } else {
             ++i;
         }
     }
-    for (InvokeEntry& e : due) {
-        if (e.owner.expired() || e.target->destroyed_) continue;
-        if (!e.target->OnMessage(e.method)) Log::Warn("'{}' has no operation '{}' to call", e.target->name(), e.method);
+    for (size_t i = 0; i < dueInvokes_.size(); ++i) {
+        InvokeEntry e = dueInvokes_[i];
+        if (!e.target || e.owner.expired() || e.target->destroyed_) continue;  // cancelled or removed meanwhile
         if (e.repeat > 0) {
-            e.wakeAt += e.repeat;
-            e.frame = time_.frameCount;
-            invokes_.push_back(e);
+            // Queued before the call, so the call itself can cancel it.
+            InvokeEntry next = e;
+            next.wakeAt += e.repeat;
+            next.frame = time_.frameCount;
+            invokes_.push_back(std::move(next));
         }
+        if (!e.target->OnMessage(e.method)) Log::Warn("'{}' has no operation '{}' to call", e.target->name(), e.method);
     }
+    dueInvokes_.clear();
 }
 
 // ---- frame ----
@@ -403,20 +418,26 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::Dispatch(uint32_t hook) {
-    int h = 0;
-    while ((1u << h) != hook) ++h;
-    auto& list = hooked_[h];
+template <void (Component::*Call)()>
+void Runtime::DispatchList(std::vector<Component*>& list) {
+    // Components live apart on the heap; asking for the ones a few places ahead hides most of the
+    // wait for memory, which is most of what a frame of small scripts costs.
+    constexpr size_t kAhead = 8;
     const size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (!c->live_ || !c->started_ || c->destroyed_) continue;
-        switch (hook) {
-            case kHookUpdate: c->Update(); break;
-            case kHookFixedUpdate: c->FixedUpdate(); break;
-            case kHookLateUpdate: c->LateUpdate(); break;
-            default: c->OnGUI(); break;
-        }
+        (c->*Call)();
+    }
+}
+
+void Runtime::Dispatch(uint32_t hook) {
+    switch (hook) {
+        case kHookUpdate: return DispatchList<&Component::Update>(hooked_[0]);
+        case kHookFixedUpdate: return DispatchList<&Component::FixedUpdate>(hooked_[1]);
+        case kHookLateUpdate: return DispatchList<&Component::LateUpdate>(hooked_[2]);
+        default: return DispatchList<&Component::OnGUI>(hooked_[3]);
     }
 }
 
@@ -438,8 +459,9 @@ void Runtime::Step(float realDt) {
         const float frameDt = time_.deltaTime;
         const double fd = time_.fixedDeltaTime;
         fixedAccumulator_ += frameDt;
-        int guard = static_cast<int>(time_.maximumDeltaTime / fd) + 2;
-        while (fixedAccumulator_ + 1e-9 >= fd && guard-- > 0) {
+        // The frame is already cut to maximumDeltaTime, so this bound only guards against rounding.
+        int guard = static_cast<int>(frameDt / fd) + 2;
+        while (fixedAccumulator_ + kTimeSlack >= fd && guard-- > 0) {
             fixedAccumulator_ -= fd;
             time_.fixedTime += fd;
             time_.inFixedStep = true;
@@ -467,7 +489,7 @@ void Runtime::Step(float realDt) {
         auto& d = delayedDestroy_[i];
         if (d.alive.expired()) {
             delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<long>(i));
-        } else if (time_.time >= d.at) {
+        } else if (time_.time + kTimeSlack >= d.at) {
             GameObject* obj = d.obj;
             delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<long>(i));
             Destroy(*obj);

@@ -131,6 +131,8 @@ private:
     struct RoutineEntry {
         std::coroutine_handle<> handle;
         std::weak_ptr<void> owner;
+        const Component* component = nullptr;  // the routine also dies when this component is removed
+        uint64_t seq = 0;                      // scheduling order, to wake equal waits in that order
         double wakeAt = 0;
         long frame = 0;
         bool realtime = false;
@@ -156,6 +158,7 @@ private:
     void AwakenPending();
     void RunStarts();
     void Dispatch(uint32_t hook);
+    template <void (Component::*Call)()> void DispatchList(std::vector<Component*>& list);
     void ResumeRoutines();
     void RunInvokes();
     void FlushDestroyed();
@@ -174,6 +177,8 @@ private:
     std::vector<RoutineEntry>* suspending_ = nullptr;
     RoutineEntry* current_ = nullptr;
     std::vector<InvokeEntry> invokes_;
+    std::vector<InvokeEntry> dueInvokes_;  // being called this frame; a cancel also reaches these
+    uint64_t nextRoutineSeq_ = 0;
     std::vector<DelayedDestroy> delayedDestroy_;
     bool anyDestroyed_ = false;
     int buildDepth_ = 0;

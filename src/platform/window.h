@@ -33,6 +33,8 @@ public:
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Whether swaps wait for the display (virtual displays have no vsync to offer).
+    virtual bool vsync() const = 0;
 };
 
 }  // namespace rl

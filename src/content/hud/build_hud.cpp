@@ -1,0 +1,82 @@
+#include "content/hud/build_hud.h"
+
+#include "content/hud/hud_art.h"
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/gui_score.h"
+#include "mission/mission_sound.h"
+#include "mission/player_health.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
+
+namespace rl::content {
+
+namespace {
+// The last-seconds tick: one tick when it switches on and one per real second while it stays on.
+class TimerTick : public Component {
+public:
+    SoundClip clip = kTimerTickSound;
+    void OnEnable() override {
+        sinceTick_ = 0;
+        MissionSound::PlayOneShot(gameObject(), clip);
+    }
+    void Update() override {
+        sinceTick_ += Time::unscaledDeltaTime();
+        if (sinceTick_ < 1) return;
+        sinceTick_ -= 1;
+        MissionSound::PlayOneShot(gameObject(), clip);
+    }
+
+private:
+    float sinceTick_ = 0;
+};
+}  // namespace
+
+HudObjects BuildHud(Runtime& rt) {
+    Runtime::BuildScope scope(rt);
+    const HudArt& art = GetHudArt();
+    HudObjects out{};
+
+    GameObject& tick = rt.CreateObject("TimerAudio");
+    tick.AddComponent<TimerTick>();
+    tick.SetActive(false);
+    out.timeraudio = &tick;
+
+    GameObject& hudObject = rt.CreateObject("GUI");
+    GUI_Controller& hud = hudObject.AddComponent<GUI_Controller>();
+    hud.startstyle = art.startstyle;
+    hud.textstyle = art.textstyle;
+    hud.Timerstyle = art.Timerstyle;
+    hud.countstyle = art.countstyle;
+    hud.rewardstyle = art.rewardstyle;
+    hud.pausebtn = art.pausebtn;
+    hud.resumestyle = art.resumestyle;
+    hud.retrystyle = art.retrystyle;
+    hud.homestyle = art.homestyle;
+    hud.nextstyle = art.nextstyle;
+    hud.upgradebtn = art.upgradebtn;
+    hud.Startbg = art.Startbg;
+    hud.counterbg = art.counterbg;
+    hud.healthbg = art.healthbg;
+    hud.upgradeweapongtexture = art.upgradeweapongtexture;
+    hud.pausedTexture = art.pausedTexture;
+    hud.vorlan = art.vorlan;
+    hud.LVLCompleteTexture = art.LVLCompleteTexture;
+    hud.gameoverTexture = art.gameoverTexture;
+    hud.completedtext = art.completedtext;
+    hud.failedtext = art.failedtext;
+    hud.btnaudio = kClickSound;
+    hud.completesound = kCompleteSound;
+    hud.failedsound = kFailedSound;
+    hud.timeraudio = &tick;
+    out.hud = &hud;
+
+    out.counter = &rt.CreateObject("DragonCounter").AddComponent<DragonCounter>();
+    out.coins = &rt.CreateObject("Coins").AddComponent<Coins>();
+    out.health = &rt.CreateObject("PlayerHealth").AddComponent<PlayerHealth>();
+    out.score = &rt.CreateObject("GUI_Score").AddComponent<GUI_Score>();
+    return out;
+}
+
+}  // namespace rl::content

@@ -1,0 +1,276 @@
+#include "content/hud/hud_art.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/hud/hud_paint.h"
+
+namespace rl::content {
+
+namespace {
+using paint::Align;
+
+// Pictures are painted finer than the canvas so they stay crisp on large phone screens.
+constexpr float kDetail = 1.5f;
+constexpr float kBackdropDetail = 1.25f;
+
+const Color kPanel{0.06f, 0.08f, 0.07f, 0.82f};
+const Color kPanelLow{0.02f, 0.03f, 0.03f, 0.88f};
+const Color kEdge{0.93f, 0.70f, 0.24f, 0.95f};  // amber trim
+const Color kInk{0.97f, 0.95f, 0.88f, 1};
+const Color kAmber{1.f, 0.76f, 0.26f, 1};
+const Color kGreen{0.36f, 0.62f, 0.27f, 1};
+const Color kGreenDark{0.16f, 0.32f, 0.12f, 1};
+const Color kRed{0.78f, 0.18f, 0.14f, 1};
+const Color kRedDark{0.38f, 0.06f, 0.05f, 1};
+
+Color Darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
+// A picture painted in canvas units: every call scales by the picture's detail.
+struct Pic {
+    TexturePtr tex;
+    float s;
+    Pic(std::string name, float w, float h, float detail = kDetail)
+        : tex(std::make_shared<Texture>(static_cast<int>(std::ceil(w * detail)),
+                                        static_cast<int>(std::ceil(h * detail)))),
+          s(detail) {
+        tex->name = std::move(name);
+    }
+    Rect R(Rect r) const { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
+    void Round(Rect r, float radius, Color top, Color bottom) {
+        paint::RoundRect(*tex, R(r), radius * s, top, bottom);
+    }
+    void Outline(Rect r, float radius, float width, Color c) {
+        paint::RoundRectOutline(*tex, R(r), radius * s, width * s, c);
+    }
+    void Circle(Vec2 o, float r, Color c) { paint::Circle(*tex, o * s, r * s, c); }
+    void Ring(Vec2 o, float r, float w, Color c) { paint::Ring(*tex, o * s, r * s, w * s, c); }
+    void Line(Vec2 a, Vec2 b, float w, Color c) { paint::Line(*tex, a * s, b * s, w * s, c); }
+    // `cell` in canvas units; text height is 7 cells.
+    void Text(std::string_view text, float x, float y, float cell, Color c, Align align = Align::Left) {
+        paint::Text(*tex, text, x * s, y * s, cell * s, c, align);
+    }
+    float w() const { return static_cast<float>(tex->width()) / s; }
+    float h() const { return static_cast<float>(tex->height()) / s; }
+};
+
+// A dark glass panel with an amber trim.
+void Panel(Pic& p, Rect r, float radius = 14) {
+    p.Round(r, radius, kPanel, kPanelLow);
+    p.Outline(r, radius, 2.5f, kEdge);
+}
+
+void ClockIcon(Pic& p, Vec2 o, float r) {
+    p.Circle(o, r, {0.1f, 0.12f, 0.1f, 0.9f});
+    p.Ring(o, r, 3, kAmber);
+    p.Line(o, o + Vec2{0, -r * 0.65f}, 3.5f, kInk);
+    p.Line(o, o + Vec2{r * 0.5f, r * 0.1f}, 3.5f, kInk);
+    p.Circle(o, 3, kAmber);
+}
+
+void HeartIcon(Pic& p, Vec2 o, float size) {
+    const float r = size * 0.3f;
+    p.Circle(o + Vec2{-r * 0.95f, -r * 0.4f}, r, kRed);
+    p.Circle(o + Vec2{r * 0.95f, -r * 0.4f}, r, kRed);
+    // The point of the heart: a thick stroke pair meeting below the lobes.
+    p.Line(o + Vec2{-r * 1.55f, 0}, o + Vec2{0, r * 2.1f}, r * 1.1f, kRed);
+    p.Line(o + Vec2{r * 1.55f, 0}, o + Vec2{0, r * 2.1f}, r * 1.1f, kRed);
+    p.Circle(o + Vec2{-r * 1.1f, -r * 0.7f}, r * 0.28f, {1, 1, 1, 0.55f});
+}
+
+void ReticleIcon(Pic& p, Vec2 o, float r) {
+    p.Ring(o, r, 3, kInk);
+    p.Ring(o, r * 0.45f, 2, kAmber);
+    p.Line(o + Vec2{-r * 1.25f, 0}, o + Vec2{-r * 0.3f, 0}, 3, kInk);
+    p.Line(o + Vec2{r * 0.3f, 0}, o + Vec2{r * 1.25f, 0}, 3, kInk);
+    p.Line(o + Vec2{0, -r * 1.25f}, o + Vec2{0, -r * 0.3f}, 3, kInk);
+    p.Line(o + Vec2{0, r * 0.3f}, o + Vec2{0, r * 1.25f}, 3, kInk);
+    p.Circle(o, 2.5f, kRed);
+}
+
+void RifleIcon(Pic& p, Vec2 at, float len, Color c) {
+    const float t = len / 100;
+    p.Line(at + Vec2{0, 0}, at + Vec2{len, 0}, 5 * t, c);                    // barrel
+    p.Round({at.x + 8 * t, at.y - 12 * t, 30 * t, 9 * t}, 4 * t, c, c);      // scope
+    p.Round({at.x - 30 * t, at.y - 2 * t, 42 * t, 14 * t}, 5 * t, c, c);     // stock
+    p.Line(at + Vec2{-8 * t, 10 * t}, at + Vec2{-2 * t, 22 * t}, 6 * t, c);  // grip
+    p.Line(at + Vec2{16 * t, -3 * t}, at + Vec2{16 * t, -8 * t}, 3 * t, c);  // scope mount
+}
+
+// A button face: `pressed` paints the face a shade darker and lower, as if pushed in.
+TexturePtr ButtonFace(std::string name, float w, float h, std::string_view word, Color top, Color bottom,
+                      bool pressed, float cell) {
+    Pic p(std::move(name), w, h);
+    const float sink = pressed ? 2.f : 0.f;
+    const float k = pressed ? 0.78f : 1.f;
+    p.Round({2, 4, w - 4, h - 6}, h * 0.28f, {0, 0, 0, 0.45f}, {0, 0, 0, 0.45f});  // drop shadow
+    p.Round({2, 1 + sink, w - 4, h - 6}, h * 0.28f, Darker(top, k), Darker(bottom, k));
+    p.Outline({2, 1 + sink, w - 4, h - 6}, h * 0.28f, 2.5f, Darker(kEdge, k));
+    p.Round({10, 5 + sink, w - 20, (h - 6) * 0.38f}, h * 0.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0.02f});  // gloss
+    p.Text(word, w / 2, (h - 6) / 2 + sink + 1 - 3.5f * cell, cell, kInk, Align::Center);
+    return p.tex;
+}
+
+GuiStyle ButtonStyle(std::string_view name, float w, float h, std::string_view word, Color top, Color bottom,
+                     float cell = 3.4f) {
+    GuiStyle s;
+    s.normal.background = ButtonFace(std::string(name), w, h, word, top, bottom, false, cell);
+    s.hover.background = s.normal.background;
+    s.active.background = ButtonFace(std::string(name) + "_pressed", w, h, word, top, bottom, true, cell);
+    return s;
+}
+
+GuiStyle TextStyle(float size, Color c, TextAnchor anchor, bool bold = true, bool wrap = false) {
+    GuiStyle s;
+    s.fontSize = size;
+    s.normal.textColor = s.hover.textColor = s.active.textColor = c;
+    s.alignment = anchor;
+    s.fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
+    s.wordWrap = wrap;
+    return s;
+}
+
+TexturePtr StartPanel() {
+    Pic p("hud_start_panel", 500, 550);
+    Panel(p, {4, 4, 492, 542}, 22);
+    // Title band with the word the mission starts with.
+    p.Round({24, 26, 452, 86}, 14, {0.22f, 0.34f, 0.16f, 0.95f}, {0.10f, 0.18f, 0.08f, 0.95f});
+    p.Outline({24, 26, 452, 86}, 14, 2, kEdge);
+    ReticleIcon(p, {72, 69}, 24);
+    p.Text("MISSION", 270, 47, 6.2f, kAmber, Align::Center);
+    // Rules under the title, then quiet space for the hint and the advice the HUD writes there.
+    p.Line({40, 136}, {460, 136}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
+    p.Line({40, 420}, {460, 420}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
+    return p.tex;
+}
+
+TexturePtr CounterPanel() {
+    // Holds the countdown (top row) and the health (bottom row).
+    Pic p("hud_counter_panel", 236, 170);
+    Panel(p, {2, 2, 232, 166}, 16);
+    p.Line({16, 87}, {220, 87}, 1.5f, {kEdge.r, kEdge.g, kEdge.b, 0.45f});
+    ClockIcon(p, {62, 45}, 24);
+    HeartIcon(p, {44, 125}, 34);
+    return p.tex;
+}
+
+TexturePtr KillPanel() {
+    // Holds the kill count and the target.
+    Pic p("hud_kill_panel", 236, 96);
+    Panel(p, {2, 2, 232, 92}, 16);
+    ReticleIcon(p, {52, 48}, 26);
+    return p.tex;
+}
+
+TexturePtr UpgradeHint() {
+    Pic p("hud_upgrade_hint", 280, 140);
+    Panel(p, {3, 3, 274, 134}, 16);
+    RifleIcon(p, {70, 48}, 150, kAmber);
+    p.Text("UPGRADE YOUR", 140, 78, 3.2f, kInk, Align::Center);
+    p.Text("WEAPON!", 140, 104, 3.2f, kAmber, Align::Center);
+    return p.tex;
+}
+
+TexturePtr PauseBackdrop() {
+    Pic p("hud_pause_backdrop", kHudW, kHudH, kBackdropDetail);
+    p.Round({0, 0, kHudW, kHudH}, 0, {0, 0, 0, 0.62f}, {0, 0, 0, 0.78f});
+    Panel(p, {kHudW / 2 - 300, 230, 600, 180}, 24);
+    return p.tex;
+}
+
+TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word, Color top, Color bottom,
+                      float cell) {
+    Pic p(std::move(name), w, h);
+    p.Round({2, 2, w - 4, h - 4}, h * 0.3f, top, bottom);
+    p.Outline({2, 2, w - 4, h - 4}, h * 0.3f, 3, kEdge);
+    p.Text(word, w / 2, h / 2 - 3.5f * cell, cell, kInk, Align::Center);
+    return p.tex;
+}
+
+// A result screen: a tinted backdrop, a central board, and the captions of the number column at the
+// rows where the HUD writes the numbers.
+TexturePtr ResultBackdrop(std::string name, Color tint, const float* rows, const char* const* captions,
+                          int count) {
+    Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
+    p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
+    const float top = kHudH / 2 - 90, bottom = rows[count - 1] + 50;
+    Panel(p, {kHudW / 2 - 250, top, 500, bottom - top}, 22);
+    for (int i = 0; i < count; ++i) {
+        const float y = rows[i];
+        // A faint bar under each row joins the caption to its number.
+        p.Round({kHudW / 2 - 230, y - 8, 460, 36}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
+        const bool last = i == count - 1;
+        p.Text(captions[i], kRewardColumnX - 16, y + 10 - 3.5f * 2.6f, 2.6f, last ? kAmber : kInk,
+               Align::Right);
+    }
+    p.Line({kHudW / 2 - 220, rows[count - 1] - 14}, {kHudW / 2 + 220, rows[count - 1] - 14}, 2,
+           {kEdge.r, kEdge.g, kEdge.b, 0.6f});
+    return p.tex;
+}
+
+TexturePtr PauseButtonFace(bool pressed) {
+    Pic p(pressed ? "hud_pause_button_pressed" : "hud_pause_button", 108, 96);
+    const float k = pressed ? 0.78f : 1.f;
+    p.Circle({54, 50}, 42, {0, 0, 0, 0.45f});
+    p.Circle({54, 47}, 42, Darker(Color{0.20f, 0.30f, 0.16f, 0.95f}, k));
+    p.Ring({54, 47}, 42, 3, Darker(kEdge, k));
+    p.Round({38, 27, 11, 40}, 3, kInk, kInk);
+    p.Round({59, 27, 11, 40}, 3, kInk, kInk);
+    return p.tex;
+}
+
+HudArt Paint() {
+    HudArt art;
+    art.Startbg = StartPanel();
+    art.counterbg = CounterPanel();
+    art.healthbg = KillPanel();
+    art.upgradeweapongtexture = UpgradeHint();
+    art.pausedTexture = PauseBackdrop();
+    art.vorlan = TitlePlate("hud_paused_title", 478, 84, "PAUSED", {0.22f, 0.34f, 0.16f, 0.95f},
+                            {0.10f, 0.18f, 0.08f, 0.95f}, 6);
+    art.LVLCompleteTexture =
+        ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kSuccessRows, kSuccessCaptions, 5);
+    art.gameoverTexture =
+        ResultBackdrop("hud_failure_backdrop", {0.30f, 0.05f, 0.04f, 1}, kFailureRows, kFailureCaptions, 4);
+    art.completedtext = TitlePlate("hud_completed_title", 471, 65, "MISSION COMPLETE",
+                                   {0.30f, 0.50f, 0.20f, 0.97f}, {0.14f, 0.28f, 0.09f, 0.97f}, 4.4f);
+    art.failedtext = TitlePlate("hud_failed_title", 370, 60, "MISSION FAILED", kRed, kRedDark, 4);
+
+    art.startstyle = ButtonStyle("hud_start_button", 242, 64, "START", kGreen, kGreenDark, 4.2f);
+    art.resumestyle = ButtonStyle("hud_resume_button", 200, 64, "RESUME", kGreen, kGreenDark);
+    art.retrystyle =
+        ButtonStyle("hud_retry_button", 200, 64, "RETRY", {0.80f, 0.56f, 0.16f, 1}, {0.46f, 0.28f, 0.05f, 1});
+    art.homestyle =
+        ButtonStyle("hud_home_button", 200, 64, "HOME", {0.30f, 0.36f, 0.42f, 1}, {0.14f, 0.17f, 0.21f, 1});
+    art.nextstyle = ButtonStyle("hud_next_button", 200, 64, "NEXT", kGreen, kGreenDark);
+    art.upgradebtn = ButtonStyle("hud_upgrade_button", 300, 150, "UPGRADE", kRed, kRedDark, 5);
+    {
+        // The upgrade button also shows what it leads to.
+        Pic face("hud_upgrade_button_rifle", 300, 150);
+        for (TexturePtr* t : {&art.upgradebtn.normal.background, &art.upgradebtn.active.background}) {
+            face.tex = *t;
+            RifleIcon(face, {118, 30}, 100, {1, 1, 1, 0.85f});
+        }
+        art.upgradebtn.hover.background = art.upgradebtn.normal.background;
+    }
+    art.pausebtn.normal.background = art.pausebtn.hover.background = PauseButtonFace(false);
+    art.pausebtn.active.background = PauseButtonFace(true);
+
+    art.textstyle = TextStyle(27, kInk, TextAnchor::UpperLeft, true, true);
+    art.textstyle.padding = {24, 24, 0, 0};
+    art.Timerstyle = TextStyle(30, kInk, TextAnchor::MiddleLeft);
+    art.countstyle = TextStyle(36, kAmber, TextAnchor::MiddleCenter);
+    art.rewardstyle = TextStyle(24, kAmber, TextAnchor::MiddleLeft);
+    return art;
+}
+}  // namespace
+
+const HudArt& GetHudArt() {
+    static const HudArt art = Paint();
+    return art;
+}
+
+}  // namespace rl::content

@@ -1,0 +1,38 @@
+#pragma once
+// The menus' own pictures and styles, painted when first asked for and shared afterwards.
+#include <string_view>
+
+#include "platform/gui.h"
+#include "platform/texture.h"
+
+namespace rl::content {
+
+enum class Tint { Green, Gold, Slate, Red, Blue };
+
+// A rounded button of `w` x `h` pixels with its caption painted in: normal, hover and pressed.
+GuiStyle ButtonStyle(Tint tint, int w, int h, std::string_view caption, float captionPx = 0);
+// A round icon button: "settings", "rate", "more", "close".
+GuiStyle IconStyle(std::string_view icon, Tint tint, int size);
+// The browsing arrows, pointing left or right.
+GuiStyle ArrowStyle(bool right);
+// A level button: the numbered badge of an open level, or the padlock of a locked one.
+GuiStyle LevelStyle(int level);
+GuiStyle LockedLevelStyle();
+// A text style: bold or regular, centred or left, in GUI units.
+GuiStyle TextStyle(float size, Color color, TextAnchor anchor = TextAnchor::MiddleCenter, bool bold = true);
+
+TexturePtr LogoPicture();               // "RIDGELINE" over a ridge in a scope ring
+TexturePtr PanelPicture(int w, int h);  // dark, translucent, framed
+TexturePtr StripPicture(int w, int h);  // a caption strip
+TexturePtr CashPanelPicture();          // the strip behind the cash figure
+TexturePtr CashIconPicture();           // coins and a note, left of the figure
+TexturePtr ShowcaseFrame();             // vignette and bars over the 3D showcase
+TexturePtr LoadingPicture();
+TexturePtr NoCashPicture();  // the insufficient-cash notice
+TexturePtr ExitDialogPicture();
+// The map of an animal's country (0 stag ... 5 duck), full-canvas.
+TexturePtr MapPicture(int animal);
+// The main menu's picture buttons: "hunt", "weapons", "settings", "rate", "more"; hover is brighter.
+TexturePtr MenuButtonPicture(std::string_view which, bool hover);
+
+}  // namespace rl::content

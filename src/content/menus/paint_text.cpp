@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/menus/paint.h"
+#include "platform/gui_font.h"
+
+namespace rl::content::paint {
+
+void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, Color outline,
+          float outlineWidth) {
+    const FontFace* face = GuiFonts::Face(FontStyle::Bold);
+    if (!face || text.empty()) return;
+    const int size = std::max(4, static_cast<int>(std::lround(px)));
+    const TextLayout layout = GuiFonts::Layout(*face, text, static_cast<float>(size), 0);
+    // The atlas of a size made only for this picture; frame 0 keeps it until the GUI drops it.
+    GlyphAtlas& atlas = GuiFonts::Atlas(*face, size, 0);
+
+    // Coverage of the whole text first, so the outline can grow around it.
+    const int w = t.width(), h = t.height();
+    std::vector<float> mask(static_cast<size_t>(w) * static_cast<size_t>(h), 0.f);
+    const Vec2 origin(centre.x - layout.width * 0.5f, centre.y - layout.height() * 0.5f);
+    for (const TextLayout::Line& line : layout.lines) {
+        const float lineShift = (layout.width - line.width) * 0.5f;
+        for (size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+            const LaidGlyph& lg = layout.glyphs[i];
+            const AtlasGlyph& g = atlas.Glyph(lg.codepoint);
+            const Texture& src = atlas.texture();
+            const int gx = static_cast<int>(std::lround(origin.x + lineShift + lg.x + g.offsetX));
+            const int gy = static_cast<int>(std::lround(origin.y + lg.baseline + g.offsetY));
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x) {
+                    const int tx = gx + x, ty = gy + y;
+                    if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+                    float& m =
+                        mask[static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)];
+                    m = std::max(m, src.GetPixel(g.x + x, g.y + y).a);
+                }
+        }
+    }
+
+    auto blend = [&](int x, int y, Color c, float coverage) {
+        const float a = c.a * coverage;
+        if (a <= 0) return;
+        const Color d = t.GetPixel(x, y);
+        const float outA = a + d.a * (1 - a);
+        auto ch = [&](float s, float dst) { return (s * a + dst * d.a * (1 - a)) / outA; };
+        t.SetPixel(x, y, {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), outA});
+    };
+    const int r = static_cast<int>(std::ceil(std::max(outlineWidth, 0.f)));
+    const int x0 = std::max(0, static_cast<int>(origin.x) - r - 2);
+    const int y0 = std::max(0, static_cast<int>(origin.y - layout.lineHeight * 0.25f) - r - 2);
+    const int x1 = std::min(w, static_cast<int>(origin.x + layout.width) + r + 3);
+    const int y1 = std::min(h, static_cast<int>(origin.y + layout.height() * 1.25f) + r + 3);
+    if (outlineWidth > 0 && outline.a > 0) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                float best = 0;
+                for (int dy = -r; dy <= r && best < 1; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int sx = x + dx, sy = y + dy;
+                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                        const float dist = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                        const float fall = std::clamp(outlineWidth + 0.5f - dist, 0.f, 1.f);
+                        best = std::max(best, fall * mask[static_cast<size_t>(sy) * static_cast<size_t>(w) +
+                                                          static_cast<size_t>(sx)]);
+                    }
+                blend(x, y, outline, best);
+            }
+    }
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            blend(x, y, fill, mask[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
+    t.MarkChanged();
+}
+
+}  // namespace rl::content::paint

@@ -1,0 +1,18 @@
+#pragma once
+// Simple solids for the menus' stand-in models and props, with vertex colours and outward faces.
+#include "platform/mesh.h"
+
+namespace rl::content::shapes {
+
+// Centred on the origin.
+Mesh Box(Vec3 size, Color color);
+// Upright along +Y from y = 0 to y = height; `top` < radius makes a tapered trunk, 0 a cone.
+Mesh Cylinder(float radius, float height, int segments, Color color, float topRadius = -1);
+Mesh Sphere(float radius, int rings, int segments, Color color);
+// A flat disc facing up at y = 0.
+Mesh Disc(float radius, int segments, Color color);
+
+// `m` placed by a translation, an Euler rotation (degrees) and a scale.
+Mat4 Place(Vec3 position, Vec3 eulerDeg = Vec3(0), Vec3 scale = Vec3(1));
+
+}  // namespace rl::content::shapes

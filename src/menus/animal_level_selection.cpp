@@ -1,0 +1,88 @@
+#include "menus/animal_level_selection.h"
+
+#include <string>
+
+#include "menus/level_catalogue.h"
+#include "menus/menu_services.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "state/mission_state.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/selection_flags.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+constexpr std::array<Vec2, 8> kLevelPlaces{
+    {{50, 304}, {70, 454}, {312, 304}, {332, 454}, {552, 304}, {592, 454}, {792, 304}, {832, 454}}};
+constexpr float kLevelButtonSize = 112;
+}  // namespace
+
+Rect AnimalLevelSelection::LevelRect(int level) {
+    const Vec2 at = kLevelPlaces.at(static_cast<size_t>(level - 1));
+    return {at.x, at.y, kLevelButtonSize, kLevelButtonSize};
+}
+
+void AnimalLevelSelection::OnEnable() {
+    completedlevels = PlayerPrefs::GetInt(kAnimalFamilies[static_cast<size_t>(animal_)].progressKey);
+}
+
+void AnimalLevelSelection::OnGUI() {
+    const AnimalFamily& family = kAnimalFamilies[static_cast<size_t>(animal_)];
+    VirtualCanvas canvas;
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, map1.get());
+    Gui::DrawTexture({274, 200, 476, 67}, labelBG.get());
+    Gui::DrawTexture({40, 100, 305, 64}, vorlan.get());
+    Gui::DrawTexture({742, 120, 282, 70}, cashbg.get());
+    Gui::DrawTexture({784, 100, 220, 103}, cashtexture.get());
+    std::string title(family.title);
+    title += " Hunt";
+    Gui::Label({40, 100, 305, 64}, title, titlestyle);
+    Gui::Label({274, 200, 476, 67}, "Select Level", titlestyle);
+    Gui::Label({864, 140, 158, 36}, std::to_string(PlayerPrefs::GetInt(keys::Earnings)), coinstyle);
+
+    for (int level = 1; level <= menus::kLevelsPerAnimal; ++level) {
+        const Rect r = LevelRect(level);
+        if (!Unlocked(level)) {
+            Gui::Button(r, "", lockedstyle);  // a locked level does nothing
+            continue;
+        }
+        const bool pressed = Gui::Button(r, "", levelstyle[static_cast<size_t>(level - 1)]);
+        Gui::Label(r, std::to_string(level), numberstyle);
+        if (pressed) StartLevel(level);
+    }
+
+    if (Gui::Button({10, 688, 200, 65}, "", menustyle)) {
+        if (menus::SoundEffectsOn()) {
+            World().StartCoroutine(*this, waitformenusound());
+        } else {
+            menus::ShowBusySpinner(false);
+            World().LoadScene(scenes::AnimalSelection);
+        }
+    }
+}
+
+void AnimalLevelSelection::StartLevel(int level) {
+    const AnimalFamily& family = kAnimalFamilies[static_cast<size_t>(animal_)];
+    const menus::LevelEntry& entry =
+        menus::LevelCatalogue()[static_cast<size_t>(animal_)][static_cast<size_t>(level - 1)];
+    for (int i = 1; i <= menus::kLevelsPerAnimal; ++i)
+        PlayerPrefs::SetInt(family.flags[static_cast<size_t>(i - 1)], i == level ? 1 : 0);
+    for (std::string_view key : entry.alsoZero) PlayerPrefs::SetInt(key, 0);
+    DragonCounter::totalanimals = entry.kills;
+    GUI_Controller::time_Limit = entry.time;
+    GUI_Controller::hint = std::string(entry.hint);
+    menus::ShowBusySpinner(false);
+    World().LoadScene(family.mapScenes[static_cast<size_t>(level - 1)]);
+}
+
+Routine AnimalLevelSelection::waitformenusound() {
+    menus::PlayClick(btnaudio);
+    co_await Wait(1);
+    menus::ShowBusySpinner(false);
+    World().LoadScene(scenes::AnimalSelection);
+}
+
+}  // namespace rl

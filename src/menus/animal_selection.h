@@ -1,0 +1,38 @@
+#pragma once
+// The animal category screen: a 3D showcase of the six animals, browsed with arrows; the hunt button
+// stores the shown animal as "SelectedAnimal" and opens its level screen.
+#include <array>
+#include <vector>
+
+#include "platform/gui.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace rl {
+
+class AudioSource;
+
+class AnimalSecletion : public Component {
+public:
+    int counter = 0;  // the shown animal, 0 to 5
+
+    // Scene-assigned.
+    Ref<GameObject> stag, rabbit, wolf, boar, eagle, duck;
+    // Viewpoints of the camera; entries 4 to 9 show animals 0 to 5.
+    std::vector<Ref<GameObject>> Cam_Target_POS;
+    TexturePtr bg;
+    GuiStyle huntbtn, RightArrowStyle, LeftArrowStyle, backbutton;
+    GuiStyle titlestyle;  // the shown animal's name
+    Ref<AudioSource> btnClick;
+
+    static constexpr int kFirstViewpoint = 4;
+
+    void OnEnable() override;
+    void OnGUI() override;
+
+private:
+    std::array<GameObject*, 6> Showcase() const;
+    Routine waitforsound();
+};
+
+}  // namespace rl

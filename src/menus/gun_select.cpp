@@ -1,0 +1,101 @@
+#include "menus/gun_select.h"
+
+#include <string>
+
+#include "menus/gun_catalogue.h"
+#include "menus/menu_services.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+bool Gun_Select::Owned(int k) {
+    return k == 1 || PlayerPrefs::GetInt(keys::kGunBought.at(static_cast<size_t>(k))) == 1;
+}
+
+void Gun_Select::OnEnable() {
+    if (PlayerPrefs::GetInt(keys::Gun) == 0) PlayerPrefs::SetInt(keys::Gun, 1);
+    no = 1;
+    nocashbox = false;
+}
+
+void Gun_Select::OnGUI() {
+    cash = PlayerPrefs::GetInt(keys::Earnings);
+    VirtualCanvas canvas;
+    Gui::DrawTexture({752, 120, 272, 70}, cashbg.get());
+    Gui::DrawTexture({794, 100, 220, 103}, cashtexture.get());
+    Gui::Label({884, 140, 158, 36}, std::to_string(cash), cashstyle);
+    Gui::DrawTexture({262, 234, 500, 90}, labelBG.get());
+    Gui::DrawTexture({102, 354, 230, 200}, DescriptionBG.get());
+    constexpr std::array<const char*, 4> kCaptions{"Zoom : ", "Power : ", "Capacity : ", "Stability : "};
+    for (size_t i = 0; i < kCaptions.size(); ++i)
+        Gui::Label({112, 364 + 40.f * static_cast<float>(i), 100, 50}, kCaptions[i], Descriptionstyle);
+
+    if (nocashbox)
+        DrawNotice();
+    else
+        DrawBrowsing();
+}
+
+void Gun_Select::DrawBrowsing() {
+    if (no != 1 && Gui::Button({25, 384, 53, 71}, "", previousbtn)) {
+        menus::PlayClick(buttonSound);
+        --no;
+    }
+    if (no != menus::kRifleCount && Gui::Button({944, 384, 53, 71}, "", nextbtn)) {
+        menus::PlayClick(buttonSound);
+        ++no;
+    }
+
+    const int k = no;
+    for (int i = 0; i < static_cast<int>(guns.size()); ++i)
+        if (GameObject* gun = guns[static_cast<size_t>(i)].get()) gun->SetActive(i + 1 == k);
+    const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(k - 1)];
+    Gui::Label({437, 246, 150, 100}, rifle.name, lblstyle);
+    const std::array<std::string_view, 4> values{rifle.zoom, rifle.power, rifle.capacity, rifle.stability};
+    for (size_t i = 0; i < values.size(); ++i)
+        Gui::Label({222, 364 + 40.f * static_cast<float>(i), 100, 50}, values[i], DescriptionTextstyle);
+
+    if (Owned(k)) {
+        if (PlayerPrefs::GetInt(keys::Gun) == k) {
+            Gui::Button({412, 618, 192, 68}, "", equipedStyle);  // the equipped mark does nothing
+        } else if (Gui::Button({412, 618, 192, 68}, "", equipStyle)) {
+            PlayerPrefs::SetInt(keys::Gun, k);
+            menus::PlayClick(weaponEquipSound);
+        }
+    } else {
+        Gui::Label({412, 613, 192, 68}, rifle.priceLabel, priceStyle);
+        if (Gui::Button({744, 688, 192, 68}, "", buyStyle1)) {
+            menus::PlayClick(buttonSound);
+            // An equal balance buys the rifle; buying does not equip it.
+            if (cash >= rifle.price) {
+                PlayerPrefs::SetInt(keys::Earnings, cash - rifle.price);
+                PlayerPrefs::SetInt(keys::kGunBought[static_cast<size_t>(k)], 1);
+            } else {
+                nocashbox = true;
+            }
+        }
+    }
+
+    if (Gui::Button({10, 688, 200, 65}, "", backbtn)) World().StartCoroutine(*this, waitforMenu());
+}
+
+void Gun_Select::DrawNotice() {
+    Gui::DrawTexture({237, 222, 550, 324}, nocashbg.get());
+    if (Gui::Button({742, 194, 80, 80}, "", closestyle)) {
+        menus::PlayClick(buttonSound);
+        nocashbox = false;
+    }
+}
+
+Routine Gun_Select::waitforMenu() {
+    menus::PlayClick(buttonSound);
+    co_await Wait(0.4f);
+    menus::ShowBusySpinner(false);
+    World().LoadScene(scenes::Newmenu);
+}
+
+}  // namespace rl

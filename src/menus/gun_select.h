@@ -1,0 +1,40 @@
+#pragma once
+// The weapon shop: the seven rifles one at a time, each turning on its stand, with its name, four
+// stat lines and either its price and a buy button or its equip button. The equipped rifle is "Gun".
+#include <array>
+
+#include "platform/gui.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace rl {
+
+class AudioSource;
+
+class Gun_Select : public Component {
+public:
+    int no = 1;  // the rifle shown, 1 to 7
+    int cash = 0;
+    bool nocashbox = false;
+
+    // Scene-assigned: rifles 1 to 7 and an eighth object the shop keeps hidden.
+    std::array<Ref<GameObject>, 8> guns;  // Gun1 ... Gun8
+    TexturePtr labelBG, DescriptionBG, nocashbg;
+    GuiStyle nextbtn, previousbtn, backbtn, cashstyle, lblstyle, Descriptionstyle, DescriptionTextstyle,
+        equipStyle, equipedStyle, buyStyle1, priceStyle, closestyle;
+    TexturePtr cashbg, cashtexture;  // the panel behind the cash figure, as on the level screens
+    Ref<AudioSource> buttonSound, weaponEquipSound;
+
+    // Rifle k (1 to 7) belongs to the player.
+    static bool Owned(int k);
+
+    void OnEnable() override;
+    void OnGUI() override;
+
+private:
+    void DrawBrowsing();
+    void DrawNotice();
+    Routine waitforMenu();
+};
+
+}  // namespace rl

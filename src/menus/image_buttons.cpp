@@ -1,0 +1,94 @@
+#include "menus/image_buttons.h"
+
+#include "menus/loading_image.h"
+#include "menus/menu_script.h"
+#include "menus/menu_services.h"
+#include "menus/settings_panel.h"
+#include "platform/gui.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "platform/screen_elements.h"
+#include "platform/time.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+
+// An open dialog or panel holds the taps; the settings button itself stays live to close its panel.
+bool MenuBlocked(const Component& button) {
+    if (const MenuScript* menu = World().FindObjectOfType<MenuScript>(); menu && menu->exitdialogue)
+        return true;
+    return SettingsPanel::IsOpen() && dynamic_cast<const SettingButton*>(&button) == nullptr;
+}
+
+}  // namespace
+
+const Texture* ImageButton::shown() const {
+    const ScreenPicture* picture = GetComponent<ScreenPicture>();
+    return picture ? picture->texture.get() : nullptr;
+}
+
+void ImageButton::Show(const TexturePtr& texture) {
+    if (ScreenPicture* picture = GetComponent<ScreenPicture>()) picture->texture = texture;
+}
+
+void ImageButton::OnEnable() {
+    Show(normalTexture);
+    Update();
+}
+
+void ImageButton::Update() {
+    // The picture lives in screen pixels from the bottom-left; the button's place is on the canvas.
+    ScreenPicture* picture = GetComponent<ScreenPicture>();
+    if (!picture) return;
+    const Vec3 scale = CanvasScale(Screen::width(), Screen::height(), kCanvasWidth, kCanvasHeight);
+    const float screenHeight = static_cast<float>(Screen::height());
+    picture->pixelInset = {rect.x * scale.x, screenHeight - (rect.y + rect.height) * scale.y,
+                           rect.width * scale.x, rect.height * scale.y};
+}
+
+void ImageButton::OnMouseEnter() {
+    Show(hoverTexture ? hoverTexture : normalTexture);
+}
+void ImageButton::OnMouseExit() {
+    Show(normalTexture);
+}
+
+void ImageButton::OnMouseDown() {
+    if (MenuBlocked(*this)) return;
+    // The picture buttons click when sound effects are on, like every other control of the menu.
+    if (menus::SoundEffectsOn()) menus::PlayClick(btnClick);
+    Act();
+}
+
+void PlayButton::Start() {
+    // Only a fresh install is given effects on: the player's own setting stays as it is.
+    if (PlayerPrefs::GetInt(keys::FX) == 0) PlayerPrefs::SetInt(keys::FX, 1);
+    Time::SetTimeScale(1);
+}
+
+void PlayButton::Act() {
+    LoadingImage::loadingstart = true;
+    World().LoadScene(scenes::AnimalSelection);
+}
+
+void WeaponButton::Act() {
+    LoadingImage::loadingstart = true;
+    World().LoadScene(scenes::GunSelection);
+}
+
+void RateButton::Act() {
+    menus::OpenStorePage();
+}
+void MoreButton::Act() {
+    menus::OpenMakerPage();
+}
+
+void SettingButton::Act() {
+    if (SettingsPanel* panel = SettingsPanel::Find()) panel->open = !panel->open;
+}
+
+}  // namespace rl

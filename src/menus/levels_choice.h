@@ -1,0 +1,16 @@
+#pragma once
+// The level screen chooser of "LevelSelection": shows the level screen of "SelectedAnimal" and clears
+// every family's selection flags, so only the level pressed next is set.
+#include "platform/object.h"
+
+namespace rl {
+
+class LevelsChoice : public Component {
+public:
+    // Scene-assigned: the six level screen objects, by animal index.
+    Ref<GameObject> staglevel, rabbitlevel, wolflevel, boarlevel, eaglelevel, ducklevel;
+
+    void OnEnable() override;
+};
+
+}  // namespace rl

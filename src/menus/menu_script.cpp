@@ -1,0 +1,120 @@
+#include "menus/menu_script.h"
+
+#include "menus/menu_services.h"
+#include "menus/settings_panel.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+void MenuScript::Awake() {
+    showcoinfree = true;
+    Time::SetTimeScale(1);
+    Buttonplay = Buttonrate = Buttonmore = 0;
+    btnratestate = btnmorestate = exitdialogue = false;
+    logoanimation = -300;
+}
+
+void MenuScript::OnEnable() {
+    // A fresh install reads 0 for both: music and effects start on.
+    if (PlayerPrefs::GetInt(keys::Music) == 0) PlayerPrefs::SetInt(keys::Music, 1);
+    if (PlayerPrefs::GetInt(keys::FX) == 0) PlayerPrefs::SetInt(keys::FX, 1);
+}
+
+void MenuScript::Update() {
+    // The back key closes the settings panel first; otherwise it opens the exit dialog and, pressed
+    // again, closes it.
+    if (World().Get<Input>().backPressed()) {
+        if (SettingsPanel* panel = SettingsPanel::Find(); panel && panel->open)
+            panel->open = false;
+        else
+            exitdialogue = !exitdialogue;
+    }
+
+    const float dt = Time::deltaTime();
+    if (logoanimation < kLogoRest)
+        logoanimation += kLogoSpeed * dt;
+    else
+        logoanimation = kLogoRest;
+
+    if (Buttonplay < kPlayWidth) {
+        Buttonplay += kSlideSpeed * dt;
+    } else {
+        Buttonplay = kPlayWidth;
+        btnratestate = true;
+    }
+    if (btnratestate) {
+        if (Buttonrate < kSideWidth) {
+            Buttonrate += kSlideSpeed * dt;
+        } else {
+            Buttonrate = kSideWidth;
+            btnmorestate = true;
+        }
+    }
+    if (btnmorestate) {
+        if (Buttonmore < kSideWidth)
+            Buttonmore += kSlideSpeed * dt;
+        else
+            Buttonmore = kSideWidth;
+    }
+}
+
+void MenuScript::OnGUI() {
+    VirtualCanvas canvas;
+    Gui::DrawTexture({241, logoanimation, 542, 300}, logo.get());
+
+    // While the settings panel is up, the panel owns the taps.
+    const bool settingsOpen = SettingsPanel::IsOpen();
+    if (showcoinfree && !settingsOpen && Gui::Button({0, 628, 232, 129}, "", freecoins)) {
+        showcoinfree = false;
+        World().StartCoroutine(*this, showfreecoinsbutton());
+    }
+    if (exitdialogue)
+        DrawExitDialog();
+    else if (!settingsOpen)
+        DrawMenuButtons();
+}
+
+void MenuScript::DrawExitDialog() {
+    Gui::DrawTexture({231, 307, 562, 350}, exitbg.get());
+    if (Gui::Button({277, 534, 230, 70}, "", yesstyle)) menus::OpenStorePage();
+    if (Gui::Button({517, 534, 230, 70}, "", nostyle)) menus::QuitGame();
+}
+
+void MenuScript::DrawMenuButtons() {
+    if (Gui::Button({kCanvasWidth - Buttonplay, 424, kPlayWidth, 119}, "", playstyle)) {
+        if (menus::SoundEffectsOn()) {
+            World().StartCoroutine(*this, waitforlevelsound());
+        } else {
+            menus::ShowBusySpinner(true);
+            World().LoadScene(scenes::LevelSelection);
+        }
+    }
+    if (Gui::Button({kCanvasWidth - Buttonrate, 544, kSideWidth, 102}, "", ratestyle)) {
+        if (menus::SoundEffectsOn()) menus::PlayClick(btnaudio);
+        menus::OpenStorePage();
+    }
+    if (Gui::Button({kCanvasWidth - Buttonmore, 644, kSideWidth, 102}, "", morestyle)) {
+        if (menus::SoundEffectsOn()) menus::PlayClick(btnaudio);
+        menus::OpenMakerPage();
+    }
+}
+
+Routine MenuScript::waitforlevelsound() {
+    menus::PlayClick(btnaudio);
+    co_await Wait(1);
+    menus::ShowBusySpinner(true);
+    World().LoadScene(scenes::LevelSelection);
+}
+
+Routine MenuScript::showfreecoinsbutton() {
+    co_await Wait(kFreeCashPause);
+    showcoinfree = true;
+}
+
+}  // namespace rl

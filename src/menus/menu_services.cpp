@@ -1,0 +1,32 @@
+#include "menus/menu_services.h"
+
+#include "menus/store_links.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "state/pref_keys.h"
+
+namespace rl::menus {
+
+bool SoundEffectsOn() {
+    return PlayerPrefs::GetInt(keys::FX) == 1;
+}
+
+void PlayClick(const Ref<AudioSource>& source) {
+    if (AudioSource* s = source.get(); s && s->clip) s->PlayOneShot(s->clip, 1);
+}
+
+void ShowBusySpinner(bool large) {
+    Device::ShowSpinner(large ? SpinnerStyle::Large : SpinnerStyle::Small);
+}
+void OpenStorePage() {
+    Device::OpenUrl(StoreLinks::Current().appPage);
+}
+void OpenMakerPage() {
+    Device::OpenUrl(StoreLinks::Current().makerPage);
+}
+void QuitGame() {
+    Device::Quit();
+}
+
+}  // namespace rl::menus

@@ -1,0 +1,287 @@
+#include "mission/gui_controller.h"
+
+#include <cstdio>
+
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/player_health.h"
+#include "mission/progress.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
+#include "shooting/fps_input_controller.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+// The scene object that holds the ad scheduler; it answers "Int_Ads_Show".
+constexpr std::string_view kAdObject = "AD_Prefeb";
+constexpr std::string_view kUpgradeAdvice = "Upgrade your weapon for better\nperformance.";
+
+bool EffectsOn() {
+    return PlayerPrefs::GetInt(keys::FX) == 1;
+}
+int WholeSeconds() {
+    return static_cast<int>(Time::time());
+}
+}  // namespace
+
+void GUI_Controller::DeclareSuccess() {
+    if (missionfailed) return;
+    missionsuccess = true;
+    missionfailed = false;
+}
+
+void GUI_Controller::DeclareFailure() {
+    if (missionsuccess) return;
+    missionfailed = true;
+}
+
+void GUI_Controller::Awake() {
+    headbonus = otherbonus = bonus = total = 0;
+    hidestart = false;
+    upgradeshow = true;
+    start = true;
+    timerstop = false;
+    gameover = true;
+    adstatus = true;
+    pause = false;
+    resume = true;
+    missionfailed = false;
+    missionsuccess = false;
+    Time::SetTimeScale(1);
+}
+
+void GUI_Controller::Start() {
+    earn = 0;
+    // A win raises the career progress and never lowers it.
+    savedlevel = std::max(savedlevel, PlayerPrefs::GetInt(keys::LastLevel));
+}
+
+void GUI_Controller::Update() {
+    if (start) {
+        a = WholeSeconds();
+        return;
+    }
+    if (!gameover && !timerstop) timeCount = time_Limit - (WholeSeconds() - a);
+    // A reached target freezes the clock, so a frozen countdown cannot run out.
+    if (timeCount <= 0 && !timerstop) DeclareFailure();
+    if (EffectsOn())
+        if (GameObject* tick = timeraudio.get())
+            tick->SetActive(!pause && !gameover && timeCount >= 0 && timeCount <= 4);
+}
+
+bool GUI_Controller::OnMessage(std::string_view method) {
+    if (method == "overmethod")
+        overmethod();
+    else if (method == "waittoshow")
+        waittoshow();
+    else
+        return false;
+    return true;
+}
+
+void GUI_Controller::earnings(int newBalance) {
+    if (Coins::earning < newBalance) PlayerPrefs::SetInt(keys::Earnings, newBalance);
+}
+
+void GUI_Controller::CheckLevel() {
+    if (level > savedlevel) PlayerPrefs::SetInt(keys::LastLevel, level);
+}
+
+void GUI_Controller::overmethod() {
+    start = false;
+    gameover = false;
+}
+
+void GUI_Controller::waittoshow() {
+    FPSInputController::firecount = 0;
+    hintScheduled_ = false;
+}
+
+void GUI_Controller::Click() {
+    if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), btnaudio);
+}
+
+void GUI_Controller::ShowAdvert() {
+    if (GameObject* ads = World().Find(kAdObject)) ads->SendMessage("Int_Ads_Show");
+}
+
+void GUI_Controller::PressStart() {
+    if (hidestart) return;
+    Invoke("overmethod", 0.5f);
+    hidestart = true;
+}
+
+void GUI_Controller::PressPause() {
+    Click();
+    gameover = true;
+    Time::SetTimeScale(0);
+    resume = false;
+    pause = true;
+}
+
+void GUI_Controller::PressResume() {
+    Click();
+    gameover = false;
+    Time::SetTimeScale(1);
+    resume = true;
+    pause = false;
+}
+
+void GUI_Controller::PressRetry() {
+    Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
+    World().LoadScene(World().activeSceneIndex());
+}
+
+void GUI_Controller::PressHome() {
+    Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
+    ShowAdvert();  // before the load, which removes the scheduler's object when it happens at once
+    World().LoadScene(scenes::Newmenu);
+}
+
+void GUI_Controller::PressNext() {
+    Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
+    World().LoadScene(scenes::LevelSelection);
+}
+
+void GUI_Controller::PressUpgrade() {
+    Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
+    ShowAdvert();
+    World().LoadScene(scenes::GunSelection);
+}
+
+void GUI_Controller::PaySuccess() {
+    if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), completesound);
+    headbonus = DragonCounter::headshoots * 50;
+    otherbonus = (DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25;
+    bonus = std::max(0, timeCount) * 10;
+    total = headbonus + otherbonus + bonus;
+    earn = total + Coins::earning;
+    earnings(earn);
+    level = World().activeSceneIndex() + 1;
+    CheckLevel();
+    AdvanceProgress(World().activeSceneName());
+    adstatus = false;
+    ShowAdvert();
+}
+
+void GUI_Controller::PayFailure() {
+    // A long last frame can take the countdown below 0; it never takes cash away.
+    bonus = std::max(0, timeCount) * 10;
+    total = bonus + DragonCounter::killedanimals * 50;
+    earn = total + Coins::earning;
+    earnings(earn);
+    ShowAdvert();
+    if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), failedsound);
+    adstatus = false;
+}
+
+std::string GUI_Controller::HealthText(float health) {
+    if (!(health > 0)) health = 0;  // also turns -0 and NaN into a plain 0
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(health));
+    return std::string(buf) + " / 100";
+}
+
+// ---- the GUI pass ----
+
+void GUI_Controller::OnGUI() {
+    VirtualCanvas canvas(originalWidth, originalHeight);
+    scale = canvas.scale();
+    if (start) {
+        if (!hidestart) DrawStartPanel();
+        return;  // between the start press and the hunt nothing of the HUD shows
+    }
+    DrawRunningHud();
+    if (resume && !missionsuccess && !missionfailed) DrawPauseButton();
+    if (pause) DrawPauseScreen();
+    if (missionsuccess) DrawSuccessScreen();
+    if (missionfailed) DrawFailureScreen();
+}
+
+void GUI_Controller::DrawStartPanel() {
+    const float H = originalHeight;
+    Gui::DrawTexture({0, H / 2 - 275, 500, 550}, Startbg.get());
+    Gui::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
+    Gui::Label({15, H / 2 - 30, 600, 80}, kUpgradeAdvice, textstyle);
+    if (Gui::Button({100, H - 180, 242, 64}, "", startstyle)) PressStart();
+}
+
+void GUI_Controller::DrawRunningHud() {
+    const float W = originalWidth;
+    Gui::DrawTexture({10, 100, 236, 170}, counterbg.get());
+    Gui::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg.get());
+    Gui::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
+    Gui::Label({90, 195, 60, 60}, HealthText(PlayerHealth::playerhealth), Timerstyle);
+    const int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
+    Gui::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
+    Gui::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);
+    Gui::Label({W / 2 + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);
+}
+
+void GUI_Controller::DrawPauseButton() {
+    const float W = originalWidth, H = originalHeight;
+    if (Gui::Button({W - 120, 100, 108, 96}, "", pausebtn)) PressPause();
+    if (FPSInputController::firecount > 1 && upgradeshow) {
+        Gui::DrawTexture({10, H / 2 - 70, 280, 140}, upgradeweapongtexture.get());
+        // The hint hides 2 s after it first shows.
+        if (!hintScheduled_) {
+            hintScheduled_ = true;
+            Invoke("waittoshow", 2);
+        }
+    }
+}
+
+void GUI_Controller::DrawPauseScreen() {
+    const float W = originalWidth, H = originalHeight;
+    Gui::DrawTexture({0, 0, W, H}, pausedTexture.get());
+    Gui::DrawTexture({W / 2 - 239, 260, 478, 84}, vorlan.get());
+    if (Gui::Button({40, H - 270, 200, 64}, "", resumestyle)) PressResume();
+    if (Gui::Button({W / 2 - 100, H - 270, 200, 64}, "", retrystyle)) PressRetry();
+    if (Gui::Button({W - 240, H - 270, 200, 64}, "", homestyle)) PressHome();
+}
+
+void GUI_Controller::DrawSuccessScreen() {
+    const float W = originalWidth, H = originalHeight;
+    gameover = true;
+    missionfailed = false;
+    if (adstatus) PaySuccess();
+    Gui::DrawTexture({0, 0, W, H}, LVLCompleteTexture.get());
+    const float x = W / 2 + 60;
+    Gui::Label({x, H / 2 - 45, 130, 20}, std::to_string(headbonus), rewardstyle);
+    Gui::Label({x, H / 2 + 10, 130, 20}, std::to_string(otherbonus), rewardstyle);
+    Gui::Label({x, H / 2 + 65, 130, 20}, std::to_string(bonus), rewardstyle);
+    Gui::Label({x, H / 2 + 120, 130, 20}, std::to_string(total), rewardstyle);
+    Gui::Label({x, H / 2 + 175, 130, 20}, std::to_string(earn), rewardstyle);
+    Gui::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext.get());
+    if (Gui::Button({40, H - 80, 200, 64}, "", nextstyle)) PressNext();
+    if (Gui::Button({W - 240, H - 80, 200, 64}, "", retrystyle)) PressRetry();
+    if (Gui::Button({W - 240, H - 250, 200, 64}, "", homestyle)) PressHome();
+}
+
+void GUI_Controller::DrawFailureScreen() {
+    const float W = originalWidth, H = originalHeight;
+    gameover = true;
+    if (adstatus) PayFailure();
+    Gui::DrawTexture({0, 0, W, H}, gameoverTexture.get());
+    const float x = W / 2 + 60;
+    Gui::Label({x, H / 2 - 45, 130, 20}, std::to_string(DragonCounter::killedanimals), rewardstyle);
+    Gui::Label({x, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);
+    Gui::Label({x, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
+    Gui::Label({x, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
+    Gui::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext.get());
+    if (Gui::Button({W / 2 + 190, H / 2 - 20, 300, 150}, "", upgradebtn)) PressUpgrade();
+    if (Gui::Button({40, H - 80, 200, 64}, "", retrystyle)) PressRetry();
+    if (Gui::Button({W - 240, H - 80, 200, 64}, "", homestyle)) PressHome();
+}
+
+}  // namespace rl

@@ -1,0 +1,242 @@
+// The SDL2 window with its OpenGL 3.3 core context, its events and its screenshots.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <vector>
+
+#include <stb_image_write.h>
+
+#include "platform/gl/gl_renderer.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/window.h"
+
+namespace rl {
+
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK) return "back";
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+class SdlWindow final : public Window {
+public:
+    ~SdlWindow() override {
+        renderer_.reset();  // its GL objects go while the context is still current
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Create(const WindowOptions& o, std::string& error) {
+        // The left button is finger 0 and a touch is a finger: no synthesised copies of either.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = Format(
+                "no window: the video system cannot start ({}); a display is needed (set DISPLAY or run "
+                "under Xvfb)",
+                SDL_GetError());
+            return false;
+        }
+        videoUp_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, o.width), std::max(1, o.height), flags);
+        if (!window_) {
+            error = Format("no window: SDL cannot open a {} x {} OpenGL window ({})", o.width, o.height,
+                           SDL_GetError());
+            return false;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) {
+            error = Format("no OpenGL 3.3 core context: the graphics driver refused it ({})", SDL_GetError());
+            return false;
+        }
+        if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+            error = Format("no OpenGL 3.3 core context: the driver offers only version {}.{}",
+                           epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+            return false;
+        }
+        // Under a virtual display there is no vsync to have: that is not an error.
+        vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
+        if (!o.vsync) SDL_GL_SetSwapInterval(0);
+        renderer_ = std::make_unique<gl::Renderer>();
+        std::string why;
+        if (!renderer_->Init(why)) {
+            error = "no usable OpenGL 3.3: " + why;
+            return false;
+        }
+        UpdateSize();
+        return true;
+    }
+
+    bool PumpEvents(Input& input) override {
+        Present();
+        bool open = true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    open = false;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_RESIZED)
+                        UpdateSize();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                        mouseDown_ = true;
+                        input.FingerDown(0, Pixels(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                        input.FingerMove(0, Pixels(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                        mouseDown_ = false;
+                        input.FingerUp(0);
+                    }
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP:
+                    Finger(e.tfinger, input);
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+                    input.KeyDown(KeyName(e.key.keysym.sym));
+                    break;
+                case SDL_KEYUP:
+                    input.KeyUp(KeyName(e.key.keysym.sym));
+                    break;
+                default:
+                    break;
+            }
+        }
+        UpdateSize();
+        input.SetScreenSize(width_, height_);
+        return open;
+    }
+
+    void Render(Runtime& rt) override {
+        Present();
+        UpdateSize();
+        renderer_->Draw(rt, width_, height_);
+        // The swap waits for the next call, so a screenshot can still read this frame's back buffer.
+        pending_ = true;
+    }
+
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        if (!pending_) {
+            error = "no frame to save: call Render first";
+            return false;
+        }
+        std::vector<uint8_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+        glFinish();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+        stbi_flip_vertically_on_write(1);
+        if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels.data(), width_ * 4)) {
+            error = Format("cannot write the screenshot to {}: check that the folder exists and is writable",
+                           path);
+            return false;
+        }
+        return true;
+    }
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    bool vsync() const override { return vsync_; }
+
+private:
+    void Present() {
+        if (!pending_) return;
+        pending_ = false;
+        SDL_GL_SwapWindow(window_);
+    }
+
+    void UpdateSize() {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        width_ = std::max(1, w);
+        height_ = std::max(1, h);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        scaleX_ = ww > 0 ? static_cast<float>(width_) / static_cast<float>(ww) : 1.f;
+        scaleY_ = wh > 0 ? static_cast<float>(height_) / static_cast<float>(wh) : 1.f;
+    }
+
+    // Mouse coordinates come in window points; the game works in drawable pixels.
+    Vec2 Pixels(int x, int y) const {
+        return {static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_};
+    }
+
+    void Finger(const SDL_TouchFingerEvent& f, Input& input) {
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;
+        const Vec2 px{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+        auto it = fingers_.find(f.fingerId);
+        if (f.type == SDL_FINGERDOWN) {
+            // Real fingers take the lowest free id from 1; 0 is the mouse.
+            int id = 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [id](auto& kv) { return kv.second == id; }))
+                ++id;
+            fingers_[f.fingerId] = id;
+            input.FingerDown(id, px);
+        } else if (it != fingers_.end()) {
+            if (f.type == SDL_FINGERMOTION)
+                input.FingerMove(it->second, px);
+            else {
+                input.FingerUp(it->second);
+                fingers_.erase(it);
+            }
+        }
+    }
+
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        UpdateSize();
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<gl::Renderer> renderer_;
+    bool videoUp_ = false, vsync_ = false, pending_ = false, mouseDown_ = false;
+    int width_ = 1, height_ = 1;
+    float scaleX_ = 1, scaleY_ = 1;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    auto w = std::make_unique<SdlWindow>();
+    if (!w->Create(options, error)) return nullptr;
+    return w;
+}
+
+}  // namespace rl

@@ -1,0 +1,216 @@
+#include "platform/render_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime.h"
+
+namespace rl {
+
+void FramePlan::Clear() {
+    passes.clear();
+    instanceData.clear();
+    sunDirection = {0, -1, 0};
+    sunColor = {0, 0, 0, 1};
+    triangles = draws = instances = 0;
+}
+
+Frustum::Frustum(const Mat4& m) {
+    // Rows of the matrix combine into the clip planes (GL clip space: -w <= x, y, z <= w).
+    const Vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vec4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vec4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+    for (Vec4& p : planes) p /= std::max(glm::length(Vec3(p)), 1e-12f);
+}
+
+bool Frustum::Intersects(const Bounds& b) const {
+    for (const Vec4& p : planes) {
+        const Vec3 n{p};
+        const Vec3 farthest{n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y,
+                            n.z >= 0 ? b.max.z : b.min.z};
+        if (glm::dot(n, farthest) + p.w < 0) return false;
+    }
+    return true;
+}
+
+bool Frustum::Intersects(Vec3 c, float r) const {
+    for (const Vec4& p : planes)
+        if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+}
+
+Bounds TransformBounds(const Bounds& local, const Mat4& m) {
+    const Vec3 c = Vec3(m * Vec4(local.center(), 1));
+    const Vec3 e = local.extents();
+    const Vec3 ext = glm::abs(Vec3(m[0])) * e.x + glm::abs(Vec3(m[1])) * e.y + glm::abs(Vec3(m[2])) * e.z;
+    return {c - ext, c + ext};
+}
+
+namespace {
+
+float DistanceToBox(Vec3 p, const Bounds& b) {
+    return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
+}
+
+float MaxScale(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+struct SceneLists {
+    std::vector<const MeshRenderer*> meshes;
+    std::vector<const InstancedRenderer*> instanced;
+    std::vector<const TerrainRenderer*> terrains;
+};
+
+void Collect(const Runtime& rt, SceneLists& out, FramePlan& plan) {
+    bool haveSun = false;
+    for (const auto& obj : rt.objects()) {
+        if (obj->destroyed() || !obj->activeInHierarchy()) continue;
+        for (const auto& c : obj->components()) {
+            if (!c->enabled()) continue;
+            if (auto* m = dynamic_cast<const MeshRenderer*>(c.get()))
+                out.meshes.push_back(m);
+            else if (auto* i = dynamic_cast<const InstancedRenderer*>(c.get()))
+                out.instanced.push_back(i);
+            else if (auto* t = dynamic_cast<const TerrainRenderer*>(c.get()))
+                out.terrains.push_back(t);
+            else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !haveSun) {
+                haveSun = true;
+                plan.sunDirection = math::Normalized(l->transform().forward());
+                plan.sunColor = {l->color.r * l->intensity, l->color.g * l->intensity,
+                                 l->color.b * l->intensity, 1};
+            }
+        }
+    }
+}
+
+bool InMask(const Camera& cam, const Component& c) {
+    const int layer = c.gameObject().layer;
+    return layer < 0 || layer > 31 || (cam.cullingMask & (1u << layer)) != 0;
+}
+
+void AddItem(CameraPass& pass, FramePlan& plan, const DrawItem& item) {
+    const int copies = item.instanceCount ? static_cast<int>(item.instanceCount) : 1;
+    plan.triangles += static_cast<int>(item.mesh->triangleCount()) * copies;
+    plan.draws += 1;
+    if (item.instanceCount) plan.instances += copies;
+    (item.material->transparent ? pass.transparent : pass.opaque).push_back(item);
+}
+
+void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
+                   float farClip) {
+    if (!r.mesh || r.mesh->indices.empty() || r.instances.empty()) return;
+    const Mat4 obj = r.transform().localToWorldMatrix();
+    const float objScale = MaxScale(obj);
+    const float cull = r.cullDistance > 0 ? std::min(r.cullDistance, farClip) : farClip;
+    const bool useFar = r.farMesh && !r.farMesh->indices.empty();
+    const auto& spheres = r.spheres();
+    // Near copies go to the front of the range, far copies to a second range after them.
+    std::vector<Mat4> farCopies;
+    DrawItem nearItem{r.mesh.get(), &r.material, obj, static_cast<uint32_t>(plan.instanceData.size()), 0, 0};
+    for (size_t i = 0; i < r.instances.size(); ++i) {
+        const Vec3 c = Vec3(obj * Vec4(spheres[i].center, 1));
+        const float radius = spheres[i].radius * objScale;
+        const float dist = glm::length(c - pass.position);
+        if (dist - radius > cull || !frustum.Intersects(c, radius)) continue;
+        if (useFar && dist > r.farDistance)
+            farCopies.push_back(obj * r.instances[i]);
+        else {
+            plan.instanceData.push_back(obj * r.instances[i]);
+            ++nearItem.instanceCount;
+        }
+    }
+    if (nearItem.instanceCount) AddItem(pass, plan, nearItem);
+    if (!farCopies.empty()) {
+        DrawItem farItem{r.farMesh.get(),
+                         &r.material,
+                         obj,
+                         static_cast<uint32_t>(plan.instanceData.size()),
+                         static_cast<uint32_t>(farCopies.size()),
+                         r.farDistance};
+        plan.instanceData.insert(plan.instanceData.end(), farCopies.begin(), farCopies.end());
+        AddItem(pass, plan, farItem);
+    }
+}
+
+void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
+                 float farClip) {
+    std::vector<size_t> picked;
+    t.Select(
+        pass.position,
+        [&](const Bounds& b) { return DistanceToBox(pass.position, b) <= farClip && frustum.Intersects(b); },
+        picked);
+    for (size_t i : picked) {
+        const Mesh& mesh = t.ChunkMesh(i);
+        if (mesh.indices.empty()) continue;
+        AddItem(
+            pass, plan,
+            DrawItem{&mesh, &t.material, Mat4(1), 0, 0, DistanceToBox(pass.position, t.chunks()[i].bounds)});
+    }
+}
+
+}  // namespace
+
+void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
+    plan.Clear();
+    SceneLists scene;
+    Collect(rt, scene, plan);
+
+    std::vector<const Camera*> cameras;
+    for (const Camera* c : rt.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    for (const Camera* cam : cameras) {
+        CameraPass& pass = plan.passes.emplace_back();
+        pass.camera = cam;
+        const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+        const Rect r{std::clamp(cam->rect.x, 0.f, 1.f), std::clamp(cam->rect.y, 0.f, 1.f), cam->rect.width,
+                     cam->rect.height};
+        pass.viewport[0] = static_cast<int>(std::lround(r.x * fw));
+        pass.viewport[1] = static_cast<int>(std::lround(r.y * fh));
+        pass.viewport[2] = std::max(1, static_cast<int>(std::lround(std::min(r.width, 1 - r.x) * fw)));
+        pass.viewport[3] = std::max(1, static_cast<int>(std::lround(std::min(r.height, 1 - r.y) * fh)));
+        pass.position = cam->transform().position();
+        pass.view = cam->worldToCameraMatrix();
+        const float fov = std::clamp(cam->fieldOfView, 0.01f, 179.f) * math::kDeg2Rad;
+        const float nearZ = std::max(cam->nearClipPlane, 1e-4f);
+        const float farZ = std::max(cam->farClipPlane, nearZ * 1.001f);
+        pass.projection = glm::perspectiveLH_NO(
+            fov, static_cast<float>(pass.viewport[2]) / static_cast<float>(pass.viewport[3]), nearZ, farZ);
+        pass.viewProjection = pass.projection * pass.view;
+        const Frustum frustum(pass.viewProjection);
+
+        for (const MeshRenderer* m : scene.meshes) {
+            if (!m->visible() || !m->mesh || m->mesh->indices.empty() || !InMask(*cam, *m)) continue;
+            const Mat4 model = m->transform().localToWorldMatrix();
+            const Bounds wb = TransformBounds(m->localBounds(), model);
+            if (!frustum.Intersects(wb)) continue;
+            AddItem(
+                pass, plan,
+                DrawItem{m->mesh.get(), &m->material, model, 0, 0, glm::length(wb.center() - pass.position)});
+        }
+        for (const InstancedRenderer* i : scene.instanced)
+            if (InMask(*cam, *i)) PlanInstanced(*i, pass, plan, frustum, farZ);
+        for (const TerrainRenderer* t : scene.terrains)
+            if (InMask(*cam, *t)) PlanTerrain(*t, pass, plan, frustum, farZ);
+
+        // Near to far, so the depth test rejects hidden pixels before they are shaded.
+        std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+        std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+        for (const ImageEffect* e : cam->gameObject().GetComponents<ImageEffect>())
+            if (e->enabled() && ImageEffect::Known(e->shader)) pass.effects.push_back(e);
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render.h"
+
+namespace rl {
+
+TerrainRenderer::TerrainRenderer(const TerrainRenderer& o)
+    : Component(o),
+      material(o.material),
+      chunkQuads(o.chunkQuads),
+      detail(o.detail),
+      field_(o.field_),
+      colorFn_(o.colorFn_) {
+    BuildChunks();
+}
+
+void TerrainRenderer::SetHeightField(std::shared_ptr<const HeightField> field) {
+    field_ = std::move(field);
+    BuildChunks();
+}
+
+void TerrainRenderer::SetColorFunction(ColorFunction fn) {
+    colorFn_ = std::move(fn);
+    Refresh();
+}
+
+void TerrainRenderer::SetBands(std::vector<TerrainBand> bands, Color steepColor, float steepSlopeDeg) {
+    std::sort(bands.begin(), bands.end(),
+              [](const TerrainBand& a, const TerrainBand& b) { return a.height < b.height; });
+    SetColorFunction([bands = std::move(bands), steepColor, steepSlopeDeg](float h, float slope) {
+        if (slope > steepSlopeDeg || bands.empty()) return steepColor;
+        for (const TerrainBand& b : bands)
+            if (h <= b.height) return b.color;
+        return bands.back().color;
+    });
+}
+
+void TerrainRenderer::Refresh() {
+    BuildChunks();
+}
+
+Color TerrainRenderer::ColorAt(float h, float slope) const {
+    if (colorFn_) return colorFn_(h, slope);
+    // Grass in the valleys, rock on steep ground, snow on the tops.
+    const float lo = field_ ? field_->minHeight() : 0, hi = field_ ? field_->maxHeight() : 1;
+    const float t = hi > lo ? (h - lo) / (hi - lo) : 0;
+    if (slope > 38) return Color::Rgb(118, 110, 100);
+    if (t > 0.85f) return Color::Rgb(236, 240, 244);
+    if (t > 0.6f) return Color::Rgb(104, 118, 82);
+    return Color::Rgb(86, 120, 60);
+}
+
+namespace {
+// How far a chunk's coarse edge strays from the true heights along it: the gap a neighbour of
+// other detail can leave there.
+float EdgeError(const HeightField& f, int x0, int z0, int qx, int qz, int step) {
+    if (step <= 1) return 0;
+    float worst = 0;
+    auto along = [&](int sx, int sz, int dx, int dz, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int a = i / step * step, b = std::min(a + step, count);
+            const float t = b > a ? static_cast<float>(i - a) / static_cast<float>(b - a) : 0;
+            const float coarse =
+                math::Lerp(f.At(sx + dx * a, sz + dz * a), f.At(sx + dx * b, sz + dz * b), t);
+            worst = std::max(worst, std::abs(coarse - f.At(sx + dx * i, sz + dz * i)));
+        }
+    };
+    along(x0, z0, 1, 0, qx);
+    along(x0, z0 + qz, 1, 0, qx);
+    along(x0, z0, 0, 1, qz);
+    along(x0 + qx, z0, 0, 1, qz);
+    return worst;
+}
+}  // namespace
+
+void TerrainRenderer::BuildChunks() {
+    chunks_.clear();
+    meshes_.clear();
+    if (!field_ || field_->resolution < 2 ||
+        field_->heights.size() <
+            static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution))
+        return;
+    const int quads = field_->resolution - 1;
+    int root = 1;
+    while (root < quads || root < chunkQuads) root *= 2;
+    BuildNode(0, 0, root);
+    // Neighbours may differ by any number of levels, so every skirt covers the worst edge gap of
+    // the whole tree (the depth test hides the part of a skirt that has nothing to cover).
+    float worst = 0;
+    for (const Chunk& c : chunks_)
+        worst = std::max(worst, EdgeError(*field_, c.x0, c.z0, std::min(c.quads, quads - c.x0),
+                                          std::min(c.quads, quads - c.z0), c.step));
+    for (Chunk& c : chunks_) {
+        c.skirt = worst + field_->spacing() + 0.5f;
+        c.bounds.min.y = c.surfaceMin - c.skirt;
+    }
+    meshes_.resize(chunks_.size());
+}
+
+int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
+    const HeightField& f = *field_;
+    const int fieldQuads = f.resolution - 1;
+    const int qx = std::min(quads, fieldQuads - x0), qz = std::min(quads, fieldQuads - z0);
+    if (qx <= 0 || qz <= 0) return -1;
+    const int per = std::max(1, chunkQuads);
+    const int index = static_cast<int>(chunks_.size());
+    chunks_.push_back({x0, z0, quads, std::max(1, quads / per), 0, 0, {}, {-1, -1, -1, -1}});
+    Bounds b;
+    if (quads > per) {
+        const int half = quads / 2;
+        int children[4] = {BuildNode(x0, z0, half), BuildNode(x0 + half, z0, half),
+                           BuildNode(x0, z0 + half, half), BuildNode(x0 + half, z0 + half, half)};
+        bool first = true;
+        for (int c : children) {
+            if (c < 0) continue;
+            const Bounds& cb = chunks_[static_cast<size_t>(c)].bounds;
+            b = first ? cb : Bounds{glm::min(b.min, cb.min), glm::max(b.max, cb.max)};
+            first = false;
+        }
+        std::copy(std::begin(children), std::end(children), chunks_[static_cast<size_t>(index)].children);
+    } else {
+        float lo = 1e30f, hi = -1e30f;
+        for (int z = z0; z <= z0 + qz; ++z)
+            for (int x = x0; x <= x0 + qx; ++x) {
+                lo = std::min(lo, f.At(x, z));
+                hi = std::max(hi, f.At(x, z));
+            }
+        const float d = f.spacing();
+        b = {
+            {f.origin.x + static_cast<float>(x0) * d, lo, f.origin.z + static_cast<float>(z0) * d},
+            {f.origin.x + static_cast<float>(x0 + qx) * d, hi, f.origin.z + static_cast<float>(z0 + qz) * d}};
+    }
+    Chunk& c = chunks_[static_cast<size_t>(index)];
+    c.surfaceMin = b.min.y;
+    c.bounds = b;
+    return index;
+}
+
+bool TerrainRenderer::WantsSplit(const Chunk& c, Vec3 eye) const {
+    const Bounds& b = c.bounds;
+    const float dist = glm::length(glm::max(glm::max(b.min - eye, eye - b.max), Vec3(0)));
+    return dist < detail * static_cast<float>(c.quads) * field_->spacing();
+}
+
+namespace {
+// Sample offsets along one side of a chunk at a step, always ending on the chunk's edge.
+std::vector<int> Offsets(int quads, int step) {
+    std::vector<int> out;
+    for (int i = 0; i < quads; i += step) out.push_back(i);
+    out.push_back(quads);
+    return out;
+}
+
+// Adds a triangle wound so that it faces along `facing` (clockwise seen from there).
+void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 facing) {
+    const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+    if (glm::dot(n, facing) < 0) std::swap(b, c);
+    m.indices.insert(m.indices.end(), {a, b, c});
+}
+}  // namespace
+
+const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
+    auto& slot = meshes_.at(chunk);
+    if (slot) return *slot;
+    slot = std::make_unique<Mesh>();
+    Mesh& m = *slot;
+    const Chunk& c = chunks_[chunk];
+    const HeightField& f = *field_;
+    const int quads = f.resolution - 1;
+    const int step = c.step;
+    const std::vector<int> xs = Offsets(std::min(c.quads, quads - c.x0), step);
+    const std::vector<int> zs = Offsets(std::min(c.quads, quads - c.z0), step);
+    const float d = f.spacing();
+    m.name = "terrain chunk";
+    const size_t nx = xs.size(), nz = zs.size();
+    for (int oz : zs)
+        for (int ox : xs) {
+            const int sx = c.x0 + ox, sz = c.z0 + oz;
+            const Vec3 p{f.origin.x + static_cast<float>(sx) * d, f.At(sx, sz),
+                         f.origin.z + static_cast<float>(sz) * d};
+            const Vec3 n = f.NormalAt(p.x, p.z);
+            const float slope = std::acos(std::clamp(n.y, -1.f, 1.f)) * math::kRad2Deg;
+            const Color col = ColorAt(p.y, slope);
+            m.positions.push_back(p);
+            m.normals.push_back(n);
+            m.colors.push_back({col.r, col.g, col.b, col.a});
+        }
+    auto at = [nx](size_t ix, size_t iz) { return static_cast<uint32_t>(iz * nx + ix); };
+    for (size_t iz = 0; iz + 1 < nz; ++iz)
+        for (size_t ix = 0; ix + 1 < nx; ++ix) {
+            // Clockwise seen from above.
+            m.indices.insert(m.indices.end(), {at(ix, iz), at(ix, iz + 1), at(ix + 1, iz)});
+            m.indices.insert(m.indices.end(), {at(ix + 1, iz), at(ix, iz + 1), at(ix + 1, iz + 1)});
+        }
+    // Skirts: a curtain down from every edge, facing out, covers the gap to a neighbour whose
+    // coarser edge runs above or below this one.
+    const float drop = c.skirt;
+    auto skirt = [&](auto index, size_t count, Vec3 out) {
+        for (size_t i = 0; i + 1 < count; ++i) {
+            const uint32_t a = index(i), b = index(i + 1);
+            const auto base = static_cast<uint32_t>(m.positions.size());
+            for (uint32_t top : {a, b}) {
+                m.positions.push_back(m.positions[top] - Vec3(0, drop, 0));
+                m.normals.push_back(m.normals[top]);
+                m.colors.push_back(m.colors[top]);
+            }
+            AddFacing(m, a, b, base, out);
+            AddFacing(m, b, base + 1, base, out);
+        }
+    };
+    skirt([&](size_t i) { return at(i, 0); }, nx, Vec3(0, 0, -1));
+    skirt([&](size_t i) { return at(i, nz - 1); }, nx, Vec3(0, 0, 1));
+    skirt([&](size_t i) { return at(0, i); }, nz, Vec3(-1, 0, 0));
+    skirt([&](size_t i) { return at(nx - 1, i); }, nz, Vec3(1, 0, 0));
+    return m;
+}
+
+}  // namespace rl

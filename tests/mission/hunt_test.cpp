@@ -1,0 +1,395 @@
+// Whole hunts on the test map, from the player's side: payout, outcomes, pause, tick, retry, loads.
+#include "test_map.h"
+
+#include <set>
+
+#include "platform/time.h"
+
+namespace rl::test {
+namespace {
+
+using Death = StubAnimal::Death;
+
+TEST_F(Hunt, SuccessPaysHeadBodyAndTimeBonusOnce) {
+    PlayerPrefs::SetInt(keys::Earnings, 600);
+    PlayerPrefs::SetInt(keys::FX, 1);
+    Select(3, 30);
+    Load(scenes::Level5);
+    Begin();
+    ASSERT_TRUE(RunUntil([&] { return hud().timeCount == 12; }));
+    animal("Stag").Die(Death::Head);
+    DragonCounter::headshoots++;  // a second stag's head shot
+    animal("Wolf").Die(Death::Body);
+    Run(0.1f);
+    EXPECT_TRUE(GUI_Controller::timerstop);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);  // the success comes 2 s after the target
+    Run(2.0f);
+    ASSERT_TRUE(GUI_Controller::missionsuccess);
+    Run(1.0f);
+    EXPECT_EQ(hud().timeCount, 12);  // frozen at the target
+    EXPECT_EQ(hud().headbonus, 100);
+    EXPECT_EQ(hud().otherbonus, 25);
+    EXPECT_EQ(hud().bonus, 120);
+    EXPECT_EQ(hud().total, 245);
+    EXPECT_EQ(hud().earn, 845);
+    EXPECT_EQ(Stored(keys::Earnings), 845);
+    EXPECT_EQ(Plays(content::kCompleteSound), 1);
+    EXPECT_TRUE(GUI_Controller::gameover);
+    EXPECT_FALSE(GUI_Controller::adstatus);
+    Run(3.0f);  // redrawn every pass, paid once
+    EXPECT_EQ(Stored(keys::Earnings), 845);
+    EXPECT_EQ(Plays(content::kCompleteSound), 1);
+}
+
+TEST_F(Hunt, TimeOutWithOnePlainKillPaysFifty) {
+    PlayerPrefs::SetInt(keys::Earnings, 1000);
+    Select(3, 5);
+    Load(scenes::Level4);
+    Begin();
+    animal("Wolf").Die(Death::Plain);
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 10));
+    Run(0.1f);
+    EXPECT_EQ(hud().timeCount, 0);
+    EXPECT_EQ(hud().bonus, 0);
+    EXPECT_EQ(hud().total, 50);
+    EXPECT_EQ(hud().earn, 1050);
+    EXPECT_EQ(Stored(keys::Earnings), 1050);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+}
+
+TEST_F(Hunt, DyingWithTimeLeftPaysTheSecondsLeft) {
+    PlayerPrefs::SetInt(keys::Earnings, 100);
+    Select(5, 40);
+    Load(scenes::Level1);
+    Begin();
+    Run(10.0f);
+    animal("Wolf").biting = true;
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 10));
+    Run(0.1f);
+    EXPECT_EQ(hud().bonus, hud().timeCount * 10);
+    EXPECT_GT(hud().bonus, 250);
+    EXPECT_EQ(Stored(keys::Earnings), 100 + hud().bonus);
+}
+
+// Mended: a long last frame could take the countdown to -1 and the time bonus below 0, so the failure
+// screen showed less cash than the player holds.
+TEST_F(Hunt, FailureTimeBonusIsNeverNegative) {
+    PlayerPrefs::SetInt(keys::Earnings, 500);
+    Select(3, 4);
+    Load(scenes::Level2);
+    Begin();
+    ASSERT_TRUE(RunUntil([&] { return hud().timeCount == 2; }));
+    rt.time().maximumDeltaTime = 5;
+    rt.Step(3.0f);  // one long frame past the limit
+    ASSERT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_EQ(hud().timeCount, -1);
+    EXPECT_EQ(hud().bonus, 0);
+    EXPECT_EQ(hud().total, 0);
+    EXPECT_EQ(hud().earn, 500);
+    EXPECT_EQ(Stored(keys::Earnings), 500);
+}
+
+// Mended: plain and bonus kills were compared with the target separately, so mixed kills never won.
+TEST_F(Hunt, EveryKillCountsTowardTheTarget) {
+    struct Case {
+        const char* what;
+        int plain, head, body;
+    };
+    for (const Case& c :
+         {Case{"one plain and one head shot", 1, 1, 0}, Case{"plain kills past the target", 3, 0, 0},
+          Case{"one body and one plain", 1, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        ResetMissionState();
+        Select(2, 60);
+        Load(scenes::Level5);
+        Begin();
+        for (int i = 0; i < c.plain; ++i) DragonCounter::killedanimals++;
+        DragonCounter::headshoots += c.head;
+        DragonCounter::bodyshoots += c.body;
+        Run(2.2f);
+        EXPECT_TRUE(GUI_Controller::missionsuccess);
+        EXPECT_FALSE(GUI_Controller::missionfailed);
+    }
+}
+
+TEST_F(Hunt, TargetNotReachedKeepsHunting) {
+    Select(3, 60);
+    Load(scenes::Level5);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    DragonCounter::headshoots = 1;
+    Run(5);
+    EXPECT_FALSE(GUI_Controller::timerstop);
+    EXPECT_FALSE(GUI_Controller::outcomeDeclared());
+}
+
+// Mended: the completion routine restarted every frame and player health rewrote the opposite flags
+// every frame, so the two screens alternated and each could pay out.
+TEST_F(Hunt, HealthRunningOutDuringTheCompletionWaitFailsForGood) {
+    PlayerPrefs::SetInt(keys::Earnings, 300);
+    Select(1, 60);
+    Load(scenes::Level1);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    Run(0.5f);
+    ASSERT_TRUE(GUI_Controller::timerstop);
+    PlayerHealth::playerhealth = 0;
+    Run(5);
+    EXPECT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    EXPECT_EQ(Stored(keys::Earnings), 300 + hud().total);
+    EXPECT_EQ(rt.pendingRoutines(), 0u);  // one completion routine, long finished
+}
+
+TEST_F(Hunt, SuccessDeclaredFirstStandsWhenHealthRunsOutLater) {
+    PlayerPrefs::SetInt(keys::Earnings, 300);
+    PlayerPrefs::SetInt(keys::FX, 1);
+    Select(1, 60);
+    Load(scenes::Level1);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionsuccess; }, 3));
+    Run(0.1f);
+    const int paid = Stored(keys::Earnings);
+    PlayerHealth::playerhealth = 0;
+    for (int i = 0; i < 100; ++i) {
+        rt.Step(kFrame);
+        ASSERT_TRUE(GUI_Controller::missionsuccess);
+        ASSERT_FALSE(GUI_Controller::missionfailed);
+    }
+    EXPECT_EQ(Stored(keys::Earnings), paid);
+    EXPECT_EQ(Plays(content::kCompleteSound), 1);
+    EXPECT_EQ(Plays(content::kFailedSound), 0);
+}
+
+// Mended: the drain's "0 or more" test took health to -1 and the HUD showed "-1 / 100".
+TEST_F(Hunt, HealthStopsAtZero) {
+    Select(5, 60);
+    Load(scenes::Level4);
+    Begin();
+    animal("Wolf").biting = true;
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(PlayerHealth::playerhealth, 50);  // 1 per frame, not per second
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 5));
+    GUI_Controller::gameover = false;  // a last bite before the failure screen stops the hunt
+    rt.Step(kFrame);
+    EXPECT_EQ(PlayerHealth::playerhealth, 0);
+    EXPECT_EQ(GUI_Controller::HealthText(PlayerHealth::playerhealth), "0 / 100");
+}
+
+TEST(HealthText, ShowsTheShortDecimalFormNeverNegative) {
+    EXPECT_EQ(GUI_Controller::HealthText(100), "100 / 100");
+    EXPECT_EQ(GUI_Controller::HealthText(97.5f), "97.5 / 100");
+    EXPECT_EQ(GUI_Controller::HealthText(100 - 0.8f), "99.2 / 100");
+    EXPECT_EQ(GUI_Controller::HealthText(-1), "0 / 100");
+    EXPECT_EQ(GUI_Controller::HealthText(-0.f), "0 / 100");
+}
+
+// Mended: "Earnings" turned into 600 whenever it read 0, refunding a player who spent everything.
+TEST_F(Hunt, StartingCashOnlyOnAFreshInstall) {
+    Select(5, 60);
+    Load(scenes::Level1);
+    Run(0.1f);
+    EXPECT_EQ(Stored(keys::Earnings), 600);
+    EXPECT_EQ(Coins::earning, 600);
+
+    PlayerPrefs::SetInt(keys::Earnings, 0);  // spent down to nothing in the shop
+    Load(scenes::Level1);
+    Run(0.1f);
+    EXPECT_EQ(Stored(keys::Earnings), 0);
+    EXPECT_EQ(Coins::earning, 0);
+}
+
+TEST_F(Hunt, PauseStopsTheCountdownAndTheTick) {
+    PlayerPrefs::SetInt(keys::FX, 1);
+    Select(3, 10);
+    Load(scenes::Level5);
+    Begin();
+    ASSERT_TRUE(RunUntil([&] { return hud().timeCount == 3; }));
+    EXPECT_TRUE(tick().activeSelf());
+    Tap(hud_buttons::kPause);
+    Run(0.1f);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_FALSE(tick().activeSelf());
+    Run(20);
+    EXPECT_EQ(hud().timeCount, 3);
+    EXPECT_FALSE(GUI_Controller::missionfailed);
+    Tap(hud_buttons::kPausedResume);
+    Run(0.5f);
+    EXPECT_EQ(hud().timeCount, 3);  // continues from where it stopped
+    EXPECT_TRUE(tick().activeSelf());
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 5));
+}
+
+TEST_F(Hunt, PauseStopsTheCompletionWait) {
+    Select(1, 60);
+    Load(scenes::Level5);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    Run(1.0f);
+    Tap(hud_buttons::kPause);
+    Run(10);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    Tap(hud_buttons::kPausedResume);
+    Run(0.8f);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    Run(0.4f);
+    EXPECT_TRUE(GUI_Controller::missionsuccess);
+}
+
+TEST_F(Hunt, TickSoundsOnlyForTheLastFiveSecondsWithEffectsOn) {
+    for (int fx : {1, 0, 2}) {
+        SCOPED_TRACE(fx);
+        ResetMissionState();
+        PlayerPrefs::SetInt(keys::FX, fx);
+        Select(3, 8);
+        Load(scenes::Level5);
+        Begin();
+        std::set<int> tickedAt;
+        while (!GUI_Controller::missionfailed) {
+            rt.Step(kFrame);
+            if (tick().activeSelf()) tickedAt.insert(hud().timeCount);
+        }
+        const std::set<int> expected = fx == 1 ? std::set<int>{0, 1, 2, 3, 4} : std::set<int>{};
+        EXPECT_EQ(tickedAt, expected);
+    }
+}
+
+TEST_F(Hunt, RetryKeepsTheMissionAndResetsTheRun) {
+    PlayerPrefs::SetInt(keys::Staglevel3, 1);
+    PlayerPrefs::SetInt(keys::RabbitLevel1, 0);
+    Select(4, 45, "Hunt Four Stag's by sniper gun.");
+    Load(scenes::Level5);
+    Begin();
+    animal("Stag").Die(Death::Plain);
+    DragonCounter::headshoots = 2;
+    animal("Wolf").biting = true;
+    Run(0.5f);
+    ASSERT_LT(PlayerHealth::playerhealth, 100);
+    Tap(hud_buttons::kPause);
+    Tap(hud_buttons::kPausedRetry);
+    rt.Step(kFrame);
+    EXPECT_EQ(rt.activeSceneName(), scenes::Level5);
+    EXPECT_EQ(rt.scenesLoaded(), 2);
+    EXPECT_EQ(DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots, 0);
+    EXPECT_EQ(PlayerHealth::playerhealth, 100);
+    EXPECT_EQ(DragonCounter::totalanimals, 4);
+    EXPECT_EQ(GUI_Controller::time_Limit, 45);
+    EXPECT_EQ(GUI_Controller::hint, "Hunt Four Stag's by sniper gun.");
+    EXPECT_EQ(Stored(keys::Staglevel3), 1);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(hud().start);
+    EXPECT_TRUE(GUI_Controller::gameover);
+    EXPECT_FALSE(GUI_Controller::pause);
+    EXPECT_FALSE(GUI_Controller::timerstop);
+    Begin();
+    rt.Step(kFrame);
+    EXPECT_EQ(hud().timeCount, 45);
+}
+
+// A map scene loaded with no level screen before it has a target of 0: won 2 s after the start, and
+// shown once the start panel is dismissed.
+TEST_F(Hunt, DirectLoadIsWonTwoSecondsAfterTheStart) {
+    Load(scenes::Level6);
+    Run(2.1f);
+    EXPECT_TRUE(GUI_Controller::missionsuccess);
+    EXPECT_TRUE(hud().start);
+    EXPECT_TRUE(GUI_Controller::adstatus);  // not paid while the start panel shows
+    Begin();
+    Run(0.1f);
+    EXPECT_FALSE(GUI_Controller::missionfailed);
+    EXPECT_FALSE(GUI_Controller::adstatus);
+    EXPECT_EQ(Stored(keys::Earnings), 600);
+}
+
+TEST_F(Hunt, DirectLoadWithAQuickStartIsStillWon) {
+    Load(scenes::Level6);
+    Begin();
+    Run(0.5f);
+    EXPECT_FALSE(GUI_Controller::missionfailed);  // a frozen countdown does not time out
+    Run(2);
+    EXPECT_TRUE(GUI_Controller::missionsuccess);
+}
+
+// Counts in a class-level field: the scheduler's object goes with the scene the button leaves.
+struct AdScheduler : Component {
+    static inline int shown = 0;
+    bool OnMessage(std::string_view m) override {
+        if (m != "Int_Ads_Show") return false;
+        ++shown;
+        return true;
+    }
+};
+
+TEST_F(Hunt, ButtonsLoadTheirScenesAndAskForAdverts) {
+    enum class Screen { Paused, Success, Failure };
+    struct Case {
+        const char* button;
+        Screen screen;
+        Rect where;
+        std::string_view scene;
+        int adverts;  // besides the result screen's own
+    };
+    using namespace hud_buttons;
+    const Case cases[] = {
+        {"pause retry", Screen::Paused, kPausedRetry, scenes::Level3, 0},
+        {"pause home", Screen::Paused, kPausedHome, scenes::Newmenu, 1},
+        {"success next", Screen::Success, kSuccessNext, scenes::LevelSelection, 0},
+        {"success retry", Screen::Success, kSuccessRetry, scenes::Level3, 0},
+        {"success home", Screen::Success, kSuccessHome, scenes::Newmenu, 1},
+        {"failure upgrade", Screen::Failure, kFailureUpgrade, scenes::GunSelection, 1},
+        {"failure retry", Screen::Failure, kFailureRetry, scenes::Level3, 0},
+        {"failure home", Screen::Failure, kFailureHome, scenes::Newmenu, 1},
+    };
+    PlayerPrefs::SetInt(keys::FX, 1);
+    for (const Case& c : cases) {
+        for (bool withAds : {false, true}) {
+            SCOPED_TRACE(std::string(c.button) + (withAds ? " with adverts" : " without"));
+            ResetMissionState();
+            Select(1, 3);
+            Load(scenes::Level3);
+            AdScheduler::shown = 0;
+            if (withAds) rt.CreateObject("AD_Prefeb").AddComponent<AdScheduler>();
+            Begin();
+            if (c.screen == Screen::Paused) Tap(kPause);
+            if (c.screen == Screen::Success) DragonCounter::killedanimals = 1;
+            ASSERT_TRUE(RunUntil([&] { return c.screen == Screen::Paused || !GUI_Controller::adstatus; }, 5));
+            const int before = AdScheduler::shown;
+            EXPECT_EQ(before, withAds && c.screen != Screen::Paused ? 1 : 0);  // the result screen asks once
+            MissionSound::ClearPlayed();
+            const int loads = rt.scenesLoaded();
+            Tap(c.where);
+            EXPECT_EQ(rt.scenesLoaded(), loads + 1);
+            EXPECT_EQ(rt.activeSceneName(), c.scene);
+            EXPECT_EQ(Plays(content::kClickSound), 1);
+            EXPECT_EQ(AdScheduler::shown - before, withAds ? c.adverts : 0);
+        }
+    }
+}
+
+TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
+    PlayerPrefs::SetInt(keys::Staglevel2, 1);
+    PlayerPrefs::SetInt(keys::StagLevelCompleted, 2);
+    Select(1, 60);
+    Load(scenes::Level3);
+    Begin();
+    DragonCounter::headshoots = 1;
+    ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+    EXPECT_EQ(Stored(keys::StagLevelCompleted), 3);
+    EXPECT_EQ(hud().level, 4);  // build index of "Level3" plus 1
+    EXPECT_EQ(Stored(keys::LastLevel), 4);
+}
+
+TEST_F(Hunt, UpgradeHintHidesTwoSecondsAfterItShows) {
+    Select(3, 60);
+    Load(scenes::Level3);
+    Begin();
+    FPSInputController::firecount = 2;
+    Run(1.9f);
+    EXPECT_EQ(FPSInputController::firecount, 2);
+    Run(0.2f);
+    EXPECT_EQ(FPSInputController::firecount, 0);
+}
+
+}  // namespace
+}  // namespace rl::test
