@@ -123,7 +123,10 @@ TEST(NullAudio, LoopStopAndRemoval) {
     s.rt.Step(kDt);
     s.source->Play();  // restarts, not a second voice
     EXPECT_EQ(s.rt.Get<AudioSystem>().voiceCount(), 1);
+    s.rt.Get<AudioSystem>().PlayClipAtPoint(Tone(0.5f), Vec3(3, 0, 0));  // e.g. a death cry
     s.rt.Destroy(*s.emitter);
+    EXPECT_EQ(s.rt.Get<AudioSystem>().voiceCount(), 1);  // only the sound at a point outlives it
+    for (int i = 0; i < 31; ++i) s.rt.Step(kDt);
     EXPECT_EQ(s.rt.Get<AudioSystem>().voiceCount(), 0);
 
     auto& other = s.rt.CreateObject("Horn");
