@@ -96,6 +96,11 @@ int AudioSystem::renderRate() const {
     return backend_->renderRate();
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    paused_ = paused;
+    backend_->SetPaused(paused);
+}
+
 void AudioSystem::PlaceEar() {
     if (AudioListener* l = activeListener()) {
         earPosition_ = l->transform().position();

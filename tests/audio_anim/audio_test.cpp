@@ -108,6 +108,29 @@ TEST(NullAudio, MatchesTheRealMixer) {
     }
 }
 
+TEST(NullAudio, PauseHoldsEverySoundOnBothMixers) {
+    for (int loopback = 0; loopback < 2; ++loopback) {
+        Scene s(loopback);
+        if (loopback && !s.haveMixer) GTEST_SKIP() << "no loopback mixer here";
+        AudioSystem& sys = s.rt.Get<AudioSystem>();
+        s.source->clip = Tone(0.2f);
+        s.source->Play();
+        for (int i = 0; i < 6; ++i) s.rt.Step(kDt);
+        sys.SetPaused(true);
+        s.source->PlayOneShot(Tone(0.1f));  // waits with the rest
+        for (int i = 0; i < 60; ++i) s.rt.Step(kDt);
+        EXPECT_TRUE(s.source->isPlaying()) << "loopback " << loopback;
+        if (loopback) {
+            sys.TakeRendered();
+            s.rt.Step(kDt);
+            EXPECT_LT(Rms(sys.TakeRendered()).left, 1e-6);
+        }
+        sys.SetPaused(false);
+        // 0.1 s of the clip was heard before the pause: the rest plays out after it.
+        EXPECT_NEAR(s.FramesUntilQuiet(), 7, 1) << "loopback " << loopback;
+    }
+}
+
 TEST(NullAudio, LoopStopAndRemoval) {
     Scene s(false);
     s.source->clip = Tone(0.1f);
