@@ -82,7 +82,7 @@ Samples RifleShot() {
     }
     const struct {
         float at, gain, cutoff;
-    } echoes[] = {{0.23f, 0.32f, 1400}, {0.52f, 0.2f, 900}, {0.9f, 0.12f, 600}, {1.35f, 0.06f, 450}};
+    } echoes[] = {{0.23f, 0.26f, 1400}, {0.52f, 0.16f, 900}, {0.9f, 0.1f, 600}, {1.35f, 0.05f, 450}};
     for (const auto& e : echoes) {
         Biquad dull = Biquad::LowPass(e.cutoff, 0.7f);
         Samples echo = boom;
