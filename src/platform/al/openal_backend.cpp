@@ -1,4 +1,6 @@
 #include "platform/al/openal_backend.h"
+#include <cstdlib>
+#include <filesystem>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -183,7 +185,21 @@ private:
 
 }  // namespace
 
+// A machine with no sound hardware and no sound server: asking the mixer anyway only fills the
+// terminal with the sound library's complaints.
+static bool NoSoundOutputInSight() {
+    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+        if (std::filesystem::exists(std::filesystem::path(run) / "pulse" / "native", ec) ||
+            std::filesystem::exists(std::filesystem::path(run) / "pipewire-0", ec))
+            return false;
+    return true;
+}
+
 std::unique_ptr<AudioBackend> MakeOpenALBackend() {
+    if (NoSoundOutputInSight()) return nullptr;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Debug("OpenAL Soft found no output device");
