@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "app/render_bench.h"
 #include "app/runner.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +17,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.bench) {
-        std::fprintf(stderr, "ridgeline: --bench is not available in this build\n");
-        return 2;
+        rl::RenderBenchOptions bench;
+        bench.width = options.width;
+        bench.height = options.height;
+        bench.vsync = false;
+        if (options.frames > 0) bench.frames = static_cast<int>(options.frames);
+        if (!options.screenshots.empty()) bench.screenshot = options.screenshots.front().second;
+        return rl::RunRenderBench(bench);
     }
     return rl::RunGame(options);
 }

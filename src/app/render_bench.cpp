@@ -47,7 +47,7 @@ int RunRenderBench(const RenderBenchOptions& o) {
     const int frames = std::max(1, o.frames);
     const int warmup = std::min(30, frames / 10);
 
-    std::vector<double> frameMs, ownMs, stepMs, renderMs;
+    std::vector<double> frameMs, ownMs, stepMs, planMs, renderMs;
     std::vector<int> tris, draws;
     Clock::time_point last = Clock::now();
     for (int i = 0; i < frames + warmup; ++i) {
@@ -67,7 +67,8 @@ int RunRenderBench(const RenderBenchOptions& o) {
             frameMs.push_back(Ms(now - last));
             stepMs.push_back(Ms(t1 - t0));
             renderMs.push_back(s.cpuMilliseconds);
-            ownMs.push_back(Ms(t1 - t0) + s.cpuMilliseconds);
+            planMs.push_back(s.planMilliseconds);
+            ownMs.push_back(Ms(t1 - t0) + s.planMilliseconds);
             tris.push_back(s.triangles);
             draws.push_back(s.drawCalls);
         }
@@ -90,8 +91,11 @@ int RunRenderBench(const RenderBenchOptions& o) {
     std::printf("frame time      median %.2f ms   p99 %.2f ms   max %.2f ms\n", Percentile(frameMs, 0.5),
                 Percentile(frameMs, 0.99), Percentile(frameMs, 1.0));
     std::printf(
-        "own cpu time    median %.2f ms   p99 %.2f ms   (scripts %.2f ms + plan and submit %.2f ms median)\n",
-        Percentile(ownMs, 0.5), Percentile(ownMs, 0.99), Percentile(stepMs, 0.5), Percentile(renderMs, 0.5));
+        "own cpu time    median %.2f ms   p99 %.2f ms   (frame step %.2f ms + draw planning %.2f ms)\n",
+        Percentile(ownMs, 0.5), Percentile(ownMs, 0.99), Percentile(stepMs, 0.5), Percentile(planMs, 0.5));
+    // The software GL shades vertices inside the draw calls, so submission is mostly driver time.
+    std::printf("gl submission   median %.2f ms   p99 %.2f ms   (planning included)\n",
+                Percentile(renderMs, 0.5), Percentile(renderMs, 0.99));
     std::printf("triangles       mean %.0f   max %d\n", mean(tris), maxOf(tris));
     std::printf("draw calls      mean %.1f   max %d\n", mean(draws), maxOf(draws));
     return 0;

@@ -11,7 +11,9 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/audio.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -64,6 +66,7 @@ int RunGame(const Options& o) {
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
     GuiSystem::Install(rt);
+    InstallAudio(rt, !o.headless);  // no device: the game still runs, silent
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
@@ -79,6 +82,7 @@ int RunGame(const Options& o) {
         Device::SetLaunchEnabled(true);
     }
 
+    InstallAudio(rt, window != nullptr);
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
     rt.LoadScene(o.scene);
 

@@ -1,13 +1,26 @@
 #include "content/scenes.h"
 
+#include <map>
+
+#include "content/menus/menu_scenes.h"
 #include "platform/runtime.h"
 #include "state/scene_catalogue.h"
 
 namespace rl {
 
 void RegisterGameScenes(Runtime& rt) {
+    const std::map<std::string_view, Runtime::SceneBuilder> built{
+        {scenes::Newmenu, content::BuildNewmenu},
+        {scenes::AnimalSelection, content::BuildAnimalSelection},
+        {scenes::LevelSelection, content::BuildLevelSelection},
+        {scenes::GunSelection, content::BuildGunSelection},
+    };
     // Scenes that are not built yet load empty, so every name of the catalogue can be loaded.
-    for (std::string_view name : scenes::kBuildOrder) rt.AddScene(std::string(name), [](Runtime&) {});
+    for (std::string_view name : scenes::kBuildOrder) {
+        const auto it = built.find(name);
+        rt.AddScene(
+            std::string(name), it != built.end() ? it->second : [](Runtime&) {});
+    }
 }
 
 }  // namespace rl

@@ -25,6 +25,8 @@ void Gun_Select::OnEnable() {
 void Gun_Select::OnGUI() {
     cash = PlayerPrefs::GetInt(keys::Earnings);
     VirtualCanvas canvas;
+    Gui::DrawTexture({752, 120, 272, 70}, cashbg.get());
+    Gui::DrawTexture({794, 100, 220, 103}, cashtexture.get());
     Gui::Label({884, 140, 158, 36}, std::to_string(cash), cashstyle);
     Gui::DrawTexture({262, 234, 500, 90}, labelBG.get());
     Gui::DrawTexture({102, 354, 230, 200}, DescriptionBG.get());
@@ -83,7 +85,6 @@ void Gun_Select::DrawBrowsing() {
 
 void Gun_Select::DrawNotice() {
     Gui::DrawTexture({237, 222, 550, 324}, nocashbg.get());
-    Gui::Label({287, 300, 450, 160}, "Not enough cash.\nWin hunts to earn more.", noticestyle);
     if (Gui::Button({742, 194, 80, 80}, "", closestyle)) {
         menus::PlayClick(buttonSound);
         nocashbox = false;

@@ -22,7 +22,7 @@ public:
     TexturePtr labelBG, DescriptionBG, nocashbg;
     GuiStyle nextbtn, previousbtn, backbtn, cashstyle, lblstyle, Descriptionstyle, DescriptionTextstyle,
         equipStyle, equipedStyle, buyStyle1, priceStyle, closestyle;
-    GuiStyle noticestyle;  // the words of the insufficient-cash notice
+    TexturePtr cashbg, cashtexture;  // the panel behind the cash figure, as on the level screens
     Ref<AudioSource> buttonSound, weaponEquipSound;
 
     // Rifle k (1 to 7) belongs to the player.

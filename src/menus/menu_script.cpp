@@ -20,7 +20,7 @@ void MenuScript::Awake() {
     logoanimation = -300;
 }
 
-void MenuScript::Start() {
+void MenuScript::OnEnable() {
     // A fresh install reads 0 for both: music and effects start on.
     if (PlayerPrefs::GetInt(keys::Music) == 0) PlayerPrefs::SetInt(keys::Music, 1);
     if (PlayerPrefs::GetInt(keys::FX) == 0) PlayerPrefs::SetInt(keys::FX, 1);

@@ -32,7 +32,7 @@ public:
     static constexpr float kFreeCashPause = 30;  // seconds the free-cash button stays hidden
 
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnGUI() override;
 

@@ -8,7 +8,7 @@ namespace rl {
 
 void bgmusic::Update() {
     AudioSource* player = bgmusicaud.get();
-    if (!player) return;
+    if (!player || !player->clip) return;  // no music assigned: nothing to start
     const int music = PlayerPrefs::GetInt(keys::Music);
     if (music == 1 && !player->isPlaying())
         player->Play();

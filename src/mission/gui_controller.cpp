@@ -6,6 +6,7 @@
 #include "mission/dragon_counter.h"
 #include "mission/player_health.h"
 #include "mission/progress.h"
+#include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -134,22 +135,26 @@ void GUI_Controller::PressResume() {
 
 void GUI_Controller::PressRetry() {
     Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
     World().LoadScene(World().activeSceneIndex());
 }
 
 void GUI_Controller::PressHome() {
     Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
     ShowAdvert();  // before the load, which removes the scheduler's object when it happens at once
     World().LoadScene(scenes::Newmenu);
 }
 
 void GUI_Controller::PressNext() {
     Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
     World().LoadScene(scenes::LevelSelection);
 }
 
 void GUI_Controller::PressUpgrade() {
     Click();
+    Device::ShowSpinner(SpinnerStyle::Small);
     ShowAdvert();
     World().LoadScene(scenes::GunSelection);
 }

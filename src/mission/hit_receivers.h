@@ -8,6 +8,7 @@
 #include "mission/mission_sound.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/physics.h"
 #include "platform/runtime.h"
 
 namespace rl {
@@ -19,6 +20,10 @@ struct HitRecord {
     Collider* collider = nullptr;
     GameObject* object = nullptr;  // the scene object that owns the struck collider
 };
+
+inline HitRecord MakeHitRecord(const RaycastHit& h) {
+    return {h.point, h.normal, h.collider, h.gameObject};
+}
 
 class AS_BulletHiter : public Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "mission/gui_score.h"
 #include "platform/random.h"
+#include "platform/rigidbody.h"
 #include "state/scene_catalogue.h"
 
 namespace rl {
@@ -41,9 +42,14 @@ void Status::Dead(int index) {
 void Status::CopyPose(Transform& living, Transform& dead) {
     dead.SetPosition(living.position());
     dead.SetRotation(living.rotation());
+    Rigidbody* deadBody = dead.gameObject().GetComponent<Rigidbody>();
+    if (Rigidbody* livingBody = living.gameObject().GetComponent<Rigidbody>(); livingBody && deadBody)
+        deadBody->SetVelocity(livingBody->velocity());
     const bool isRoot = dead.gameObject().name == deadbodyRootName;
-    if (isRoot && actioncam && actioncam->objectTargetRoot() == &living.gameObject())
+    if (isRoot && actioncam && actioncam->objectTargetRoot() == &gameObject())
         actioncam->SetObjectTarget(&dead.gameObject());
+    // The shot's push goes into the ragdoll's root part.
+    if (isRoot && deadBody) deadBody->AddForce(velositydamage, ForceMode::Impulse);
     for (Transform* deadChild : dead.children())
         if (Transform* livingChild = living.Find(deadChild->gameObject().name))
             CopyPose(*livingChild, *deadChild);

@@ -96,7 +96,10 @@ bool Inside(const GuiContext& c, Rect r, Vec2 screen) {
 
 bool DoButton(Rect r, std::string_view text, const Texture* picture, const GuiStyle& style) {
     GuiContext& c = Ctx();
-    const GuiControlId id{c.controlIndex++, r};
+    const Rect onScreen = GuiPaint::ScreenBounds(c.matrix, r);
+    const GuiControlId id{
+        onScreen, static_cast<int>(std::count(c.buttonsThisPass.begin(), c.buttonsThisPass.end(), onScreen))};
+    c.buttonsThisPass.push_back(onScreen);
     switch (c.event.type) {
         case GuiEventType::MouseDown:
             // Later calls at the same depth are drawn over earlier ones, so they win the press.
@@ -142,7 +145,7 @@ void GuiContext::BeginPass(GuiEventType type, int finger, Vec2 screen, bool poin
     event.mousePosition = screen;
     tint = Color{};
     depth = 0;
-    controlIndex = 0;
+    buttonsThisPass.clear();
     claim.reset();
 }
 

@@ -5,15 +5,17 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui.h"
 
 namespace rl {
 
-// Which button a finger pressed: its place in the call order of a pass and its rectangle.
+// Which button a finger pressed: its rectangle on screen, and which of the buttons with that very
+// rectangle it was in call order. Buttons that come and go elsewhere on screen leave it alone.
 struct GuiControlId {
-    int index = -1;
-    Rect rect;
+    Rect screenRect;
+    int occurrence = 0;
     friend bool operator==(const GuiControlId&, const GuiControlId&) = default;
 };
 
@@ -25,7 +27,7 @@ struct GuiContext {
     Color tint;
     int depth = 0;
     long frame = 0;
-    int controlIndex = 0;
+    std::vector<Rect> buttonsThisPass;  // screen rectangles, in call order
 
     std::map<int, GuiControlId> hot;  // finger -> the button it pressed
     std::map<int, Vec2> fingers;      // fingers down now, screen pixels

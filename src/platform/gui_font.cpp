@@ -51,7 +51,7 @@ public:
     float ascent() const { return static_cast<float>(ascent_); }
     float lineHeight() const { return static_cast<float>(ascent_ - descent_ + lineGap_); }
     const stbtt_fontinfo& info() const { return info_; }
-    std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
+    std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases;
 
 private:
     std::vector<unsigned char> bytes_;
@@ -63,11 +63,17 @@ private:
 
 // ---- atlas ----
 
-GlyphAtlas::GlyphAtlas(const FontFace& face, int pixelSize)
-    : face_(face), pixelSize_(pixelSize), scale_(face.ScaleFor(static_cast<float>(pixelSize))) {
+GlyphAtlas::GlyphAtlas(const FontFace& face, int pixelsDown, int pixelsAcross)
+    : face_(face),
+      pixelsDown_(pixelsDown),
+      pixelsAcross_(pixelsAcross),
+      scaleY_(face.ScaleFor(static_cast<float>(pixelsDown))),
+      scaleX_(face.ScaleFor(static_cast<float>(pixelsAcross))) {
+    const int pixelSize = std::max(pixelsDown, pixelsAcross);
     texture_ =
         std::make_shared<Texture>(std::max(256, std::min(2048, pixelSize * 16)), 64, Color{1, 1, 1, 0});
-    texture_->name = "gui glyphs " + std::to_string(pixelSize);
+    texture_->name = "gui glyphs " + std::to_string(pixelsDown);
+    if (pixelsAcross != pixelsDown) texture_->name += " x" + std::to_string(pixelsAcross) + " across";
 }
 
 void GlyphAtlas::Grow(int minHeight) {
@@ -86,7 +92,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(uint32_t cp) {
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
     const int index = face_.GlyphIndex(cp);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face_.info(), index, scale_, scale_, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&face_.info(), index, scaleX_, scaleY_, &x0, &y0, &x1, &y1);
     AtlasGlyph g;
     g.width = std::min(x1 - x0, texture_->width() - 2);
     g.height = y1 - y0;
@@ -100,7 +106,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(uint32_t cp) {
         }
         if (penY_ + g.height + 1 > texture_->height()) Grow(penY_ + g.height + 1);
         std::vector<unsigned char> coverage(static_cast<size_t>(g.width * g.height));
-        stbtt_MakeGlyphBitmap(&face_.info(), coverage.data(), g.width, g.height, g.width, scale_, scale_,
+        stbtt_MakeGlyphBitmap(&face_.info(), coverage.data(), g.width, g.height, g.width, scaleX_, scaleY_,
                               index);
         g.x = penX_;
         g.y = penY_;
@@ -208,11 +214,11 @@ const FontFace* Face(FontStyle style) {
     return slot.face.get();
 }
 
-GlyphAtlas& Atlas(const FontFace& face, int pixelSize, long frame) {
+GlyphAtlas& Atlas(const FontFace& face, int pixelsDown, int pixelsAcross, long frame) {
     auto& atlases = const_cast<FontFace&>(face).atlases;
-    auto& slot = atlases[pixelSize];
-    if (!slot) slot = std::make_unique<GlyphAtlas>(face, pixelSize);
-    slot->lastUsedFrame = frame;
+    auto& slot = atlases[{pixelsDown, pixelsAcross}];
+    if (!slot) slot = std::make_unique<GlyphAtlas>(face, pixelsDown, pixelsAcross);
+    slot->lastUsedFrame = std::max(slot->lastUsedFrame, frame);
     return *slot;
 }
 

@@ -20,14 +20,15 @@ struct AtlasGlyph {
 
 class FontFace;
 
-// Every glyph of one face at one pixel size, packed in rows into a white picture whose alpha is
-// the coverage. Glyphs are added as text asks for them.
+// Every glyph of one face at one pixel size (down and across, as a stretched canvas shows it), packed in rows
+// into a white picture whose alpha is the coverage. Glyphs are added as text asks for them.
 class GlyphAtlas {
 public:
-    GlyphAtlas(const FontFace& face, int pixelSize);
+    GlyphAtlas(const FontFace& face, int pixelsDown, int pixelsAcross);
     const AtlasGlyph& Glyph(uint32_t codepoint);
     const Texture& texture() const { return *texture_; }
-    int pixelSize() const { return pixelSize_; }
+    int pixelsDown() const { return pixelsDown_; }
+    int pixelsAcross() const { return pixelsAcross_; }
     long lastUsedFrame = 0;
     // Pictures replaced by a bigger one this frame stay alive until the frame's list is done with them.
     void ReleaseRetired() { retired_.clear(); }
@@ -35,8 +36,8 @@ public:
 private:
     void Grow(int minHeight);
     const FontFace& face_;
-    int pixelSize_;
-    float scale_;
+    int pixelsDown_, pixelsAcross_;
+    float scaleY_, scaleX_;
     TexturePtr texture_;
     std::vector<TexturePtr> retired_;
     std::map<uint32_t, AtlasGlyph> glyphs_;
@@ -68,8 +69,12 @@ namespace GuiFonts {
 void SetFontPaths(std::string regular, std::string bold);
 // Null when the face's file is missing or unreadable (reported once, as an error).
 const FontFace* Face(FontStyle style);
-// The atlas of a face at a pixel size; atlases unused for a while are dropped at the next frame.
-GlyphAtlas& Atlas(const FontFace& face, int pixelSize, long frame);
+// The atlas of a face at an em size in screen pixels; atlases unused for a while are dropped at the next
+// frame.
+GlyphAtlas& Atlas(const FontFace& face, int pixelsDown, int pixelsAcross, long frame);
+inline GlyphAtlas& Atlas(const FontFace& face, int pixelSize, long frame) {
+    return Atlas(face, pixelSize, pixelSize, frame);
+}
 void DropUnusedAtlases(long frame);
 
 // Lays `utf8` out at `fontSize` GUI units; wrapWidth <= 0 breaks only at newlines.

@@ -105,11 +105,16 @@ void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text,
     list.texts.push_back({ScreenBounds(m, box), std::string(text)});
     if (color.w <= 0) return;
 
-    // Glyphs are rasterised at the size they cover on screen, so scaled text stays crisp.
+    // Glyphs are rasterised at the size they cover on screen, both ways, so scaled text stays crisp.
     const float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1]));
-    const int pixels = std::clamp(static_cast<int>(std::lround(style.fontSize * sy)), 1, 512);
-    GlyphAtlas& atlas = GuiFonts::Atlas(*face, pixels, frame);
-    const float k = style.fontSize / static_cast<float>(pixels);  // GUI units per atlas pixel
+    auto pixels = [&](float scale) {
+        return std::clamp(static_cast<int>(std::lround(style.fontSize * scale)), 1, 512);
+    };
+    const int down = pixels(sy), across = pixels(sx);
+    GlyphAtlas& atlas = GuiFonts::Atlas(*face, down, across, frame);
+    // GUI units per atlas pixel, down and across.
+    const float ky = style.fontSize / static_cast<float>(down),
+                kx = style.fontSize / static_cast<float>(across);
     const bool snap = AxisAligned(m);
     for (const auto& line : layout.lines) {
         const float x0 =
@@ -122,12 +127,12 @@ void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text,
             const float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
             const Vec2 uv0{static_cast<float>(g.x) / tw, static_cast<float>(g.y) / th};
             const Vec2 uv1{static_cast<float>(g.x + g.width) / tw, static_cast<float>(g.y + g.height) / th};
-            const Rect r{x0 + lg.x + g.offsetX * k, blockY + lg.baseline + g.offsetY * k,
-                         static_cast<float>(g.width) * k, static_cast<float>(g.height) * k};
+            const Rect r{x0 + lg.x + g.offsetX * kx, blockY + lg.baseline + g.offsetY * ky,
+                         static_cast<float>(g.width) * kx, static_cast<float>(g.height) * ky};
             if (snap) {
-                // Whole pixels keep the coverage the rasteriser made, instead of smearing it.
+                // Whole pixels, one per atlas pixel, keep the coverage the rasteriser made.
                 const Vec2 at = glm::round(Apply(m, {r.x, r.y}));
-                const Vec2 size{r.width * sx, r.height * sy};
+                const Vec2 size{static_cast<float>(g.width), static_cast<float>(g.height)};
                 const Vec2 p[4] = {at, at + Vec2(size.x, 0), at + size, at + Vec2(0, size.y)};
                 Corners(list, p, &tex, uv0, uv1, color);
             } else {

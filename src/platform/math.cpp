@@ -6,10 +6,12 @@
 namespace rl::math {
 
 Quat Euler(float pitchDeg, float yawDeg, float rollDeg) {
-    const Quat qx = glm::angleAxis(pitchDeg * kDeg2Rad, kRight);
-    const Quat qy = glm::angleAxis(yawDeg * kDeg2Rad, kUp);
-    const Quat qz = glm::angleAxis(rollDeg * kDeg2Rad, kForward);
-    return qy * qx * qz;
+    // Most turns are about one axis (an animal's heading, the rifle's pitch); a zero angle is the
+    // identity, so it costs neither a sine nor a product.
+    Quat q = yawDeg != 0 ? glm::angleAxis(yawDeg * kDeg2Rad, kUp) : Identity();
+    if (pitchDeg != 0) q = q * glm::angleAxis(pitchDeg * kDeg2Rad, kRight);
+    if (rollDeg != 0) q = q * glm::angleAxis(rollDeg * kDeg2Rad, kForward);
+    return q;
 }
 
 static float Wrap360(float deg) {

@@ -165,6 +165,28 @@ struct Prefs::Impl {
         });
     }
 
+    // A store we may read but not write still holds the player's progress: use it for this session.
+    void SalvageReadOnly() {
+        Close();
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) return;
+        // Read-only and immutable: where the journal's side files cannot be made, SQLite reads the
+        // file only when told that nothing else writes it.
+        std::string uri = "file:";
+        for (char ch : path) {
+            if (ch == '%' || ch == '?' || ch == '#')
+                uri += Format("%{}", ch == '%' ? "25" : ch == '?' ? "3f" : "23");
+            else
+                uri += ch;
+        }
+        uri += "?immutable=1";
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK || Load().fault != Fault::None) values.clear();
+        Close();
+    }
+
     Outcome Connect() {
         sqlite3* raw = nullptr;
         const int rc =
@@ -173,10 +195,7 @@ struct Prefs::Impl {
         if (rc != SQLITE_OK) return {Fault::Unusable, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
         sqlite3_extended_result_codes(db.get(), 1);
         sqlite3_busy_timeout(db.get(), 2000);
-        if (sqlite3_db_readonly(db.get(), "main") == 1) {
-            Load();  // the saved settings still apply this session
-            return {Fault::Unusable, "the file is read-only; changes are not saved"};
-        }
+        if (sqlite3_db_readonly(db.get(), "main") == 1) return {Fault::Unusable, "the file is read-only"};
 
         bool intact = true;
         std::string problem;
@@ -258,8 +277,8 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
     auto inMemory = [&](const std::string& why) {
         impl->Close();
         Log::Warn(
-            "cannot keep preferences at '{}' ({}); settings and progress live in memory and are lost when "
-            "the game quits. Make the folder writable or point XDG_DATA_HOME at a writable one.",
+            "cannot save preferences at '{}' ({}); changes made this session are kept in memory and are "
+            "lost when the game quits. Make the folder writable or point XDG_DATA_HOME at a writable one.",
             path, why);
         return std::unique_ptr<Prefs>(new Prefs(std::move(impl)));
     };
@@ -279,7 +298,10 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
             path, o.what, aside);
         o = impl->Connect();
     }
-    if (o.fault != Fault::None) return inMemory(o.what);
+    if (o.fault != Fault::None) {
+        impl->SalvageReadOnly();
+        return inMemory(impl->values.empty() ? o.what : o.what + "; its saved values are used");
+    }
     return std::unique_ptr<Prefs>(new Prefs(std::move(impl)));
 }
 

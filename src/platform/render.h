@@ -82,9 +82,11 @@ struct TerrainBand {
     Color color;
 };
 
-// Draws a height field in chunks whose detail falls with distance. Chunk edges hang a skirt below
-// the surface so neighbours of different detail leave no cracks. The field is placed in world
-// space by its own origin.
+// Draws a height field as a quadtree of chunks: every chunk is a grid of the same number of quads,
+// so a chunk covering four times the ground is a quarter as detailed, and near ground splits into
+// small detailed chunks while far ground stays in a few coarse ones (few triangles, few draws).
+// Chunk edges hang a skirt below the surface so neighbours of different detail leave no cracks.
+// The field is placed in world space by its own origin.
 class TerrainRenderer : public Component {
 public:
     using ColorFunction = std::function<Color(float height, float slopeDeg)>;
@@ -93,11 +95,10 @@ public:
     // A copy shares the heights and colours and builds its own chunk meshes.
     TerrainRenderer(const TerrainRenderer& o);
 
-    Material material;  // multiplies the vertex colours
-    // Chunk layout: call Refresh after changing chunkQuads or maxLod.
-    int chunkQuads = 32;     // quads per chunk side at full detail (a power of two)
-    int maxLod = 4;          // each level halves the samples per side
-    float lodDistance = 60;  // full detail up to here; each doubling of distance drops a level
+    Material material;    // multiplies the vertex colours
+    int chunkQuads = 16;  // quads per chunk side (a power of two); call Refresh after a change
+    // A chunk splits into four finer ones while the camera is nearer than `detail` times its width.
+    float detail = 1.25f;
 
     void SetHeightField(std::shared_ptr<const HeightField> field);
     const std::shared_ptr<const HeightField>& heightField() const { return field_; }
@@ -110,21 +111,44 @@ public:
     void Refresh();
 
     struct Chunk {
-        int x0, z0, quads;  // first sample and quads per side
-        Bounds bounds;      // world space
+        int x0, z0, quads;  // first sample and quads per side covered
+        int step;           // samples skipped between vertices (1: full detail)
+        float skirt;        // how far the edge curtain hangs below the surface
+        float surfaceMin;   // lowest height of the surface itself
+        Bounds bounds;      // world space, skirts included
+        int children[4];    // -1: a leaf at full detail
     };
+    // Every chunk of the tree; the root is the first.
     const std::vector<Chunk>& chunks() const { return chunks_; }
-    int LodFor(float distance) const;
-    // The mesh of one chunk at one level of detail, built on first use.
-    const Mesh& ChunkMesh(size_t chunk, int lod) const;
+    // The chunks to draw for a camera at `eye`, each at the detail its distance asks for;
+    // `visible` culls whole branches.
+    template <class Visible>
+    void Select(Vec3 eye, Visible&& visible, std::vector<size_t>& out) const {
+        if (!chunks_.empty()) SelectFrom(0, eye, visible, out);
+    }
+    // The mesh of one chunk, built on first use.
+    const Mesh& ChunkMesh(size_t chunk) const;
     Color ColorAt(float height, float slopeDeg) const;
 
 private:
+    template <class Visible>
+    void SelectFrom(size_t i, Vec3 eye, Visible& visible, std::vector<size_t>& out) const {
+        const Chunk& c = chunks_[i];
+        if (!visible(c.bounds)) return;
+        if (c.children[0] < 0 || !WantsSplit(c, eye)) {
+            out.push_back(i);
+            return;
+        }
+        for (int child : c.children)
+            if (child >= 0) SelectFrom(static_cast<size_t>(child), eye, visible, out);
+    }
+    bool WantsSplit(const Chunk& c, Vec3 eye) const;
+    int BuildNode(int x0, int z0, int quads);
     void BuildChunks();
     std::shared_ptr<const HeightField> field_;
     ColorFunction colorFn_;
     std::vector<Chunk> chunks_;
-    mutable std::vector<std::vector<std::unique_ptr<Mesh>>> meshes_;  // [chunk][lod]
+    mutable std::vector<std::unique_ptr<Mesh>> meshes_;
 };
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -236,8 +260,9 @@ public:
     int triangles = 0;
     int drawCalls = 0;
     int cameras = 0;
-    int instances = 0;           // copies drawn by instanced renderers
-    double cpuMilliseconds = 0;  // planning and submitting the frame
+    int instances = 0;            // copies drawn by instanced renderers
+    double planMilliseconds = 0;  // choosing what to draw: culling, detail, sorting
+    double cpuMilliseconds = 0;   // planning and submitting the frame (the software GL shades vertices here)
 };
 
 }  // namespace rl

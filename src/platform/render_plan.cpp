@@ -142,14 +142,17 @@ void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan
 
 void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
                  float farClip) {
-    const auto& chunks = t.chunks();
-    for (size_t i = 0; i < chunks.size(); ++i) {
-        const Bounds& b = chunks[i].bounds;
-        const float dist = DistanceToBox(pass.position, b);
-        if (dist > farClip || !frustum.Intersects(b)) continue;
-        const Mesh& mesh = t.ChunkMesh(i, t.LodFor(dist));
+    std::vector<size_t> picked;
+    t.Select(
+        pass.position,
+        [&](const Bounds& b) { return DistanceToBox(pass.position, b) <= farClip && frustum.Intersects(b); },
+        picked);
+    for (size_t i : picked) {
+        const Mesh& mesh = t.ChunkMesh(i);
         if (mesh.indices.empty()) continue;
-        AddItem(pass, plan, DrawItem{&mesh, &t.material, Mat4(1), 0, 0, dist});
+        AddItem(
+            pass, plan,
+            DrawItem{&mesh, &t.material, Mat4(1), 0, 0, DistanceToBox(pass.position, t.chunks()[i].bounds)});
     }
 }
 
@@ -200,6 +203,9 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
         for (const TerrainRenderer* t : scene.terrains)
             if (InMask(*cam, *t)) PlanTerrain(*t, pass, plan, frustum, farZ);
 
+        // Near to far, so the depth test rejects hidden pixels before they are shaded.
+        std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
         std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
         for (const ImageEffect* e : cam->gameObject().GetComponents<ImageEffect>())

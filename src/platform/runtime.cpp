@@ -418,20 +418,26 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::Dispatch(uint32_t hook) {
-    int h = 0;
-    while ((1u << h) != hook) ++h;
-    auto& list = hooked_[h];
+template <void (Component::*Call)()>
+void Runtime::DispatchList(std::vector<Component*>& list) {
+    // Components live apart on the heap; asking for the ones a few places ahead hides most of the
+    // wait for memory, which is most of what a frame of small scripts costs.
+    constexpr size_t kAhead = 8;
     const size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (!c->live_ || !c->started_ || c->destroyed_) continue;
-        switch (hook) {
-            case kHookUpdate: c->Update(); break;
-            case kHookFixedUpdate: c->FixedUpdate(); break;
-            case kHookLateUpdate: c->LateUpdate(); break;
-            default: c->OnGUI(); break;
-        }
+        (c->*Call)();
+    }
+}
+
+void Runtime::Dispatch(uint32_t hook) {
+    switch (hook) {
+        case kHookUpdate: return DispatchList<&Component::Update>(hooked_[0]);
+        case kHookFixedUpdate: return DispatchList<&Component::FixedUpdate>(hooked_[1]);
+        case kHookLateUpdate: return DispatchList<&Component::LateUpdate>(hooked_[2]);
+        default: return DispatchList<&Component::OnGUI>(hooked_[3]);
     }
 }
 

@@ -158,6 +158,7 @@ private:
     void AwakenPending();
     void RunStarts();
     void Dispatch(uint32_t hook);
+    template <void (Component::*Call)()> void DispatchList(std::vector<Component*>& list);
     void ResumeRoutines();
     void RunInvokes();
     void FlushDestroyed();

@@ -78,6 +78,12 @@ ScreenPicture* ScreenLayer::PictureAt(Vec2 p) {
     return nullptr;
 }
 
+ScreenPicture* ScreenLayer::PictureUnder(int finger) const {
+    for (const auto& [f, picture] : under_)
+        if (f == finger) return picture.get();
+    return nullptr;
+}
+
 void ScreenLayer::Pointer(const PointerEvent& e, int screenHeight) {
     auto underAny = [&](const ScreenPicture* p) {
         return std::any_of(under_.begin(), under_.end(), [&](const auto& u) { return u.second.get() == p; });

@@ -48,6 +48,8 @@ public:
 
     // The topmost shown picture under a point (screen pixels from the bottom-left), or null.
     ScreenPicture* PictureAt(Vec2 screenPointFromBottom);
+    // The picture a finger that is down now rests on, or null (aiming leaves such fingers alone).
+    ScreenPicture* PictureUnder(int finger) const;
     // Sends enter / exit / press messages for one pointer event (top-left pixels).
     void Pointer(const PointerEvent& e, int screenHeight);
     void Paint(GuiDrawList& list, int screenHeight, long frame);

@@ -9,8 +9,7 @@ TerrainRenderer::TerrainRenderer(const TerrainRenderer& o)
     : Component(o),
       material(o.material),
       chunkQuads(o.chunkQuads),
-      maxLod(o.maxLod),
-      lodDistance(o.lodDistance),
+      detail(o.detail),
       field_(o.field_),
       colorFn_(o.colorFn_) {
     BuildChunks();
@@ -52,6 +51,29 @@ Color TerrainRenderer::ColorAt(float h, float slope) const {
     return Color::Rgb(86, 120, 60);
 }
 
+namespace {
+// How far a chunk's coarse edge strays from the true heights along it: the gap a neighbour of
+// other detail can leave there.
+float EdgeError(const HeightField& f, int x0, int z0, int qx, int qz, int step) {
+    if (step <= 1) return 0;
+    float worst = 0;
+    auto along = [&](int sx, int sz, int dx, int dz, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int a = i / step * step, b = std::min(a + step, count);
+            const float t = b > a ? static_cast<float>(i - a) / static_cast<float>(b - a) : 0;
+            const float coarse =
+                math::Lerp(f.At(sx + dx * a, sz + dz * a), f.At(sx + dx * b, sz + dz * b), t);
+            worst = std::max(worst, std::abs(coarse - f.At(sx + dx * i, sz + dz * i)));
+        }
+    };
+    along(x0, z0, 1, 0, qx);
+    along(x0, z0 + qz, 1, 0, qx);
+    along(x0, z0, 0, 1, qz);
+    along(x0 + qx, z0, 0, 1, qz);
+    return worst;
+}
+}  // namespace
+
 void TerrainRenderer::BuildChunks() {
     chunks_.clear();
     meshes_.clear();
@@ -60,35 +82,65 @@ void TerrainRenderer::BuildChunks() {
             static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution))
         return;
     const int quads = field_->resolution - 1;
-    const int size = std::max(1, chunkQuads);
-    const float d = field_->spacing();
-    for (int z0 = 0; z0 < quads; z0 += size)
-        for (int x0 = 0; x0 < quads; x0 += size) {
-            const int qx = std::min(size, quads - x0), qz = std::min(size, quads - z0);
-            Chunk c{x0, z0, std::max(qx, qz), {}};
-            float lo = 1e30f, hi = -1e30f;
-            for (int z = z0; z <= z0 + qz; ++z)
-                for (int x = x0; x <= x0 + qx; ++x) {
-                    const float h = field_->At(x, z);
-                    lo = std::min(lo, h);
-                    hi = std::max(hi, h);
-                }
-            const Vec3& o = field_->origin;
-            // The skirt hangs below the lowest sample.
-            c.bounds = {{o.x + static_cast<float>(x0) * d,
-                         lo - d * static_cast<float>(1 << std::max(0, maxLod)) * 2 - 1,
-                         o.z + static_cast<float>(z0) * d},
-                        {o.x + static_cast<float>(x0 + qx) * d, hi, o.z + static_cast<float>(z0 + qz) * d}};
-            chunks_.push_back(c);
-        }
+    int root = 1;
+    while (root < quads || root < chunkQuads) root *= 2;
+    BuildNode(0, 0, root);
+    // Neighbours may differ by any number of levels, so every skirt covers the worst edge gap of
+    // the whole tree (the depth test hides the part of a skirt that has nothing to cover).
+    float worst = 0;
+    for (const Chunk& c : chunks_)
+        worst = std::max(worst, EdgeError(*field_, c.x0, c.z0, std::min(c.quads, quads - c.x0),
+                                          std::min(c.quads, quads - c.z0), c.step));
+    for (Chunk& c : chunks_) {
+        c.skirt = worst + field_->spacing() + 0.5f;
+        c.bounds.min.y = c.surfaceMin - c.skirt;
+    }
     meshes_.resize(chunks_.size());
-    for (auto& v : meshes_) v.resize(static_cast<size_t>(std::max(0, maxLod)) + 1);
 }
 
-int TerrainRenderer::LodFor(float distance) const {
-    if (distance <= lodDistance || lodDistance <= 0) return 0;
-    const int lod = static_cast<int>(std::floor(std::log2(distance / lodDistance))) + 1;
-    return std::clamp(lod, 0, std::max(0, maxLod));
+int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
+    const HeightField& f = *field_;
+    const int fieldQuads = f.resolution - 1;
+    const int qx = std::min(quads, fieldQuads - x0), qz = std::min(quads, fieldQuads - z0);
+    if (qx <= 0 || qz <= 0) return -1;
+    const int per = std::max(1, chunkQuads);
+    const int index = static_cast<int>(chunks_.size());
+    chunks_.push_back({x0, z0, quads, std::max(1, quads / per), 0, 0, {}, {-1, -1, -1, -1}});
+    Bounds b;
+    if (quads > per) {
+        const int half = quads / 2;
+        int children[4] = {BuildNode(x0, z0, half), BuildNode(x0 + half, z0, half),
+                           BuildNode(x0, z0 + half, half), BuildNode(x0 + half, z0 + half, half)};
+        bool first = true;
+        for (int c : children) {
+            if (c < 0) continue;
+            const Bounds& cb = chunks_[static_cast<size_t>(c)].bounds;
+            b = first ? cb : Bounds{glm::min(b.min, cb.min), glm::max(b.max, cb.max)};
+            first = false;
+        }
+        std::copy(std::begin(children), std::end(children), chunks_[static_cast<size_t>(index)].children);
+    } else {
+        float lo = 1e30f, hi = -1e30f;
+        for (int z = z0; z <= z0 + qz; ++z)
+            for (int x = x0; x <= x0 + qx; ++x) {
+                lo = std::min(lo, f.At(x, z));
+                hi = std::max(hi, f.At(x, z));
+            }
+        const float d = f.spacing();
+        b = {
+            {f.origin.x + static_cast<float>(x0) * d, lo, f.origin.z + static_cast<float>(z0) * d},
+            {f.origin.x + static_cast<float>(x0 + qx) * d, hi, f.origin.z + static_cast<float>(z0 + qz) * d}};
+    }
+    Chunk& c = chunks_[static_cast<size_t>(index)];
+    c.surfaceMin = b.min.y;
+    c.bounds = b;
+    return index;
+}
+
+bool TerrainRenderer::WantsSplit(const Chunk& c, Vec3 eye) const {
+    const Bounds& b = c.bounds;
+    const float dist = glm::length(glm::max(glm::max(b.min - eye, eye - b.max), Vec3(0)));
+    return dist < detail * static_cast<float>(c.quads) * field_->spacing();
 }
 
 namespace {
@@ -108,16 +160,15 @@ void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 facing) {
 }
 }  // namespace
 
-const Mesh& TerrainRenderer::ChunkMesh(size_t chunk, int lod) const {
-    lod = std::clamp(lod, 0, std::max(0, maxLod));
-    auto& slot = meshes_.at(chunk).at(static_cast<size_t>(lod));
+const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
+    auto& slot = meshes_.at(chunk);
     if (slot) return *slot;
     slot = std::make_unique<Mesh>();
     Mesh& m = *slot;
     const Chunk& c = chunks_[chunk];
     const HeightField& f = *field_;
     const int quads = f.resolution - 1;
-    const int step = std::min(1 << lod, std::max(1, c.quads));
+    const int step = c.step;
     const std::vector<int> xs = Offsets(std::min(c.quads, quads - c.x0), step);
     const std::vector<int> zs = Offsets(std::min(c.quads, quads - c.z0), step);
     const float d = f.spacing();
@@ -144,7 +195,7 @@ const Mesh& TerrainRenderer::ChunkMesh(size_t chunk, int lod) const {
         }
     // Skirts: a curtain down from every edge, facing out, covers the gap to a neighbour whose
     // coarser edge runs above or below this one.
-    const float drop = d * static_cast<float>(step) * 2 + 1;
+    const float drop = c.skirt;
     auto skirt = [&](auto index, size_t count, Vec3 out) {
         for (size_t i = 0; i + 1 < count; ++i) {
             const uint32_t a = index(i), b = index(i + 1);

@@ -50,6 +50,25 @@ TEST_F(Buttons, ReleaseOutsideOrPressOutsideDoesNotClick) {
     EXPECT_EQ(shop, 0);
 }
 
+TEST_F(Buttons, ButtonsComingAndGoingElsewhereKeepAPressAlive) {
+    bool offer = true;
+    int offers = 0;
+    script->draw = [&] {
+        if (offer && Gui::Button({0, 600, 200, 80}, "Free coins")) ++offers;
+        if (Gui::Button({100, 100, 200, 80}, "Play")) ++play;
+        if (Gui::Button({100, 100, 200, 80}, "Play (second copy)")) ++shop;
+    };
+    input().FingerDown(0, {150, 120});
+    Frame();
+    offer = false;  // the offer times out while the finger is held on Play
+    Frame();
+    input().FingerUp(0);
+    Frame();
+    EXPECT_EQ(play, 0) << "the later of two identical buttons is the one on top";
+    EXPECT_EQ(shop, 1);
+    EXPECT_EQ(offers, 0);
+}
+
 TEST_F(Buttons, TwoFingersOnTwoButtons) {
     input().FingerDown(0, {150, 120});
     input().FingerDown(1, {450, 120});
@@ -64,6 +83,23 @@ TEST_F(Buttons, TwoFingersOnTwoButtons) {
     Frame();
     EXPECT_EQ(play, 1);
     EXPECT_FALSE(gui->FingerOnControl(0));
+}
+
+TEST_F(Buttons, APressFromTheOldSceneDoesNotClickTheNewOne) {
+    rt.AddScene("Shop", [this](Runtime& r) {
+        r.CreateObject("shop").AddComponent<rl::test::GuiScript>().draw = [this] {
+            if (Gui::Button({100, 100, 200, 80}, "Buy")) ++shop;
+        };
+    });
+    input().FingerDown(0, {150, 120});
+    Frame();
+    rt.LoadScene("Shop");
+    Frame();
+    input().FingerUp(0);
+    Frame();
+    EXPECT_EQ(shop, 0);
+    Tap(0, {150, 120}, {150, 120});
+    EXPECT_EQ(shop, 1);
 }
 
 TEST_F(Buttons, LowerDepthTakesThePressWhereButtonsOverlap) {

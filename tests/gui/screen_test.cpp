@@ -47,10 +47,12 @@ TEST_F(ScreenElements, FingersSendDownEnterAndExitToTheTopmostPicture) {
     Frame();
     input().FingerDown(0, FromTop({120, 60}));
     Frame();
+    EXPECT_EQ(rt.Get<ScreenLayer>().PictureUnder(0), rt.Find("zoom")->GetComponent<ScreenPicture>());
     input().FingerMove(0, FromTop({300, 300}));
     Frame();
     input().FingerMove(0, FromTop({900, 300}));
     Frame();
+    EXPECT_EQ(rt.Get<ScreenLayer>().PictureUnder(0), nullptr);
     EXPECT_EQ(log,
               (std::vector<std::string>{"zoom.enter", "zoom.down", "zoom.exit", "back.enter", "back.exit"}));
     log.clear();

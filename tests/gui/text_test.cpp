@@ -97,16 +97,16 @@ TEST_F(Texts, DrawnTextsAreListedWithTheirScreenRectangles) {
 TEST_F(Texts, GlyphsAreRasterisedAtTheirScreenSize) {
     GuiStyle style = Gui::DefaultLabel();
     style.fontSize = 20;
-    float scale = 1;
+    Vec2 scale{1, 1};
     script->draw = [&] {
-        Gui::SetMatrix(glm::scale(Mat4(1), Vec3(scale, scale, 1)));
+        Gui::SetMatrix(glm::scale(Mat4(1), Vec3(scale, 1)));
         Gui::Label({0, 0, 400, 100}, "Hunt", style);
     };
     Frame();
     auto atlas = GlyphTextures(drawn());
     ASSERT_EQ(atlas.size(), 1u);
     EXPECT_EQ(atlas[0]->name, "gui glyphs 20");
-    scale = 3;
+    scale = {3, 3};
     Frame();
     atlas = GlyphTextures(drawn());
     ASSERT_EQ(atlas.size(), 1u);
@@ -124,6 +124,12 @@ TEST_F(Texts, GlyphsAreRasterisedAtTheirScreenSize) {
         for (int x = 0; x < atlas[0]->width(); ++x)
             if (atlas[0]->GetPixel(x, y).a > 0.9f) inked = true;
     EXPECT_TRUE(inked);
+
+    scale = {2, 1536.f / 728.f};  // the stretched HUD canvas on a 4:3 screen
+    Frame();
+    atlas = GlyphTextures(drawn());
+    ASSERT_EQ(atlas.size(), 1u);
+    EXPECT_EQ(atlas[0]->name, "gui glyphs 42 x40 across");
 }
 
 TEST_F(Texts, ColourBoldAndTintReachTheVertices) {

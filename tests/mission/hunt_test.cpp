@@ -207,14 +207,14 @@ TEST_F(Hunt, PauseStopsTheCountdownAndTheTick) {
     Begin();
     ASSERT_TRUE(RunUntil([&] { return hud().timeCount == 3; }));
     EXPECT_TRUE(tick().activeSelf());
-    hud().PressPause();
+    Tap(hud_buttons::kPause);
     Run(0.1f);
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_FALSE(tick().activeSelf());
     Run(20);
     EXPECT_EQ(hud().timeCount, 3);
     EXPECT_FALSE(GUI_Controller::missionfailed);
-    hud().PressResume();
+    Tap(hud_buttons::kPausedResume);
     Run(0.5f);
     EXPECT_EQ(hud().timeCount, 3);  // continues from where it stopped
     EXPECT_TRUE(tick().activeSelf());
@@ -227,10 +227,10 @@ TEST_F(Hunt, PauseStopsTheCompletionWait) {
     Begin();
     DragonCounter::killedanimals = 1;
     Run(1.0f);
-    hud().PressPause();
+    Tap(hud_buttons::kPause);
     Run(10);
     EXPECT_FALSE(GUI_Controller::missionsuccess);
-    hud().PressResume();
+    Tap(hud_buttons::kPausedResume);
     Run(0.8f);
     EXPECT_FALSE(GUI_Controller::missionsuccess);
     Run(0.4f);
@@ -266,9 +266,8 @@ TEST_F(Hunt, RetryKeepsTheMissionAndResetsTheRun) {
     animal("Wolf").biting = true;
     Run(0.5f);
     ASSERT_LT(PlayerHealth::playerhealth, 100);
-    hud().PressPause();
-    hud().PressRetry();
-    rt.Step(kFrame);  // the load happens at the end of the frame
+    Tap(hud_buttons::kPause);
+    Tap(hud_buttons::kPausedRetry);
     rt.Step(kFrame);
     EXPECT_EQ(rt.activeSceneName(), scenes::Level5);
     EXPECT_EQ(rt.scenesLoaded(), 2);
@@ -312,8 +311,9 @@ TEST_F(Hunt, DirectLoadWithAQuickStartIsStillWon) {
     EXPECT_TRUE(GUI_Controller::missionsuccess);
 }
 
+// Counts in a class-level field: the scheduler's object goes with the scene the button leaves.
 struct AdScheduler : Component {
-    int shown = 0;
+    static inline int shown = 0;
     bool OnMessage(std::string_view m) override {
         if (m != "Int_Ads_Show") return false;
         ++shown;
@@ -322,29 +322,47 @@ struct AdScheduler : Component {
 };
 
 TEST_F(Hunt, ButtonsLoadTheirScenesAndAskForAdverts) {
+    enum class Screen { Paused, Success, Failure };
     struct Case {
         const char* button;
-        void (GUI_Controller::*press)();
+        Screen screen;
+        Rect where;
         std::string_view scene;
-        int adverts;
+        int adverts;  // besides the result screen's own
     };
-    for (const Case& c : {Case{"next", &GUI_Controller::PressNext, scenes::LevelSelection, 0},
-                          Case{"home", &GUI_Controller::PressHome, scenes::Newmenu, 1},
-                          Case{"upgrade", &GUI_Controller::PressUpgrade, scenes::GunSelection, 1},
-                          Case{"retry", &GUI_Controller::PressRetry, scenes::Level3, 0}}) {
+    using namespace hud_buttons;
+    const Case cases[] = {
+        {"pause retry", Screen::Paused, kPausedRetry, scenes::Level3, 0},
+        {"pause home", Screen::Paused, kPausedHome, scenes::Newmenu, 1},
+        {"success next", Screen::Success, kSuccessNext, scenes::LevelSelection, 0},
+        {"success retry", Screen::Success, kSuccessRetry, scenes::Level3, 0},
+        {"success home", Screen::Success, kSuccessHome, scenes::Newmenu, 1},
+        {"failure upgrade", Screen::Failure, kFailureUpgrade, scenes::GunSelection, 1},
+        {"failure retry", Screen::Failure, kFailureRetry, scenes::Level3, 0},
+        {"failure home", Screen::Failure, kFailureHome, scenes::Newmenu, 1},
+    };
+    PlayerPrefs::SetInt(keys::FX, 1);
+    for (const Case& c : cases) {
         for (bool withAds : {false, true}) {
             SCOPED_TRACE(std::string(c.button) + (withAds ? " with adverts" : " without"));
-            PlayerPrefs::SetInt(keys::FX, 1);
-            MissionSound::ClearPlayed();
+            ResetMissionState();
+            Select(1, 3);
             Load(scenes::Level3);
-            AdScheduler* ads = withAds ? &rt.CreateObject("AD_Prefeb").AddComponent<AdScheduler>() : nullptr;
-            (hud().*c.press)();
-            if (ads) {
-                EXPECT_EQ(ads->shown, c.adverts);
-            }
-            EXPECT_EQ(Plays(content::kClickSound), 1);
-            rt.Step(kFrame);
+            AdScheduler::shown = 0;
+            if (withAds) rt.CreateObject("AD_Prefeb").AddComponent<AdScheduler>();
+            Begin();
+            if (c.screen == Screen::Paused) Tap(kPause);
+            if (c.screen == Screen::Success) DragonCounter::killedanimals = 1;
+            ASSERT_TRUE(RunUntil([&] { return c.screen == Screen::Paused || !GUI_Controller::adstatus; }, 5));
+            const int before = AdScheduler::shown;
+            EXPECT_EQ(before, withAds && c.screen != Screen::Paused ? 1 : 0);  // the result screen asks once
+            MissionSound::ClearPlayed();
+            const int loads = rt.scenesLoaded();
+            Tap(c.where);
+            EXPECT_EQ(rt.scenesLoaded(), loads + 1);
             EXPECT_EQ(rt.activeSceneName(), c.scene);
+            EXPECT_EQ(Plays(content::kClickSound), 1);
+            EXPECT_EQ(AdScheduler::shown - before, withAds ? c.adverts : 0);
         }
     }
 }

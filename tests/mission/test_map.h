@@ -8,6 +8,8 @@
 
 #include "content/hud/build_hud.h"
 #include "mission/mission_sound.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/mission_state.h"
@@ -48,14 +50,33 @@ inline void BuildTestMap(Runtime& rt) {
     }
 }
 
+// Where the HUD's buttons sit on its 1024 x 728 canvas.
+namespace hud_buttons {
+constexpr float W = 1024, H = 728;
+constexpr Rect kStart{100, H - 180, 242, 64};
+constexpr Rect kPause{W - 120, 100, 108, 96};
+constexpr Rect kPausedResume{40, H - 270, 200, 64};
+constexpr Rect kPausedRetry{W / 2 - 100, H - 270, 200, 64};
+constexpr Rect kPausedHome{W - 240, H - 270, 200, 64};
+constexpr Rect kSuccessNext{40, H - 80, 200, 64};
+constexpr Rect kSuccessRetry{W - 240, H - 80, 200, 64};
+constexpr Rect kSuccessHome{W - 240, H - 250, 200, 64};
+constexpr Rect kFailureUpgrade{W / 2 + 190, H / 2 - 20, 300, 150};
+constexpr Rect kFailureRetry{40, H - 80, 200, 64};
+constexpr Rect kFailureHome{W - 240, H - 80, 200, 64};
+}  // namespace hud_buttons
+
 class Hunt : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.02f;
+    static constexpr int kScreenW = 1280, kScreenH = 720;
 
     void SetUp() override {
         Prefs::SetCurrent(Prefs::InMemory());
         ResetMissionState();
         MissionSound::ClearPlayed();
+        GuiSystem::Install(rt);
+        rt.Get<Input>().SetScreenSize(kScreenW, kScreenH);
         for (std::string_view name : scenes::kBuildOrder) {
             if (scenes::IsMapScene(name))
                 rt.AddScene(std::string(name), BuildTestMap);
@@ -83,9 +104,18 @@ protected:
         for (int i = 0, n = static_cast<int>(limit / kFrame); i < n && !done(); ++i) rt.Step(kFrame);
         return done();
     }
-    // Presses start and waits for the hunt to begin.
+    // A player's tap on the middle of a HUD button (canvas units), over two frames.
+    void Tap(Rect canvas) {
+        const Vec2 px{(canvas.x + canvas.width / 2) * kScreenW / hud_buttons::W,
+                      (canvas.y + canvas.height / 2) * kScreenH / hud_buttons::H};
+        rt.Get<Input>().FingerDown(0, px);
+        rt.Step(kFrame);
+        rt.Get<Input>().FingerUp(0);
+        rt.Step(kFrame);
+    }
+    // Taps start and waits for the hunt to begin.
     void Begin() {
-        hud().PressStart();
+        Tap(hud_buttons::kStart);
         ASSERT_TRUE(RunUntil([&] { return !hud().start; }, 2));
     }
 

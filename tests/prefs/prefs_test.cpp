@@ -195,6 +195,40 @@ TEST_F(PrefsStore, UnwritablePlacesRunInMemoryWithAWarning) {
     EXPECT_TRUE(fs::is_empty(dir / "a-folder" / "prefs.db"));
 }
 
+// Folders the player may not write to (root may write anywhere, so the check runs as "nobody" then).
+TEST_F(PrefsStore, ReadOnlyFoldersKeepSavedSettingsForTheSession) {
+    Prefs::Open(path)->SetInt("Earnings", 900);
+    using fs::perms;
+    const perms readable = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                           perms::others_read | perms::others_exec;
+    const fs::path saveDir = fs::path(path).parent_path();
+    fs::permissions(dir, readable | perms::owner_write);
+    fs::permissions(path, perms::all);
+    fs::permissions(saveDir, readable);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        int failures = 0;
+        // The store's folder is read-only, so its journal cannot be made: saved values still apply.
+        auto store = Prefs::Open(path);
+        if (store->persistent() || store->GetInt("Earnings") != 900) failures |= 1;
+        store->SetInt("Earnings", 1000);
+        if (store->GetInt("Earnings") != 1000) failures |= 2;
+        // A new store under a folder that cannot be made.
+        auto other = Prefs::Open((saveDir / "more" / "prefs.db").string());
+        if (other->persistent()) failures |= 4;
+        _exit(failures);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(saveDir, readable | perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bits): " << WEXITSTATUS(status);
+    EXPECT_TRUE(SetAsideFiles().empty()) << "an unwritable store is not damaged and stays where it is";
+    EXPECT_EQ(Prefs::Open(path)->GetInt("Earnings"), 900);
+}
+
 TEST_F(PrefsStore, UnchangedWritesNeverTouchTheDisk) {
     auto store = Prefs::Open(path);
     ASSERT_TRUE(store->persistent());

@@ -78,11 +78,18 @@ TEST_P(RoutineTimeScale, WakesAfterTheWaitInGameTime) {
     }
 }
 
+// Named by scale and wait in hundredths.
+std::string ScaleName(const ::testing::TestParamInfo<ScaleCase>& info) {
+    return "scale" + std::to_string(std::lround(info.param.timeScale * 100)) + "_wait" +
+           std::to_string(std::lround(info.param.wait * 100));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScale,
                          ::testing::Values(ScaleCase{0, 1, -1},
                                            ScaleCase{0, 0, 0.02f},  // Wait(0): next frame
                                            ScaleCase{0.2f, 1, 5}, ScaleCase{0.2f, 0.5f, 2.5f},
-                                           ScaleCase{1, 1, 1}, ScaleCase{1, 0, 0.02f}));
+                                           ScaleCase{1, 1, 1}, ScaleCase{1, 0, 0.02f}),
+                         ScaleName);
 
 // Routines started in a frame; several wait at once on one object and wake in the order they were
 // started, never in the frame that started them.
@@ -375,6 +382,13 @@ TEST_P(FixedSteps, FollowFixedDeltaTimeAndTheTimeScale) {
     EXPECT_TRUE(counter.stepLengthOk);
 }
 
+std::string FixedName(const ::testing::TestParamInfo<FixedCase>& info) {
+    const FixedCase& c = info.param;
+    return "fixed" + std::to_string(std::lround(c.fixedDeltaTime * 1000)) + "ms_scale" +
+           std::to_string(std::lround(c.timeScale * 100)) + "_frame" +
+           std::to_string(std::lround(c.frameDt * 1000)) + "ms";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps,
                          ::testing::Values(FixedCase{0.02f, 1, 1 / 60.f, 60, 50},
                                            FixedCase{0, 1, 1 / 60.f, 60, 0},
@@ -383,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps,
                                            FixedCase{0.02f, 2, 1 / 60.f, 60, 100},
                                            // long frames are cut to maximumDeltaTime, then scaled
                                            FixedCase{0.02f, 1, 1, 3, 50}, FixedCase{0.02f, 2, 1, 3, 100},
-                                           FixedCase{0.1f, 1, 0.25f, 4, 10}));
+                                           FixedCase{0.1f, 1, 0.25f, 4, 10}),
+                         FixedName);
 
 // ---- messages ----
 

@@ -257,6 +257,7 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
     ++frame_;
     extraDraws_ = extraTriangles_ = 0;
     PlanFrame(rt, width, height, plan_);
+    const auto planned = std::chrono::steady_clock::now();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -290,6 +291,7 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
     stats.drawCalls = plan_.draws + extraDraws_;
     stats.cameras = static_cast<int>(plan_.passes.size());
     stats.instances = plan_.instances;
+    stats.planMilliseconds = std::chrono::duration<double, std::milli>(planned - started).count();
     stats.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
@@ -330,8 +332,6 @@ void Renderer::DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& 
         case CameraClearFlags::Nothing:
             break;
     }
-    if (cam.clearFlags == CameraClearFlags::Skybox) DrawSky(pass, rt);
-
     const RenderSettings& rs = rt.Get<RenderSettings>();
     scene_.Use();
     glUniformMatrix4fv(scene_.Uniform("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0][0]);
@@ -357,6 +357,12 @@ void Renderer::DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& 
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     DrawItems(pass.opaque);
+    // The sky goes after the opaque world so it shades only the pixels nothing covered.
+    if (cam.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(pass, rt);
+        scene_.Use();
+        glEnable(GL_DEPTH_TEST);
+    }
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -415,7 +421,8 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     glUniform1f(sky_.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
     glUniform1i(sky_.Uniform("uFog"), rs.fog ? 1 : 0);
     glUniform3f(sky_.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);

@@ -1,0 +1,15 @@
+#pragma once
+// The scenes of the menus: the main menu over the lake at dusk, the animal showcase, the level
+// screens and the weapon shop.
+namespace rl {
+class Runtime;
+}
+
+namespace rl::content {
+
+void BuildNewmenu(Runtime& rt);
+void BuildAnimalSelection(Runtime& rt);
+void BuildLevelSelection(Runtime& rt);
+void BuildGunSelection(Runtime& rt);
+
+}  // namespace rl::content

@@ -1,0 +1,57 @@
+#include "content/menus/scene_parts.h"
+
+#include <string>
+
+#include "content/menus/shapes.h"
+#include "content/sounds/sounds.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+
+namespace rl::content {
+
+Camera& MainCamera(Runtime& rt, std::string_view name, Vec3 position, Vec3 lookAt, float fieldOfView) {
+    GameObject& obj = rt.CreateObject(std::string(name));
+    obj.tag = "MainCamera";
+    obj.transform().SetPosition(position);
+    obj.transform().LookAt(lookAt);
+    Camera& cam = obj.AddComponent<Camera>();
+    cam.fieldOfView = fieldOfView;
+    cam.nearClipPlane = 0.1f;
+    cam.farClipPlane = 1200;
+    obj.AddComponent<AudioListener>();
+    return cam;
+}
+
+void Sun(Runtime& rt, Vec3 direction, Color color, float intensity, Color ambient) {
+    GameObject& obj = rt.CreateObject("Sun");
+    obj.transform().SetRotation(math::LookRotation(math::Normalized(direction)));
+    Light& light = obj.AddComponent<Light>();
+    light.color = color;
+    light.intensity = intensity;
+    rt.Get<RenderSettings>().ambientLight = ambient;
+}
+
+AudioSource& SoundPlayer(Runtime& rt, std::string_view name, std::string_view clip, bool loop) {
+    GameObject& obj = rt.CreateObject(std::string(name));
+    AudioSource& src = obj.AddComponent<AudioSource>();
+    src.clip = Sound(clip);
+    src.loop = loop;
+    src.playOnAwake = false;
+    return src;
+}
+
+MeshPtr PineMesh(float height, Color crown) {
+    auto m = std::make_shared<Mesh>();
+    m->Append(shapes::Cylinder(height * 0.035f, height * 0.3f, 6, Color::Rgb(70, 50, 34)));
+    const Color tiers[3] = {crown, Color{crown.r * 1.1f, crown.g * 1.1f, crown.b * 1.1f, 1},
+                            Color{crown.r * 1.2f, crown.g * 1.22f, crown.b * 1.2f, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const float base = height * (0.18f + 0.24f * static_cast<float>(i));
+        const float r = height * (0.24f - 0.055f * static_cast<float>(i));
+        m->Append(shapes::Cylinder(r, height * 0.42f, 8, tiers[i], 0), shapes::Place({0, base, 0}));
+    }
+    m->name = "pine";
+    return m;
+}
+
+}  // namespace rl::content

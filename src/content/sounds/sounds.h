@@ -1,0 +1,20 @@
+#pragma once
+// The game's sounds, synthesised on first use: shots, rifle handling, impacts, menus, jingles,
+// animal calls, ambience loops and the background music.
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace rl::content {
+
+// The clip of a sound by name; an unknown name gives a warning and a short silent clip.
+const AudioClipPtr& Sound(std::string_view name);
+// Every sound the game has, in catalogue order.
+const std::vector<std::string_view>& SoundNames();
+// Renders a sound afresh, bypassing the cache (null for an unknown name).
+AudioClipPtr MakeSound(std::string_view name);
+// Whether a sound is made to repeat seamlessly (ambience, music).
+bool SoundLoops(std::string_view name);
+
+}  // namespace rl::content

@@ -1,0 +1,107 @@
+// What the HUD puts on the screen: the start panel, the running counts, the result columns, and the
+// virtual canvas that fits it all to the display.
+#include "test_map.h"
+
+#include "content/hud/hud_art.h"
+#include "state/virtual_canvas.h"
+
+namespace rl::test {
+namespace {
+
+class HudScreen : public Hunt {
+protected:
+    const GuiDrawList::Text* Drawn(std::string_view words) const {
+        for (const auto& t : Gui::FrameDrawList().texts)
+            if (t.text == words) return &t;
+        return nullptr;
+    }
+    static float CentreX(const GuiDrawList::Text& t) { return t.screenRect.x + t.screenRect.width / 2; }
+    static float CentreY(const GuiDrawList::Text& t) { return t.screenRect.y + t.screenRect.height / 2; }
+};
+
+TEST_F(HudScreen, StartPanelShowsTheMissionAndNothingElse) {
+    Select(2, 30, "Hunt Two Stag's by sniper gun.");
+    Load(scenes::Level5);
+    rt.Step(kFrame);
+    const auto* hint = Drawn("Hunt Two Stag's by sniper gun.");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NEAR(hint->screenRect.x, (15 + hud().textstyle.padding.left) * 1.25f, 0.5f);
+    EXPECT_NE(Drawn("Upgrade your weapon for better\nperformance."), nullptr);
+    EXPECT_EQ(Drawn("100 / 100"), nullptr);  // the running HUD waits for the start
+    Tap(hud_buttons::kStart);
+    EXPECT_TRUE(Gui::FrameDrawList().texts.empty());  // between the press and the hunt nothing shows
+}
+
+TEST_F(HudScreen, RunningHudShowsTimeHealthAndEveryKill) {
+    Select(2, 30);
+    Load(scenes::Level5);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    DragonCounter::headshoots = 1;
+    PlayerHealth::playerhealth = 97.5f;
+    rt.Step(kFrame);
+    EXPECT_NE(Drawn("30"), nullptr);
+    EXPECT_NE(Drawn("97.5 / 100"), nullptr);
+    const auto* kills = Drawn("2");
+    ASSERT_NE(kills, nullptr);
+    EXPECT_NEAR(CentreX(*kills), (1024 / 2 + 280 + 25) * 1.25f, 1);  // centred in its 50-unit box
+    EXPECT_NE(Drawn("/"), nullptr);
+}
+
+TEST_F(HudScreen, ResultNumbersSitBesideThePaintedCaptions) {
+    PlayerPrefs::SetInt(keys::Earnings, 600);
+    Select(1, 30);
+    Load(scenes::Level5);
+    Begin();
+    DragonCounter::headshoots = 1;
+    ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+    rt.Step(kFrame);
+    const float sy = kScreenH / 728.f;
+    const auto* balance = Drawn(std::to_string(hud().earn));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_NEAR(balance->screenRect.x, content::kRewardColumnX * 1.25f, 0.5f);
+    EXPECT_NEAR(CentreY(*balance), (content::kSuccessRows[4] + 10) * sy, 1);
+    const auto* head = Drawn("50");
+    ASSERT_NE(head, nullptr);
+    EXPECT_NEAR(CentreY(*head), (content::kSuccessRows[0] + 10) * sy, 1);
+}
+
+TEST_F(HudScreen, CanvasScalesToA2048By1536Display) {
+    rt.Get<Input>().SetScreenSize(2048, 1536);
+    Load(scenes::Level5);
+    rt.Step(kFrame);
+    EXPECT_EQ(hud().scale, Vec3(2, 1536 / 728.f, 1));  // the HUD's own canvas is 728 high
+    const Mat4 before = Gui::matrix();
+    {
+        VirtualCanvas screen;  // every other screen: 1024 x 768
+        EXPECT_EQ(screen.scale(), Vec3(2, 2, 1));
+        EXPECT_EQ(Gui::matrix()[0][0], 2);
+        EXPECT_EQ(Gui::matrix()[1][1], 2);
+        EXPECT_EQ(Gui::matrix()[3], Vec4(0, 0, 0, 1));  // no translation
+    }
+    EXPECT_EQ(Gui::matrix(), before);
+    EXPECT_EQ(CanvasScale(1280, 720, kCanvasWidth, kHudCanvasHeight), Vec3(1.25f, 720 / 728.f, 1));
+}
+
+TEST(HudArt, ResultCaptionsArePaintedLeftOfTheirRows) {
+    const content::HudArt& art = content::GetHudArt();
+    const Texture& success = *art.LVLCompleteTexture;
+    const float s = success.width() / content::kHudW;
+    auto inkInRow = [&](const Texture& t, float rowY) {
+        // Bright caption pixels between the board's left edge and the number column, on the row.
+        int bright = 0;
+        for (int y = static_cast<int>((rowY + 2) * s); y < static_cast<int>((rowY + 18) * s); ++y)
+            for (int x = static_cast<int>(300 * s); x < static_cast<int>((content::kRewardColumnX - 8) * s);
+                 ++x) {
+                const Color c = t.GetPixel(x, y);
+                bright += c.r + c.g + c.b > 1.8f;
+            }
+        return bright;
+    };
+    for (float row : content::kSuccessRows) EXPECT_GT(inkInRow(success, row), 50) << row;
+    for (float row : content::kFailureRows) EXPECT_GT(inkInRow(*art.gameoverTexture, row), 50) << row;
+    EXPECT_EQ(inkInRow(*art.gameoverTexture, content::kSuccessRows[4]), 0);  // four rows on a failure
+}
+
+}  // namespace
+}  // namespace rl::test

@@ -1,0 +1,317 @@
+// Cameras, culling, terrain detail and the frame budget, with no display at all.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/input.h"
+#include "platform/mesh_shapes.h"
+#include "platform/render.h"
+#include "platform/render_bench_scene.h"
+#include "platform/render_plan.h"
+#include "platform/runtime.h"
+
+using namespace rl;
+
+// Linked in through the platform library; asked directly so the test can tell a display was never opened.
+extern "C" uint32_t SDL_WasInit(uint32_t flags);
+
+namespace {
+
+struct CameraRig : ::testing::Test {
+    Runtime rt;
+    Camera* cam = nullptr;
+    void SetUp() override {
+        rt.Get<Input>().SetScreenSize(800, 600);
+        auto& obj = rt.CreateObject("Main Camera");
+        obj.tag = "MainCamera";
+        obj.transform().SetPosition({10, 5, -20});
+        obj.transform().SetRotation(math::Euler(15, 30, 0));
+        cam = &obj.AddComponent<Camera>();
+        cam->fieldOfView = 50;
+    }
+    GameObject& Box(const char* name, Vec3 at, int layer = 0) {
+        auto& o = rt.CreateObject(name);
+        o.transform().SetPosition(at);
+        o.layer = layer;
+        o.AddComponent<MeshRenderer>(MakeBox(Vec3(1)), Material{});
+        return o;
+    }
+    FramePlan Plan() {
+        FramePlan p;
+        PlanFrame(rt, 800, 600, p);
+        return p;
+    }
+};
+
+TEST_F(CameraRig, ScreenAndWorldPointsRoundTrip) {
+    const Vec3 worlds[] = {{10, 5, 0}, {3, 2, 15}, {25, -4, 40}, {10.5f, 5.2f, -19}};
+    for (Vec3 w : worlds) {
+        const Vec3 s = cam->WorldToScreenPoint(w);
+        const Vec3 back = cam->ScreenToWorldPoint(s);
+        EXPECT_NEAR(glm::length(back - w), 0, 1e-3f) << w.x << "," << w.y << "," << w.z;
+        const Vec3 v = cam->WorldToViewportPoint(w);
+        EXPECT_NEAR(glm::length(cam->ViewportToWorldPoint(v) - w), 0, 1e-3f);
+    }
+    // The point straight ahead is the centre of the screen, z its distance.
+    const Vec3 ahead = cam->transform().position() + cam->transform().forward() * 30.f;
+    const Vec3 s = cam->WorldToScreenPoint(ahead);
+    EXPECT_NEAR(s.x, 400, 1e-2f);
+    EXPECT_NEAR(s.y, 300, 1e-2f);
+    EXPECT_NEAR(s.z, 30, 1e-3f);
+    // Up in the world is up on the screen (pixels count from the bottom), right is right.
+    EXPECT_GT(cam->WorldToScreenPoint(ahead + cam->transform().up()).y, 300);
+    EXPECT_GT(cam->WorldToScreenPoint(ahead + cam->transform().right()).x, 400);
+}
+
+TEST_F(CameraRig, RaysLeaveThroughTheScreenPoint) {
+    const Ray centre = cam->ScreenPointToRay({400, 300, 0});
+    EXPECT_NEAR(glm::dot(centre.direction, cam->transform().forward()), 1, 1e-5f);
+    EXPECT_NEAR(glm::length(centre.origin - cam->transform().position()), cam->nearClipPlane, 1e-4f);
+    const Vec3 target{14, 1, 12};
+    const Vec3 s = cam->WorldToScreenPoint(target);
+    const Ray r = cam->ScreenPointToRay(s);
+    const Vec3 toTarget = math::Normalized(target - r.origin);
+    EXPECT_NEAR(glm::dot(r.direction, toTarget), 1, 1e-5f);
+    // The top edge at the vertical field of view.
+    const Ray top = cam->ViewportPointToRay({0.5f, 1, 0});
+    EXPECT_NEAR(math::VecAngle(top.direction, cam->transform().forward()), 25, 1e-2f);
+}
+
+TEST_F(CameraRig, MainCameraIsTheFirstEnabledTaggedOne) {
+    EXPECT_EQ(Camera::main(), cam);
+    cam->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto& other = rt.CreateObject("Other");
+    other.tag = "MainCamera";
+    Camera& second = other.AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &second);
+}
+
+TEST_F(CameraRig, PlanDrawsOnlyWhatTheCameraCanSee) {
+    const Vec3 ahead = cam->transform().position() + cam->transform().forward() * 10.f;
+    Box("seen", ahead);
+    Box("behind", cam->transform().position() - cam->transform().forward() * 10.f);
+    Box("too far", cam->transform().position() + cam->transform().forward() * 2000.f);
+    Box("other layer", ahead, 5);
+    Box("hidden", ahead).GetComponent<MeshRenderer>()->SetVisible(false);
+    Box("inactive", ahead).SetActive(false);
+    Box("disabled", ahead).GetComponent<MeshRenderer>()->SetEnabled(false);
+    cam->cullingMask = ~(1u << 5);
+
+    const FramePlan p = Plan();
+    ASSERT_EQ(p.passes.size(), 1u);
+    ASSERT_EQ(p.passes[0].opaque.size(), 1u);
+    EXPECT_EQ(p.triangles, 12);
+    EXPECT_EQ(p.draws, 1);
+}
+
+TEST_F(CameraRig, CamerasPlanInDepthOrderAndSwitchedOffOnesNotAtAll) {
+    auto& gun = rt.CreateObject("Gun Camera");
+    Camera& gunCam = gun.AddComponent<Camera>();
+    gunCam.depth = 1;
+    gunCam.clearFlags = CameraClearFlags::Depth;
+    auto& low = rt.CreateObject("Low Camera");
+    Camera& lowCam = low.AddComponent<Camera>();
+    lowCam.depth = -3;
+    FramePlan p = Plan();
+    ASSERT_EQ(p.passes.size(), 3u);
+    EXPECT_EQ(p.passes[0].camera, &lowCam);
+    EXPECT_EQ(p.passes[1].camera, cam);
+    EXPECT_EQ(p.passes[2].camera, &gunCam);
+    lowCam.SetEnabled(false);
+    gun.SetActive(false);
+    p = Plan();
+    ASSERT_EQ(p.passes.size(), 1u);
+    EXPECT_EQ(p.passes[0].camera, cam);
+}
+
+TEST_F(CameraRig, TransparentDrawsFarToNearAfterTheOpaqueOnes) {
+    const Vec3 eye = cam->transform().position(), fwd = cam->transform().forward();
+    for (float d : {8.f, 30.f, 15.f}) {
+        auto& o = Box("glass", eye + fwd * d);
+        o.GetComponent<MeshRenderer>()->material.transparent = true;
+    }
+    const FramePlan p = Plan();
+    ASSERT_EQ(p.passes[0].transparent.size(), 3u);
+    EXPECT_GT(p.passes[0].transparent[0].distance, p.passes[0].transparent[1].distance);
+    EXPECT_GT(p.passes[0].transparent[1].distance, p.passes[0].transparent[2].distance);
+}
+
+TEST_F(CameraRig, InstancesSwitchToTheFarMeshAndCullOneByOne) {
+    auto& o = rt.CreateObject("Rocks");
+    auto& ir = o.AddComponent<InstancedRenderer>();
+    ir.mesh = MakeBox(Vec3(1));            // 12 triangles
+    ir.farMesh = MakeCone(0.5f, 0, 1, 3);  // 6 triangles
+    ir.farDistance = 50;
+    const Vec3 eye = cam->transform().position(), fwd = cam->transform().forward();
+    for (float d : {10.f, 20.f, 80.f, 120.f, -20.f})
+        ir.instances.push_back(glm::translate(Mat4(1), eye + fwd * d));
+    const FramePlan p = Plan();
+    ASSERT_EQ(p.passes[0].opaque.size(), 2u);
+    EXPECT_EQ(p.instances, 4);
+    EXPECT_EQ(p.triangles, 2 * 12 + 2 * 6);
+    EXPECT_EQ(p.draws, 2);
+}
+
+std::shared_ptr<HeightField> Hills(int resolution, float roughness = 1) {
+    auto f = std::make_shared<HeightField>();
+    f->resolution = resolution;
+    f->size = 1000;
+    f->origin = {-500, 0, -500};
+    f->heights.resize(static_cast<size_t>(resolution * resolution));
+    for (int z = 0; z < resolution; ++z)
+        for (int x = 0; x < resolution; ++x)
+            f->heights[static_cast<size_t>(z * resolution + x)] =
+                40 * std::sin(static_cast<float>(x) * 0.05f * roughness) *
+                std::cos(static_cast<float>(z) * 0.04f * roughness);
+    return f;
+}
+
+TEST(TerrainRenderer, ChunksFaceUpAndCoverTheFieldOnceAtTheChosenDetail) {
+    Runtime rt;
+    auto field = Hills(129);
+    auto& o = rt.CreateObject("Terrain");
+    auto& t = o.AddComponent<TerrainRenderer>(field);
+    t.SetBands({{0, Color::Rgb(0, 255, 0)}, {100, Color::Rgb(255, 255, 255)}}, Color::Rgb(128, 128, 128), 89);
+    std::vector<size_t> picked;
+    const Vec3 eye{-480, 60, -480};
+    t.Select(
+        eye, [](const Bounds&) { return true; }, picked);
+    float area = 0;
+    int coarse = 0, fine = 0;
+    for (size_t i : picked) {
+        const auto& c = t.chunks()[i];
+        area += static_cast<float>(c.quads * c.quads);
+        (c.step == 1 ? fine : coarse) += 1;
+        const Mesh& m = t.ChunkMesh(i);
+        // The surface (before the skirts) is wound clockwise seen from above.
+        const size_t n = static_cast<size_t>(c.quads / c.step);
+        for (size_t k = 0; k < n * n * 6; k += 3) {
+            const Vec3 a = m.positions[m.indices[k]], b = m.positions[m.indices[k + 1]],
+                       cc = m.positions[m.indices[k + 2]];
+            ASSERT_GT(glm::cross(b - a, cc - a).y, 0);
+        }
+        EXPECT_GT(m.indices.size(), n * n * 6);  // skirts follow
+    }
+    EXPECT_FLOAT_EQ(area, 128.f * 128.f);
+    EXPECT_GT(fine, 0);
+    EXPECT_GT(coarse, 0);  // the far corner is drawn coarser than the near one
+    // Colours come from the bands.
+    const auto& first = t.chunks()[picked[0]];
+    const Mesh& m = t.ChunkMesh(picked[0]);
+    const size_t side = static_cast<size_t>(first.quads / first.step + 1);
+    for (size_t v = 0; v < side * side; ++v)  // the surface; skirt vertices repeat its edge colours
+        EXPECT_EQ(m.colors[v], (m.positions[v].y <= 0 ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1)));
+}
+
+TEST(TerrainRenderer, NeighboursOfAnyDetailLeaveNoCracks) {
+    // Along every edge shared by two drawn chunks, the higher surface's skirt reaches below the
+    // other surface; otherwise the sky shows through between them.
+    Runtime rt;
+    auto field = Hills(257, 6);
+    auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
+    std::vector<size_t> picked;
+    t.Select(
+        {-500, 50, -500}, [](const Bounds&) { return true; }, picked);
+    // The surface height a drawn chunk shows at a field sample on its edge (linear along the edge).
+    auto shown = [&](const TerrainRenderer::Chunk& c, int x, int z) {
+        const bool alongX = z == c.z0 || z == c.z0 + c.quads;
+        const int i = alongX ? x - c.x0 : z - c.z0;
+        const int a = i / c.step * c.step, b = std::min(a + c.step, c.quads);
+        const float tt = b > a ? static_cast<float>(i - a) / static_cast<float>(b - a) : 0;
+        return alongX ? math::Lerp(field->At(c.x0 + a, z), field->At(c.x0 + b, z), tt)
+                      : math::Lerp(field->At(x, c.z0 + a), field->At(x, c.z0 + b), tt);
+    };
+    int shared = 0;
+    for (size_t i : picked)
+        for (size_t j : picked) {
+            const auto &a = t.chunks()[i], &b = t.chunks()[j];
+            if (i == j || a.x0 + a.quads != b.x0) continue;  // b lies right of a
+            for (int z = std::max(a.z0, b.z0); z <= std::min(a.z0 + a.quads, b.z0 + b.quads); ++z) {
+                const int x = b.x0;
+                const float ha = shown(a, x, z), hb = shown(b, x, z);
+                const float gap = std::abs(ha - hb), skirt = ha > hb ? a.skirt : b.skirt;
+                EXPECT_GE(skirt, gap) << "at sample " << x << "," << z;
+                ++shared;
+            }
+        }
+    EXPECT_GT(shared, 0);
+    // The culling box holds the whole mesh, skirts included.
+    for (size_t i : picked) {
+        const Mesh& m = t.ChunkMesh(i);
+        for (const Vec3& p : m.positions) ASSERT_GE(p.y, t.chunks()[i].bounds.min.y - 1e-3f);
+    }
+}
+
+TEST(FrameBudget, DensestViewsOfTheBenchMapStayWithinBudget) {
+    Runtime rt;
+    rt.Get<Input>().SetScreenSize(1280, 720);
+    const BenchScene scene = BuildBenchScene(rt);
+    rt.Step(1.f / 60.f);
+    int worstTriangles = 0, worstDraws = 0;
+    FramePlan plan;
+    for (int i = 0; i < 120; ++i) {
+        const BenchPose pose = BenchPoseAt(*scene.field, static_cast<float>(i) / 120.f);
+        for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
+            scene.camera->transform().SetPosition(pose.position);
+            scene.camera->transform().SetRotation(math::Euler(0, yaw, 0) * pose.rotation);
+            scene.camera->fieldOfView = 60;
+            PlanFrame(rt, 1280, 720, plan);
+            worstTriangles = std::max(worstTriangles, plan.triangles);
+            worstDraws = std::max(worstDraws, plan.draws);
+        }
+    }
+    EXPECT_LE(worstTriangles, 60000);
+    EXPECT_LE(worstDraws, 200);
+}
+
+TEST(Headless, EveryRenderComponentWorksWithoutADisplay) {
+    // In a child process with no display to find, so nothing else in this binary can have opened one.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        unsetenv("DISPLAY");
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        {
+            Runtime rt;
+            rt.Get<Input>().SetScreenSize(640, 360);
+            const BenchScene scene = BuildBenchScene(rt);
+            auto& fx = scene.camera->gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+            fx.SetFloat("lum", 3);
+            rt.Get<RenderSettings>().skybox = SkyMaterial::Night();
+            rt.Get<RenderSettings>().skybox.SetColor("_Tint", {0.5f, 0.5f, 0.5f, 1});
+            for (int i = 0; i < 5; ++i) rt.Step(1.f / 60.f);
+            FramePlan p;
+            PlanFrame(rt, 640, 360, p);
+            const bool ok = p.passes.size() == 1 && p.passes[0].effects.size() == 1 && p.triangles > 0 &&
+                            scene.camera->WorldToScreenPoint(Vec3(0)).z != 0;
+            if (!ok) _exit(3);
+        }
+        _exit(SDL_WasInit(0) == 0 ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the headless plan was wrong, 4: a display was opened";
+}
+
+TEST(SkyAndEffects, NamedValuesAndDefaults) {
+    SkyMaterial sky = SkyMaterial::Night();
+    EXPECT_TRUE(sky.night);
+    EXPECT_GT(sky.GetFloat("_Stars"), 0);
+    sky.SetColor("_Tint", {0.2f, 0.3f, 0.4f, 1});
+    EXPECT_EQ(sky.GetColor("_Tint"), (Color{0.2f, 0.3f, 0.4f, 1}));
+    EXPECT_EQ(sky.GetColor("_Unknown"), Color{});
+    EXPECT_FALSE(SkyMaterial::Day().night);
+
+    ImageEffect nv("Image Effects/Night Vision");
+    EXPECT_TRUE(ImageEffect::Known(nv.shader));
+    EXPECT_FALSE(ImageEffect::Known("Image Effects/Nope"));
+    EXPECT_GT(nv.GetFloat("lum"), 1);  // a usable default before any script sets it
+    nv.SetFloat("time", 4.5f);
+    EXPECT_EQ(nv.GetFloat("time"), 4.5f);
+}
+
+}  // namespace

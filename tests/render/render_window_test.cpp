@@ -1,0 +1,233 @@
+// Frames drawn in a real window and read back from its screenshots.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "platform/mesh_shapes.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/window.h"
+
+using namespace rl;
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    // y counts from the bottom, like screen points.
+    Rgb At(int x, int y) const {
+        const size_t i =
+            (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {rgba[i] / 255.f, rgba[i + 1] / 255.f, rgba[i + 2] / 255.f};
+    }
+};
+
+class WindowRig : public ::testing::Test {
+protected:
+    static constexpr int kW = 320, kH = 240;
+    Runtime rt;
+    std::unique_ptr<Window> window;
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run through scripts/run-tests.sh";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        WindowOptions o;
+        o.width = kW;
+        o.height = kH;
+        o.vsync = false;
+        std::string error;
+        window = Window::Open(o, error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_EQ(window->width(), kW);
+        rt.Get<Input>().SetScreenSize(kW, kH);
+    }
+    void TearDown() override { Gui::FrameDrawList().Clear(); }
+
+    Camera& AddCamera(const char* name, Vec3 at, float depth = 0) {
+        auto& o = rt.CreateObject(name);
+        o.transform().SetPosition(at);
+        Camera& c = o.AddComponent<Camera>();
+        c.depth = depth;
+        return c;
+    }
+    GameObject& AddBox(const char* name, Vec3 at, Vec3 size, Color c, int layer = 0) {
+        auto& o = rt.CreateObject(name);
+        o.transform().SetPosition(at);
+        o.layer = layer;
+        Material m;
+        m.color = c;
+        m.unlit = true;
+        o.AddComponent<MeshRenderer>(MakeBox(size), m);
+        return o;
+    }
+    Picture Draw() {
+        rt.Step(1.f / 60.f);
+        window->Render(rt);
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("rl_render_" + std::to_string(getpid()) + ".png"))
+                .string();
+        std::string error;
+        EXPECT_TRUE(window->SaveScreenshot(path, error)) << error;
+        Picture p;
+        int comp = 0;
+        stbi_uc* data = stbi_load(path.c_str(), &p.w, &p.h, &comp, 4);
+        std::filesystem::remove(path);
+        if (!data) {
+            ADD_FAILURE() << "screenshot unreadable";
+            return p;
+        }
+        p.rgba.assign(data, data + static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4);
+        stbi_image_free(data);
+        return p;
+    }
+};
+
+#define EXPECT_COLOR(px, cond) EXPECT_TRUE(cond) << #px << " = " << px.r << ", " << px.g << ", " << px.b
+
+TEST_F(WindowRig, SceneWithTerrainSkyFogAndGuiHasItsColoursInPlace) {
+    Camera& cam = AddCamera("Main Camera", {0, 2, -10});
+    cam.fieldOfView = 60;
+    RenderSettings& rs = rt.Get<RenderSettings>();
+    rs.fog = true;
+    rs.fogColor = {1, 0, 1, 1};
+    rs.fogDensity = 0.02f;
+    rs.skybox = SkyMaterial::Day();
+
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 65;
+    field->size = 400;
+    field->origin = {-200, 0, -200};
+    field->heights.assign(65 * 65, 0.f);
+    auto& terrain = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
+    terrain.SetColorFunction([](float, float) { return Color{0, 1, 0, 1}; });
+    terrain.material.unlit = true;
+
+    AddBox("Red", {0, 2, 0}, Vec3(2), {1, 0, 0, 1});
+    AddBox("Blue", {-5, 2, 0}, Vec3(2), {0, 0, 1, 1});
+    AddBox("Far", {30, 12, 190}, Vec3(20), {1, 1, 1, 1});
+
+    auto cyan = std::make_shared<Texture>(2, 2, Color{0, 1, 1, 1});
+    GuiDrawList& gui = Gui::FrameDrawList();
+    auto quad = [&](Rect r, Vec4 color, const Texture* tex) {
+        const auto base = static_cast<uint32_t>(gui.vertices.size());
+        const auto first = static_cast<uint32_t>(gui.indices.size());
+        gui.vertices.push_back({{r.x, r.y}, {0, 0}, color});
+        gui.vertices.push_back({{r.x + r.width, r.y}, {1, 0}, color});
+        gui.vertices.push_back({{r.x + r.width, r.y + r.height}, {1, 1}, color});
+        gui.vertices.push_back({{r.x, r.y + r.height}, {0, 1}, color});
+        gui.indices.insert(gui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        gui.commands.push_back({tex, first, 6});
+    };
+    const Picture p = [&] {
+        rt.Step(1.f / 60.f);
+        quad({10, 10, 30, 30}, {1, 1, 0, 1}, nullptr);
+        quad({280, 10, 30, 30}, {1, 1, 1, 1}, cyan.get());
+        return Draw();
+    }();
+
+    const Vec3 red = cam.WorldToScreenPoint({0, 2, 0}), blue = cam.WorldToScreenPoint({-5, 2, 0});
+    const Rgb r = p.At(static_cast<int>(red.x), static_cast<int>(red.y));
+    const Rgb b = p.At(static_cast<int>(blue.x), static_cast<int>(blue.y));
+    EXPECT_COLOR(r, r.r > 0.7f && r.g < 0.1f && r.b < 0.3f);
+    EXPECT_COLOR(b, b.b > 0.7f && b.g < 0.1f && b.r < 0.3f);
+    const Rgb ground = p.At(kW / 2, 5);
+    EXPECT_COLOR(ground, ground.g > 0.7f && ground.r < 0.3f && ground.b < 0.3f);
+    const Rgb sky = p.At(kW / 2, kH - 60);
+    EXPECT_COLOR(sky, sky.b > sky.r + 0.2f && sky.b > sky.g);
+    // Deep in the fog the white box has taken the fog's colour.
+    const Vec3 far = cam.WorldToScreenPoint({30, 12, 190});
+    const Rgb fogged = p.At(static_cast<int>(far.x), static_cast<int>(far.y));
+    EXPECT_COLOR(fogged, fogged.r > 0.8f && fogged.b > 0.8f && fogged.g < 0.3f);
+    // The GUI lies over the scene: a solid yellow quad and a textured one, top-left pixels.
+    const Rgb yellow = p.At(25, kH - 25), tex = p.At(295, kH - 25);
+    EXPECT_COLOR(yellow, yellow.r > 0.9f && yellow.g > 0.9f && yellow.b < 0.1f);
+    EXPECT_COLOR(tex, tex.r < 0.1f && tex.g > 0.9f && tex.b > 0.9f);
+
+    const RenderStats& stats = rt.Get<RenderStats>();
+    EXPECT_EQ(stats.cameras, 1);
+    EXPECT_GE(stats.drawCalls, 5);  // boxes, terrain, sky, GUI
+}
+
+TEST_F(WindowRig, HigherDepthCameraWithDepthClearDrawsOverTheMainView) {
+    Camera& main = AddCamera("Main Camera", {0, 0, -10}, 0);
+    main.clearFlags = CameraClearFlags::SolidColor;
+    main.backgroundColor = {1, 0, 0, 1};
+    main.cullingMask = ~(1u << 8);
+    Camera& gun = AddCamera("Gun Camera", {0, 0, -10}, 1);
+    gun.clearFlags = CameraClearFlags::Depth;
+    gun.cullingMask = 1u << 8;
+    AddBox("Rifle", {0, 0, 0}, {3, 3, 1}, {0, 1, 0, 1}, 8);
+
+    Picture p = Draw();
+    const Rgb centre = p.At(kW / 2, kH / 2), corner = p.At(5, 5);
+    EXPECT_COLOR(centre, centre.g > 0.9f && centre.r < 0.1f);
+    EXPECT_COLOR(corner, corner.r > 0.9f && corner.g < 0.1f);
+
+    // Drawn first, the gun view is wiped by the main camera's clear.
+    gun.depth = -1;
+    p = Draw();
+    const Rgb under = p.At(kW / 2, kH / 2);
+    EXPECT_COLOR(under, under.r > 0.9f && under.g < 0.1f);
+    EXPECT_EQ(rt.Get<RenderStats>().cameras, 2);
+}
+
+TEST_F(WindowRig, SwitchedOffCameraDrawsNothing) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    AddBox("Box", {0, 0, 0}, Vec3(2), {1, 1, 1, 1});
+    cam.SetEnabled(false);
+    Picture p = Draw();
+    const Rgb off = p.At(kW / 2, kH / 2), offCorner = p.At(3, 3);
+    EXPECT_COLOR(off, off.r < 0.05f && off.g < 0.05f && off.b < 0.05f);
+    EXPECT_COLOR(offCorner, offCorner.b < 0.05f);
+    EXPECT_EQ(rt.Get<RenderStats>().cameras, 0);
+    cam.SetEnabled(true);
+    p = Draw();
+    const Rgb on = p.At(3, 3);
+    EXPECT_COLOR(on, on.b > 0.9f);
+}
+
+TEST_F(WindowRig, NightVisionTurnsThePictureGreen) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0.25f, 0.25f, 0.25f, 1};
+    AddBox("Box", {0, 0, 0}, Vec3(3), {0.5f, 0.5f, 0.5f, 1});
+    Picture plain = Draw();
+    const Rgb before = plain.At(kW / 2, kH / 2);
+    EXPECT_COLOR(before, std::abs(before.r - before.g) < 0.02f && std::abs(before.g - before.b) < 0.02f);
+
+    auto& fx = cam.gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+    fx.SetFloat("lum", 2);
+    fx.SetFloat("noiseFactor", 0.05f);
+    fx.SetFloat("time", 1.5f);
+    Picture scope = Draw();
+    const Rgb centre = scope.At(kW / 2, kH / 2), edge = scope.At(2, 2);
+    EXPECT_COLOR(centre, centre.g > 0.6f && centre.g > 2 * centre.r && centre.g > 2 * centre.b);
+    EXPECT_COLOR(edge, edge.g < centre.g * 0.3f);  // the round edge of the scope's tube
+
+    fx.SetEnabled(false);
+    const Rgb back = Draw().At(kW / 2, kH / 2);
+    EXPECT_COLOR(back, std::abs(back.r - back.g) < 0.02f);
+}
+
+TEST_F(WindowRig, ScreenshotIntoAMissingFolderSaysWhy) {
+    AddCamera("Main Camera", {0, 0, -10});
+    window->Render(rt);
+    std::string error;
+    EXPECT_FALSE(window->SaveScreenshot("/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
