@@ -180,7 +180,9 @@ bool AudioSystem::IsPlaying(const AudioSource& owner) const {
 }
 
 void AudioSystem::BeginFrame() {
-    if (Runtime::HasCurrent()) backend_->Advance(Runtime::Current().time().unscaledDeltaTime);
+    // Sound runs in real time: slow motion and pauses of game time do not stretch it.
+    if (Runtime* rt = runtime_ ? runtime_ : Runtime::HasCurrent() ? &Runtime::Current() : nullptr)
+        backend_->Advance(rt->time().unscaledDeltaTime);
     std::erase_if(voices_, [&](const Voice& v) {
         if (backend_->IsPlaying(v.id)) return false;
         backend_->Stop(v.id);
@@ -200,6 +202,7 @@ void AudioSystem::Replace(Runtime& rt, std::unique_ptr<AudioBackend> backend) {
     auto next = std::make_unique<AudioSystem>(std::move(backend));
     // The ears carry over; what was sounding stops with the old mixer.
     if (AudioSystem* old = rt.TryGet<AudioSystem>()) next->listeners_ = std::move(old->listeners_);
+    next->Attach(rt);
     rt.Install(std::move(next));
 }
 
