@@ -5,7 +5,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -129,4 +129,4 @@ Samples NightAmbience() {
     });
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

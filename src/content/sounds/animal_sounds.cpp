@@ -4,7 +4,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -310,4 +310,4 @@ Samples EagleCry() {
     return out;
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers
