@@ -11,7 +11,12 @@
 namespace rl {
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(std::max(1, sampleRate)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {
+    if (sampleRate_ <= 0) {
+        Log::Warn("sound '{}' was given a sample rate of {}; it is taken as 44100 Hz", name_, sampleRate_);
+        sampleRate_ = 44100;
+    }
+}
 
 // ---- components ----
 
