@@ -21,15 +21,23 @@ void AS_BulletHiter::Awake() {
 
 void AS_BulletHiter::OnHit(const HitRecord&, GameObject*) {}
 
+// The hit sound's emitter: slow motion lowers the pitch with the game while it sounds, never below half.
+class SoundHitPitch : public Component {
+public:
+    static float Now() { return std::max(0.5f, Time::timeScale()); }
+    void Update() override {
+        if (auto* source = GetComponent<AudioSource>()) source->pitch = Now();
+    }
+};
+
 void AS_BulletHiter::AddAudio(Vec3 point) {
     Runtime& rt = World();
     GameObject& emitter = rt.CreateObject("SoundHit");
     emitter.transform().SetPosition(point);
     if (!Sounds.empty()) {
-        const SoundClip& clip =
-            Sounds[static_cast<size_t>(Random::Range(0, static_cast<int>(Sounds.size())))];
-        // Slow motion lowers the pitch with the game, but never below half.
-        MissionSound::PlayOneShot(emitter, clip, std::max(0.5f, Time::timeScale()));
+        const auto pick = static_cast<size_t>(Random::Range(0, static_cast<int>(Sounds.size())));
+        MissionSound::PlayOneShot(emitter, Sounds[pick], SoundHitPitch::Now(), true);
+        emitter.AddComponent<SoundHitPitch>();
     }
     rt.Destroy(emitter, kHitSoundLife);
 }

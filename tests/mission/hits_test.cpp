@@ -1,6 +1,7 @@
 // Hit receivers, bullet catchers and the damage model.
 #include "test_map.h"
 
+#include "content/sounds/sounds.h"
 #include "mission/bullet_catchers.h"
 #include "mission/status.h"
 #include "platform/physics.h"
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(Hits, BodyHitNamesTheAnimalWhichThenDies) {
     Hit_Body& body = zone("Wolf");
-    body.Sounds = {"hit_flesh"};
+    body.Sounds = {content::Sound("impact_flesh")};
     body.OnHit(At(body), nullptr);
     EXPECT_TRUE(body.bodyshoot);
     EXPECT_EQ(body.bodyname, "Wolf");
@@ -37,7 +38,7 @@ TEST_F(Hits, BodyHitNamesTheAnimalWhichThenDies) {
     EXPECT_TRUE(animal("Wolf").dead);
     EXPECT_FALSE(animal("Stag").dead);
     EXPECT_EQ(DragonCounter::killedanimals, 1);
-    EXPECT_EQ(Plays("hit_flesh"), 1);
+    EXPECT_EQ(Plays("impact_flesh"), 1);
 }
 
 TEST_F(Hits, TheNameWrittenLastInOneStepIsTheOneThatDies) {
@@ -62,11 +63,11 @@ TEST_F(Hits, SameNamedAnimalsDieFromOneBodyHit) {
 TEST_F(Hits, ZoneNamedApartFromItsAnimalSoundsButKillsNothing) {
     Hit_Body& body = zone("Stag");
     body.gameObject().name = "StagBody";
-    body.Sounds = {"hit_flesh"};
+    body.Sounds = {content::Sound("impact_flesh")};
     body.OnHit(At(body), nullptr);
     rt.Step(kFrame);
     EXPECT_FALSE(animal("Stag").dead);
-    EXPECT_EQ(Plays("hit_flesh"), 1);
+    EXPECT_EQ(Plays("impact_flesh"), 1);
 }
 
 TEST_F(Hits, HeadHitSetsOnlyItsOwnReceiver) {
@@ -82,7 +83,7 @@ TEST_F(Hits, HeadHitSetsOnlyItsOwnReceiver) {
 
 TEST_F(Hits, HitSoundEmitterFollowsSlowMotionAndGoesAfterThreeSeconds) {
     Hit_Normal& rock = rt.CreateObject("Rock").AddComponent<Hit_Normal>();
-    rock.Sounds = {"ricochet"};
+    rock.Sounds = {content::Sound("impact_ground")};
     rt.Step(kFrame);
     Time::SetTimeScale(0.2f);
     rock.OnHit(At(rock, {4, 0, 9}), nullptr);

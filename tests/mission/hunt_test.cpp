@@ -252,6 +252,8 @@ TEST_F(Hunt, TickSoundsOnlyForTheLastFiveSecondsWithEffectsOn) {
         }
         const std::set<int> expected = fx == 1 ? std::set<int>{0, 1, 2, 3, 4} : std::set<int>{};
         EXPECT_EQ(tickedAt, expected);
+        EXPECT_EQ(Plays(content::kTimerTickSound) >= 4, fx == 1);  // a tick a second from 4 down
+        MissionSound::ClearPlayed();
     }
 }
 

@@ -214,8 +214,8 @@ TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right,
                           const char* const* captions, int count) {
     Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
     p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
-    // Faint rings behind the board, like a scope's view.
-    for (float r : {180.f, 300.f, 420.f}) p.Ring({kHudW / 2, kHudH / 2}, r, 2, {1, 1, 1, 0.04f});
+    // A faint scope ring behind the board.
+    p.Ring({kHudW / 2, kHudH / 2}, 300, 2, {1, 1, 1, 0.05f});
     const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
     Panel(p, {left, top, right - left, bottom - top}, 22);
     for (int i = 0; i < count; ++i) {

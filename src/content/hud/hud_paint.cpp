@@ -7,22 +7,27 @@
 
 namespace rl::content::paint {
 
+static uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
 void Blend(Texture& t, int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) return;
     const float a = std::clamp(c.a * coverage, 0.f, 1.f);
     if (a <= 0) return;
     uint8_t* p =
         t.data() + (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
-    const float dstA = p[3] / 255.f;
+    const float dstA = p[3] * (1 / 255.f);
+    if (a >= 1 || dstA <= 0) {  // nothing shows through: a plain write
+        p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(a);
+        return;
+    }
     const float outA = a + dstA * (1 - a);
-    auto mix = [&](uint8_t dst, float src) {
-        const float v = outA > 0 ? (src * a + dst / 255.f * dstA * (1 - a)) / outA : 0;
-        return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-    };
-    p[0] = mix(p[0], c.r);
-    p[1] = mix(p[1], c.g);
-    p[2] = mix(p[2], c.b);
-    p[3] = static_cast<uint8_t>(std::clamp(outA, 0.f, 1.f) * 255.f + 0.5f);
+    const float keep = dstA * (1 - a) * (1 / 255.f), inv = 1 / outA;
+    p[0] = Byte((c.r * a + p[0] * keep) * inv);
+    p[1] = Byte((c.g * a + p[1] * keep) * inv);
+    p[2] = Byte((c.b * a + p[2] * keep) * inv);
+    p[3] = Byte(outA);
 }
 
 void Shape(Texture& t, Rect b, const std::function<float(float, float)>& distance,
@@ -46,7 +51,7 @@ static float RoundRectDistance(Rect r, float radius, float x, float y) {
     const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     const float qx = std::abs(x - cx) - (r.width / 2 - radius);
     const float qy = std::abs(y - cy) - (r.height / 2 - radius);
-    const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    const float outside = glm::length(Vec2{std::max(qx, 0.f), std::max(qy, 0.f)});
     return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
@@ -60,6 +65,21 @@ void FillRect(Texture& t, Rect r, Color c) {
 
 void RoundRect(Texture& t, Rect r, float radius, Color top, Color bottom) {
     radius = std::min({radius, r.width / 2, r.height / 2});
+    const bool pixelAligned = r.x == std::floor(r.x) && r.y == std::floor(r.y) &&
+                              r.width == std::floor(r.width) && r.height == std::floor(r.height);
+    if (radius <= 0 && pixelAligned) {
+        // Square corners on whole pixels cover every pixel fully: no edge to smooth.
+        const int x0 = std::max(0, static_cast<int>(r.x)),
+                  x1 = std::min(t.width(), static_cast<int>(r.x + r.width));
+        const int y0 = std::max(0, static_cast<int>(r.y)),
+                  y1 = std::min(t.height(), static_cast<int>(r.y + r.height));
+        for (int y = y0; y < y1; ++y) {
+            const Color c = Mix(top, bottom, r.height > 0 ? (y + 0.5f - r.y) / r.height : 0);
+            for (int x = x0; x < x1; ++x) Blend(t, x, y, c);
+        }
+        t.MarkChanged();
+        return;
+    }
     Shape(
         t, r, [&](float x, float y) { return RoundRectDistance(r, radius, x, y); },
         [&](float v) { return Mix(top, bottom, v); });
@@ -67,24 +87,37 @@ void RoundRect(Texture& t, Rect r, float radius, Color top, Color bottom) {
 
 void RoundRectOutline(Texture& t, Rect r, float radius, float width, Color c) {
     radius = std::min({radius, r.width / 2, r.height / 2});
-    Shape(
-        t, r,
-        [&](float x, float y) {
-            return std::abs(RoundRectDistance(r, radius, x, y) + width / 2) - width / 2;
-        },
-        [&](float) { return c; });
+    auto distance = [&](float x, float y) {
+        return std::abs(RoundRectDistance(r, radius, x, y) + width / 2) - width / 2;
+    };
+    auto shade = [&](float) { return c; };
+    // Only the rim can be touched: paint four bands along the edges, not the whole inside.
+    const float band = std::max(radius, width) + 2;
+    if (r.width <= 2 * band || r.height <= 2 * band) {
+        Shape(t, r, distance, shade);
+        return;
+    }
+    Shape(t, {r.x, r.y, r.width, band}, distance, shade);
+    Shape(t, {r.x, r.y + r.height - band, r.width, band}, distance, shade);
+    Shape(t, {r.x, r.y + band, band, r.height - 2 * band}, distance, shade);
+    Shape(t, {r.x + r.width - band, r.y + band, band, r.height - 2 * band}, distance, shade);
 }
 
 void Circle(Texture& t, Vec2 o, float radius, Color c) {
     Shape(
         t, {o.x - radius, o.y - radius, 2 * radius, 2 * radius},
-        [&](float x, float y) { return std::hypot(x - o.x, y - o.y) - radius; }, [&](float) { return c; });
+        [&](float x, float y) {
+            return glm::length(Vec2{x - o.x, y - o.y}) - radius;
+        },
+        [&](float) { return c; });
 }
 
 void Ring(Texture& t, Vec2 o, float radius, float width, Color c) {
     Shape(
         t, {o.x - radius - width, o.y - radius - width, 2 * (radius + width), 2 * (radius + width)},
-        [&](float x, float y) { return std::abs(std::hypot(x - o.x, y - o.y) - radius) - width / 2; },
+        [&](float x, float y) {
+            return std::abs(glm::length(Vec2{x - o.x, y - o.y}) - radius) - width / 2;
+        },
         [&](float) { return c; });
 }
 
