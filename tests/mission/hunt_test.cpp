@@ -382,6 +382,17 @@ TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
     EXPECT_EQ(Stored(keys::LastLevel), 4);
 }
 
+TEST_F(Hunt, AWinNeverLowersTheCareerProgress) {
+    PlayerPrefs::SetInt(keys::LastLevel, 9);  // "Level9" won before
+    Select(1, 60);
+    Load(scenes::Level1);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+    EXPECT_EQ(hud().level, 2);
+    EXPECT_EQ(Stored(keys::LastLevel), 9);
+}
+
 TEST_F(Hunt, UpgradeHintHidesTwoSecondsAfterItShows) {
     Select(3, 60);
     Load(scenes::Level3);
