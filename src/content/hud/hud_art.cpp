@@ -92,7 +92,7 @@ struct Pic {
         float cx = x * s;
         if (align == Align::Left) cx += width / 2;
         if (align == Align::Right) cx -= width / 2;
-        paint::Text(*tex, text, {cx, midY * s}, px, c, {0, 0, 0, 0.6f}, std::max(1.f, px * 0.06f));
+        paint::Text(*tex, text, {cx, midY * s}, px, c, {0, 0, 0, 0.6f}, std::clamp(px * 0.06f, 1.f, 2.5f));
     }
 };
 
