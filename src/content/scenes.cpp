@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/levels/level6_scene.h"
 #include "content/menus/menu_scenes.h"
 #include "platform/runtime.h"
 #include "state/scene_catalogue.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes(Runtime& rt) {
         {scenes::AnimalSelection, content::BuildAnimalSelection},
         {scenes::LevelSelection, content::BuildLevelSelection},
         {scenes::GunSelection, content::BuildGunSelection},
+        {scenes::Level6, content::BuildLevel6},
     };
     // Scenes that are not built yet load empty, so every name of the catalogue can be loaded.
     for (std::string_view name : scenes::kBuildOrder) {

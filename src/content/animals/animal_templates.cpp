@@ -7,21 +7,15 @@
 #include "mission/hit_receivers.h"
 #include "platform/gui.h"
 #include "platform/screen_elements.h"
-#include "platform/terrain.h"
 #include "shooting/scope_extras.h"
 
 namespace rl::content {
 
 namespace {
 
-Vec3 OnGround(Vec3 p) {
-    if (Terrain* t = Terrain::activeTerrain()) p.y = t->SampleHeight(p);
-    return p;
-}
-
 Ref<GameObject> Point(Runtime& rt, std::string name, Vec3 at) {
     GameObject& o = rt.CreateObject(std::move(name));
-    o.transform().SetPosition(OnGround(at));
+    o.transform().SetPosition(at);
     return Ref<GameObject>(o);
 }
 
@@ -72,7 +66,7 @@ WaypointAnimal& PlaceWaypointAnimal(Runtime& rt, AnimalKind kind, const Waypoint
                                     GameObject& player, const WaypointSpeeds& speeds) {
     GameObject& animal = BuildAnimalModel(rt, kind, name);
     animal.tag = "Animal";
-    animal.transform().SetPosition(OnGround(at));
+    animal.transform().SetPosition(at);
     animal.transform().SetEulerAngles({0, yawDeg, 0});
 
     WaypointAnimal& c = AddWaypointController(animal, member);

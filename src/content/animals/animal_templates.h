@@ -29,9 +29,10 @@ struct WaypointSpeeds {
     float attackdistance = 0;  // lions only
 };
 
-// Places `kind` named `name` at `at` (put on the ground), facing `yawDeg`, with the member's
-// controller, its route, the hunter's vantage point as `player`, its death call and, for stags, the
-// zones and the bonus label. Route points at heights of 0 are put on the active terrain.
+// Places `kind` named `name` at `at`, facing `yawDeg`, with the member's controller, its route, the
+// hunter as `player`, its death call and, for stags, the zones and the bonus label. Positions are
+// taken as given: a scene puts them on its ground (the animal's own height is snapped every frame,
+// but the distance to a route point is measured in all three axes).
 WaypointAnimal& PlaceWaypointAnimal(Runtime& rt, AnimalKind kind, const WaypointMember& member,
                                     std::string_view name, Vec3 at, float yawDeg, const WaypointRoute& route,
                                     GameObject& player, const WaypointSpeeds& speeds = {});
