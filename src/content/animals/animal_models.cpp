@@ -5,6 +5,7 @@
 #include "content/animals/animal_clips.h"
 #include "content/animals/body_plans.h"
 #include "content/menus/shapes.h"
+#include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -215,14 +216,14 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
     auto& box = bodyZone.AddComponent<BoxCollider>();
     box.size = p.body * 2.f;
     auto& bodyHit = bodyZone.AddComponent<Hit_Body>();
-    bodyHit.Sounds = {"impact_flesh"};
+    bodyHit.Sounds = {Sound("impact_flesh")};
     if (kind == AnimalKind::Stag) {
         GameObject& headZone = rt.CreateObject(std::string(name), &head.transform());
         auto& sphere = headZone.AddComponent<SphereCollider>();
         sphere.radius = p.head.y * 1.15f;
         sphere.center = {0, 0, p.snout * 0.4f};
         auto& headHit = headZone.AddComponent<Hit_Head>();
-        headHit.Sounds = {"impact_flesh"};
+        headHit.Sounds = {Sound("impact_flesh")};
     }
 
     auto& anim = root.AddComponent<Animation>();

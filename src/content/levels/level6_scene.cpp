@@ -6,8 +6,8 @@
 #include "animals/waypoint_animal.h"
 #include "content/animals/animal_templates.h"
 #include "content/hud/build_hud.h"
-#include "content/hud/hud_paint.h"
 #include "content/levels/snow_field.h"
+#include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "levels/level_controller_snow.h"
 #include "platform/audio.h"
@@ -104,16 +104,41 @@ GameObject& CamPoint(Runtime& rt, const HeightField& f, const char* name, Vec2 a
 
 // The goggles on the night-vision button.
 TexturePtr GogglesPicture(bool pressed) {
-    auto t = std::make_shared<Texture>(128, 128);
-    paint::RoundRect(*t, {6, 28, 116, 72}, 30, Color::Rgb(58, 66, 60, 235), Color::Rgb(28, 32, 30, 235));
-    const Color lens = pressed ? Color::Rgb(90, 255, 110) : Color::Rgb(70, 150, 90);
+    using namespace paint;
+    TexturePtr t = NewTexture(128, 128, pressed ? "nightvision_on" : "nightvision_off");
+    const Rect band{6, 30, 116, 68};
+    Shadow(
+        *t, [&](Vec2 p) { return Box(p, band, 30); }, Color::Rgb(0, 0, 0, 120), 6);
+    Fill(
+        *t, [&](Vec2 p) { return Box(p, band, 30); },
+        Vertical(band, Color::Rgb(70, 78, 72), Color::Rgb(28, 32, 30)));
+    const Color lens = pressed ? Color::Rgb(90, 255, 110) : Color::Rgb(64, 140, 84);
     for (float x : {38.f, 90.f}) {
-        paint::Circle(*t, {x, 64}, 24, Color::Rgb(20, 22, 20));
-        paint::Circle(*t, {x, 64}, 17, lens);
-        paint::Circle(*t, {x - 6, 58}, 5, Color::Rgb(220, 255, 220, 180));
+        Fill(
+            *t,
+            [&](Vec2 p) {
+                return Circle(p, {x, 64}, 24);
+            },
+            Color::Rgb(18, 20, 18));
+        Fill(
+            *t,
+            [&](Vec2 p) {
+                return Circle(p, {x, 64}, 17);
+            },
+            lens);
+        Fill(
+            *t,
+            [&](Vec2 p) {
+                return Circle(p, {x - 6, 57}, 5);
+            },
+            Color::Rgb(220, 255, 220, 170));
     }
-    paint::RoundRectOutline(*t, {6, 28, 116, 72}, 30, 3, Color::Rgb(150, 170, 150));
-    t->name = pressed ? "nightvision_on" : "nightvision_off";
+    Fill(
+        *t,
+        [&](Vec2 p) {
+            return Ring(p, {64, 64}, 62, 2);
+        },
+        Color::Rgb(150, 170, 150, pressed ? 255 : 120));
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "content/menus/shapes.h"
+#include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/render.h"
@@ -128,7 +129,7 @@ void Rocks(Runtime& rt, const HeightField& field) {
         rock.transform().localScale = Vec3(size);
         rock.AddComponent<MeshRenderer>(mesh, Material{});
         rock.AddComponent<SphereCollider>().radius = 0.9f;
-        rock.AddComponent<Hit_Normal>().Sounds = {"impact_snow"};
+        rock.AddComponent<Hit_Normal>().Sounds = {Sound("impact_snow")};
     }
 }
 
