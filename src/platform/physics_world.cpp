@@ -74,15 +74,19 @@ protected:
 struct BodyRec;
 struct ColliderRec;
 int LayerOfProxy(const btBroadphaseProxy* proxy);
+const Transform* BodyRootOfProxy(const btBroadphaseProxy* proxy);
 
 namespace {
-// Pairs of layers that pass through each other (bullets and their own casings, say).
+// Pairs of layers that pass through each other (bullets and their own casings, say). Bodies under
+// one root object (the parts of a ragdoll) never push each other apart either.
 struct LayerFilter final : btOverlapFilterCallback {
     std::array<uint32_t, 32> ignored{};
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
             !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
+        const Transform* ra = BodyRootOfProxy(a);
+        if (ra && ra == BodyRootOfProxy(b)) return false;
         const int la = LayerOfProxy(a), lb = LayerOfProxy(b);
         return la < 0 || lb < 0 || !(ignored[static_cast<size_t>(la)] & (1u << static_cast<uint32_t>(lb)));
     }
@@ -665,6 +669,14 @@ struct PhysicsWorld::Impl {
         }
     }
 };
+
+const Transform* BodyRootOfProxy(const btBroadphaseProxy* proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o->getUserIndex() != kOwnedByBody) return nullptr;
+    const Transform* t = &static_cast<const BodyRec*>(o->getUserPointer())->rb->transform();
+    while (t->parent()) t = t->parent();
+    return t;
+}
 
 int LayerOfProxy(const btBroadphaseProxy* proxy) {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
