@@ -734,13 +734,15 @@ struct RayQuery final : btCollisionWorld::RayResultCallback {
             return r.m_hitFraction;
         }
         // The terrain's accelerator may report a triangle twice; each collider keeps its nearest hit.
+        // The fraction returned shortens the ray only within this object's own triangles, so the
+        // terrain skips the ground beyond its first hit while other colliders still see the whole ray.
         for (RaycastHit& h : hits)
             if (h.collider == hit.collider) {
                 if (hit.distance < h.distance) h = hit;
-                return m_closestHitFraction;
+                return std::min(h.distance, hit.distance) / length;
             }
         hits.push_back(hit);
-        return m_closestHitFraction;
+        return r.m_hitFraction;
     }
 
     const PhysicsWorld::Impl& impl;
