@@ -136,6 +136,22 @@ TEST_F(Raycasts, CollidersFollowTheirTransformScaleAndShape) {
     EXPECT_NEAR(hit.distance, 8.f, 1e-2f);
 }
 
+TEST_F(Raycasts, RaysStartingInsideAColliderDoNotSeeIt) {
+    GameObject& hunter = rt.CreateObject("hunter");
+    hunter.AddComponent<CapsuleCollider>();
+    GameObject& box = Box({0, 0, 0.2f}, Vec3(1));
+    GameObject& ball = Sphere({0, 0, -0.1f}, 0.5f);
+    GameObject& wall = Box({0, 0, 10});
+    for (Vec3 dir : {Vec3(0, 0, 1), Vec3(0.02f, 0.03f, 1)}) {
+        const auto hits = Physics::RaycastAll({0, 0.1f, 0}, dir, 100);
+        std::string names;
+        for (auto& h : hits) names += h.gameObject->name + " ";
+        ASSERT_EQ(hits.size(), 1u) << names;
+        EXPECT_EQ(hits[0].gameObject, &wall);
+    }
+    (void)box, (void)ball;
+}
+
 TEST_F(Raycasts, BadRaysFindNothing) {
     Box({0, 0, 5});
     RaycastHit hit;
