@@ -143,6 +143,7 @@ struct Contact {
     Vec3 point{0};
     Vec3 normal{0};  // toward side a
     bool trigger = false;
+    float distance = 0;
 };
 struct ContactEvent {
     bool enter;
@@ -589,11 +590,11 @@ struct PhysicsWorld::Impl {
                 const bool trigger = ra->trigger || rb->trigger;
                 if (!Reports(*ra, *rb, trigger)) continue;
                 auto [it, fresh] = now.try_emplace(key);
-                if (!fresh && pt.getDistance() >= 0) continue;  // keep the first or a deeper point
+                if (!fresh && pt.getDistance() >= it->second.distance) continue;  // the deepest point speaks
                 // Bullet's normal points from body 1 toward body 0.
                 const Vec3 n = FromBt(pt.m_normalWorldOnB);
                 it->second = {FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
-                              swap ? -n : n, trigger};
+                              swap ? -n : n, trigger, pt.getDistance()};
             }
         }
         std::vector<ContactEvent> events;
@@ -884,10 +885,6 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
     btVector3 lo, hi;
     rec->shape->getAabb(t, lo, hi);
     return {FromBt(lo), FromBt(hi)};
-}
-
-void PhysicsWorld::Wake(Rigidbody& rb) {
-    rb.wake_ = true;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
