@@ -246,7 +246,7 @@ struct PhysicsWorld::Impl {
                 auto hf = std::make_unique<btHeightfieldTerrainShape>(f->resolution, f->resolution,
                                                                       f->heights.data(), *lo, *hi, 1, false);
                 hf->setLocalScaling(btVector3(f->spacing(), 1, f->spacing()));
-                hf->buildAccelerator();
+                hf->buildAccelerator(8);
                 rec.terrainMid = f->origin + Vec3(f->size * 0.5f, (*lo + *hi) * 0.5f, f->size * 0.5f);
                 rec.shape = std::move(hf);
                 break;
