@@ -246,7 +246,9 @@ struct PhysicsWorld::Impl {
                 auto hf = std::make_unique<btHeightfieldTerrainShape>(f->resolution, f->resolution,
                                                                       f->heights.data(), *lo, *hi, 1, false);
                 hf->setLocalScaling(btVector3(f->spacing(), 1, f->spacing()));
-                hf->buildAccelerator(8);
+                // Height bounds per 4 x 4 cells let rays skip the ground they pass above or below;
+                // on a 513-sample field this doubles map-wide all-hits rays over the default 16.
+                hf->buildAccelerator(4);
                 rec.terrainMid = f->origin + Vec3(f->size * 0.5f, (*lo + *hi) * 0.5f, f->size * 0.5f);
                 rec.shape = std::move(hf);
                 break;
