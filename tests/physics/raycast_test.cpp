@@ -127,6 +127,15 @@ TEST_F(Raycasts, CollidersFollowTheirTransformScaleAndShape) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
     EXPECT_NEAR(hit.distance, 14.f, 1e-3f);
 
+    // A plank 4 m long across the ray, then turned to lie along it.
+    GameObject& plank = Box({0, 5, 10}, {4, 0.2f, 0.2f});
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 9.9f, 1e-3f);
+    plank.transform().SetEulerAngles({0, 90, 0});
+    rt.Step(kStep);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 8.f, 5e-3f);
+
     auto& capsule = rt.CreateObject("lying").AddComponent<CapsuleCollider>();
     capsule.transform().localPosition = {10, 0, 0};
     capsule.direction = 0;
