@@ -1,9 +1,19 @@
 #pragma once
-// The touch controls. Their class-level fields are shared mission state: the fire flag that alerts
-// the predators and the count of shots that struck scenery.
+// The touch controls of a map scene: the left half of the screen is the look pad, the fire button
+// picture sits on the right and the zoom button at the lower left. Space and Z on a desktop go
+// through the same paths as the fire picture and the zoom button. Its class-level fields are shared
+// mission state: the fire flag that alerts the predators and the count of shots that struck scenery.
+#include <vector>
+
+#include "platform/gui.h"
 #include "platform/object.h"
+#include "platform/screen_elements.h"
+#include "shooting/touch_screen_val.h"
 
 namespace rl {
+
+class GunHanddle;
+class FPSController;
 
 class FPSInputController : public Component {
 public:
@@ -11,6 +21,37 @@ public:
     static inline bool firestatus = false;
     // Bullet hits on objects without a hit receiver; more than 1 shows the HUD's upgrade hint.
     static inline int firecount = 0;
+    // Moving-touch samples since the game started; never cleared.
+    static inline float movingTime = 0;
+
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr Rect kShootButton{1024 - 141, 768 - 171, 120, 140};
+    static constexpr Rect kZoomButton{30, 600, 120, 140};
+
+    float originalWidth = 1024, originalHeight = 768;
+    Vec3 scale{1};
+    Ref<GunHanddle> gunHanddle;
+    Ref<FPSController> FPSmotor;
+    TouchScreenVal touchMove;
+    Ref<ScreenPicture> btn_GUITexture;
+    std::vector<TexturePtr> btn_Textures;  // 0: released, 1: pressed
+    GuiStyle zoomButton, shootstyle;
+
+    // The hunt runs: no result screen and no pause.
+    static bool HuntRunning();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+
+    // What a press of the zoom button does (the Z key does the same).
+    void PressZoom();
+
+private:
+    void ShowPicture(size_t entry);
+    void SetButtonShown(bool shown);
+    void FireOn();
 };
 
 }  // namespace rl

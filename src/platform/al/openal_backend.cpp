@@ -69,6 +69,7 @@ public:
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         Apply(source, p);
         alSourcePlay(source);
+        if (paused_) alSourcePause(source);
         const uint32_t id = next_++;
         voices_[id] = Voice{source, clip};
         return id;
@@ -97,7 +98,19 @@ public:
         Use();
         ALint state = AL_STOPPED;
         alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING;
+        return state == AL_PLAYING || (paused_ && state == AL_PAUSED);
+    }
+
+    void SetPaused(bool paused) override {
+        if (paused == paused_) return;
+        paused_ = paused;
+        Use();
+        for (auto& [id, v] : voices_) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (paused && state == AL_PLAYING) alSourcePause(v.source);
+            if (!paused && state == AL_PAUSED) alSourcePlay(v.source);
+        }
     }
 
     void Advance(float dt) override {
@@ -181,6 +194,7 @@ private:
     std::vector<ALuint> freeSources_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     uint32_t next_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace

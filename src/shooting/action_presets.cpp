@@ -1,0 +1,232 @@
+#include "shooting/action_presets.h"
+
+#include "mission/hit_receivers.h"
+#include "platform/runtime.h"
+#include "shooting/as_action_camera.h"
+
+namespace rl {
+
+void AS_ActionPreset::FindCamera() {
+    if (!ActionCam) ActionCam = World().FindObjectOfType<AS_ActionCamera>();
+}
+
+// ---- base hooks ----
+
+void AS_ActionPreset::Shoot(GameObject&) {}
+
+void AS_ActionPreset::FirstDetected(GameObject&, GameObject&, AS_BulletHiter& receiver) {
+    if (!ActionCam) return;
+    ActionCam->Detected = true;
+    ActionCam->ObjectTargetRoot = receiver.RootObject;
+}
+
+void AS_ActionPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    AS_ActionPreset::FirstDetected(target, bullet, receiver);
+}
+
+void AS_ActionPreset::TargetHited(GameObject&, GameObject&, AS_BulletHiter& receiver) {
+    if (!ActionCam) return;
+    ActionCam->HitTarget = true;
+    ActionCam->ObjectTargetRoot = receiver.RootObject;
+}
+
+void AS_ActionPreset::OnBulletDestroy() {
+    if (!ActionCam) return;
+    if (!ActionCam->HitTarget) ActionCam->TimeSet(1);
+    // A target that was seen and then missed ends the action at once.
+    if (ActionCam->Detected && !ActionCam->HitTarget) ActionCam->ClearTarget();
+}
+
+Vec3 AS_ActionPreset::FrontView(GameObject& target, AS_BulletHiter& receiver) const {
+    const Transform& t = target.transform();
+    return AS_ActionCamera::TerrainFloor(t.position() + receiver.PositionFocusOffset + t.forward() * 5.f);
+}
+
+Vec3 AS_ActionPreset::SideView(GameObject& target, GameObject& bullet) const {
+    return AS_ActionCamera::TerrainFloor(bullet.transform().position() + target.transform().forward() * 5.f);
+}
+
+void AS_ActionPreset::LookAt(GameObject& what) {
+    ActionCam->transform().LookAt(what.transform().position());
+}
+
+void AS_ActionPreset::PlaceCamera(Vec3 position) {
+    ActionCam->transform().SetPosition(position);
+}
+
+// ---- bullet follow ----
+
+void AP_BulletFollowPreset::Shoot(GameObject& bullet) {
+    if (ActionCam) locked = false;
+    AS_ActionPreset::Shoot(bullet);
+}
+
+void AP_BulletFollowPreset::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam) {
+        AS_ActionCamera& cam = *ActionCam;
+        locked = false;
+        if (!cam.InAction) {
+            cam.ObjectTarget = &bullet;
+            cam.ObjectFollowing = &bullet;
+            const Transform& b = bullet.transform();
+            cam.PositionOffset = (b.right() + b.up()) * 2.f;
+            LookAt(bullet);
+            PlaceCamera(b.position());
+            cam.ActionBullet(1);
+            cam.Slowmotion(0.3f, 0.5f);
+            cam.FollowingReduceMult = 30;
+            cam.FollowingMult = 20;
+            locked = true;
+        }
+    }
+    AS_ActionPreset::FirstDetected(target, bullet, receiver);
+}
+
+void AP_BulletFollowPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam) {
+        AS_ActionCamera& cam = *ActionCam;
+        if (locked && cam.ObjectFollowing) {
+            cam.ObjectTarget = &target;
+            cam.FollowingReduceMult = 80;
+            cam.FollowingMult = 100;
+            cam.Slowmotion(0.3f, 0.2f);
+            cam.ActionBullet(2);
+        } else {
+            cam.ObjectTarget = &target;
+            LookAt(bullet);
+            PlaceCamera(FrontView(target, receiver));
+            cam.Slowmotion(0.1f, 0.05f);
+            cam.ActionBullet(2);
+        }
+    }
+    AS_ActionPreset::TargetDetected(target, bullet, receiver);
+}
+
+void AP_BulletFollowPreset::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam) {
+        AS_ActionCamera& cam = *ActionCam;
+        cam.ObjectTarget = &target;
+        if (locked && cam.ObjectFollowing) {
+            cam.ActionBullet(0.2f);
+            cam.Slowmotion(0.1f, 0.2f);
+        } else {
+            LookAt(target);
+            PlaceCamera(SideView(target, bullet));
+            cam.ActionBullet(1.2f);
+            cam.Slowmotion(0.01f, 0.034f);
+        }
+        cam.ObjectFollowing = nullptr;
+    }
+    AS_ActionPreset::TargetHited(target, bullet, receiver);
+}
+
+// ---- fast hit ----
+
+void AP_FastHit::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
+    AS_ActionPreset::FirstDetected(target, bullet, receiver);
+}
+
+void AP_FastHit::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam) {
+        ActionCam->ObjectTarget = &target;
+        LookAt(target);
+        PlaceCamera(FrontView(target, receiver));
+        ActionCam->ActionBullet(1);
+    }
+    AS_ActionPreset::TargetHited(target, bullet, receiver);
+}
+
+// ---- hit, slow ----
+
+void AP_HitSlowPreset::Shoot(GameObject& bullet) {
+    if (ActionCam) locked = false;
+    AS_ActionPreset::Shoot(bullet);
+}
+
+void AP_HitSlowPreset::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
+    AS_ActionPreset::FirstDetected(target, bullet, receiver);
+}
+
+void AP_HitSlowPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam && !ActionCam->InAction) {
+        AS_ActionCamera& cam = *ActionCam;
+        cam.ObjectTarget = &target;
+        LookAt(bullet);
+        PlaceCamera(FrontView(target, receiver));
+        cam.Slowmotion(0.1f, 0.05f);
+        cam.ActionBullet(1);
+        locked = true;
+    }
+    AS_ActionPreset::TargetDetected(target, bullet, receiver);
+}
+
+void AP_HitSlowPreset::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam) {
+        AS_ActionCamera& cam = *ActionCam;
+        cam.ObjectTarget = &target;
+        if (cam.InAction) {
+            cam.ActionBullet(1.2f);
+            cam.Slowmotion(0.01f, 0.034f);
+            if (!locked) {
+                LookAt(bullet);
+                PlaceCamera(FrontView(target, receiver));
+            }
+        } else {
+            LookAt(target);
+            PlaceCamera(SideView(target, bullet));
+            cam.ActionBullet(1.2f);
+            cam.Slowmotion(0.01f, 0.034f);
+        }
+    }
+    AS_ActionPreset::TargetHited(target, bullet, receiver);
+}
+
+// ---- slow, hit ----
+
+void AP_SlowHitPreset::Shoot(GameObject& bullet) {
+    if (ActionCam) locked = false;
+    AS_ActionPreset::Shoot(bullet);
+}
+
+void AP_SlowHitPreset::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
+    AS_ActionPreset::FirstDetected(target, bullet, receiver);
+}
+
+void AP_SlowHitPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam && !ActionCam->InAction) {
+        AS_ActionCamera& cam = *ActionCam;
+        cam.ObjectTarget = &target;
+        LookAt(bullet);
+        PlaceCamera(FrontView(target, receiver));
+        locked = true;
+        cam.Slowmotion(0.1f, 1);
+        cam.ActionBullet(1);
+    }
+    AS_ActionPreset::TargetDetected(target, bullet, receiver);
+}
+
+void AP_SlowHitPreset::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+    if (ActionCam) {
+        AS_ActionCamera& cam = *ActionCam;
+        cam.ObjectTarget = &target;
+        if (cam.Detected) {
+            cam.Slowmotion(0.1f, 0.05f);
+            cam.ActionBullet(1);
+            if (!locked) {
+                LookAt(bullet);
+                PlaceCamera(FrontView(target, receiver));
+            }
+        } else {
+            LookAt(target);
+            PlaceCamera(SideView(target, bullet));
+            cam.ActionBullet(1.5f);
+            cam.Slowmotion(0.01f, 0.05f);
+        }
+    }
+    AS_ActionPreset::TargetHited(target, bullet, receiver);
+}
+
+}  // namespace rl

@@ -1,0 +1,210 @@
+#include "shooting/as_bullet.h"
+
+#include <algorithm>
+
+#include "mission/hit_receivers.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/rigidbody.h"
+#include "platform/terrain.h"
+#include "platform/time.h"
+#include "shooting/action_presets.h"
+#include "shooting/as_action_camera.h"
+#include "shooting/fps_input_controller.h"
+#include "state/pref_keys.h"
+
+namespace rl {
+
+namespace {
+constexpr float kEffectLife = 5;
+constexpr float kShowDistance = 5;  // the bullet is drawn once it is this far from the main camera
+
+// The fixed step at time scale 1: the action camera scales the step with the time scale.
+float BaseFixedStep() {
+    const float ts = Time::timeScale();
+    return ts > 0 ? Time::fixedDeltaTime() / ts : Time::fixedDeltaTime();
+}
+
+bool IsTerrain(const RaycastHit& hit) {
+    return dynamic_cast<TerrainCollider*>(hit.collider) ||
+           (hit.gameObject && hit.gameObject->GetComponent<Terrain>());
+}
+
+MeshRenderer* Look(const GameObject& o) {
+    return o.GetComponentInChildren<MeshRenderer>(true);
+}
+
+void ShowAll(GameObject& o, bool visible) {
+    for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>(true)) r->SetVisible(visible);
+}
+}  // namespace
+
+const AS_Bullet::RifleBallistics* AS_Bullet::Ballistics(int gunNumber) {
+    static constexpr RifleBallistics kTable[] = {
+        {300, 200, 1000},  {400, 250, 1200},  {500, 300, 1400},  {800, 350, 1500},
+        {1200, 400, 1700}, {1500, 500, 2000}, {2000, 650, 2500},
+    };
+    return gunNumber >= 1 && gunNumber <= 7 ? &kTable[gunNumber - 1] : nullptr;
+}
+
+float AS_Bullet::LaunchSpeed(float forceShoot, float mass) {
+    return mass > 0 ? forceShoot * BaseFixedStep() / mass : 0.f;
+}
+
+float AS_Bullet::Speed() const {
+    const Rigidbody* rb = GetComponent<Rigidbody>();
+    return rb ? glm::length(rb->velocity()) : 0.f;
+}
+
+void AS_Bullet::Start() {
+    if (const RifleBallistics* b = Ballistics(PlayerPrefs::GetInt(keys::Gun))) {
+        ForceShoot = b->forceShoot;
+        HitForce = b->hitForce;
+        FirstRaylength = b->firstRaylength;
+    }
+    if (auto* cam = World().FindObjectOfType<AS_ActionCamera>()) {
+        actionPreset = cam->GetPresets();
+        if (actionPreset) {
+            actionPreset->FindCamera();
+            actionPreset->Shoot(gameObject());
+            BulletRaylength = actionPreset->BulletRaylength;
+            RunningRaylength = actionPreset->RunningRaylength;
+            FirstRaylength = actionPreset->FirstRaylength;
+        }
+    }
+    lastPosition_ = transform().position();
+    if (!HitStep(true)) LaunchDetection();
+    pointShoot = transform().position();
+    // One step's worth of the launch force, taken at the step of time scale 1 so that a shot fired
+    // during slow motion leaves as fast as any other.
+    if (auto* rb = GetComponent<Rigidbody>())
+        rb->AddForce(transform().forward() * ForceShoot * BaseFixedStep(), ForceMode::Impulse);
+    World().Destroy(gameObject(), static_cast<float>(LifeTime));
+    ShowAll(gameObject(), false);
+}
+
+void AS_Bullet::Update() {
+    if (!hited) {
+        HitStep(false);
+        FlightDetection();
+    }
+    if (actionPreset && targetcount <= hitcount && actionPreset->ActionCam)
+        actionPreset->ActionCam->ObjectFollowing = nullptr;
+    // The main view's camera object, whether or not the action camera has switched it off.
+    if (GameObject* main = World().FindWithTag("MainCamera");
+        main && Look(gameObject()) && !Look(gameObject())->visible())
+        if (math::Distance(main->transform().position(), transform().position()) > kShowDistance)
+            ShowAll(gameObject(), true);
+}
+
+void AS_Bullet::FixedUpdate() {
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    if (!TargetLocked || !rb || !targetLookat) return;
+    const Vec3 aim = targetLookat->transform().position() + targetLookatOffset;
+    transform().LookAt(aim);
+    rb->SetVelocity(transform().forward() * glm::length(rb->velocity()));
+}
+
+bool AS_Bullet::Skipped(const RaycastHit& hit) const {
+    if (!hit.collider || !hit.gameObject) return true;
+    return hit.gameObject->CompareTag("Player") || hit.gameObject->tag == tag();
+}
+
+void AS_Bullet::PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain) {
+    if (!effect) return;
+    GameObject& fx = World().Instantiate(effect, hit.point, hit.gameObject->transform().rotation());
+    fx.transform().SetRotation(math::LookRotation(terrain ? hit.normal : transform().forward()));
+    World().Destroy(fx, kEffectLife);
+}
+
+bool AS_Bullet::HitStep(bool first) {
+    const Vec3 forward = transform().forward();
+    const Vec3 here = transform().position();
+    float lookAhead = std::max(BulletRaylength * Time::timeScale(), 0.5f);
+    Vec3 origin = here;
+    float length = lookAhead;
+    float designEnd = lookAhead;  // the stretch that is processed whole, even past a stopping hit
+    if (!first) {
+        // A fast bullet can travel farther in one frame than its look-ahead: the ray also covers
+        // the path flown since the last step, and looks at least one frame's flight ahead, so no
+        // zone on the line is skipped at any frame rate.
+        lookAhead = std::max(lookAhead, Speed() * Time::deltaTime());
+        origin = lastPosition_;
+        designEnd += math::Distance(lastPosition_, here);
+        length = math::Distance(lastPosition_, here) + lookAhead;
+    }
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(origin, forward, length, kLayerMask);
+    bool any = false;
+    for (const RaycastHit& hit : hits) {
+        // The extra reach of a fast bullet does not strike what lies beyond the hit that stopped it.
+        if (hited && hit.distance > designEnd) break;
+        if (Skipped(hit)) continue;
+        targetLookat = nullptr;
+        TargetLocked = false;
+        GameObject& struck = *hit.gameObject;
+        const bool seen = std::any_of(objectHittedList.begin(), objectHittedList.end(),
+                                      [&](const Ref<GameObject>& o) { return o.get() == &struck; });
+        if (seen) continue;
+        objectHittedList.emplace_back(&struck);
+
+        transform().SetPosition(hit.point);
+        if (hit.rigidbody)
+            hit.rigidbody->AddForceAtPosition(forward * static_cast<float>(HitForce), hit.point);
+        const bool terrain = IsTerrain(hit);
+        if (AS_BulletHiter* receiver = struck.GetComponent<AS_BulletHiter>()) {
+            receiver->PositionFocusOffset = hit.point - struck.transform().position();
+            PlaceEffect(receiver->ParticleHit, hit, terrain);
+            if (first)
+                cameraLook = true;
+            else if (actionPreset)
+                actionPreset->TargetHited(struck, gameObject(), *receiver);
+            receiver->OnHit(HitRecord{hit.point, hit.normal, hit.collider, &struck}, &gameObject());
+            World().Destroy(gameObject());
+        } else {
+            PlaceEffect(ParticleHit, hit, terrain);
+            ++FPSInputController::firecount;
+        }
+        if (DestroyWhenHit || hitcount >= HitCountMax)
+            hited = true;
+        else if (terrain)
+            hited = true;
+        any = true;
+    }
+    lastPosition_ = transform().position();
+    if (hited) {
+        if (actionPreset) actionPreset->OnBulletDestroy();
+        World().Destroy(gameObject());
+    }
+    return any;
+}
+
+void AS_Bullet::FlightDetection() {
+    RaycastHit hit;
+    if (!Physics::Raycast(transform().position(), transform().forward(), hit, RunningRaylength, kLayerMask))
+        return;
+    if (Skipped(hit) || cameraLook) return;
+    cameraLook = true;
+    if (AS_BulletHiter* receiver = hit.gameObject->GetComponent<AS_BulletHiter>()) {
+        receiver->PositionFocusOffset = hit.point - hit.gameObject->transform().position();
+        targetLookat = hit.gameObject;
+        targetLookatOffset = receiver->PositionFocusOffset;
+        if (actionPreset) actionPreset->TargetDetected(*hit.gameObject, gameObject(), *receiver);
+    }
+}
+
+void AS_Bullet::LaunchDetection() {
+    targetcount = 0;
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(transform().position(), transform().forward(), FirstRaylength, kLayerMask)) {
+        if (Skipped(hit)) continue;
+        AS_BulletHiter* receiver = hit.gameObject->GetComponent<AS_BulletHiter>();
+        if (!receiver) continue;
+        ++targetcount;
+        receiver->PositionFocusOffset = hit.point - hit.gameObject->transform().position();
+        targetLookat = hit.gameObject;
+        targetLookatOffset = receiver->PositionFocusOffset;
+        if (actionPreset) actionPreset->FirstDetected(*hit.gameObject, gameObject(), *receiver);
+    }
+}
+
+}  // namespace rl

@@ -1,0 +1,69 @@
+#pragma once
+// The bullet: a body pushed once along the view that looks ahead along its flight with rays each
+// frame. On a hit it jumps to the hit point, pushes the struck body, leaves an impact effect,
+// informs the struck zone's hit receiver and, through the action camera's preset, may show the hit
+// in slow motion. Objects without a receiver count as misses for the HUD's upgrade hint.
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
+
+namespace rl {
+
+class AS_ActionPreset;
+class AS_BulletHiter;
+
+class AS_Bullet : public Component {
+public:
+    // Every collision layer but 2, 4, 26, 27 and 29.
+    static constexpr int kLayerMask = static_cast<int>(0xD3FFFFEBu);
+
+    Prefab ParticleHit;
+    float ForceShoot = 1500;
+    int LifeTime = 3;
+    int HitForce = 3000;
+    int HitCountMax = 10;
+    bool DestroyWhenHit = true;
+    float BulletRaylength = 20;
+    float RunningRaylength = 40;
+    float FirstRaylength = 2000;
+    bool TargetLocked = false;
+    std::vector<Ref<GameObject>> objectHittedList;
+    Ref<GameObject> targetLookat;
+    Vec3 targetLookatOffset{0};
+    bool hited = false;
+    bool cameraLook = false;
+    int hitcount = 0;
+    int targetcount = 0;
+    Ref<AS_ActionPreset> actionPreset;
+    Vec3 pointShoot{0};
+
+    struct RifleBallistics {
+        float forceShoot;
+        int hitForce;
+        float firstRaylength;
+    };
+    // Launch force, hit force and first detection range of shop rifle 1 to 7; null for others.
+    static const RifleBallistics* Ballistics(int gunNumber);
+    // The speed a bullet of `mass` leaves at for a launch force: one step of that force at the
+    // fixed step the game runs at time scale 1.
+    static float LaunchSpeed(float forceShoot, float mass);
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // One look-ahead along the flight; true when it processed a hit.
+    bool HitStep(bool first);
+    void FlightDetection();
+    void LaunchDetection();
+
+private:
+    bool Skipped(const RaycastHit& hit) const;
+    void PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain);
+    float Speed() const;
+    Vec3 lastPosition_{0};  // where the last hit step left the bullet
+};
+
+}  // namespace rl

@@ -1,0 +1,99 @@
+#include "shooting/fps_input_controller.h"
+
+#include "mission/gui_controller.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "shooting/fps_controller.h"
+#include "shooting/gun_handdle.h"
+#include "state/pref_keys.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+constexpr float kAimSamples = 25;
+Input& In() {
+    return World().Get<Input>();
+}
+}  // namespace
+
+bool FPSInputController::HuntRunning() {
+    return !GUI_Controller::missionfailed && !GUI_Controller::missionsuccess && !GUI_Controller::pause;
+}
+
+void FPSInputController::Awake() {
+    gunHanddle = GetComponent<GunHanddle>();
+    FPSmotor = GetComponent<FPSController>();
+}
+
+void FPSInputController::Start() {
+    firecount = 0;
+    firestatus = false;
+    const Input& in = In();
+    touchMove = TouchScreenVal(Rect{0, 0, in.screenWidth() / 2.f, static_cast<float>(in.screenHeight())});
+}
+
+void FPSInputController::ShowPicture(size_t entry) {
+    if (btn_GUITexture && entry < btn_Textures.size()) btn_GUITexture->texture = btn_Textures[entry];
+}
+
+void FPSInputController::SetButtonShown(bool shown) {
+    if (btn_GUITexture) btn_GUITexture->SetEnabled(shown);
+}
+
+void FPSInputController::FireOn() {
+    if (gunHanddle) gunHanddle->Shoot();
+    firestatus = true;
+    PlayerPrefs::SetInt(keys::Shoot, 1);
+}
+
+void FPSInputController::PressZoom() {
+    if (gunHanddle) {
+        gunHanddle->Zoom();
+        gunHanddle->ZoomAdjust(1);
+    }
+    PlayerPrefs::SetInt(keys::Zoom, 1);
+}
+
+void FPSInputController::Update() {
+    if (GUI_Controller::gameover) {
+        SetButtonShown(false);
+        return;
+    }
+    Input& in = In();
+    // The look pad follows the screen: a rotated or resized window keeps its left half.
+    touchMove.AreaTouch = Rect{0, 0, in.screenWidth() / 2.f, static_cast<float>(in.screenHeight())};
+    const bool space = in.GetKey("space") || in.GetKeyUp("space");
+    if (in.touchCount() == 0 && !space) SetButtonShown(true);
+    const bool running = HuntRunning();
+    for (const Touch& t : in.touches()) {
+        const bool onButton = btn_GUITexture && btn_GUITexture->HitTest(t.position);
+        if (t.phase == TouchPhase::Began && onButton && running) ShowPicture(1);
+        if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && running) ShowPicture(0);
+        if (onButton && running) FireOn();
+        if (t.phase == TouchPhase::Moved) {
+            movingTime += 1;
+            if (movingTime >= kAimSamples) PlayerPrefs::SetInt(keys::Aim, 1);
+        }
+    }
+    // Space is a finger resting on the fire button: pressed picture on the way down, released
+    // picture on the way up, and a fire request in every frame it is held, the last one included.
+    if (space && running) {
+        if (in.GetKeyDown("space")) ShowPicture(1);
+        if (in.GetKeyUp("space")) ShowPicture(0);
+        FireOn();
+    }
+    if (in.GetKeyDown("z")) PressZoom();
+    if (FPSmotor) FPSmotor->mouseDirection = touchMove.OnDragDirection(true);
+}
+
+void FPSInputController::OnGUI() {
+    if (GUI_Controller::gameover) return;
+    VirtualCanvas canvas(originalWidth, originalHeight);
+    scale = canvas.scale();
+    Gui::Button(kShootButton, "", shootstyle);
+    if (Gui::Button(kZoomButton, "", zoomButton)) PressZoom();
+}
+
+}  // namespace rl

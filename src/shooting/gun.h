@@ -1,0 +1,86 @@
+#pragma once
+// The rifle: its fire cycle (shot, cool-down, bolt with a flying casing, reload), the bullets it
+// fires along the view, the scope zoom and overlay, its sway in front of the camera and its sounds.
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/object.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/texture.h"
+
+namespace rl {
+
+class FPSController;
+
+class Gun : public Component {
+public:
+    enum State { kReady = 0, kCooldown = 1, kBolt = 2, kReloadNeeded = 3, kReloading = 4 };
+
+    float originalWidth = 1024, originalHeight = 768;
+    Vec3 scale{1};
+    bool Active = true;
+    Prefab Bullets;
+    float LifeTimeBullet = 5;
+    Prefab Shell;
+    Ref<GameObject> ShellSpawn;
+    Ref<GameObject> NormalCamera;
+    float FireRate = 0.2f;
+    float KickPower = 10;
+    std::vector<float> ZoomFOVLists;
+    int IndexZoom = 0;
+    float CooldownTime = 0.8f;
+    float BoltTime = 0.35f;
+    TexturePtr CrosshairImg, CrosshairZoom;
+    bool HideGunWhileZooming = true;
+    AudioClipPtr SoundGunFire, SoundBoltEnd, SoundBoltStart, SoundReloadStart, SoundReloadEnd;
+    float MouseSensitive = 1;
+    bool Zooming = false;
+    bool SemiAuto = false;
+    bool InfinityAmmo = true;
+    int BulletNum = 1;
+    int Clip = 30;
+    int ClipSize = 30;
+    int AmmoIn = 1;
+    int AmmoPack = 90;
+    float MouseSensitiveZoom = 0.5f;
+    bool boltout = false;
+    float timefire = 0;
+    int gunState = kReady;
+    Ref<AudioSource> audiosource;
+    float fovTemp = 60;
+    float cooldowntime = 0;
+    Quat rotationTemp = math::Identity();
+    Vec3 positionTemp{0};
+    std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
+    Ref<FPSController> FPSmotor;
+
+    // Cartridges a bolt cycle makes ready, by the equipped rifle number ("Gun"); 0 keeps the count.
+    static int AmmoAfterBolt(int gunNumber);
+
+    void Shoot();
+    void Reload();
+    void Zoom() { Zooming = !Zooming; }
+    void ZoomDelta(int plus);
+    void SetActive(bool active);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnGUI() override;
+
+private:
+    Camera* MainCamera() const;
+    Animation* Anim() const { return GetComponent<Animation>(); }
+    void PlaySound(const AudioClipPtr& clip);
+    void ThrowShell();
+    void StateWork(Animation& anim);
+    void ViewWork();
+    void TakeRestPose();
+    bool restTaken_ = false;
+};
+
+}  // namespace rl

@@ -1,0 +1,71 @@
+#include "shooting/touch_screen_val.h"
+
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+
+namespace rl {
+
+namespace {
+Input& TouchInput() {
+    return World().Get<Input>();
+}
+}  // namespace
+
+bool TouchScreenVal::Inside(Vec2 p) const {
+    // Bounds included on every side, unlike Rect::Contains.
+    return p.x >= AreaTouch.x && p.x <= AreaTouch.x + AreaTouch.width && p.y >= AreaTouch.y &&
+           p.y <= AreaTouch.y + AreaTouch.height;
+}
+
+Vec2 TouchScreenVal::OnDragDirection(bool fixdrag) {
+    const Input& input = TouchInput();
+    Vec2 result{0};
+    for (const Touch& t : input.touches()) {
+        if (!Inside(t.position)) continue;
+        const Vec2 p{t.position.x, static_cast<float>(input.screenHeight()) - t.position.y};
+        if (t.phase == TouchPhase::Began) {
+            controllerPositionNext = controllerPositionTemp = p;
+            continue;
+        }
+        controllerPositionNext = p;
+        result = p - controllerPositionTemp;
+        if (fixdrag) controllerPositionTemp += (p - controllerPositionTemp) * 0.5f;
+    }
+    return result;
+}
+
+Vec2 TouchScreenVal::OnTouchDirection(bool fixdrag) {
+    const Input& input = TouchInput();
+    Vec2 sum{0};
+    for (const Touch& t : input.touches()) {
+        if (!Inside(t.position)) continue;
+        const Vec2 p{t.position.x, static_cast<float>(input.screenHeight()) - t.position.y};
+        if (t.phase == TouchPhase::Began) {
+            controllerPositionNext = controllerPositionTemp = p;
+            continue;
+        }
+        controllerPositionNext = p;
+        const Vec2 d = p - controllerPositionTemp;
+        sum += Vec2(d.x, -d.y);
+        if (fixdrag) controllerPositionTemp += (p - controllerPositionTemp) * 0.5f;
+    }
+    const float len = glm::length(sum);
+    return len > 0 ? sum / len : Vec2(0);
+}
+
+bool TouchScreenVal::OnTouchPress() const {
+    for (const Touch& t : TouchInput().touches())
+        if (Inside(t.position) && (t.phase == TouchPhase::Began || t.phase == TouchPhase::Stationary))
+            return true;
+    return false;
+}
+
+void TouchScreenVal::Draw(const Texture* circle, bool bg) const {
+    if (!circle) return;
+    if (bg) Gui::DrawTexture(AreaTouch, circle);
+    for (Vec2 c : {controllerPositionNext, controllerPositionTemp})
+        Gui::DrawTexture(Rect{c.x - 25, c.y - 25, 50, 50}, circle);
+}
+
+}  // namespace rl

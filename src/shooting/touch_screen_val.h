@@ -1,0 +1,31 @@
+#pragma once
+// A touch area: finger movement inside a screen rectangle becomes a smoothed drag vector. It is a
+// plain object that a look controller owns, not a component of its own.
+#include "platform/math.h"
+#include "platform/texture.h"
+
+namespace rl {
+
+class TouchScreenVal {
+public:
+    TouchScreenVal() = default;
+    // Screen pixels, origin at the lower-left corner, as touch positions are reported.
+    explicit TouchScreenVal(Rect area) : AreaTouch(area) {}
+
+    Rect AreaTouch;
+    Vec2 controllerPositionTemp{0};  // smoothed finger point, y measured down from the top
+    Vec2 controllerPositionNext{0};  // latest finger point, y measured down from the top
+
+    // Pixels the finger moved (x right, y down); the last touch inside the area steers. With
+    // `fixdrag` the smoothed point follows halfway each call, so a drag adds up to twice its length.
+    Vec2 OnDragDirection(bool fixdrag);
+    // The same walk, summed over the touches with y pointing up, scaled to unit length.
+    Vec2 OnTouchDirection(bool fixdrag);
+    // A touch inside the area has just begun or is held still.
+    bool OnTouchPress() const;
+    void Draw(const Texture* circle, bool bg) const;
+
+    bool Inside(Vec2 touchPosition) const;
+};
+
+}  // namespace rl
