@@ -488,6 +488,7 @@ TexturePtr ExitDialogPicture() {
         Text(*t, "LEAVING ALREADY?", {281, 70}, 40, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
         Text(*t, "Rate the hunt before you go,", {281, 136}, 26, kCream);
         Text(*t, "or quit the game.", {281, 170}, 26, kCream);
+        Text(*t, "Press back to stay.", {281, 214}, 20, Color::Rgb(200, 190, 160));
         return t;
     });
 }
