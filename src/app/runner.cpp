@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "mission/mission_dump.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"
@@ -60,6 +61,7 @@ int RunGame(const Options& o) {
     Random::Seed(o.seed);
     Runtime rt;
     RegisterGameScenes(rt);
+    RegisterMissionDump();
     if (rt.SceneIndex(o.scene) < 0)
         return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
 
