@@ -15,9 +15,10 @@ protected:
         holder().Shoot();
         ASSERT_TRUE(RunUntil([&] { return gun().gunState == Gun::kReady && gun().AmmoIn > 0; }, 5));
     }
-    int Shells() const { return static_cast<int>(std::count_if(rt.objects().begin(), rt.objects().end(), [](auto& o) {
-        return !o->destroyed() && o->name == "Shell";
-    })); }
+    int Shells() const {
+        return static_cast<int>(std::count_if(rt.objects().begin(), rt.objects().end(),
+                                              [](auto& o) { return !o->destroyed() && o->name == "Shell"; }));
+    }
 };
 
 TEST_F(FireCycle, EachRifleReadiesItsCartridgesAfterABolt) {
@@ -51,10 +52,13 @@ TEST_F(FireCycle, CooldownThenBoltThenReady) {
     EXPECT_EQ(g.gunState, Gun::kBolt);
     const Vec3 boltRest = rt.Find("Gun1")->transform().Find("Body/Bolt")->localPosition;
     bool boltMoved = false;
-    ASSERT_TRUE(RunUntil([&] {
-        boltMoved |= glm::distance(rt.Find("Gun1")->transform().Find("Body/Bolt")->localPosition, boltRest) > 0.05f;
-        return g.gunState == Gun::kReady;
-    }, 3));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            boltMoved |= glm::distance(rt.Find("Gun1")->transform().Find("Body/Bolt")->localPosition,
+                                       boltRest) > 0.05f;
+            return g.gunState == Gun::kReady;
+        },
+        3));
     EXPECT_TRUE(boltMoved) << "the bolt clip draws the bolt back";
     EXPECT_TRUE(g.boltout);
     EXPECT_EQ(Shells(), 1) << "one casing per bolt cycle";

@@ -42,8 +42,10 @@ TEST_F(ZoomLook, ZoomButtonStepsUpTheListAndFlipsTheScope) {
     }
     controls().PressZoom();
     Frames(120);
-    EXPECT_NEAR(mainCamera().fieldOfView, g.ZoomFOVLists[4], 0.01f) << "the view closes 10% of the gap a frame";
-    EXPECT_FALSE(rt.Find("GunView")->GetComponent<Camera>()->enabled()) << "the rifle hides in the scope view";
+    EXPECT_NEAR(mainCamera().fieldOfView, g.ZoomFOVLists[4], 0.01f)
+        << "the view closes 10% of the gap a frame";
+    EXPECT_FALSE(rt.Find("GunView")->GetComponent<Camera>()->enabled())
+        << "the rifle hides in the scope view";
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Zoom), 1);
     controls().PressZoom();
     Frames(120);
@@ -55,7 +57,8 @@ TEST_F(ZoomLook, ScopeStepsShowTheShopsZoomFigures) {
     const float shop[] = {0, 2, 4, 6, 6, 8, 10, 12};
     for (int k = 1; k <= 7; ++k) {
         const std::vector<float> list = content::ZoomFOVLists(k);
-        const float seen = std::tan(content::kViewFieldOfView / 2 * math::kDeg2Rad) / std::tan(list[4] / 2 * math::kDeg2Rad);
+        const float seen =
+            std::tan(content::kViewFieldOfView / 2 * math::kDeg2Rad) / std::tan(list[4] / 2 * math::kDeg2Rad);
         EXPECT_NEAR(seen, shop[k], 1e-3f) << "rifle " << k;
         for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i], list[i - 1]) << "narrower at every step";
     }
@@ -65,7 +68,8 @@ TEST_F(ZoomLook, ZoomedAtTenDegreesTheLookTurnsAtPoint16OfTheRate) {
     Player(1);
     look().noiseX = look().noiseY = 0;  // the scope shake would blur the measure
     const float unzoomed = DragYaw(100);
-    EXPECT_NEAR(unzoomed, 2 * 100 * look().sensitivityX * kFrame, 0.5f) << "a smoothed drag adds up to twice its length";
+    EXPECT_NEAR(unzoomed, 2 * 100 * look().sensitivityX * kFrame, 0.5f)
+        << "a smoothed drag adds up to twice its length";
     gun().ZoomFOVLists = {40, 30, 20, 10, 10};
     controls().PressZoom();
     Frames(120);
@@ -80,15 +84,16 @@ TEST_F(ZoomLook, RecoilKickLiftsTheViewAndFades) {
     Frame();
     EXPECT_GT(mainCamera().transform().forward().y, pitchBefore + 0.1f) << "the kick raises the view";
     Frames(19);
-    EXPECT_NEAR(look().stunY / gun().KickPower, std::pow(19.f / 20.f, 20.f), 1e-3f) << "about 36% after 20 frames";
+    EXPECT_NEAR(look().stunY / gun().KickPower, std::pow(19.f / 20.f, 20.f), 1e-3f)
+        << "about 36% after 20 frames";
 }
 
 TEST_F(ZoomLook, ClampAngleWrapsOnceThenClamps) {
     struct Case {
         float angle, min, max, result;
     };
-    for (Case c : {Case{-400, -360, 360, -40}, Case{400, -360, 360, 40}, Case{70, -60, 60, 60}, Case{-90, -60, 60, -60},
-                   Case{-700, -60, 60, -60}, Case{30, -60, 60, 30}})
+    for (Case c : {Case{-400, -360, 360, -40}, Case{400, -360, 360, 40}, Case{70, -60, 60, 60},
+                   Case{-90, -60, 60, -60}, Case{-700, -60, 60, -60}, Case{30, -60, 60, 30}})
         EXPECT_FLOAT_EQ(LookCore::ClampAngle(c.angle, c.min, c.max), c.result) << c.angle;
 }
 
