@@ -13,7 +13,6 @@
 #include "content/scenes.h"
 #include "platform/audio.h"
 #include "platform/device.h"
-#include "platform/audio.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -61,12 +60,12 @@ int RunGame(const Options& o) {
     Random::Seed(o.seed);
     Runtime rt;
     RegisterGameScenes(rt);
-    if (rt.SceneIndex(o.scene) < 0) return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
+    if (rt.SceneIndex(o.scene) < 0)
+        return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
 
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
     GuiSystem::Install(rt);
-    InstallAudio(rt, !o.headless);  // no device: the game still runs, silent
 
     std::unique_ptr<Window> window;
     if (!o.headless) {
@@ -119,9 +118,12 @@ int RunGame(const Options& o) {
         }
         if (script)
             for (const ScriptEvent& e : script->Feed(runTime, input)) {
-                if (e.verb == ScriptEvent::Verb::Quit) quit = true;
-                else if (e.verb == ScriptEvent::Verb::Dump) dump(e.text);
-                else if (e.verb == ScriptEvent::Verb::Screenshot) screenshots.emplace_back(runTime, e.text);
+                if (e.verb == ScriptEvent::Verb::Quit)
+                    quit = true;
+                else if (e.verb == ScriptEvent::Verb::Dump)
+                    dump(e.text);
+                else if (e.verb == ScriptEvent::Verb::Screenshot)
+                    screenshots.emplace_back(runTime, e.text);
             }
         if (quit) break;
 

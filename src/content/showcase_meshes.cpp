@@ -204,7 +204,11 @@ MeshPtr RifleShowcaseMesh(int number) {
     static std::map<int, MeshPtr> cache;
     auto& slot = cache[number];
     if (!slot) {
-        slot = std::make_shared<Mesh>(Rifle(number));
+        Mesh m = Rifle(number);
+        // Centred along its length, so it turns about its middle on the stand.
+        const Vec3 c = m.bounds().center();
+        for (Vec3& p : m.positions) p -= Vec3(c.x, 0, c.z);
+        slot = std::make_shared<Mesh>(std::move(m));
         slot->name = "showcase rifle " + std::to_string(number);
     }
     return slot;

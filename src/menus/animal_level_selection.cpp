@@ -49,9 +49,7 @@ void AnimalLevelSelection::OnGUI() {
             Gui::Button(r, "", lockedstyle);  // a locked level does nothing
             continue;
         }
-        const bool pressed = Gui::Button(r, "", levelstyle[static_cast<size_t>(level - 1)]);
-        Gui::Label(r, std::to_string(level), numberstyle);
-        if (pressed) StartLevel(level);
+        if (Gui::Button(r, "", levelstyle[static_cast<size_t>(level - 1)])) StartLevel(level);
     }
 
     if (Gui::Button({10, 688, 200, 65}, "", menustyle)) {

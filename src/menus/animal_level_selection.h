@@ -20,7 +20,7 @@ public:
     TexturePtr map1, labelBG, vorlan, cashbg, cashtexture;
     std::array<GuiStyle, 8> levelstyle;  // levelstyle1 ... levelstyle8
     GuiStyle lockedstyle, coinstyle, menustyle;
-    GuiStyle titlestyle, numberstyle;  // the screen's title and captions, the level numbers
+    GuiStyle titlestyle;  // the screen's title and caption
     Ref<AudioSource> btnaudio;
 
     int animal() const { return animal_; }

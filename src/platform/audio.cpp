@@ -96,6 +96,11 @@ int AudioSystem::renderRate() const {
     return backend_->renderRate();
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    paused_ = paused;
+    backend_->SetPaused(paused);
+}
+
 void AudioSystem::PlaceEar() {
     if (AudioListener* l = activeListener()) {
         earPosition_ = l->transform().position();
@@ -191,24 +196,31 @@ void AudioSystem::EndFrame() {
 
 // ---- installation ----
 
+void AudioSystem::Replace(Runtime& rt, std::unique_ptr<AudioBackend> backend) {
+    auto next = std::make_unique<AudioSystem>(std::move(backend));
+    // The ears carry over; what was sounding stops with the old mixer.
+    if (AudioSystem* old = rt.TryGet<AudioSystem>()) next->listeners_ = std::move(old->listeners_);
+    rt.Install(std::move(next));
+}
+
 void InstallAudio(Runtime& rt, bool realDevice) {
     if (realDevice) {
         if (auto backend = MakeOpenALBackend()) {
-            rt.Install(std::make_unique<AudioSystem>(std::move(backend)));
+            AudioSystem::Replace(rt, std::move(backend));
             return;
         }
         Log::Warn("no sound device could be opened; the game runs silent");
     }
-    rt.Install(std::make_unique<AudioSystem>());
+    AudioSystem::Replace(rt, MakeNullAudioBackend());
 }
 
 bool InstallLoopbackAudio(Runtime& rt, int sampleRate) {
     if (auto backend = MakeOpenALLoopbackBackend(sampleRate)) {
-        rt.Install(std::make_unique<AudioSystem>(std::move(backend)));
+        AudioSystem::Replace(rt, std::move(backend));
         return true;
     }
     Log::Warn("the mixer cannot render into memory at {} Hz; sound runs silent", sampleRate);
-    rt.Install(std::make_unique<AudioSystem>());
+    AudioSystem::Replace(rt, MakeNullAudioBackend());
     return false;
 }
 

@@ -82,6 +82,11 @@ public:
     void SetMasterVolume(float v) { masterVolume_ = math::Clamp01(v); }
     float masterVolume() const { return masterVolume_; }
 
+    // Holds every sound where it is (a pause menu); they still count as playing, and sounds
+    // started meanwhile wait too.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
     // A sound at a place in the world that outlives whatever made it.
     void PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1);
 
@@ -97,6 +102,9 @@ public:
 
     void BeginFrame() override;
     void EndFrame() override;
+
+    // Installs a system over this backend in rt, keeping the listeners of the one it replaces.
+    static void Replace(Runtime& rt, std::unique_ptr<AudioBackend> backend);
 
 private:
     friend class AudioSource;
@@ -122,6 +130,7 @@ private:
     Vec3 earPosition_{0};
     Quat earRotation_ = math::Identity();
     float masterVolume_ = 1;
+    bool paused_ = false;
     bool warnedFull_ = false;
 };
 

@@ -26,6 +26,8 @@ public:
     virtual void Update(uint32_t voice, const VoiceParams& p) = 0;
     virtual void Stop(uint32_t voice) = 0;  // also frees a voice that ended by itself
     virtual bool IsPlaying(uint32_t voice) const = 0;
+    // Holds every voice where it is (they still count as playing), or lets them go on.
+    virtual void SetPaused(bool paused) = 0;
     // Moves the clock on by dt real seconds (devices that play in real time ignore it).
     virtual void Advance(float /*dt*/) {}
     virtual std::vector<float> TakeRendered() { return {}; }

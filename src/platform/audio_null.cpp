@@ -26,7 +26,9 @@ public:
         auto it = voices_.find(id);
         return it != voices_.end() && (it->second.loop || it->second.at < it->second.length);
     }
+    void SetPaused(bool paused) override { paused_ = paused; }
     void Advance(float dt) override {
+        if (paused_) return;
         for (auto& [id, v] : voices_) {
             if (!v.loop && v.at >= v.length) continue;  // ended: holds still, as a stopped source does
             v.at += static_cast<double>(dt) * v.pitch;
@@ -44,6 +46,7 @@ private:
     };
     std::unordered_map<uint32_t, Voice> voices_;
     uint32_t next_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    gameObject().runtime().Get<PhysicsWorld>().Add(*this);
+    PhysicsWorld::Of(gameObject().runtime()).Add(*this);
 }
 
 void Collider::OnDisable() {

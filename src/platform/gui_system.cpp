@@ -44,8 +44,17 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
     ctx_.frame = rt_.time().frameCount;
     ActiveContext active(ctx_);
 
-    // A copy: a script may feed input from its GUI code, which must not move the list under us.
-    const std::vector<PointerEvent> events = input.pointerEvents();
+    // A copy: a script may feed input from its GUI code, which must not move the list under us. A run
+    // of moves of one finger is one drag to the GUI: only where it ended matters, and a fast mouse
+    // would otherwise cost a GUI pass per motion report.
+    std::vector<PointerEvent> events;
+    for (const PointerEvent& e : input.pointerEvents()) {
+        if (e.type == PointerEvent::Type::Drag && !events.empty() &&
+            events.back().type == PointerEvent::Type::Drag && events.back().finger == e.finger)
+            events.back() = e;
+        else
+            events.push_back(e);
+    }
     for (const PointerEvent& e : events) {
         if (e.type != PointerEvent::Type::Up) ctx_.fingers[e.finger] = e.position;
         screen.Pointer(e, input.screenHeight());

@@ -36,8 +36,11 @@ struct Collision {
 
 class PhysicsWorld final : public Service {
 public:
-    PhysicsWorld();
+    PhysicsWorld();  // for the current runtime
+    explicit PhysicsWorld(Runtime& rt);
     ~PhysicsWorld() override;
+    // The runtime's world, made on first use.
+    static PhysicsWorld& Of(Runtime& rt);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -53,6 +56,11 @@ public:
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
                                        float maxDistance = std::numeric_limits<float>::infinity(),
                                        int layerMask = kAllLayers);
+
+    // Objects on these two layers pass through each other. Takes effect for pairs that meet after
+    // the call (set it up when the scene loads).
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
     // Brings colliders to their transforms now. Happens by itself at the start of each frame and
     // each step; call it to query colliders moved earlier in the same frame.

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -58,9 +59,35 @@ bool InMask(int layer, int mask) {
            (static_cast<uint32_t>(mask) & (1u << static_cast<uint32_t>(layer))) != 0;
 }
 
+// Bullet's speculative contacts sweep every continuous body a second time each step; the sweep
+// that clamps its motion at the first surface is enough to stop a bullet, at half the cost.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar) override {}
+};
+
 }  // namespace
 
 struct BodyRec;
+struct ColliderRec;
+int LayerOfProxy(const btBroadphaseProxy* proxy);
+
+namespace {
+// Pairs of layers that pass through each other (bullets and their own casings, say).
+struct LayerFilter final : btOverlapFilterCallback {
+    std::array<uint32_t, 32> ignored{};
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const int la = LayerOfProxy(a), lb = LayerOfProxy(b);
+        return la < 0 || lb < 0 || !(ignored[static_cast<size_t>(la)] & (1u << static_cast<uint32_t>(lb)));
+    }
+};
+}  // namespace
 
 struct ColliderRec {
     Collider* collider = nullptr;
@@ -73,6 +100,9 @@ struct ColliderRec {
     // Static scenery and triggers have an object of their own; other colliders are parts of a body.
     std::unique_ptr<btCollisionObject> object;
     Pose placed;
+    // The transform's own values when last placed: an unmoved root object needs no pose work.
+    Vec3 localPosition{0}, localScale{1};
+    Quat localRotation = math::Identity();
     BodyRec* body = nullptr;  // the rigid body it moves with (triggers too)
     int child = -1;           // index in the body's compound shape
     bool trigger = false;     // as placed
@@ -122,7 +152,8 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    LayerFilter layerFilter;
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<BodyRec>> bodies;
@@ -228,7 +259,10 @@ struct PhysicsWorld::Impl {
     }
 
     void PullFromWorld(BodyRec& b) {
-        if (b.body && b.body->isInWorld()) world.removeRigidBody(b.body.get());
+        if (b.body && b.body->isInWorld()) {
+            world.removeRigidBody(b.body.get());
+            WakeAround(*b.body);
+        }
         b.rebuild = true;
         structureDirty = true;
     }
@@ -271,13 +305,15 @@ struct PhysicsWorld::Impl {
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         rec.object->setCollisionFlags(flags);
-        rec.placed = ColliderPose(rec);
+        Remember(rec);
         rec.object->setWorldTransform(rec.placed.ToBt());
         if (trigger)
             world.addCollisionObject(rec.object.get(), kTriggerGroup,
                                      owner ? kRidingTriggerMask : kStaticTriggerMask);
         else
             world.addCollisionObject(rec.object.get(), kStaticGroup, kStaticMask);
+        // Asleep, Bullet leaves the object's box alone each step; it is refreshed here when it moves.
+        rec.object->setActivationState(ISLAND_SLEEPING);
     }
 
     static bool IsIdentity(const btTransform& t) {
@@ -364,6 +400,35 @@ struct PhysicsWorld::Impl {
 
     // ---- transforms in ----
 
+    // Bodies asleep on something that moves or goes away must notice: wake those near it.
+    void WakeAround(const btCollisionObject& o) {
+        btVector3 lo, hi;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        const btVector3 pad(0.1f, 0.1f, 0.1f);
+        lo -= pad;
+        hi += pad;
+        for (auto& b : bodies) {
+            if (b->kinematic || !b->body || b->body->isActive() || b->body.get() == &o) continue;
+            btVector3 blo, bhi;
+            b->body->getAabb(blo, bhi);
+            if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) b->body->activate(true);
+        }
+    }
+
+    static void Remember(ColliderRec& rec) {
+        const Transform& t = rec.collider->transform();
+        rec.placed = ColliderPose(rec);
+        rec.localPosition = t.localPosition;
+        rec.localRotation = t.localRotation;
+        rec.localScale = t.localScale;
+    }
+
+    static bool Unmoved(const ColliderRec& rec) {
+        const Transform& t = rec.collider->transform();
+        return !t.parent() && t.localPosition == rec.localPosition && t.localRotation == rec.localRotation &&
+               t.localScale == rec.localScale;
+    }
+
     void SyncColliders() {
         for (auto& up : colliders) {
             ColliderRec& rec = *up;
@@ -379,11 +444,14 @@ struct PhysicsWorld::Impl {
                 rec.object->setCollisionShape(rec.shape.get());
                 moved = true;
             }
-            const Pose p = ColliderPose(rec);
-            if (moved || !(p == rec.placed)) {
-                rec.placed = p;
-                rec.object->setWorldTransform(p.ToBt());
+            if (!moved && Unmoved(rec)) continue;
+            const Pose before = rec.placed;
+            Remember(rec);
+            if (moved || !(rec.placed == before)) {
+                WakeAround(*rec.object);
+                rec.object->setWorldTransform(rec.placed.ToBt());
                 world.updateSingleAabb(rec.object.get());
+                WakeAround(*rec.object);
             }
         }
         Prepare();
@@ -598,6 +666,16 @@ struct PhysicsWorld::Impl {
     }
 };
 
+int LayerOfProxy(const btBroadphaseProxy* proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    int layer = -1;
+    if (o->getUserIndex() == kOwnedByCollider)
+        layer = static_cast<const ColliderRec*>(o->getUserPointer())->collider->gameObject().layer;
+    else if (o->getUserIndex() == kOwnedByBody)
+        layer = static_cast<const BodyRec*>(o->getUserPointer())->rb->gameObject().layer;
+    return layer >= 0 && layer < 32 ? layer : -1;
+}
+
 // ---- rays ----
 
 namespace {
@@ -676,8 +754,16 @@ bool RayReady(Vec3 origin, Vec3& direction, float& maxDistance) {
 
 // ---- PhysicsWorld ----
 
-PhysicsWorld::PhysicsWorld() : runtime_(Runtime::Current()), impl_(std::make_unique<Impl>()) {
+PhysicsWorld& PhysicsWorld::Of(Runtime& rt) {
+    if (PhysicsWorld* w = rt.TryGet<PhysicsWorld>()) return *w;
+    return rt.Install(std::make_unique<PhysicsWorld>(rt));
+}
+
+PhysicsWorld::PhysicsWorld() : PhysicsWorld(Runtime::Current()) {}
+
+PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime_(rt), impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(ToBt(gravity_));
+    impl_->world.getPairCache()->setOverlapFilterCallback(&impl_->layerFilter);
     // Scenery boxes are refreshed when they move; only bodies need their boxes rebuilt each step.
     impl_->world.setForceUpdateAllAabbs(false);
 }
@@ -711,7 +797,10 @@ void PhysicsWorld::Remove(Collider& c) {
     auto* rec = static_cast<ColliderRec*>(c.record_);
     if (!rec) return;
     impl_->DetachPart(*rec);
-    if (rec->object) impl_->world.removeCollisionObject(rec->object.get());
+    if (rec->object) {
+        impl_->world.removeCollisionObject(rec->object.get());
+        impl_->WakeAround(*rec->object);
+    }
     impl_->live.erase(rec->serial);
     auto& list = impl_->colliders;
     const size_t i = rec->index;
@@ -740,7 +829,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
 void PhysicsWorld::Remove(Rigidbody& rb) {
     auto* b = static_cast<BodyRec*>(rb.record_);
     if (!b) return;
-    if (b->body && b->body->isInWorld()) impl_->world.removeRigidBody(b->body.get());
+    impl_->PullFromWorld(*b);
     for (auto& c : impl_->colliders)
         if (c->body == b) {
             c->body = nullptr;
@@ -785,6 +874,27 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
 
 void PhysicsWorld::Wake(Rigidbody& rb) {
     rb.wake_ = true;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+        Log::Error("IgnoreLayerCollision({}, {}): layers run from 0 to 31", a, b);
+        return;
+    }
+    auto& m = impl_->layerFilter.ignored;
+    const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+    if (ignore) {
+        m[ua] |= 1u << ub;
+        m[ub] |= 1u << ua;
+    } else {
+        m[ua] &= ~(1u << ub);
+        m[ub] &= ~(1u << ua);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (impl_->layerFilter.ignored[static_cast<size_t>(a)] >> b) & 1u;
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
+#include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace rl {
@@ -156,6 +159,15 @@ void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, co
     }
 }
 
+void WarnUnknownEffect(const std::string& name) {
+    static std::set<std::string> warned;
+    if (warned.insert(name).second)
+        Log::Warn(
+            "image effect '{}' does not exist; the camera draws without it (known: \"Image Effects/Night "
+            "Vision\", \"Image Effects/Grayscale\")",
+            name);
+}
+
 }  // namespace
 
 void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
@@ -194,9 +206,10 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
             const Mat4 model = m->transform().localToWorldMatrix();
             const Bounds wb = TransformBounds(m->localBounds(), model);
             if (!frustum.Intersects(wb)) continue;
+            const float dist = glm::length(wb.center() - pass.position);
             AddItem(
                 pass, plan,
-                DrawItem{m->mesh.get(), &m->material, model, 0, 0, glm::length(wb.center() - pass.position)});
+                DrawItem{m->mesh.get(), &m->material, model, 0, 0, dist, glm::determinant(Mat4(model)) < 0});
         }
         for (const InstancedRenderer* i : scene.instanced)
             if (InMask(*cam, *i)) PlanInstanced(*i, pass, plan, frustum, farZ);
@@ -209,7 +222,12 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
         std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
         for (const ImageEffect* e : cam->gameObject().GetComponents<ImageEffect>())
-            if (e->enabled() && ImageEffect::Known(e->shader)) pass.effects.push_back(e);
+            if (e->enabled()) {
+                if (ImageEffect::Known(e->shader))
+                    pass.effects.push_back(e);
+                else
+                    WarnUnknownEffect(e->shader);
+            }
     }
 }
 

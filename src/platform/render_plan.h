@@ -16,6 +16,7 @@ struct DrawItem {
     uint32_t firstInstance = 0;  // into FramePlan::instanceData
     uint32_t instanceCount = 0;  // 0: a single draw at `model`
     float distance = 0;          // from the camera, for sorting transparent draws
+    bool mirrored = false;       // a negative scale turns the triangles' winding over
 };
 
 struct CameraPass {

@@ -22,7 +22,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    gameObject().runtime().Get<PhysicsWorld>().Add(*this);
+    PhysicsWorld::Of(gameObject().runtime()).Add(*this);
 }
 
 void Rigidbody::OnDisable() {

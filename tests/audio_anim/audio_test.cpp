@@ -108,6 +108,29 @@ TEST(NullAudio, MatchesTheRealMixer) {
     }
 }
 
+TEST(NullAudio, PauseHoldsEverySoundOnBothMixers) {
+    for (int loopback = 0; loopback < 2; ++loopback) {
+        Scene s(loopback);
+        if (loopback && !s.haveMixer) GTEST_SKIP() << "no loopback mixer here";
+        AudioSystem& sys = s.rt.Get<AudioSystem>();
+        s.source->clip = Tone(0.2f);
+        s.source->Play();
+        for (int i = 0; i < 6; ++i) s.rt.Step(kDt);
+        sys.SetPaused(true);
+        s.source->PlayOneShot(Tone(0.1f));  // waits with the rest
+        for (int i = 0; i < 60; ++i) s.rt.Step(kDt);
+        EXPECT_TRUE(s.source->isPlaying()) << "loopback " << loopback;
+        if (loopback) {
+            sys.TakeRendered();
+            s.rt.Step(kDt);
+            EXPECT_LT(Rms(sys.TakeRendered()).left, 1e-6);
+        }
+        sys.SetPaused(false);
+        // 0.1 s of the clip was heard before the pause: the rest plays out after it.
+        EXPECT_NEAR(s.FramesUntilQuiet(), 7, 1) << "loopback " << loopback;
+    }
+}
+
 TEST(NullAudio, LoopStopAndRemoval) {
     Scene s(false);
     s.source->clip = Tone(0.1f);
@@ -123,7 +146,10 @@ TEST(NullAudio, LoopStopAndRemoval) {
     s.rt.Step(kDt);
     s.source->Play();  // restarts, not a second voice
     EXPECT_EQ(s.rt.Get<AudioSystem>().voiceCount(), 1);
+    s.rt.Get<AudioSystem>().PlayClipAtPoint(Tone(0.5f), Vec3(3, 0, 0));  // e.g. a death cry
     s.rt.Destroy(*s.emitter);
+    EXPECT_EQ(s.rt.Get<AudioSystem>().voiceCount(), 1);  // only the sound at a point outlives it
+    for (int i = 0; i < 31; ++i) s.rt.Step(kDt);
     EXPECT_EQ(s.rt.Get<AudioSystem>().voiceCount(), 0);
 
     auto& other = s.rt.CreateObject("Horn");
@@ -136,6 +162,17 @@ TEST(NullAudio, LoopStopAndRemoval) {
     EXPECT_TRUE(horn.isPlaying());
     other.SetActive(false);
     EXPECT_FALSE(horn.isPlaying());
+}
+
+TEST(NullAudio, ReinstallingKeepsTheEar) {
+    Scene s(false);
+    s.source->clip = Tone(1);
+    s.source->Play();
+    InstallAudio(s.rt, false);
+    EXPECT_EQ(s.rt.Get<AudioSystem>().activeListener(), s.ear->GetComponent<AudioListener>());
+    EXPECT_FALSE(s.source->isPlaying());  // the old mixer took its sounds with it
+    s.source->Play();
+    EXPECT_TRUE(s.source->isPlaying());
 }
 
 TEST(NullAudio, VoicesAreCappedByStealingOldOneShots) {

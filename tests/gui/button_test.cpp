@@ -31,6 +31,20 @@ TEST_F(Buttons, PressAndReleaseInsideClicksOnce) {
     EXPECT_EQ(shop, 0);
 }
 
+TEST_F(Buttons, OnePassPerPressReleaseAndDragRun) {
+    std::vector<GuiEventType> passes;
+    script->draw = [&] { passes.push_back(Gui::current().type); };
+    input().FingerDown(0, {10, 10});
+    for (int i = 0; i < 20; ++i) input().FingerMove(0, {10.f + static_cast<float>(i), 10});
+    input().FingerDown(1, {500, 10});
+    input().FingerMove(0, {50, 50});
+    input().FingerUp(0);
+    Frame();
+    using T = GuiEventType;
+    EXPECT_EQ(passes, (std::vector<T>{T::MouseDown, T::MouseDrag, T::MouseDown, T::MouseDrag, T::MouseUp,
+                                      T::Repaint}));
+}
+
 TEST_F(Buttons, DownAndUpInOneFrameStillClicks) {
     input().FingerDown(0, {150, 120});
     input().FingerUp(0);

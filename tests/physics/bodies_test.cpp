@@ -183,6 +183,31 @@ TEST_F(Bodies, TriggersReportEntryAndExitWithoutStopping) {
     EXPECT_EQ(zoneLog.enters + stoneLog.enters, 0);
 }
 
+TEST_F(Bodies, IgnoredLayerPairsPassThroughEachOther) {
+    world().IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(world().GetIgnoreLayerCollision(9, 8));
+    GameObject& floor = Box({0, -0.5f, 0}, {20, 1, 20}, 9);
+    GameObject& ghost = Box({0, 2, 0}, Vec3(1), 8);
+    Body(ghost);
+    GameObject& crate = Box({3, 2, 0}, Vec3(1), 0);
+    Body(crate);
+    Steps(60);
+    EXPECT_LT(ghost.transform().position().y, -2);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+    (void)floor;
+}
+
+TEST_F(Bodies, SleepingBodiesFallWhenTheirSupportGoes) {
+    GameObject& shelf = Box({0, 1, 0}, {4, 0.2f, 4});
+    GameObject& crate = Box({0, 1.7f, 0});
+    Rigidbody& rb = Body(crate);
+    Steps(250);  // settles and falls asleep
+    ASSERT_TRUE(rb.IsSleeping());
+    rt.Destroy(shelf);
+    Steps(25);
+    EXPECT_LT(crate.transform().position().y, 1.f);
+}
+
 TEST_F(Bodies, DestroyingInsideContactCallsIsSafe) {
     Box({0, -0.5f, 0}, {20, 1, 20}).AddComponent<ContactLog>();
     for (int i = 0; i < 3; ++i) {

@@ -38,6 +38,8 @@ protected:
     static constexpr int kW = 320, kH = 240;
     Runtime rt;
     std::unique_ptr<Window> window;
+    // Unique, so xdotool finds this window and not one of a test running beside it.
+    const std::string title = "Ridgeline test " + std::to_string(getpid());
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run through scripts/run-tests.sh";
@@ -46,6 +48,7 @@ protected:
         o.width = kW;
         o.height = kH;
         o.vsync = false;
+        o.title = title;
         std::string error;
         window = Window::Open(o, error);
         ASSERT_TRUE(window) << error;
@@ -228,6 +231,51 @@ TEST_F(WindowRig, ScreenshotIntoAMissingFolderSaysWhy) {
     std::string error;
     EXPECT_FALSE(window->SaveScreenshot("/nonexistent-folder/shot.png", error));
     EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// Real X events through xdotool: the left button arrives once, as finger 0, and keys by name.
+TEST_F(WindowRig, MouseAndKeysArriveAsOneFingerAndNamedKeys) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    Input& input = rt.Get<Input>();
+    auto pumpUntil = [&](auto done) {
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_TRUE(window->PumpEvents(input));
+            input.BeginFrame();
+            if (done()) return true;
+            usleep(10000);
+        }
+        return false;
+    };
+    window->Render(rt);
+    pumpUntil([] { return false; });  // let the window map and settle
+    const std::string find = "w=$(xdotool search --sync --name '^" + title + "$' | head -1) && xdotool ";
+    // Windows of tests running beside this one may cover it: raise it and try again if the press was lost.
+    bool pressed = false;
+    for (int attempt = 0; attempt < 3 && !pressed; ++attempt) {
+        ASSERT_EQ(std::system((find + "windowraise $w mousemove --window $w 100 50 mousedown 1").c_str()), 0);
+        pressed = pumpUntil([&] { return input.touchCount() > 0; });
+        if (!pressed) std::system("xdotool mouseup 1");
+    }
+    ASSERT_TRUE(pressed);
+    ASSERT_EQ(input.touchCount(), 1);  // no synthesised twin
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_NEAR(input.GetTouch(0).position.x, 100, 1);
+    EXPECT_NEAR(input.GetTouch(0).position.y, kH - 50, 1);  // y from the bottom
+
+    ASSERT_EQ(std::system((find + "mouseup 1 key --window $w space").c_str()), 0);
+    bool lifted = false, space = false;
+    pumpUntil([&] {
+        for (const Touch& t : input.touches()) lifted |= t.phase == TouchPhase::Ended;
+        space |= input.GetKeyDown("space");
+        return lifted && space;
+    });
+    EXPECT_TRUE(lifted);
+    EXPECT_TRUE(space);
 }
 
 }  // namespace

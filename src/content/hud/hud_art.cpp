@@ -1,5 +1,6 @@
 #include "content/hud/hud_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -72,13 +73,29 @@ void ClockIcon(Pic& p, Vec2 o, float r) {
 }
 
 void HeartIcon(Pic& p, Vec2 o, float size) {
-    const float r = size * 0.3f;
-    p.Circle(o + Vec2{-r * 0.95f, -r * 0.4f}, r, kRed);
-    p.Circle(o + Vec2{r * 0.95f, -r * 0.4f}, r, kRed);
-    // The point of the heart: a thick stroke pair meeting below the lobes.
-    p.Line(o + Vec2{-r * 1.55f, 0}, o + Vec2{0, r * 2.1f}, r * 1.1f, kRed);
-    p.Line(o + Vec2{r * 1.55f, 0}, o + Vec2{0, r * 2.1f}, r * 1.1f, kRed);
-    p.Circle(o + Vec2{-r * 1.1f, -r * 0.7f}, r * 0.28f, {1, 1, 1, 0.55f});
+    // Two lobes over a point: the union of two circles and a triangle, as one anti-aliased shape.
+    const float r = size * 0.5f;
+    const Vec2 a = (o + Vec2{-r * 0.48f, -r * 0.2f}) * p.s, b = (o + Vec2{r * 0.48f, -r * 0.2f}) * p.s;
+    const float lobe = r * 0.55f * p.s;
+    const Vec2 t0 = (o + Vec2{-r * 0.98f, -r * 0.02f}) * p.s, t1 = (o + Vec2{r * 0.98f, -r * 0.02f}) * p.s,
+               t2 = (o + Vec2{0, r * 0.95f}) * p.s;
+    auto edge = [](Vec2 q, Vec2 e0, Vec2 e1) {  // signed distance to the edge's line
+        const Vec2 d = glm::normalize(e1 - e0);
+        return (q.x - e0.x) * d.y - (q.y - e0.y) * d.x;
+    };
+    paint::Shape(
+        *p.tex, {(o.x - r) * p.s, (o.y - r) * p.s, 2 * r * p.s, 2 * r * p.s},
+        [&](float x, float y) {
+            const Vec2 q{x, y};
+            const float circles = std::min(glm::length(q - a) - lobe, glm::length(q - b) - lobe);
+            const float d0 = edge(q, t0, t1), d1 = edge(q, t1, t2), d2 = edge(q, t2, t0);
+            const float tri = std::min(std::max({d0, d1, d2}), std::max({-d0, -d1, -d2}));
+            return std::min(circles, tri);
+        },
+        [&](float v) {
+            return Color{0.86f - 0.25f * v, 0.16f, 0.13f, 1};
+        });
+    p.Circle(o + Vec2{-r * 0.55f, -r * 0.32f}, r * 0.16f, {1, 1, 1, 0.55f});
 }
 
 void ReticleIcon(Pic& p, Vec2 o, float r) {
@@ -168,9 +185,9 @@ TexturePtr KillPanel() {
 TexturePtr UpgradeHint() {
     Pic p("hud_upgrade_hint", 280, 140);
     Panel(p, {3, 3, 274, 134}, 16);
-    RifleIcon(p, {70, 48}, 150, kAmber);
-    p.Text("UPGRADE YOUR", 140, 78, 3.2f, kInk, Align::Center);
-    p.Text("WEAPON!", 140, 104, 3.2f, kAmber, Align::Center);
+    RifleIcon(p, {104, 34}, 120, kAmber);
+    p.Text("UPGRADE YOUR", 140, 76, 3.2f, kInk, Align::Center);
+    p.Text("WEAPON!", 140, 102, 3.2f, kAmber, Align::Center);
     return p.tex;
 }
 
@@ -192,21 +209,24 @@ TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word,
 
 // A result screen: a tinted backdrop, a central board, and the captions of the number column at the
 // rows where the HUD writes the numbers.
-TexturePtr ResultBackdrop(std::string name, Color tint, const float* rows, const char* const* captions,
-                          int count) {
+// The board runs from `left` to `right`; its top holds the title picture the HUD draws there.
+TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right, const float* rows,
+                          const char* const* captions, int count) {
     Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
     p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
-    const float top = kHudH / 2 - 90, bottom = rows[count - 1] + 50;
-    Panel(p, {kHudW / 2 - 250, top, 500, bottom - top}, 22);
+    // Faint rings behind the board, like a scope's view.
+    for (float r : {180.f, 300.f, 420.f}) p.Ring({kHudW / 2, kHudH / 2}, r, 2, {1, 1, 1, 0.04f});
+    const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
+    Panel(p, {left, top, right - left, bottom - top}, 22);
     for (int i = 0; i < count; ++i) {
         const float y = rows[i];
         // A faint bar under each row joins the caption to its number.
-        p.Round({kHudW / 2 - 230, y - 8, 460, 36}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
+        p.Round({left + 16, y - 8, right - left - 32, 36}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
         const bool last = i == count - 1;
         p.Text(captions[i], kRewardColumnX - 16, y + 10 - 3.5f * 2.6f, 2.6f, last ? kAmber : kInk,
                Align::Right);
     }
-    p.Line({kHudW / 2 - 220, rows[count - 1] - 14}, {kHudW / 2 + 220, rows[count - 1] - 14}, 2,
+    p.Line({left + 24, rows[count - 1] - 14}, {right - 24, rows[count - 1] - 14}, 2,
            {kEdge.r, kEdge.g, kEdge.b, 0.6f});
     return p.tex;
 }
@@ -231,10 +251,11 @@ HudArt Paint() {
     art.pausedTexture = PauseBackdrop();
     art.vorlan = TitlePlate("hud_paused_title", 478, 84, "PAUSED", {0.22f, 0.34f, 0.16f, 0.95f},
                             {0.10f, 0.18f, 0.08f, 0.95f}, 6);
-    art.LVLCompleteTexture =
-        ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kSuccessRows, kSuccessCaptions, 5);
-    art.gameoverTexture =
-        ResultBackdrop("hud_failure_backdrop", {0.30f, 0.05f, 0.04f, 1}, kFailureRows, kFailureCaptions, 4);
+    art.LVLCompleteTexture = ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250,
+                                            kHudW / 2 + 250, kSuccessRows, kSuccessCaptions, 5);
+    // A narrower board: the upgrade button sits just right of the failure's numbers.
+    art.gameoverTexture = ResultBackdrop("hud_failure_backdrop", {0.30f, 0.05f, 0.04f, 1}, kHudW / 2 - 200,
+                                         kHudW / 2 + 200, kFailureRows, kFailureCaptions, 4);
     art.completedtext = TitlePlate("hud_completed_title", 471, 65, "MISSION COMPLETE",
                                    {0.30f, 0.50f, 0.20f, 0.97f}, {0.14f, 0.28f, 0.09f, 0.97f}, 4.4f);
     art.failedtext = TitlePlate("hud_failed_title", 370, 60, "MISSION FAILED", kRed, kRedDark, 4);
@@ -259,9 +280,10 @@ HudArt Paint() {
     art.pausebtn.normal.background = art.pausebtn.hover.background = PauseButtonFace(false);
     art.pausebtn.active.background = PauseButtonFace(true);
 
-    art.textstyle = TextStyle(27, kInk, TextAnchor::UpperLeft, true, true);
-    art.textstyle.padding = {24, 24, 0, 0};
-    art.Timerstyle = TextStyle(30, kInk, TextAnchor::MiddleLeft);
+    // The mission text wraps inside the 500-unit start panel although its box is 600 wide.
+    art.textstyle = TextStyle(24, kInk, TextAnchor::UpperLeft, true, true);
+    art.textstyle.padding = {20, 124, 0, 0};
+    art.Timerstyle = TextStyle(26, kInk, TextAnchor::MiddleLeft);
     art.countstyle = TextStyle(36, kAmber, TextAnchor::MiddleCenter);
     art.rewardstyle = TextStyle(24, kAmber, TextAnchor::MiddleLeft);
     return art;

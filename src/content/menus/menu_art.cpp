@@ -417,7 +417,7 @@ TexturePtr LogoPicture() {
             },
             Color::Rgb(20, 16, 12, 220));
         // The name across the ring, with a thin tagline under it.
-        Text(*t, "RIDGELINE", {271, 150}, 96, Color::Rgb(250, 236, 200), Color::Rgb(30, 20, 10, 240), 5);
+        Text(*t, "RIDGELINE", {271, 146}, 80, Color::Rgb(250, 236, 200), Color::Rgb(30, 20, 10, 240), 5);
         Text(*t, "SNIPER HUNTING", {271, 222}, 28, Color::Rgb(236, 196, 120), Color::Rgb(20, 14, 8, 230), 3);
         return t;
     });
@@ -564,8 +564,9 @@ TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
                        static_cast<float>(h) * 0.6f},
                       kCream);
             Text(*t, hunt ? "HUNT" : "WEAPONS",
-                 {static_cast<float>(w) * 0.56f, static_cast<float>(h) * 0.47f},
-                 static_cast<float>(h) * 0.42f, kCream, Color{0.08f, 0.06f, 0.03f, 0.85f}, 2.5f);
+                 {static_cast<float>(w) * 0.58f, static_cast<float>(h) * 0.47f},
+                 static_cast<float>(h) * (hunt ? 0.42f : 0.36f), kCream, Color{0.08f, 0.06f, 0.03f, 0.85f},
+                 2.5f);
             return t;
         }
         const int size = 84;

@@ -78,7 +78,7 @@ void BuildBackdrop(Runtime& rt) {
     GameObject& water = rt.CreateObject("Lake");
     water.transform().SetPosition({0, -0.6f, 0});
     Material waterMat;
-    waterMat.color = Color::Rgb(70, 86, 120, 225);
+    waterMat.color = Color::Rgb(104, 108, 150, 230);
     waterMat.transparent = true;
     water.AddComponent<MeshRenderer>(
         std::make_shared<Mesh>(shapes::Disc(kLakeRadius * 1.9f, 64, Color::Rgb(255, 255, 255))), waterMat);
@@ -114,7 +114,7 @@ void BuildBackdrop(Runtime& rt) {
             points[static_cast<size_t>(p)] = &point;
         }
         duck.transform().SetPosition(points[0]->transform().position());
-        duck.transform().localScale = Vec3(2.2f);
+        duck.transform().localScale = Vec3(5);
         MenuDuck& md = duck.AddComponent<MenuDuck>();
         md.point1 = points[0];
         md.point2 = points[1];

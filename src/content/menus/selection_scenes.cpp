@@ -32,12 +32,12 @@ struct ShowcaseView {
     float distance, eyeHeight, lookHeight;
 };
 constexpr std::array<ShowcaseView, 6> kViews{{
-    {5.2f, 2.0f, 1.55f},   // stag
-    {2.0f, 1.0f, 0.78f},   // rabbit
-    {3.6f, 1.5f, 1.05f},   // wolf
-    {3.4f, 1.4f, 0.95f},   // boar
-    {3.0f, 1.5f, 1.05f},   // eagle
-    {2.1f, 1.05f, 0.82f},  // duck
+    {6.6f, 2.1f, 1.35f},  // stag
+    {2.0f, 1.0f, 0.78f},  // rabbit
+    {3.6f, 1.5f, 1.05f},  // wolf
+    {3.4f, 1.4f, 0.95f},  // boar
+    {3.8f, 1.5f, 0.95f},  // eagle
+    {2.8f, 1.1f, 0.8f},   // duck
 }};
 constexpr float kPlinthSpacing = 14;
 constexpr float kPlinthHeight = 0.5f;
@@ -66,7 +66,7 @@ void Meadow(Runtime& rt) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> u(0, 1);
     for (int i = 0; i < 140; ++i) {
-        const float x = -30 + u(rng) * (kPlinthSpacing * 5 + 60), z = 18 + u(rng) * 60;
+        const float x = -40 + u(rng) * (kPlinthSpacing * 5 + 80), z = 26 + u(rng) * 70;
         const float s = 0.7f + u(rng) * 0.8f;
         trees.instances.push_back(shapes::Place({x, 0, z}, {0, u(rng) * 360, 0}, Vec3(s)));
     }
@@ -82,11 +82,12 @@ GameObject& Plinth(Runtime& rt, int index) {
     stone.Append(shapes::Cylinder(1.62f, 0.08f, 28, Color::Rgb(120, 114, 104)),
                  shapes::Place({0, kPlinthHeight - 0.08f, 0}));
     root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(stone)), Material{});
-    GameObject& model = AnimalShowcaseModel(rt, std::string(name) + "_model");
+    GameObject& model = AnimalShowcaseModel(rt, name);
+    model.name = std::string(name) + "_model";
     model.transform().SetParent(&root.transform(), false);
     model.transform().localPosition = {0, kPlinthHeight, 0};
     model.transform().SetLocalEulerAngles({0, 145, 0});
-    if (name == "eagle" || name == "duck") model.transform().localScale = Vec3(1.6f);
+    if (name == "eagle" || name == "duck") model.transform().localScale = Vec3(1.3f);
     return root;
 }
 
@@ -193,17 +194,17 @@ void BuildGunSelection(Runtime& rt) {
     RenderSettings& rs = rt.Get<RenderSettings>();
     rs.fog = false;
     Sun(rt, Vec3(-0.3f, -0.5f, 1), Color::Rgb(255, 240, 220), 1.2f, Color::Rgb(90, 84, 80));
-    Camera& cam = MainCamera(rt, "ShopCamera", {0, 1.18f, -1.9f}, {0, 1.0f, 0}, 50);
+    Camera& cam = MainCamera(rt, "ShopCamera", {0, 1.25f, -2.7f}, {0, 0.95f, 0}, 50);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(28, 22, 18);
 
     // The gun room: a plank wall, a floor and a stand under a turning rifle.
     GameObject& room = rt.CreateObject("GunRoom");
     Mesh walls;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 22; ++i) {
         const float shade = 0.85f + 0.15f * std::sin(static_cast<float>(i) * 2.7f);
         walls.Append(shapes::Box({0.42f, 4, 0.06f}, Color{0.36f * shade, 0.24f * shade, 0.15f * shade, 1}),
-                     shapes::Place({-2.9f + 0.445f * static_cast<float>(i), 2, 1.6f}));
+                     shapes::Place({-4.7f + 0.445f * static_cast<float>(i), 2, 1.6f}));
     }
     walls.Append(shapes::Box({7, 0.1f, 5}, Color::Rgb(58, 44, 34)), shapes::Place({0, -0.05f, 0}));
     walls.Append(shapes::Cylinder(0.34f, 0.72f, 24, Color::Rgb(40, 36, 34), 0.26f),
@@ -216,7 +217,7 @@ void BuildGunSelection(Runtime& rt) {
     for (int n = 1; n <= 7; ++n) {
         GameObject& gun = RifleShowcaseModel(rt, n);
         gun.transform().SetPosition({0.28f, 1.0f, 0.3f});
-        gun.transform().localScale = Vec3(1.5f);
+        gun.transform().localScale = Vec3(1.6f);
         gun.AddComponent<Weapon_Rotation>();
         gun.SetActive(n == 1);
         shop.guns[static_cast<size_t>(n - 1)] = &gun;
@@ -234,8 +235,10 @@ void BuildGunSelection(Runtime& rt) {
     shop.cashstyle = TextStyle(30, kGold, TextAnchor::MiddleLeft);
     shop.lblstyle = TextStyle(30, kCream);
     shop.lblstyle.wordWrap = false;
-    shop.Descriptionstyle = TextStyle(20, kGold, TextAnchor::MiddleLeft);
+    shop.Descriptionstyle = TextStyle(18, kGold, TextAnchor::MiddleLeft);
+    shop.Descriptionstyle.wordWrap = false;
     shop.DescriptionTextstyle = TextStyle(20, kCream, TextAnchor::MiddleLeft, false);
+    shop.DescriptionTextstyle.wordWrap = false;
     shop.equipStyle = ButtonStyle(Tint::Blue, 192, 68, "EQUIP", 30);
     shop.equipedStyle = ButtonStyle(Tint::Slate, 192, 68, "EQUIPPED", 26);
     shop.buyStyle1 = ButtonStyle(Tint::Green, 192, 68, "BUY", 32);

@@ -45,13 +45,15 @@ constexpr MelodyNote kMelody[] = {
 
 Samples PadNote(float hz, float seconds) {
     Samples s(static_cast<size_t>(Frames(seconds)));
-    float a = 0, b = 0.37f, sub = 0;
+    float a = 0, b = 0.37f, sub = 0, breath = 0;
     Biquad warm = Biquad::LowPass(1000, 0.6f);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = Seconds(i);
-        // Two saws a few cents apart beat slowly against each other: the pad's shimmer.
+        // Two saws a few cents apart beat slowly against each other: the pad's shimmer; it swells
+        // and eases twice a bar.
         const float v = Saw(a, hz * 1.0035f) + Saw(b, hz * 0.9965f) + 0.6f * Sine(sub, hz);
-        s[i] = warm(v) * Gate(t, seconds, 0.6f, 0.9f);
+        const float swell = 0.85f + 0.15f * Sine(breath, 2 / kBar);
+        s[i] = warm(v) * Gate(t, seconds, 0.6f, 0.9f) * swell;
     }
     return s;
 }
@@ -90,16 +92,16 @@ Samples MusicLoop() {
     std::vector<Samples> plucks;
     for (const MelodyNote& m : kMelody) plucks.push_back(Pluck(rng, Midi(m.note), 1.6f, 0.55f));
     return Looped(kLoop, [&](Samples& out) {
-        Samples padBus(out.size()), bass(out.size()), pluck(out.size());
+        Samples pluck(out.size());
         for (int pass = 0; pass < 2; ++pass) {
             const float offset = pass * kLoop;
             for (int bar = 0; bar < kBars; ++bar) {
                 const Bar& b = kBarsOfTheLoop[bar];
                 const float at = offset + bar * kBar;
-                for (float note : b.chord) MixInto(padBus, pad(note, kBar + 0.6f), at, 0.05f, true);
-                MixInto(bass, bassNote(b.bass, 1.35f), at, 0.5f, true);
-                MixInto(bass, bassNote(b.bass, 0.7f), at + 2 * kBeat, 0.4f, true);
-                MixInto(bass, bassNote(b.approach, 0.35f), at + 3.5f * kBeat, 0.3f, true);
+                for (float note : b.chord) MixInto(out, pad(note, kBar + 0.6f), at, 0.05f, true);
+                MixInto(out, bassNote(b.bass, 1.35f), at, 0.5f, true);
+                MixInto(out, bassNote(b.bass, 0.7f), at + 2 * kBeat, 0.4f, true);
+                MixInto(out, bassNote(b.approach, 0.35f), at + 3.5f * kBeat, 0.3f, true);
             }
             for (size_t k = 0; k < plucks.size(); ++k) {
                 const MelodyNote& m = kMelody[k];
@@ -110,12 +112,7 @@ Samples MusicLoop() {
         const size_t delay = static_cast<size_t>(Frames(0.75f * kBeat));
         Biquad dark = Biquad::LowPass(2500, 0.6f);
         for (size_t i = delay; i < pluck.size(); ++i) pluck[i] += 0.32f * dark(pluck[i - delay]);
-        // A slow swell on the pad, two breaths a bar.
-        float swell = 0;
-        for (size_t i = 0; i < out.size(); ++i) {
-            const float breathe = 0.85f + 0.15f * Sine(swell, 2 / kBar);
-            out[i] = padBus[i] * breathe + bass[i] + pluck[i];
-        }
+        for (size_t i = 0; i < out.size(); ++i) out[i] += pluck[i];
     });
 }
 

@@ -36,14 +36,14 @@ Samples Click(Rng& rng, float pitch) {
 
 // Steel sliding on steel: bright hiss with a fine rattle, over `seconds`, rising or falling.
 Samples Slide(Rng& rng, float seconds, float hz, bool rising) {
-    Smooth grain(180);
+    Wander grain(180);
     Biquad band = Biquad::BandPass(hz, 1.6f);
     Biquad air = Biquad::HighPass(6000);
     Samples s(static_cast<size_t>(Frames(seconds)));
     for (size_t i = 0; i < s.size(); ++i) {
         const float u = Seconds(i) / seconds;
         const float shape = std::sin(kPi * u) * (rising ? 0.4f + 0.6f * u : 1 - 0.6f * u);
-        const float rattle = 0.4f + 1.6f * std::abs(grain(rng.Bipolar()));
+        const float rattle = 0.4f + 0.6f * std::abs(grain(rng));
         const float n = rng.Bipolar();
         s[i] = (band(n) + 0.3f * air(n)) * shape * rattle;
     }
@@ -73,16 +73,16 @@ Samples RifleShot() {
     MixInto(out, boom, 0);
     // The tail: the report rolling back off the hills, darker and later each time.
     Biquad roll = Biquad::LowPass(1400, 0.7f);
-    Smooth swell(3);
+    Wander swell(3);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = Seconds(i);
         if (i % 64 == 0) roll.Retune(Biquad::LowPass(250 + 1100 * std::exp(-t / 0.5f), 0.7f));
-        const float rumble = 0.75f + 1.5f * std::abs(swell(rng.Bipolar()));
+        const float rumble = 0.6f + 0.5f * std::abs(swell(rng));
         out[i] += roll(rng.Bipolar()) * 0.38f * rumble * (1 - std::exp(-t / 0.03f)) * std::exp(-t / 0.55f);
     }
     const struct {
         float at, gain, cutoff;
-    } echoes[] = {{0.23f, 0.32f, 1400}, {0.52f, 0.2f, 900}, {0.9f, 0.12f, 600}, {1.35f, 0.06f, 450}};
+    } echoes[] = {{0.23f, 0.26f, 1400}, {0.52f, 0.16f, 900}, {0.9f, 0.1f, 600}, {1.35f, 0.05f, 450}};
     for (const auto& e : echoes) {
         Biquad dull = Biquad::LowPass(e.cutoff, 0.7f);
         Samples echo = boom;
@@ -163,13 +163,12 @@ Samples Equip() {
     Rng rng(51);
     Samples out(static_cast<size_t>(Frames(0.6f)));
     // The sling and jacket as the rifle comes up...
-    Smooth flutter(25);
+    Wander flutter(25);
     Biquad cloth = Biquad::BandPass(1300, 0.6f);
     for (size_t i = 0; i < static_cast<size_t>(Frames(0.34f)); ++i) {
         const float t = Seconds(i);
         const float swell = std::sin(kPi * t / 0.34f);
-        out[i] +=
-            cloth(rng.Bipolar()) * swell * swell * (0.5f + 2.5f * std::abs(flutter(rng.Bipolar()))) * 0.35f;
+        out[i] += cloth(rng.Bipolar()) * swell * swell * (0.5f + 0.8f * std::abs(flutter(rng))) * 0.35f;
     }
     // ...the swivel chinks, and the stock meets the shoulder.
     MixInto(out, Noise(rng, 0.08f, Biquad::BandPass(5200, 2), [](float t) { return Hit(t, 0.002f, 0.02f); }),

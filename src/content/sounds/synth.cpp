@@ -79,7 +79,10 @@ float Biquad::operator()(float x) {
     return y;
 }
 
-Smooth::Smooth(float hz) : k_(1 - std::exp(-2 * kPi * hz / kRate)) {}
+Wander::Wander(float hz) : k_(1 - std::exp(-2 * kPi * hz / kRate)) {
+    // A one-pole smoother passes k / (2 - k) of its input's variance (1/3 for uniform noise).
+    gain_ = 1 / std::sqrt(k_ / (2 - k_) / 3);
+}
 
 float Hit(float t, float attack, float decay) {
     if (t < 0) return 0;
@@ -226,7 +229,7 @@ Samples Voice(Rng& rng, const VoiceSpec& v) {
                    Biquad::BandPass(2500, v.formantQ)};
     Biquad chest = Biquad::LowPass(300, 0.7f);
     Biquad soften = Biquad::LowPass(v.lowpass > 0 ? v.lowpass : 20000, 0.7f);
-    Smooth wobble(14), flutter(30);
+    Wander wobble(14), flutter(30);
     float saw = 0, sine = 0, vib = 0, growl = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = Seconds(i);
@@ -235,7 +238,7 @@ Samples Voice(Rng& rng, const VoiceSpec& v) {
             const auto fr = v.formants(t);
             for (int k = 0; k < 3; ++k) f[k].Retune(Biquad::BandPass(fr[static_cast<size_t>(k)], v.formantQ));
         }
-        const float jitter = wobble(rng.Bipolar()) * v.roughness * 4;
+        const float jitter = wobble(rng) * v.roughness;
         float hz = v.pitch(t) * (1 + jitter);
         if (v.vibratoHz > 0) hz *= 1 + v.vibratoDepth * Sine(vib, v.vibratoHz);
         const float buzz = Saw(saw, hz);
@@ -248,7 +251,7 @@ Samples Voice(Rng& rng, const VoiceSpec& v) {
         float pulse = 1;
         if (v.growlHz > 0)
             pulse = 1 - v.growlDepth * (0.5f + 0.5f * Sine(growl, v.growlHz * (1 + jitter * 3)));
-        const float rasp = 1 + flutter(rng.Bipolar()) * v.roughness * 6;
+        const float rasp = std::max(0.f, 1 + flutter(rng) * v.roughness * 2);
         if (v.lowpass > 0) y = soften(y);
         out[i] = y * amp * pulse * rasp;
     }

@@ -47,14 +47,15 @@ private:
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
 };
 
-// Smooths a control signal (jitter, gusts); `hz` is roughly how fast it may change.
-class Smooth {
+// Slowly wandering noise for wobbles, rattles and gusts: white noise smoothed so it changes at
+// about `hz`, scaled back up so it swings about +-1 however slow it is.
+class Wander {
 public:
-    explicit Smooth(float hz);
-    float operator()(float x) { return y_ += k_ * (x - y_); }
+    explicit Wander(float hz);
+    float operator()(Rng& rng) { return (y_ += k_ * (rng.Bipolar() - y_)) * gain_; }
 
 private:
-    float k_, y_ = 0;
+    float k_, gain_, y_ = 0;
 };
 
 // Rises over `attack`, then falls exponentially with time constant `decay`.

@@ -1,4 +1,6 @@
 #include "platform/al/openal_backend.h"
+#include <cstdlib>
+#include <filesystem>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -67,6 +69,7 @@ public:
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         Apply(source, p);
         alSourcePlay(source);
+        if (paused_) alSourcePause(source);
         const uint32_t id = next_++;
         voices_[id] = Voice{source, clip};
         return id;
@@ -95,7 +98,19 @@ public:
         Use();
         ALint state = AL_STOPPED;
         alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING;
+        return state == AL_PLAYING || (paused_ && state == AL_PAUSED);
+    }
+
+    void SetPaused(bool paused) override {
+        if (paused == paused_) return;
+        paused_ = paused;
+        Use();
+        for (auto& [id, v] : voices_) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (paused && state == AL_PLAYING) alSourcePause(v.source);
+            if (!paused && state == AL_PAUSED) alSourcePlay(v.source);
+        }
     }
 
     void Advance(float dt) override {
@@ -179,11 +194,26 @@ private:
     std::vector<ALuint> freeSources_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     uint32_t next_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace
 
+// A machine with no sound hardware and no sound server: asking the mixer anyway only fills the
+// terminal with the sound library's complaints.
+static bool NoSoundOutputInSight() {
+    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+        if (std::filesystem::exists(std::filesystem::path(run) / "pulse" / "native", ec) ||
+            std::filesystem::exists(std::filesystem::path(run) / "pipewire-0", ec))
+            return false;
+    return true;
+}
+
 std::unique_ptr<AudioBackend> MakeOpenALBackend() {
+    if (NoSoundOutputInSight()) return nullptr;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Debug("OpenAL Soft found no output device");

@@ -433,7 +433,7 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
 }
 
 void Renderer::DrawItems(const std::vector<DrawItem>& items) {
-    bool culling = true;
+    bool culling = true, mirrored = false;
     glEnable(GL_CULL_FACE);
     for (const DrawItem& item : items) {
         GpuMesh& g = Upload(*item.mesh);
@@ -441,6 +441,10 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         if (mat.doubleSided == culling) {
             culling = !mat.doubleSided;
             culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
+        if (item.mirrored != mirrored) {
+            mirrored = item.mirrored;
+            glFrontFace(mirrored ? GL_CCW : GL_CW);
         }
         glUniform4f(scene_.Uniform("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
         glUniform1i(scene_.Uniform("uUnlit"), mat.unlit ? 1 : 0);
@@ -468,6 +472,7 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         }
     }
+    if (mirrored) glFrontFace(GL_CW);
 }
 
 void Renderer::DrawEffect(const ImageEffect& e, GLuint source, int w, int h) {
