@@ -14,7 +14,7 @@ using paint::Fill;
 using paint::Ring;
 using paint::Segment;
 
-const Color kInk{0.02f, 0.02f, 0.02f, 1};
+const Color kInk{0, 0, 0, 1};
 
 void Reticle(Texture& t, Vec2 c, float r) {
     const float mil = r / 10;
@@ -107,6 +107,16 @@ TexturePtr FireButtonPicture(bool pressed) {
     Fill(
         *pic, [&](Vec2 p) { return Circle(p, c, 4 * k); }, mark);
     return pic;
+}
+
+const GuiStyle& FireButtonStyle() {
+    static GuiStyle style = [] {
+        GuiStyle s;
+        s.normal.background = s.hover.background = FireButtonPicture(false);
+        s.active.background = FireButtonPicture(true);
+        return s;
+    }();
+    return style;
 }
 
 const GuiStyle& ZoomButtonStyle() {

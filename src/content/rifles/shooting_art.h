@@ -11,6 +11,9 @@ namespace rl::content {
 TexturePtr ScopeOverlay(int screenWidth, int screenHeight);
 TexturePtr CrosshairPicture();
 TexturePtr FireButtonPicture(bool pressed);
+// The fire button drawn by the controls' GUI over the same place as the fire picture, so that it
+// stays in sight over the scope overlay.
+const GuiStyle& FireButtonStyle();
 // The zoom button: a lens with a plus, brighter while pressed.
 const GuiStyle& ZoomButtonStyle();
 

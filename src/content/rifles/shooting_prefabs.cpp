@@ -24,8 +24,10 @@ namespace rl::content {
 namespace {
 constexpr float kEyeHeight = 0.7f;  // above the capsule's centre: eyes 1.6 above the feet
 constexpr float kCapsuleHalf = 0.9f;
-// Where the rifle rests in the view, from the eye: right, below, ahead.
-constexpr Vec3 kRiflePlace{0.11f, kEyeHeight - 0.13f, 0.22f};
+// The look controller's camera bob rests the standing hunter's view this far above its authored place.
+constexpr float kBobRest = 0.3f;
+// Where the rifle rests in the view, from the resting eye: right, below, ahead.
+constexpr Vec3 kRiflePlace{0.15f, kEyeHeight + kBobRest - 0.15f, 0.45f};
 
 void WireRifle(Gun& gun, int number, GameObject& camera, const PlayerOptions& options, int screenW,
                int screenH) {
@@ -112,6 +114,7 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     controls.btn_GUITexture = &picture;
     controls.btn_Textures = {FireButtonPicture(false), FireButtonPicture(true)};
     controls.zoomButton = ZoomButtonStyle();
+    controls.shootstyle = FireButtonStyle();
     return player;
 }
 
