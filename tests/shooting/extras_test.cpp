@@ -5,6 +5,7 @@
 #include "platform/time.h"
 #include "shooting/as_sound_on_hit.h"
 #include "shooting/scope_extras.h"
+#include "shooting/shooting_dump.h"
 #include "shooting_fixture.h"
 
 namespace rl::test {
@@ -134,6 +135,22 @@ TEST_F(Extras, DarkZoneFadesWhileThePlayerIsInside) {
     Frames(120);
     EXPECT_EQ(fade.fadeState, AtmoXfade::FadeBright);
     EXPECT_GT(light.intensity, 0.6f);
+}
+
+}  // namespace
+}  // namespace rl::test
+
+namespace rl::test {
+namespace {
+
+TEST_F(ShootingTest, StateDumpShowsTheRifleAndTheLook) {
+    Player(3);
+    holder().Shoot();
+    Frame();
+    const std::string json = ShootingDumpJson(rt);
+    for (const char* part : {"\"name\": \"Gun3\"", "\"gunState\": 1", "\"AmmoIn\": 0", "\"Zooming\": false",
+                             "\"actionCamera\": null", "\"bullets\": 1"})
+        EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
 }
 
 }  // namespace
