@@ -4,12 +4,15 @@
 
 #include "content/levels/level6_scene.h"
 #include "content/menus/menu_scenes.h"
+#include "menus/menus_dump.h"
 #include "platform/runtime.h"
 #include "state/scene_catalogue.h"
 
 namespace rl {
 
 void RegisterGameScenes(Runtime& rt) {
+    // The menus' section of the state dump comes with their scenes.
+    RegisterMenusDump();
     const std::map<std::string_view, Runtime::SceneBuilder> built{
         {scenes::Newmenu, content::BuildNewmenu},
         {scenes::AnimalSelection, content::BuildAnimalSelection},
