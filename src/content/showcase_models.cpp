@@ -1,5 +1,7 @@
 #include "content/showcase_models.h"
 
+#include "content/animals/animal_models.h"
+
 #include <string>
 
 #include "platform/render.h"
@@ -8,6 +10,7 @@
 namespace rl::content {
 
 GameObject& AnimalShowcaseModel(Runtime& rt, std::string_view name) {
+    if (AnimalKind kind; AnimalKindFromName(name, kind)) return BuildAnimalModel(rt, kind, name);
     GameObject& obj = rt.CreateObject(std::string(name));
     obj.AddComponent<MeshRenderer>(AnimalShowcaseMesh(name), Material{});
     return obj;

@@ -1,5 +1,6 @@
 #include "mission/gui_controller.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "mission/coins.h"

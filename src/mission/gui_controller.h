@@ -49,8 +49,8 @@ public:
         homestyle, nextstyle, upgradebtn;
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
-    SoundClip btnaudio, completesound, failedsound;
-    Ref<GameObject> timeraudio;  // plays the last-seconds tick while active
+    AudioClipPtr btnaudio, completesound, failedsound;  // played on the HUD object's audio source
+    Ref<GameObject> timeraudio;                         // plays the last-seconds tick while active
 
     void Awake() override;
     void Start() override;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/random.h"
-#include "platform/time.h"
+#include "shooting/as_sound_on_hit.h"
 
 namespace rl {
 
@@ -21,17 +20,21 @@ void AS_BulletHiter::Awake() {
 
 void AS_BulletHiter::OnHit(const HitRecord&, GameObject*) {}
 
+// The emitter picks one of the zone's sounds and follows slow motion while it sounds.
 void AS_BulletHiter::AddAudio(Vec3 point) {
     Runtime& rt = World();
-    GameObject& emitter = rt.CreateObject("SoundHit");
-    emitter.transform().SetPosition(point);
-    if (!Sounds.empty()) {
-        const SoundClip& clip =
-            Sounds[static_cast<size_t>(Random::Range(0, static_cast<int>(Sounds.size())))];
-        // Slow motion lowers the pitch with the game, but never below half.
-        MissionSound::PlayOneShot(emitter, clip, std::max(0.5f, Time::timeScale()));
+    GameObject* made = nullptr;
+    {
+        Runtime::BuildScope scope(rt);  // the emitter wakes with its sounds in place
+        GameObject& emitter = rt.CreateObject("SoundHit");
+        made = &emitter;
+        emitter.transform().SetPosition(point);
+        AudioSource& source = emitter.AddComponent<AudioSource>();
+        source.playOnAwake = false;
+        source.spatialBlend = 1;
+        emitter.AddComponent<AS_SoundOnHit>().Sounds = Sounds;
     }
-    rt.Destroy(emitter, kHitSoundLife);
+    rt.Destroy(*made, kHitSoundLife);
 }
 
 void Hit_Body::Start() {

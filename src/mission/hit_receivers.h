@@ -30,7 +30,7 @@ public:
     Vec3 PositionFocusOffset{0};  // hit point minus this object's position; the bullet writes it
     Prefab ParticleHit;           // impact effect the bullet places at the hit point; may be empty
     Ref<GameObject> RootObject;   // what the action camera treats as the whole target
-    std::vector<SoundClip> Sounds;
+    std::vector<AudioClipPtr> Sounds;
 
     void Awake() override;
     virtual void OnHit(const HitRecord& hit, GameObject* bullet);

@@ -1,25 +1,27 @@
 #pragma once
-// Sound cues of the mission scripts: a clip of the game's sound library, named, played once on an
-// object. Every play is also noted, so a headless hunt can tell which jingles and clicks sounded.
+// How the mission scripts play their sounds: once, on an object's own audio source (added when the
+// object has none). Every play is also noted, so a headless hunt can tell which jingles and clicks
+// sounded and how often.
 #include <string>
 #include <vector>
+
+#include "platform/audio.h"
 
 namespace rl {
 
 class GameObject;
 
-using SoundClip = std::string;  // name in the sound library; empty plays nothing
-
 namespace MissionSound {
 
 struct Played {
     std::string object;
-    SoundClip clip;
+    std::string clip;
     float pitch;
 };
 
-void PlayOneShot(GameObject& on, const SoundClip& clip, float pitch = 1.f);
-const std::vector<Played>& played();
+// A null clip plays nothing. `spatial` places the sound at the object instead of in both ears.
+void PlayOneShot(GameObject& on, const AudioClipPtr& clip, float pitch = 1.f, bool spatial = false);
+const std::vector<Played>& played();  // the recent plays, oldest first
 void ClearPlayed();
 
 }  // namespace MissionSound

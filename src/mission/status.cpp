@@ -3,6 +3,7 @@
 #include "mission/gui_score.h"
 #include "platform/random.h"
 #include "platform/rigidbody.h"
+#include "shooting/as_action_camera.h"
 #include "state/scene_catalogue.h"
 
 namespace rl {
@@ -26,12 +27,8 @@ void Status::Dead(int index) {
     Runtime& rt = World();
     Transform& self = transform();
     GameObject& copy = rt.Instantiate(deadbody[static_cast<size_t>(index)], self.position(), self.rotation());
-    actioncam = nullptr;
-    for (auto& obj : rt.objects())
-        if (!obj->destroyed())
-            for (auto& c : obj->components())
-                if (auto* cam = dynamic_cast<ActionCameraTargets*>(c.get())) actioncam = cam;
-    if (actioncam) actioncam->SetObjectTarget(&copy);
+    actioncam = rt.FindObjectOfType<AS_ActionCamera>();
+    if (actioncam) actioncam->ObjectTarget = &copy;
     CopyPose(self, copy.transform());
     GUI_Score::score += 1;
     rt.Destroy(copy, kDeadBodyLife);
@@ -46,8 +43,8 @@ void Status::CopyPose(Transform& living, Transform& dead) {
     if (Rigidbody* livingBody = living.gameObject().GetComponent<Rigidbody>(); livingBody && deadBody)
         deadBody->SetVelocity(livingBody->velocity());
     const bool isRoot = dead.gameObject().name == deadbodyRootName;
-    if (isRoot && actioncam && actioncam->objectTargetRoot() == &gameObject())
-        actioncam->SetObjectTarget(&dead.gameObject());
+    if (isRoot && actioncam && actioncam->ObjectTargetRoot.get() == &gameObject())
+        actioncam->ObjectTarget = &dead.gameObject();
     // The shot's push goes into the ragdoll's root part.
     if (isRoot && deadBody) deadBody->AddForce(velositydamage, ForceMode::Impulse);
     for (Transform* deadChild : dead.children())

@@ -11,14 +11,7 @@
 
 namespace rl {
 
-// What the damage model asks of the scene's action camera: which object it treats as the whole
-// target, and which object it should look at from now on.
-class ActionCameraTargets {
-public:
-    virtual ~ActionCameraTargets() = default;
-    virtual GameObject* objectTargetRoot() const = 0;
-    virtual void SetObjectTarget(GameObject* target) = 0;
-};
+class AS_ActionCamera;
 
 class Status : public Component {
 public:
@@ -26,7 +19,7 @@ public:
     Vec3 velositydamage{0};
     std::vector<Prefab> deadbody;
     std::string deadbodyRootName = "Root";
-    ActionCameraTargets* actioncam = nullptr;  // looked up at death
+    Ref<AS_ActionCamera> actioncam;  // the scene's action camera, looked up at death
 
     void ApplyDamage(int damage, Vec3 velocity);
     void ApplyDamage(int damage, Vec3 velocity, int deadIndex);

@@ -11,7 +11,12 @@
 namespace rl {
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(std::max(1, sampleRate)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {
+    if (sampleRate_ <= 0) {
+        Log::Warn("sound '{}' was given a sample rate of {}; it is taken as 44100 Hz", name_, sampleRate_);
+        sampleRate_ = 44100;
+    }
+}
 
 // ---- components ----
 
@@ -180,7 +185,9 @@ bool AudioSystem::IsPlaying(const AudioSource& owner) const {
 }
 
 void AudioSystem::BeginFrame() {
-    if (Runtime::HasCurrent()) backend_->Advance(Runtime::Current().time().unscaledDeltaTime);
+    // Sound runs in real time: slow motion and pauses of game time do not stretch it.
+    if (Runtime* rt = runtime_ ? runtime_ : Runtime::HasCurrent() ? &Runtime::Current() : nullptr)
+        backend_->Advance(rt->time().unscaledDeltaTime);
     std::erase_if(voices_, [&](const Voice& v) {
         if (backend_->IsPlaying(v.id)) return false;
         backend_->Stop(v.id);
@@ -200,6 +207,7 @@ void AudioSystem::Replace(Runtime& rt, std::unique_ptr<AudioBackend> backend) {
     auto next = std::make_unique<AudioSystem>(std::move(backend));
     // The ears carry over; what was sounding stops with the old mixer.
     if (AudioSystem* old = rt.TryGet<AudioSystem>()) next->listeners_ = std::move(old->listeners_);
+    next->Attach(rt);
     rt.Install(std::move(next));
 }
 

@@ -105,6 +105,8 @@ public:
 
     // Installs a system over this backend in rt, keeping the listeners of the one it replaces.
     static void Replace(Runtime& rt, std::unique_ptr<AudioBackend> backend);
+    // The runtime whose real-time clock the mixer follows (else the current one).
+    void Attach(Runtime& rt) { runtime_ = &rt; }
 
 private:
     friend class AudioSource;
@@ -125,6 +127,7 @@ private:
     void PlaceEar();
 
     std::unique_ptr<AudioBackend> backend_;
+    Runtime* runtime_ = nullptr;
     std::vector<Voice> voices_;
     std::vector<AudioListener*> listeners_;
     Vec3 earPosition_{0};

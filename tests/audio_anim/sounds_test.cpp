@@ -62,6 +62,7 @@ TEST(Sounds, EveryClipIsAudibleUnclippedAndOfASensibleLength) {
             }
     }
     EXPECT_EQ(seen.size(), 32u);
+    EXPECT_EQ(content::Sound(content::sound::kWolfHowl)->name(), "wolf_howl");
 }
 
 TEST(Sounds, LoopsJoinWithoutAClick) {

@@ -62,6 +62,21 @@ TEST_F(Paint, ScaleModesFitFillOrCrop) {
     }
 }
 
+TEST_F(Paint, ControlPicturesShrinkToFitButNeverGrow) {
+    Texture big(200, 100), small(20, 10);
+    GuiStyle style;  // no background, no padding: the picture is all that is drawn
+    style.alignment = TextAnchor::MiddleCenter;
+    script->draw = [&] {
+        Gui::Button({0, 0, 100, 100}, &big, style);
+        style.alignment = TextAnchor::LowerRight;
+        Gui::Label({0, 0, 100, 100}, &small, style);
+        style.alignment = TextAnchor::MiddleCenter;
+    };
+    Frame();
+    EXPECT_EQ(QuadOf(big).first, (Rect{0, 25, 100, 50}));
+    EXPECT_EQ(QuadOf(small).first, (Rect{80, 90, 20, 10}));
+}
+
 TEST_F(Paint, BackgroundColourPictureAndTint) {
     auto frame = std::make_shared<Texture>(16, 16);
     GuiStyle style;

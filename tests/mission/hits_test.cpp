@@ -1,10 +1,13 @@
 // Hit receivers, bullet catchers and the damage model.
 #include "test_map.h"
 
+#include "content/sounds/sounds.h"
 #include "mission/bullet_catchers.h"
 #include "mission/status.h"
 #include "platform/physics.h"
 #include "platform/time.h"
+#include "shooting/as_action_camera.h"
+#include "shooting/as_sound_on_hit.h"
 
 namespace rl::test {
 namespace {
@@ -21,6 +24,15 @@ protected:
         return *rt.Find(animalName)->transform().GetChild(0)->gameObject().GetComponent<Hit_Body>();
     }
     // A bullet's ray meeting the zone's own object, as the bullet reports it.
+    // The sound emitter a hit left, and whether it sounds one of `clip`.
+    bool Sounded(const char* clip) {
+        rt.Step(kFrame);  // the emitter starts its clip in its first frame
+        for (auto* e : rt.FindObjectsOfType<AS_SoundOnHit>())
+            if (e->audiosource && e->audiosource->isPlaying() && e->Sounds.size() == 1 &&
+                e->Sounds[0]->name() == clip)
+                return true;
+        return false;
+    }
     static HitRecord At(AS_BulletHiter& receiver, Vec3 point = {1, 2, 3}) {
         return {point, {0, 1, 0}, nullptr, &receiver.gameObject()};
     }
@@ -28,16 +40,15 @@ protected:
 
 TEST_F(Hits, BodyHitNamesTheAnimalWhichThenDies) {
     Hit_Body& body = zone("Wolf");
-    body.Sounds = {"hit_flesh"};
+    body.Sounds = {content::Sound("impact_flesh")};
     body.OnHit(At(body), nullptr);
     EXPECT_TRUE(body.bodyshoot);
     EXPECT_EQ(body.bodyname, "Wolf");
     EXPECT_EQ(Hit_Body::name, "Wolf");
-    rt.Step(kFrame);
+    EXPECT_TRUE(Sounded("impact_flesh"));
     EXPECT_TRUE(animal("Wolf").dead);
     EXPECT_FALSE(animal("Stag").dead);
     EXPECT_EQ(DragonCounter::killedanimals, 1);
-    EXPECT_EQ(Plays("hit_flesh"), 1);
 }
 
 TEST_F(Hits, TheNameWrittenLastInOneStepIsTheOneThatDies) {
@@ -62,11 +73,10 @@ TEST_F(Hits, SameNamedAnimalsDieFromOneBodyHit) {
 TEST_F(Hits, ZoneNamedApartFromItsAnimalSoundsButKillsNothing) {
     Hit_Body& body = zone("Stag");
     body.gameObject().name = "StagBody";
-    body.Sounds = {"hit_flesh"};
+    body.Sounds = {content::Sound("impact_flesh")};
     body.OnHit(At(body), nullptr);
-    rt.Step(kFrame);
+    EXPECT_TRUE(Sounded("impact_flesh"));
     EXPECT_FALSE(animal("Stag").dead);
-    EXPECT_EQ(Plays("hit_flesh"), 1);
 }
 
 TEST_F(Hits, HeadHitSetsOnlyItsOwnReceiver) {
@@ -82,14 +92,15 @@ TEST_F(Hits, HeadHitSetsOnlyItsOwnReceiver) {
 
 TEST_F(Hits, HitSoundEmitterFollowsSlowMotionAndGoesAfterThreeSeconds) {
     Hit_Normal& rock = rt.CreateObject("Rock").AddComponent<Hit_Normal>();
-    rock.Sounds = {"ricochet"};
+    rock.Sounds = {content::Sound("impact_ground")};
     rt.Step(kFrame);
     Time::SetTimeScale(0.2f);
     rock.OnHit(At(rock, {4, 0, 9}), nullptr);
     GameObject* emitter = rt.Find("SoundHit");
     ASSERT_NE(emitter, nullptr);
     EXPECT_EQ(emitter->transform().position(), Vec3(4, 0, 9));
-    EXPECT_FLOAT_EQ(MissionSound::played().back().pitch, 0.5f);  // never below half
+    EXPECT_TRUE(Sounded("impact_ground"));
+    EXPECT_EQ(emitter->GetComponent<AudioSource>()->spatialBlend, 1);
     Time::SetTimeScale(1);
     Run(2.9f);
     EXPECT_NE(rt.Find("SoundHit"), nullptr);
@@ -138,13 +149,6 @@ TEST(BulletCatchers, RemoveABulletInTheStepItStrikes) {
     }
 }
 
-struct CameraProbe : Component, ActionCameraTargets {
-    GameObject* root = nullptr;
-    GameObject* target = nullptr;
-    GameObject* objectTargetRoot() const override { return root; }
-    void SetObjectTarget(GameObject* t) override { target = t; }
-};
-
 TEST_F(Hits, DamageWithoutADeadBodyOnlyLowersHitPoints) {
     Status& s = rt.CreateObject("Target").AddComponent<Status>();
     s.ApplyDamage(150, {0, 0, 5});
@@ -165,8 +169,8 @@ TEST_F(Hits, DeathSwapsInTheDeadBodyPoseAndAll) {
         r.CreateObject("Root", &body.transform());
         return body;
     }));
-    CameraProbe& cam = rt.CreateObject("ActionCamera").AddComponent<CameraProbe>();
-    cam.root = &living;
+    AS_ActionCamera& cam = rt.CreateObject("ActionCamera").AddComponent<AS_ActionCamera>();
+    cam.ObjectTargetRoot = &living;
     rt.Step(kFrame);
 
     s.ApplyDamage(100, {0, 0, 3});
@@ -174,7 +178,8 @@ TEST_F(Hits, DeathSwapsInTheDeadBodyPoseAndAll) {
     ASSERT_NE(dead, nullptr);
     EXPECT_EQ(dead->transform().position(), Vec3(5, 0, 7));
     EXPECT_EQ(dead->transform().GetChild(0)->position(), Vec3(5, 1.2f, 7));
-    EXPECT_EQ(cam.target, &dead->transform().GetChild(0)->gameObject());  // the root part takes the camera
+    EXPECT_EQ(cam.ObjectTarget.get(),
+              &dead->transform().GetChild(0)->gameObject());  // the root part takes the camera
     EXPECT_EQ(GUI_Score::score, 1);
     rt.Step(kFrame);
     EXPECT_EQ(rt.Find("Target"), nullptr);

@@ -252,6 +252,8 @@ TEST_F(Hunt, TickSoundsOnlyForTheLastFiveSecondsWithEffectsOn) {
         }
         const std::set<int> expected = fx == 1 ? std::set<int>{0, 1, 2, 3, 4} : std::set<int>{};
         EXPECT_EQ(tickedAt, expected);
+        EXPECT_EQ(Plays(content::kTimerTickSound) >= 4, fx == 1);  // a tick a second from 4 down
+        MissionSound::ClearPlayed();
     }
 }
 
@@ -378,6 +380,17 @@ TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
     EXPECT_EQ(Stored(keys::StagLevelCompleted), 3);
     EXPECT_EQ(hud().level, 4);  // build index of "Level3" plus 1
     EXPECT_EQ(Stored(keys::LastLevel), 4);
+}
+
+TEST_F(Hunt, AWinNeverLowersTheCareerProgress) {
+    PlayerPrefs::SetInt(keys::LastLevel, 9);  // "Level9" won before
+    Select(1, 60);
+    Load(scenes::Level1);
+    Begin();
+    DragonCounter::killedanimals = 1;
+    ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+    EXPECT_EQ(hud().level, 2);
+    EXPECT_EQ(Stored(keys::LastLevel), 9);
 }
 
 TEST_F(Hunt, UpgradeHintHidesTwoSecondsAfterItShows) {

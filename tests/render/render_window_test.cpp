@@ -37,7 +37,7 @@ class WindowRig : public ::testing::Test {
 protected:
     static constexpr int kW = 320, kH = 240;
     Runtime rt;
-    std::unique_ptr<Window> window;
+    Window* window = nullptr;
     // Unique, so xdotool finds this window and not one of a test running beside it.
     const std::string title = "Ridgeline test " + std::to_string(getpid());
 
@@ -49,13 +49,19 @@ protected:
         o.height = kH;
         o.vsync = false;
         o.title = title;
-        std::string error;
-        window = Window::Open(o, error);
+        // One window serves every test and stays open until the process ends: closing it unloads
+        // the GL driver, whose own allocations would then show up as nameless leaks.
+        static std::string error;
+        static Window* const shared = Window::Open(o, error).release();
+        window = shared;
         ASSERT_TRUE(window) << error;
         ASSERT_EQ(window->width(), kW);
         rt.Get<Input>().SetScreenSize(kW, kH);
     }
-    void TearDown() override { Gui::FrameDrawList().Clear(); }
+    void TearDown() override {
+        Gui::FrameDrawList().Clear();
+        if (window) window->PumpEvents(rt.Get<Input>());  // presents the last frame
+    }
 
     Camera& AddCamera(const char* name, Vec3 at, float depth = 0) {
         auto& o = rt.CreateObject(name);

@@ -1,6 +1,7 @@
 #include "content/hud/build_hud.h"
 
 #include "content/hud/hud_art.h"
+#include "content/sounds/sounds.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
@@ -13,16 +14,17 @@
 namespace rl::content {
 
 namespace {
-// The last-seconds tick: one tick when it switches on and one per real second while it stays on.
+// The last-seconds tick: one tick when it switches on and one per second of game time while it stays
+// on, in step with the countdown.
 class TimerTick : public Component {
 public:
-    SoundClip clip = kTimerTickSound;
+    AudioClipPtr clip = Sound(kTimerTickSound);
     void OnEnable() override {
         sinceTick_ = 0;
         MissionSound::PlayOneShot(gameObject(), clip);
     }
     void Update() override {
-        sinceTick_ += Time::unscaledDeltaTime();
+        sinceTick_ += Time::deltaTime();
         if (sinceTick_ < 1) return;
         sinceTick_ -= 1;
         MissionSound::PlayOneShot(gameObject(), clip);
@@ -39,11 +41,13 @@ HudObjects BuildHud(Runtime& rt) {
     HudObjects out{};
 
     GameObject& tick = rt.CreateObject("TimerAudio");
+    tick.AddComponent<AudioSource>().playOnAwake = false;
     tick.AddComponent<TimerTick>();
     tick.SetActive(false);
     out.timeraudio = &tick;
 
     GameObject& hudObject = rt.CreateObject("GUI");
+    hudObject.AddComponent<AudioSource>().playOnAwake = false;
     GUI_Controller& hud = hudObject.AddComponent<GUI_Controller>();
     hud.startstyle = art.startstyle;
     hud.textstyle = art.textstyle;
@@ -66,9 +70,9 @@ HudObjects BuildHud(Runtime& rt) {
     hud.gameoverTexture = art.gameoverTexture;
     hud.completedtext = art.completedtext;
     hud.failedtext = art.failedtext;
-    hud.btnaudio = kClickSound;
-    hud.completesound = kCompleteSound;
-    hud.failedsound = kFailedSound;
+    hud.btnaudio = Sound(kClickSound);
+    hud.completesound = Sound(kCompleteSound);
+    hud.failedsound = Sound(kFailedSound);
     hud.timeraudio = &tick;
     out.hud = &hud;
 

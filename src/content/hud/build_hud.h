@@ -25,10 +25,10 @@ struct HudObjects {
 
 HudObjects BuildHud(Runtime& rt);
 
-// Sound library names the HUD plays.
+// Names in the sound library of what the HUD plays.
 inline constexpr const char* kClickSound = "button_click";
 inline constexpr const char* kTimerTickSound = "timer_tick";
-inline constexpr const char* kCompleteSound = "mission_complete";
+inline constexpr const char* kCompleteSound = "mission_success";
 inline constexpr const char* kFailedSound = "mission_failed";
 
 }  // namespace rl::content

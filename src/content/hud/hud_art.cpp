@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "content/hud/hud_paint.h"
+#include "content/menus/paint.h"
+#include "platform/gui_font.h"
 
 namespace rl::content {
 
 namespace {
-using paint::Align;
+enum class Align { Left, Center, Right };
 
 // Pictures are painted finer than the canvas so they stay crisp on large phone screens.
 constexpr float kDetail = 1.5f;
@@ -34,28 +35,65 @@ Color Darker(Color c, float f) {
 struct Pic {
     TexturePtr tex;
     float s;
-    Pic(std::string name, float w, float h, float detail = kDetail)
-        : tex(std::make_shared<Texture>(static_cast<int>(std::ceil(w * detail)),
-                                        static_cast<int>(std::ceil(h * detail)))),
-          s(detail) {
-        tex->name = std::move(name);
-    }
+    Pic(std::string_view name, float w, float h, float detail = kDetail)
+        : tex(paint::NewTexture(static_cast<int>(std::ceil(w * detail)),
+                                static_cast<int>(std::ceil(h * detail)), name)),
+          s(detail) {}
     Rect R(Rect r) const { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
+    static Rect Grow(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
     void Round(Rect r, float radius, Color top, Color bottom) {
-        paint::RoundRect(*tex, R(r), radius * s, top, bottom);
+        const Rect px = R(r);
+        const float rad = radius * s;
+        paint::Fill(
+            *tex, [&](Vec2 q) { return paint::Box(q, px, rad); }, paint::Vertical(px, top, bottom),
+            Grow(px, 1));
     }
     void Outline(Rect r, float radius, float width, Color c) {
-        paint::RoundRectOutline(*tex, R(r), radius * s, width * s, c);
+        const Rect px = R(r);
+        const float rad = radius * s, w = width * s;
+        const paint::Sdf rim = [&](Vec2 q) { return std::abs(paint::Box(q, px, rad) + w / 2) - w / 2; };
+        // Only the rim can be touched: four bands along the edges, not the whole inside.
+        const float band = std::max(rad, w) + 2;
+        if (px.width <= 2 * band || px.height <= 2 * band) {
+            paint::Fill(*tex, rim, c, Grow(px, 1));
+            return;
+        }
+        paint::Fill(*tex, rim, c, {px.x - 1, px.y - 1, px.width + 2, band + 1});
+        paint::Fill(*tex, rim, c, {px.x - 1, px.y + px.height - band, px.width + 2, band + 1});
+        paint::Fill(*tex, rim, c, {px.x - 1, px.y + band, band + 1, px.height - 2 * band});
+        paint::Fill(*tex, rim, c, {px.x + px.width - band, px.y + band, band + 1, px.height - 2 * band});
     }
-    void Circle(Vec2 o, float r, Color c) { paint::Circle(*tex, o * s, r * s, c); }
-    void Ring(Vec2 o, float r, float w, Color c) { paint::Ring(*tex, o * s, r * s, w * s, c); }
-    void Line(Vec2 a, Vec2 b, float w, Color c) { paint::Line(*tex, a * s, b * s, w * s, c); }
-    // `cell` in canvas units; text height is 7 cells.
-    void Text(std::string_view text, float x, float y, float cell, Color c, Align align = Align::Left) {
-        paint::Text(*tex, text, x * s, y * s, cell * s, c, align);
+    void Circle(Vec2 o, float r, Color c) {
+        const Vec2 po = o * s;
+        const float pr = r * s;
+        paint::Fill(*tex, [&](Vec2 q) { return paint::Circle(q, po, pr); }, c,
+                    {po.x - pr - 1, po.y - pr - 1, 2 * pr + 2, 2 * pr + 2});
     }
-    float w() const { return static_cast<float>(tex->width()) / s; }
-    float h() const { return static_cast<float>(tex->height()) / s; }
+    void Ring(Vec2 o, float r, float w, Color c) {
+        const Vec2 po = o * s;
+        const float pr = r * s, hw = w * s / 2;
+        paint::Fill(*tex, [&](Vec2 q) { return paint::Ring(q, po, pr, hw); }, c,
+                    {po.x - pr - hw - 1, po.y - pr - hw - 1, 2 * (pr + hw) + 2, 2 * (pr + hw) + 2});
+    }
+    void Line(Vec2 a, Vec2 b, float w, Color c) {
+        const Vec2 pa = a * s, pb = b * s;
+        const float hw = w * s / 2;
+        paint::Fill(*tex, [&](Vec2 q) { return paint::Segment(q, pa, pb, hw); }, c,
+                    {std::min(pa.x, pb.x) - hw - 1, std::min(pa.y, pb.y) - hw - 1,
+                     std::abs(pb.x - pa.x) + 2 * hw + 2, std::abs(pb.y - pa.y) + 2 * hw + 2});
+    }
+    // A caption in the GUI's bold face, `size` canvas units high, its middle at `midY`; `x` is its left
+    // edge, centre or right edge by `align`. A dark outline keeps it readable on any background.
+    void Text(std::string_view text, float x, float midY, float size, Color c, Align align = Align::Left) {
+        const float px = size * s;
+        float width = 0;
+        if (const FontFace* face = GuiFonts::Face(FontStyle::Bold))
+            width = GuiFonts::Layout(*face, text, std::round(px), 0).width;
+        float cx = x * s;
+        if (align == Align::Left) cx += width / 2;
+        if (align == Align::Right) cx -= width / 2;
+        paint::Text(*tex, text, {cx, midY * s}, px, c, {0, 0, 0, 0.6f}, std::clamp(px * 0.06f, 1.f, 2.5f));
+    }
 };
 
 // A dark glass panel with an amber trim.
@@ -77,24 +115,16 @@ void HeartIcon(Pic& p, Vec2 o, float size) {
     const float r = size * 0.5f;
     const Vec2 a = (o + Vec2{-r * 0.48f, -r * 0.2f}) * p.s, b = (o + Vec2{r * 0.48f, -r * 0.2f}) * p.s;
     const float lobe = r * 0.55f * p.s;
-    const Vec2 t0 = (o + Vec2{-r * 0.98f, -r * 0.02f}) * p.s, t1 = (o + Vec2{r * 0.98f, -r * 0.02f}) * p.s,
-               t2 = (o + Vec2{0, r * 0.95f}) * p.s;
-    auto edge = [](Vec2 q, Vec2 e0, Vec2 e1) {  // signed distance to the edge's line
-        const Vec2 d = glm::normalize(e1 - e0);
-        return (q.x - e0.x) * d.y - (q.y - e0.y) * d.x;
-    };
-    paint::Shape(
-        *p.tex, {(o.x - r) * p.s, (o.y - r) * p.s, 2 * r * p.s, 2 * r * p.s},
-        [&](float x, float y) {
-            const Vec2 q{x, y};
-            const float circles = std::min(glm::length(q - a) - lobe, glm::length(q - b) - lobe);
-            const float d0 = edge(q, t0, t1), d1 = edge(q, t1, t2), d2 = edge(q, t2, t0);
-            const float tri = std::min(std::max({d0, d1, d2}), std::max({-d0, -d1, -d2}));
-            return std::min(circles, tri);
+    const Vec2 point[3] = {(o + Vec2{-r * 0.98f, -r * 0.02f}) * p.s, (o + Vec2{r * 0.98f, -r * 0.02f}) * p.s,
+                           (o + Vec2{0, r * 0.95f}) * p.s};
+    const Rect area{(o.x - r) * p.s, (o.y - r) * p.s, 2 * r * p.s, 2 * r * p.s};
+    paint::Fill(
+        *p.tex,
+        [&](Vec2 q) {
+            const float circles = std::min(paint::Circle(q, a, lobe), paint::Circle(q, b, lobe));
+            return std::min(circles, paint::Polygon(q, point));
         },
-        [&](float v) {
-            return Color{0.86f - 0.25f * v, 0.16f, 0.13f, 1};
-        });
+        paint::Vertical(area, {0.86f, 0.16f, 0.13f, 1}, {0.61f, 0.16f, 0.13f, 1}), area);
     p.Circle(o + Vec2{-r * 0.55f, -r * 0.32f}, r * 0.16f, {1, 1, 1, 0.55f});
 }
 
@@ -127,7 +157,7 @@ TexturePtr ButtonFace(std::string name, float w, float h, std::string_view word,
     p.Round({2, 1 + sink, w - 4, h - 6}, h * 0.28f, Darker(top, k), Darker(bottom, k));
     p.Outline({2, 1 + sink, w - 4, h - 6}, h * 0.28f, 2.5f, Darker(kEdge, k));
     p.Round({10, 5 + sink, w - 20, (h - 6) * 0.38f}, h * 0.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0.02f});  // gloss
-    p.Text(word, w / 2, (h - 6) / 2 + sink + 1 - 3.5f * cell, cell, kInk, Align::Center);
+    p.Text(word, w / 2, (h - 6) / 2 + sink + 1, cell * 8.5f, kInk, Align::Center);
     return p.tex;
 }
 
@@ -157,7 +187,7 @@ TexturePtr StartPanel() {
     p.Round({24, 26, 452, 86}, 14, {0.22f, 0.34f, 0.16f, 0.95f}, {0.10f, 0.18f, 0.08f, 0.95f});
     p.Outline({24, 26, 452, 86}, 14, 2, kEdge);
     ReticleIcon(p, {72, 69}, 24);
-    p.Text("MISSION", 270, 47, 6.2f, kAmber, Align::Center);
+    p.Text("MISSION", 270, 69, 56, kAmber, Align::Center);
     // Rules under the title, then quiet space for the hint and the advice the HUD writes there.
     p.Line({40, 136}, {460, 136}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
     p.Line({40, 420}, {460, 420}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
@@ -186,8 +216,8 @@ TexturePtr UpgradeHint() {
     Pic p("hud_upgrade_hint", 280, 140);
     Panel(p, {3, 3, 274, 134}, 16);
     RifleIcon(p, {104, 34}, 120, kAmber);
-    p.Text("UPGRADE YOUR", 140, 76, 3.2f, kInk, Align::Center);
-    p.Text("WEAPON!", 140, 102, 3.2f, kAmber, Align::Center);
+    p.Text("UPGRADE YOUR", 140, 88, 27, kInk, Align::Center);
+    p.Text("WEAPON!", 140, 114, 27, kAmber, Align::Center);
     return p.tex;
 }
 
@@ -203,7 +233,7 @@ TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word,
     Pic p(std::move(name), w, h);
     p.Round({2, 2, w - 4, h - 4}, h * 0.3f, top, bottom);
     p.Outline({2, 2, w - 4, h - 4}, h * 0.3f, 3, kEdge);
-    p.Text(word, w / 2, h / 2 - 3.5f * cell, cell, kInk, Align::Center);
+    p.Text(word, w / 2, h / 2, cell * 9, kInk, Align::Center);
     return p.tex;
 }
 
@@ -214,8 +244,8 @@ TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right,
                           const char* const* captions, int count) {
     Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
     p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
-    // Faint rings behind the board, like a scope's view.
-    for (float r : {180.f, 300.f, 420.f}) p.Ring({kHudW / 2, kHudH / 2}, r, 2, {1, 1, 1, 0.04f});
+    // A faint scope ring behind the board.
+    p.Ring({kHudW / 2, kHudH / 2}, 300, 2, {1, 1, 1, 0.05f});
     const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
     Panel(p, {left, top, right - left, bottom - top}, 22);
     for (int i = 0; i < count; ++i) {
@@ -223,8 +253,7 @@ TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right,
         // A faint bar under each row joins the caption to its number.
         p.Round({left + 16, y - 8, right - left - 32, 36}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
         const bool last = i == count - 1;
-        p.Text(captions[i], kRewardColumnX - 16, y + 10 - 3.5f * 2.6f, 2.6f, last ? kAmber : kInk,
-               Align::Right);
+        p.Text(captions[i], kRewardColumnX - 16, y + 10, 22, last ? kAmber : kInk, Align::Right);
     }
     p.Line({left + 24, rows[count - 1] - 14}, {right - 24, rows[count - 1] - 14}, 2,
            {kEdge.r, kEdge.g, kEdge.b, 0.6f});
@@ -267,13 +296,13 @@ HudArt Paint() {
     art.homestyle =
         ButtonStyle("hud_home_button", 200, 64, "HOME", {0.30f, 0.36f, 0.42f, 1}, {0.14f, 0.17f, 0.21f, 1});
     art.nextstyle = ButtonStyle("hud_next_button", 200, 64, "NEXT", kGreen, kGreenDark);
-    art.upgradebtn = ButtonStyle("hud_upgrade_button", 300, 150, "UPGRADE", kRed, kRedDark, 5);
+    art.upgradebtn = ButtonStyle("hud_upgrade_button", 300, 150, "UPGRADE", kRed, kRedDark, 4.2f);
     {
         // The upgrade button also shows what it leads to.
         Pic face("hud_upgrade_button_rifle", 300, 150);
         for (TexturePtr* t : {&art.upgradebtn.normal.background, &art.upgradebtn.active.background}) {
             face.tex = *t;
-            RifleIcon(face, {118, 30}, 100, {1, 1, 1, 0.85f});
+            RifleIcon(face, {118, 28}, 100, {1, 1, 1, 0.85f});
         }
         art.upgradebtn.hover.background = art.upgradebtn.normal.background;
     }

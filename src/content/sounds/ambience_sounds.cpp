@@ -5,7 +5,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -31,7 +31,7 @@ Samples WaterAmbience() {
     struct Bubble {
         float at, hz, decay, gain;
     };
-    std::vector<Bubble> bubbles(220);
+    std::vector<Bubble> bubbles(420);
     for (auto& b : bubbles)
         b = {rng.Range(0, kLoop), 350 * std::pow(5.f, rng.Unit()), rng.Range(0.008f, 0.035f),
              rng.Range(0.03f, 0.16f)};
@@ -129,4 +129,4 @@ Samples NightAmbience() {
     });
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

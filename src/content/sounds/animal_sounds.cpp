@@ -4,7 +4,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -22,7 +22,7 @@ std::function<F3(float)> Mouth(F3 from, F3 to, float seconds) {
 
 // A short call: pitch from `hi` to `lo`, quick rise, fading.
 Samples Grunt(Rng& rng, float seconds, float hi, float lo, F3 mouth, float rough, float breath) {
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = seconds;
     v.pitch = [=](float t) { return lo + (hi - lo) * std::exp(-t / (seconds * 0.5f)); };
     v.formants = [=](float) { return mouth; };
@@ -39,7 +39,7 @@ Samples StagCall() {
     Rng rng(81);
     Samples out(static_cast<size_t>(Frames(2.5f)));
     // The rut roar: one long bellow as the larynx drops (the mouth's resonances fall), then grunts.
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.15f;
     v.pitch = Curve{{0, 95}, {0.3f, 140}, {0.8f, 118}, {1.15f, 82}};
     v.formants = Mouth({420, 1050, 2100}, {300, 720, 1800}, 1.15f);
@@ -59,7 +59,7 @@ Samples StagCall() {
 
 Samples StagDeath() {
     Rng rng(82);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.7f;
     v.pitch = Curve{{0, 135}, {0.25f, 120}, {1.0f, 80}, {1.7f, 58}};
     v.formants = Mouth({480, 1000, 2200}, {300, 650, 1700}, 1.7f);
@@ -77,7 +77,7 @@ Samples StagDeath() {
 
 Samples WolfHowl() {
     Rng rng(91);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 3.3f;
     v.pitch = Curve{{0, 360}, {0.45f, 540}, {0.8f, 590}, {2.2f, 615}, {2.7f, 560}, {3.3f, 400}};
     v.formants = [&](float t) {
@@ -100,7 +100,7 @@ Samples WolfDeath() {
     Samples out(static_cast<size_t>(Frames(1.5f)));
     // Two sharp yelps, then a whimper that trails off.
     for (int k = 0; k < 2; ++k) {
-        VoiceSpec y;
+        VoiceShape y;
         y.seconds = 0.17f;
         y.pitch = Curve{{0, 950}, {0.04f, 1000}, {0.17f, 560}};
         y.formants = [](float) { return F3{1100, 2000, 3100}; };
@@ -109,7 +109,7 @@ Samples WolfDeath() {
         y.breath = 0.15f;
         MixInto(out, Voice(rng, y), 0.27f * k, 1 - 0.2f * k);
     }
-    VoiceSpec w;
+    VoiceShape w;
     w.seconds = 0.85f;
     w.pitch = Curve{{0, 720}, {0.3f, 640}, {0.85f, 430}};
     w.formants = [](float) { return F3{800, 1700, 2900}; };
@@ -124,7 +124,7 @@ Samples WolfDeath() {
 
 Samples BearRoar() {
     Rng rng(101);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 2.1f;
     v.pitch = Curve{{0, 70}, {0.4f, 98}, {1.2f, 86}, {2.1f, 60}};
     v.formants = Mouth({560, 1050, 2300}, {420, 850, 2000}, 2.1f);
@@ -140,7 +140,7 @@ Samples BearRoar() {
 
 Samples BearDeath() {
     Rng rng(102);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 2.3f;
     v.pitch = Curve{{0, 92}, {0.3f, 85}, {1.5f, 60}, {2.3f, 44}};
     v.formants = Mouth({520, 1000, 2200}, {300, 620, 1700}, 2.3f);
@@ -158,7 +158,7 @@ Samples LionRoar() {
     Rng rng(111);
     Samples out(static_cast<size_t>(Frames(3.1f)));
     // The full-throated roar, then the run of grunts a lion ends it with.
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.45f;
     v.pitch = Curve{{0, 120}, {0.45f, 215}, {0.9f, 170}, {1.45f, 105}};
     v.formants = Mouth({720, 1150, 2500}, {420, 800, 2100}, 1.45f);
@@ -178,7 +178,7 @@ Samples LionRoar() {
 
 Samples LionDeath() {
     Rng rng(112);
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 2.0f;
     v.pitch = Curve{{0, 125}, {0.4f, 110}, {1.3f, 72}, {2.0f, 52}};
     v.formants = Mouth({560, 1000, 2300}, {340, 700, 1800}, 2.0f);
@@ -198,7 +198,7 @@ Samples BoarGrunt() {
     // Snorting grunts through the snout: low, pulsed and nasal.
     const float at[] = {0.0f, 0.21f, 0.4f, 0.68f};
     for (int k = 0; k < 4; ++k) {
-        VoiceSpec v;
+        VoiceShape v;
         v.seconds = 0.16f;
         v.pitch = Curve{{0, 105 - 6.f * k}, {0.16f, 82}};
         v.formants = [](float) { return F3{450, 1350, 2600}; };
@@ -217,7 +217,7 @@ Samples BoarDeath() {
     Rng rng(122);
     Samples out(static_cast<size_t>(Frames(1.5f)));
     // The squeal: high and harsh, breaking down into a last grunt.
-    VoiceSpec v;
+    VoiceShape v;
     v.seconds = 1.1f;
     v.pitch = Curve{{0, 850}, {0.18f, 1300}, {0.6f, 1120}, {1.1f, 650}};
     v.formants = [](float) { return F3{1250, 2500, 3800}; };
@@ -235,7 +235,7 @@ Samples RabbitSqueak() {
     Rng rng(131);
     Samples out(static_cast<size_t>(Frames(0.45f)));
     for (int k = 0; k < 2; ++k) {
-        VoiceSpec v;
+        VoiceShape v;
         v.seconds = 0.15f;
         v.pitch = Curve{{0, 1800}, {0.05f, 2450}, {0.15f, 1600}};
         v.formants = [](float) { return F3{2500, 4200, 6200}; };
@@ -275,7 +275,7 @@ Samples DuckQuack() {
         float at, seconds, gain;
     } quacks[] = {{0.0f, 0.22f, 1.0f}, {0.32f, 0.2f, 0.85f}, {0.6f, 0.26f, 0.75f}, {0.92f, 0.2f, 0.5f}};
     for (const auto& q : quacks) {
-        VoiceSpec v;
+        VoiceShape v;
         v.seconds = q.seconds;
         v.pitch = Curve{{0, 235}, {q.seconds * 0.6f, 225}, {q.seconds, 185}};
         v.formants = Mouth({950, 1850, 2950}, {780, 1350, 2700}, q.seconds);
@@ -294,7 +294,7 @@ Samples EagleCry() {
     Samples out(static_cast<size_t>(Frames(1.7f)));
     // The raptor's scream: a short "kee", then a long hoarse cry falling away.
     auto cry = [&](float seconds, Curve pitch) {
-        VoiceSpec v;
+        VoiceShape v;
         v.seconds = seconds;
         v.pitch = pitch;
         v.formants = [](float) { return F3{3000, 5800, 8300}; };
@@ -310,4 +310,4 @@ Samples EagleCry() {
     return out;
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

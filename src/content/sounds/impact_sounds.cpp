@@ -3,7 +3,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -63,4 +63,4 @@ Samples ImpactSnow() {
     return out;
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

@@ -3,7 +3,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -86,4 +86,4 @@ Samples MissionFailed() {
     return out;
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

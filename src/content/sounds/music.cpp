@@ -5,7 +5,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -116,4 +116,4 @@ Samples MusicLoop() {
     });
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

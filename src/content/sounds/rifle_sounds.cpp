@@ -3,7 +3,7 @@
 
 #include "content/sounds/sound_makers.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using namespace synth;
 
@@ -177,4 +177,4 @@ Samples Equip() {
     return out;
 }
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/sounds/sound_makers.h"
+#include "content/sounds/sound_names.h"
 #include "content/sounds/sounds.h"
 #include "platform/log.h"
 
@@ -21,38 +22,38 @@ struct SoundEntry {
 };
 
 constexpr SoundEntry kSounds[] = {
-    {"rifle_shot", sounds::RifleShot, 0.97f, false},
-    {"bolt_start", sounds::BoltStart, 0.6f, false},
-    {"bolt_end", sounds::BoltEnd, 0.6f, false},
-    {"reload_start", sounds::ReloadStart, 0.55f, false},
-    {"reload_end", sounds::ReloadEnd, 0.6f, false},
-    {"shell_clink", sounds::ShellClink, 0.45f, false},
-    {"impact_flesh", sounds::ImpactFlesh, 0.8f, false},
-    {"impact_ground", sounds::ImpactGround, 0.75f, false},
-    {"impact_snow", sounds::ImpactSnow, 0.6f, false},
-    {"button_click", sounds::ButtonClick, 0.5f, false},
-    {"equip", sounds::Equip, 0.55f, false},
-    {"timer_tick", sounds::TimerTick, 0.5f, false},
-    {"mission_success", sounds::MissionSuccess, 0.7f, false},
-    {"mission_failed", sounds::MissionFailed, 0.7f, false},
-    {"stag_call", sounds::StagCall, 0.85f, false},
-    {"stag_death", sounds::StagDeath, 0.8f, false},
-    {"wolf_howl", sounds::WolfHowl, 0.8f, false},
-    {"wolf_death", sounds::WolfDeath, 0.8f, false},
-    {"bear_roar", sounds::BearRoar, 0.9f, false},
-    {"bear_death", sounds::BearDeath, 0.85f, false},
-    {"lion_roar", sounds::LionRoar, 0.9f, false},
-    {"lion_death", sounds::LionDeath, 0.85f, false},
-    {"boar_grunt", sounds::BoarGrunt, 0.8f, false},
-    {"boar_death", sounds::BoarDeath, 0.8f, false},
-    {"rabbit_squeak", sounds::RabbitSqueak, 0.6f, false},
-    {"bird_call", sounds::BirdCall, 0.55f, false},
-    {"duck_quack", sounds::DuckQuack, 0.7f, false},
-    {"eagle_cry", sounds::EagleCry, 0.7f, false},
-    {"water_ambience", sounds::WaterAmbience, 0.4f, true},
-    {"wind_ambience", sounds::WindAmbience, 0.4f, true},
-    {"night_ambience", sounds::NightAmbience, 0.4f, true},
-    {"music_loop", sounds::MusicLoop, 0.6f, true},
+    {sound::kRifleShot, makers::RifleShot, 0.97f, false},
+    {sound::kBoltStart, makers::BoltStart, 0.6f, false},
+    {sound::kBoltEnd, makers::BoltEnd, 0.6f, false},
+    {sound::kReloadStart, makers::ReloadStart, 0.55f, false},
+    {sound::kReloadEnd, makers::ReloadEnd, 0.6f, false},
+    {sound::kShellClink, makers::ShellClink, 0.45f, false},
+    {sound::kImpactFlesh, makers::ImpactFlesh, 0.8f, false},
+    {sound::kImpactGround, makers::ImpactGround, 0.75f, false},
+    {sound::kImpactSnow, makers::ImpactSnow, 0.6f, false},
+    {sound::kButtonClick, makers::ButtonClick, 0.5f, false},
+    {sound::kEquip, makers::Equip, 0.55f, false},
+    {sound::kTimerTick, makers::TimerTick, 0.5f, false},
+    {sound::kMissionSuccess, makers::MissionSuccess, 0.7f, false},
+    {sound::kMissionFailed, makers::MissionFailed, 0.7f, false},
+    {sound::kStagCall, makers::StagCall, 0.85f, false},
+    {sound::kStagDeath, makers::StagDeath, 0.8f, false},
+    {sound::kWolfHowl, makers::WolfHowl, 0.8f, false},
+    {sound::kWolfDeath, makers::WolfDeath, 0.8f, false},
+    {sound::kBearRoar, makers::BearRoar, 0.9f, false},
+    {sound::kBearDeath, makers::BearDeath, 0.85f, false},
+    {sound::kLionRoar, makers::LionRoar, 0.9f, false},
+    {sound::kLionDeath, makers::LionDeath, 0.85f, false},
+    {sound::kBoarGrunt, makers::BoarGrunt, 0.8f, false},
+    {sound::kBoarDeath, makers::BoarDeath, 0.8f, false},
+    {sound::kRabbitSqueak, makers::RabbitSqueak, 0.6f, false},
+    {sound::kBirdCall, makers::BirdCall, 0.55f, false},
+    {sound::kDuckQuack, makers::DuckQuack, 0.7f, false},
+    {sound::kEagleCry, makers::EagleCry, 0.7f, false},
+    {sound::kWaterAmbience, makers::WaterAmbience, 0.4f, true},
+    {sound::kWindAmbience, makers::WindAmbience, 0.4f, true},
+    {sound::kNightAmbience, makers::NightAmbience, 0.4f, true},
+    {sound::kMusicLoop, makers::MusicLoop, 0.6f, true},
 };
 
 const SoundEntry* Entry(std::string_view name) {

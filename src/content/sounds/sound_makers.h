@@ -2,7 +2,7 @@
 // The makers of each family of sounds, in float samples at synth::kRate; the library scales them.
 #include "content/sounds/synth.h"
 
-namespace rl::content::sounds {
+namespace rl::content::makers {
 
 using synth::Samples;
 
@@ -43,4 +43,4 @@ Samples WindAmbience();
 Samples NightAmbience();
 Samples MusicLoop();
 
-}  // namespace rl::content::sounds
+}  // namespace rl::content::makers

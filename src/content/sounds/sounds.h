@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/sounds/sound_names.h"
 #include "platform/audio.h"
 
 namespace rl::content {

@@ -223,7 +223,7 @@ Samples Pluck(Rng& rng, float hz, float seconds, float brightness) {
     return out;
 }
 
-Samples Voice(Rng& rng, const VoiceSpec& v) {
+Samples Voice(Rng& rng, const VoiceShape& v) {
     Samples out(static_cast<size_t>(Frames(v.seconds)));
     Biquad f[3] = {Biquad::BandPass(500, v.formantQ), Biquad::BandPass(1500, v.formantQ),
                    Biquad::BandPass(2500, v.formantQ)};

@@ -104,7 +104,7 @@ Samples Thump(float seconds, float from, float to, float glide, float attack, fl
 Samples Pluck(Rng& rng, float hz, float seconds, float brightness);
 
 // A throat and mouth: a buzzing source (sawtooth, breath noise) shaped by three formant resonances.
-struct VoiceSpec {
+struct VoiceShape {
     float seconds = 1;
     std::function<float(float)> pitch;                    // fundamental, Hz
     std::function<std::array<float, 3>(float)> formants;  // resonances, Hz
@@ -121,7 +121,7 @@ struct VoiceSpec {
     float body = 0;          // low, unfiltered chest resonance
     float lowpass = 0;       // Hz; softens pure calls (0 = open)
 };
-Samples Voice(Rng& rng, const VoiceSpec& spec);
+Samples Voice(Rng& rng, const VoiceShape& shape);
 
 // Renders a loop of `seconds` without a seam: `render` fills twice the length with the same
 // material (its noise and events repeating every `seconds`), and the second half is kept, so

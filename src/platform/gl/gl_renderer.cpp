@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "platform/gl/gl_shaders.h"
@@ -40,10 +41,20 @@ Program::~Program() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool Program::Build(const char* vertex, const char* fragment, const char* label, std::string& error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label, error);
+namespace {
+std::string WithDefines(const char* source, const std::string& defines) {
+    std::string s = source;
+    const size_t eol = s.find('\n');
+    return eol == std::string::npos ? s : s.insert(eol + 1, defines);
+}
+}  // namespace
+
+bool Program::Build(const char* vertex, const char* fragment, const char* label, std::string& error,
+                    const std::string& defines) {
+    const std::string vsText = WithDefines(vertex, defines), fsText = WithDefines(fragment, defines);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vsText.c_str(), label, error);
     if (!vs) return false;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label, error);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fsText.c_str(), label, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;
@@ -60,6 +71,8 @@ bool Program::Build(const char* vertex, const char* fragment, const char* label,
         char log[2048] = {};
         glGetProgramInfoLog(id_, sizeof log, nullptr, log);
         error = Format("the {} shader does not link: {}", label, log);
+        glDeleteProgram(id_);
+        id_ = 0;
         return false;
     }
     return true;
@@ -94,14 +107,19 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(std::string& error) {
-    if (!scene_.Build(kSceneVertex, kSceneFragment, "scene", error) ||
-        !sky_.Build(kSkyVertex, kSkyFragment, "sky", error) ||
+    // The plain scene program is built now so a driver that cannot run it fails at the start.
+    if (!SceneProgram(0)) {
+        error = "the scene shader cannot be built (see the log)";
+        return false;
+    }
+    if (!sky_.Build(kSkyVertex, kSkyFragment, "sky", error) ||
         !nightVision_.Build(kPostVertex, kNightVisionFragment, "night vision", error) ||
         !grayscale_.Build(kPostVertex, kGrayscaleFragment, "grayscale", error) ||
         !gui_.Build(kGuiVertex, kGuiFragment, "GUI", error))
         return false;
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceVbo_);
+    BuildSkyMeshes();
 
     glGenVertexArrays(1, &guiVao_);
     glGenBuffers(1, &guiVbo_);
@@ -127,8 +145,6 @@ bool Renderer::Init(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    scene_.Use();
-    glUniform1i(scene_.Uniform("uTexture"), 0);
     gui_.Use();
     glUniform1i(gui_.Uniform("uTexture"), 0);
     nightVision_.Use();
@@ -137,6 +153,83 @@ bool Renderer::Init(std::string& error) {
     glUniform1i(grayscale_.Uniform("uSource"), 0);
     glUseProgram(0);
     return true;
+}
+
+void Renderer::BuildSkyMeshes() {
+    // Rings bunch up near the horizon, where the gradient and the fog change fastest.
+    const float lats[] = {-90, -30, -12, -5, -1, 0, 1.5f, 4, 8, 13, 20, 30, 45, 65, 90};
+    const int lons = 48;
+    for (float lat : lats)
+        for (int i = 0; i <= lons; ++i) {
+            const float a = static_cast<float>(i) / lons * 6.2831853f, l = lat * math::kDeg2Rad;
+            skyDome_.positions.push_back({std::cos(l) * std::cos(a), std::sin(l), std::cos(l) * std::sin(a)});
+        }
+    const auto rings = static_cast<uint32_t>(std::size(lats));
+    for (uint32_t r = 0; r + 1 < rings; ++r)
+        for (uint32_t i = 0; i < lons; ++i) {
+            const uint32_t a = r * (lons + 1) + i, b = a + lons + 1;
+            skyDome_.indices.insert(skyDome_.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    sunDisc_.positions.push_back(Vec3(0));
+    for (int i = 0; i <= 24; ++i) {
+        const float a = static_cast<float>(i) / 24 * 6.2831853f;
+        sunDisc_.positions.push_back({std::cos(a), std::sin(a), 0});
+        if (i)
+            sunDisc_.indices.insert(sunDisc_.indices.end(),
+                                    {0, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
+    }
+    // A fixed star field, the same every night.
+    uint32_t seed = 0x9e3779b9u;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return static_cast<float>(seed & 0xffffff) / static_cast<float>(0xffffff);
+    };
+    while (stars_.positions.size() < 900) {
+        const Vec3 d{next() * 2 - 1, next(), next() * 2 - 1};
+        if (glm::length(d) > 1 || glm::length(d) < 0.2f) continue;
+        const float b = 0.35f + 0.65f * next() * next();
+        stars_.indices.push_back(static_cast<uint32_t>(stars_.positions.size()));
+        stars_.positions.push_back(glm::normalize(d));
+        stars_.colors.push_back({b, b, b * (0.9f + 0.2f * next()), 1});
+    }
+}
+
+Program* Renderer::SceneProgram(int variant) {
+    if (scene_[variant]) return scene_[variant].get();
+    if (sceneFailed_[variant]) return nullptr;
+    std::string defines, error;
+    if (variant & 1) defines += "#define FLAT\n";
+    if (variant & 2) defines += "#define TEXTURED\n";
+    if (variant & 4) defines += "#define DOUBLE_SIDED\n";
+    auto p = std::make_unique<Program>();
+    if (!p->Build(kSceneVertex, kSceneFragment, "scene", error, defines)) {
+        Log::Error("{}", error);
+        sceneFailed_[variant] = true;
+        return nullptr;
+    }
+    p->Use();
+    glUniform1i(p->Uniform("uTexture"), 0);
+    scene_[variant] = std::move(p);
+    return scene_[variant].get();
+}
+
+void Renderer::SetPassUniforms(Program& p) {
+    const CameraPass& pass = *pass_;
+    const RenderSettings& rs = rt_->Get<RenderSettings>();
+    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0][0]);
+    glUniform3fv(p.Uniform("uCameraPosition"), 1, &pass.position[0]);
+    glUniform3f(p.Uniform("uSunDirection"), plan_.sunDirection.x, plan_.sunDirection.y, plan_.sunDirection.z);
+    glUniform3f(p.Uniform("uSunColor"), plan_.sunColor.r, plan_.sunColor.g, plan_.sunColor.b);
+    glUniform3f(p.Uniform("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+    const int fogMode = !rs.fog                              ? 0
+                        : rs.fogMode == FogMode::Linear      ? 1
+                        : rs.fogMode == FogMode::Exponential ? 2
+                                                             : 3;
+    glUniform1i(p.Uniform("uFogMode"), fogMode);
+    glUniform3f(p.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    glUniform3f(p.Uniform("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
 }
 
 Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
@@ -279,7 +372,7 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), plan_.instanceData.data());
     }
-    for (const CameraPass& pass : plan_.passes) DrawPass(pass, plan_, rt, width, height);
+    for (const CameraPass& pass : plan_.passes) DrawPass(pass, rt);
     DrawGui(Gui::FrameDrawList(), width, height);
 
     glBindVertexArray(0);
@@ -296,7 +389,7 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-void Renderer::DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& rt, int width, int height) {
+void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
     const Camera& cam = *pass.camera;
     const int* vp = pass.viewport;
     const bool offscreen = !pass.effects.empty();
@@ -332,21 +425,9 @@ void Renderer::DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& 
         case CameraClearFlags::Nothing:
             break;
     }
-    const RenderSettings& rs = rt.Get<RenderSettings>();
-    scene_.Use();
-    glUniformMatrix4fv(scene_.Uniform("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0][0]);
-    glUniform3fv(scene_.Uniform("uCameraPosition"), 1, &pass.position[0]);
-    glUniform3f(scene_.Uniform("uSunDirection"), plan.sunDirection.x, plan.sunDirection.y,
-                plan.sunDirection.z);
-    glUniform3f(scene_.Uniform("uSunColor"), plan.sunColor.r, plan.sunColor.g, plan.sunColor.b);
-    glUniform3f(scene_.Uniform("uAmbient"), rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
-    const int fogMode = !rs.fog                              ? 0
-                        : rs.fogMode == FogMode::Linear      ? 1
-                        : rs.fogMode == FogMode::Exponential ? 2
-                                                             : 3;
-    glUniform1i(scene_.Uniform("uFogMode"), fogMode);
-    glUniform3f(scene_.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glUniform3f(scene_.Uniform("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+    pass_ = &pass;
+    rt_ = &rt;
+    ++passSerial_;
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
     glVertexAttrib3f(kNormal, 0, 1, 0);
     glVertexAttrib2f(kUv, 0, 0);
@@ -360,7 +441,6 @@ void Renderer::DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& 
     // The sky goes after the opaque world so it shades only the pixels nothing covered.
     if (cam.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(pass, rt);
-        scene_.Use();
         glEnable(GL_DEPTH_TEST);
     }
     if (!pass.transparent.empty()) {
@@ -390,50 +470,70 @@ void Renderer::DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& 
         }
     }
     glDisable(GL_SCISSOR_TEST);
-    (void)width;
-    (void)height;
 }
 
 void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     const RenderSettings& rs = rt.Get<RenderSettings>();
     const SkyMaterial& sky = rs.skybox;
-    sky_.Use();
-    const Mat4 inv = glm::inverse(pass.viewProjection);
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inv[0][0]);
-    glUniform3fv(sky_.Uniform("uCameraPosition"), 1, &pass.position[0]);
+    Program& sp = sky_;
+    sp.Use();
+    glUniformMatrix4fv(sp.Uniform("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0][0]);
+    glUniform3fv(sp.Uniform("uCameraPosition"), 1, &pass.position[0]);
     auto color3 = [&](const char* uniform, const char* name) {
         const Color c = sky.GetColor(name);
-        glUniform3f(sky_.Uniform(uniform), c.r, c.g, c.b);
+        glUniform3f(sp.Uniform(uniform), c.r, c.g, c.b);
     };
     color3("uSkyColor", "_SkyColor");
     color3("uHorizonColor", "_HorizonColor");
     color3("uGroundColor", "_GroundColor");
     color3("uSunColor", "_SunColor");
     const Color tint = sky.GetColor("_Tint");
-    glUniform4f(sky_.Uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
+    glUniform4f(sp.Uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
     // The disc follows the scene's light when there is one, so the sun is where the shading says.
-    Vec3 toSun = sky.sunDirection;
+    Vec3 toSun = math::Normalized(sky.sunDirection);
     if (plan_.sunColor.r + plan_.sunColor.g + plan_.sunColor.b > 0) toSun = -plan_.sunDirection;
-    glUniform3f(sky_.Uniform("uSunDirection"), toSun.x, toSun.y, toSun.z);
-    glUniform1f(sky_.Uniform("uSunSize"), sky.GetFloat("_SunSize") * math::kDeg2Rad);
-    glUniform1f(sky_.Uniform("uStars"), sky.night ? std::max(sky.GetFloat("_Stars"), 0.f) : 0.f);
+    const Vec3 right =
+        math::Normalized(glm::cross(std::abs(toSun.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0), toSun));
+    const Vec3 up = glm::cross(toSun, right);
+    glUniform3f(sp.Uniform("uSunDirection"), toSun.x, toSun.y, toSun.z);
+    glUniform3f(sp.Uniform("uSunRight"), right.x, right.y, right.z);
+    glUniform3f(sp.Uniform("uSunUp"), up.x, up.y, up.z);
+    glUniform1f(sp.Uniform("uSunRadius"), std::tan(std::max(sky.GetFloat("_SunSize"), 0.f) * math::kDeg2Rad));
     const float exposure = sky.GetFloat("_Exposure");
-    glUniform1f(sky_.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
-    glUniform1i(sky_.Uniform("uFog"), rs.fog ? 1 : 0);
-    glUniform3f(sky_.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    glUniform1f(sp.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
+    glUniform1i(sp.Uniform("uFog"), rs.fog ? 1 : 0);
+    glUniform3f(sp.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    auto draw = [&](const Mesh& m, int mode, GLenum primitive) {
+        GpuMesh& g = Upload(m);
+        glUniform1i(sp.Uniform("uMode"), mode);
+        glBindVertexArray(g.vao);
+        glDrawElements(primitive, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++extraDraws_;
+        extraTriangles_ += primitive == GL_TRIANGLES ? g.indexCount / 3 : 0;
+    };
+    draw(skyDome_, 0, GL_TRIANGLES);
+    if (sky.GetFloat("_SunSize") > 0) draw(sunDisc_, 1, GL_TRIANGLES);
+    if (sky.night && sky.GetFloat("_Stars") > 0) {
+        glEnable(GL_PROGRAM_POINT_SIZE);
+        // "_Stars" thins the field: 1 shows every star.
+        GpuMesh& g = Upload(stars_);
+        glUniform1i(sp.Uniform("uMode"), 2);
+        glBindVertexArray(g.vao);
+        const auto count =
+            static_cast<GLsizei>(static_cast<float>(g.indexCount) * std::min(1.f, sky.GetFloat("_Stars")));
+        glDrawElements(GL_POINTS, count, GL_UNSIGNED_INT, nullptr);
+        ++extraDraws_;
+    }
     glDepthMask(GL_TRUE);
-    ++extraDraws_;
-    ++extraTriangles_;
 }
 
 void Renderer::DrawItems(const std::vector<DrawItem>& items) {
     bool culling = true, mirrored = false;
+    Program* program = nullptr;
     glEnable(GL_CULL_FACE);
     for (const DrawItem& item : items) {
         GpuMesh& g = Upload(*item.mesh);
@@ -446,11 +546,19 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             mirrored = item.mirrored;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
         }
-        glUniform4f(scene_.Uniform("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-        glUniform1i(scene_.Uniform("uUnlit"), mat.unlit ? 1 : 0);
-        glUniform1i(scene_.Uniform("uFlat"), g.hasNormals ? 0 : 1);
-        glUniform1i(scene_.Uniform("uDoubleSided"), mat.doubleSided ? 1 : 0);
-        glUniform1i(scene_.Uniform("uUseTexture"), mat.texture ? 1 : 0);
+        const int variant = (g.hasNormals ? 0 : 1) | (mat.texture ? 2 : 0) | (mat.doubleSided ? 4 : 0);
+        Program* p = SceneProgram(variant);
+        if (!p) continue;
+        if (p != program) {
+            program = p;
+            p->Use();
+            if (scenePass_[variant] != passSerial_) {
+                scenePass_[variant] = passSerial_;
+                SetPassUniforms(*p);
+            }
+        }
+        glUniform4f(p->Uniform("uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+        glUniform1i(p->Uniform("uUnlit"), mat.unlit ? 1 : 0);
         Bind(mat.texture.get(), 0);
         glBindVertexArray(g.vao);
         if (item.instanceCount) {

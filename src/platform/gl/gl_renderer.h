@@ -3,6 +3,7 @@
 // and textures current.
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -21,7 +22,10 @@ public:
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
-    bool Build(const char* vertex, const char* fragment, const char* label, std::string& error);
+    // `defines` ("#define X\n" lines) go right after each source's version line.
+    bool Build(const char* vertex, const char* fragment, const char* label, std::string& error,
+               const std::string& defines = "");
+    bool valid() const { return id_ != 0; }
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* name);
 
@@ -63,13 +67,25 @@ private:
     GLuint Bind(const Texture* texture, int unit);
     void Sweep();
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
-    void DrawPass(const CameraPass& pass, const FramePlan& plan, Runtime& rt, int width, int height);
+    void DrawPass(const CameraPass& pass, Runtime& rt);
     void DrawSky(const CameraPass& pass, Runtime& rt);
     void DrawItems(const std::vector<DrawItem>& items);
     void DrawEffect(const ImageEffect& e, GLuint source, int w, int h);
     void DrawGui(const GuiDrawList& list, int width, int height);
 
-    Program scene_, sky_, nightVision_, grayscale_, gui_;
+    // Scene program variants by feature bits: 1 flat, 2 textured, 4 double-sided.
+    Program* SceneProgram(int variant);
+    void BuildSkyMeshes();
+    void SetPassUniforms(Program& p);
+
+    std::unique_ptr<Program> scene_[8];
+    long scenePass_[8] = {};
+    bool sceneFailed_[8] = {};
+    const CameraPass* pass_ = nullptr;
+    long passSerial_ = 0;
+    Runtime* rt_ = nullptr;
+    Program sky_, nightVision_, grayscale_, gui_;
+    Mesh skyDome_, sunDisc_, stars_;
     GLuint emptyVao_ = 0, instanceVbo_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, white_ = 0;
     size_t instanceBytes_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;

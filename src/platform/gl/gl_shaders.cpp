@@ -2,6 +2,8 @@
 
 namespace rl::gl {
 
+// Light and fog are worked out per vertex: the software renderer shades every pixel of the
+// terrain, and per-vertex terms cost the same on dense ground and look the same in fog.
 const char* const kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,120 +14,128 @@ layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uUnlit;
+uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogParams;  // density, start, end
 out vec3 vWorld;
-out vec3 vNormal;
+out vec3 vLightFront;
+out vec3 vLightBack;
+out float vFog;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
+    vec3 n = normalize(mat3(model) * aNormal);
+    float facing = dot(n, -uSunDirection);
+    vLightFront = uUnlit != 0 ? vec3(1.0) : uAmbient + uSunColor * max(facing, 0.0);
+    vLightBack = uUnlit != 0 ? vec3(1.0) : uAmbient + uSunColor * max(-facing, 0.0);
+    float d = length(uCameraPosition - world.xyz);
+    if (uFogMode == 0) vFog = 1.0;
+    else if (uFogMode == 1) vFog = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    else if (uFogMode == 2) vFog = exp(-uFogParams.x * d);
+    else vFog = exp(-(uFogParams.x * d) * (uFogParams.x * d));
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Compiled in variants (FLAT, TEXTURED, DOUBLE_SIDED): the software renderer runs both sides of
+// a branch, so a feature a draw does not use must not be in its program.
 const char* const kSceneFragment = R"(#version 330 core
 precision highp float;
 in vec3 vWorld;
-in vec3 vNormal;
+in vec3 vLightFront;
+in vec3 vLightBack;
+in float vFog;
 in vec4 vColor;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uUseTexture;
 uniform int uUnlit;
-uniform int uFlat;
-uniform int uDoubleSided;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;  // density, start, end
 layout(location = 0) out vec4 oColor;
 void main() {
     vec4 base = vColor * uColor;
-    if (uUseTexture != 0) base *= texture(uTexture, vUv);
-    vec3 toCamera = uCameraPosition - vWorld;
-    vec3 rgb = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n;
-        if (uFlat != 0) {
-            n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-            if (dot(n, toCamera) < 0.0) n = -n;
-        } else {
-            n = normalize(vNormal);
-            if (uDoubleSided != 0 && !gl_FrontFacing) n = -n;
-        }
-        float diffuse = max(dot(n, -uSunDirection), 0.0);
-        rgb *= uAmbient + uSunColor * diffuse;
-    }
-    if (uFogMode != 0) {
-        float d = length(toCamera);
-        float f;
-        if (uFogMode == 1) f = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-        else f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
-        rgb = mix(uFogColor, rgb, f);
-    }
-    oColor = vec4(rgb, base.a);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
+#if defined(FLAT)
+    // A mesh without normals is shaded per face.
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
+    vec3 light = uUnlit != 0 ? vec3(1.0) : uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#elif defined(DOUBLE_SIDED)
+    vec3 light = gl_FrontFacing ? vLightFront : vLightBack;
+#else
+    vec3 light = vLightFront;
+#endif
+    oColor = vec4(mix(uFogColor, base.rgb * light, vFog), base.a);
 }
 )";
 
-// A triangle that covers the screen, at the far plane.
+// The sky: a dome round the camera, the sun's disc and the stars, all on the far plane. Colours
+// are worked out per vertex so a pixel of sky costs next to nothing.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(#version 330 core
-precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+uniform int uMode;  // 0 dome, 1 sun disc, 2 stars
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 uniform vec3 uSunColor;
-uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunDirection;  // towards the sun, unit length
+uniform vec3 uSunRight;
+uniform vec3 uSunUp;
+uniform float uSunRadius;    // tangent of the disc's angular radius
 uniform vec4 uTint;
-uniform float uSunSize;      // radians
-uniform float uStars;
 uniform float uExposure;
 uniform int uFog;
 uniform vec3 uFogColor;
-layout(location = 0) out vec4 oColor;
-float Hash(vec3 p) {
-    p = fract(p * 0.3183099 + 0.1);
-    p *= 17.0;
-    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
+out vec4 vColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 dir;
     vec3 rgb;
-    if (dir.y >= 0.0) rgb = mix(uHorizonColor, uSkyColor, pow(dir.y, 0.6));
-    else rgb = mix(uHorizonColor, uGroundColor, min(1.0, -dir.y * 6.0));
-    float angle = acos(clamp(dot(dir, normalize(uSunDirection)), -1.0, 1.0));
-    float disc = 1.0 - smoothstep(uSunSize * 0.8, uSunSize, angle);
-    float glow = exp(-angle * 6.0) * 0.35;
-    rgb = mix(rgb, uSunColor, clamp(disc + glow * step(0.0, dir.y + 0.05), 0.0, 1.0));
-    if (uStars > 0.0 && dir.y > 0.0) {
-        vec3 cell = floor(dir * 420.0);
-        float h = Hash(cell);
-        if (h > 1.0 - uStars * 0.01) rgb += vec3(0.7 + 0.3 * Hash(cell + 7.0)) * smoothstep(0.0, 0.15, dir.y);
+    if (uMode == 1) {
+        dir = normalize(uSunDirection + (uSunRight * aPosition.x + uSunUp * aPosition.y) * uSunRadius);
+        rgb = uSunColor;
+    } else {
+        dir = normalize(aPosition);
+        if (uMode == 0) {
+            if (dir.y >= 0.0) rgb = mix(uHorizonColor, uSkyColor, sqrt(dir.y));
+            else rgb = mix(uHorizonColor, uGroundColor, min(1.0, -dir.y * 6.0));
+            float g = max(dot(dir, uSunDirection), 0.0);
+            g *= g; g *= g; g *= g; g *= g; g *= g;  // a soft halo: cos^32
+            rgb = mix(rgb, uSunColor, g * 0.35);
+        } else {
+            rgb = aColor.rgb * smoothstep(0.0, 0.15, dir.y);
+        }
     }
     if (uFog != 0) rgb = mix(uFogColor, rgb, smoothstep(-0.02, 0.3, dir.y));
-    oColor = vec4(rgb * uTint.rgb * uExposure, 1.0);
+    vColor = vec4(rgb * uTint.rgb * uExposure, 1.0);
+    vec4 p = uViewProjection * vec4(uCameraPosition + dir * 10.0, 1.0);
+    gl_Position = p.xyww;
+    gl_PointSize = 2.0;
 }
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+precision mediump float;
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() { oColor = vColor; }
 )";
 
 const char* const kPostVertex = R"(#version 330 core

@@ -31,7 +31,7 @@ public:
         renderer_.reset();  // its GL objects go while the context is still current
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
-        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video system stays up for the rest of the process (see Create).
     }
 
     bool Create(const WindowOptions& o, std::string& error) {
@@ -45,7 +45,14 @@ public:
                 SDL_GetError());
             return false;
         }
-        videoUp_ = true;
+        // The video system and the GL library stay loaded for the life of the process: unloading
+        // the X and GL drivers turns their own allocations into nameless leaks in sanitizer builds,
+        // and reopening them costs time.
+        static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        if (!glLoaded) {
+            error = Format("no OpenGL library: SDL cannot load one ({})", SDL_GetError());
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -225,13 +232,25 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<gl::Renderer> renderer_;
-    bool videoUp_ = false, vsync_ = false, pending_ = false, mouseDown_ = false;
+    bool vsync_ = false, pending_ = false, mouseDown_ = false;
     int width_ = 1, height_ = 1;
     float scaleX_ = 1, scaleY_ = 1;
     std::map<SDL_FingerID, int> fingers_;
 };
 
 }  // namespace
+
+}  // namespace rl
+
+#if defined(__SANITIZE_ADDRESS__)
+// The system's message bus library, which the video system starts, keeps a buffer it never frees;
+// leak checks of sanitizer builds should report our leaks, not that one.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
+namespace rl {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     auto w = std::make_unique<SdlWindow>();
