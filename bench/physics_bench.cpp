@@ -95,7 +95,7 @@ void BM_RaycastAllAcrossMap(benchmark::State& state) {
     std::uniform_real_distribution<float> side(-kMapSize / 2 + 20, kMapSize / 2 - 20), unit(-1, 1);
     std::vector<std::pair<Vec3, Vec3>> rays(256);
     for (auto& [from, dir] : rays) {
-        from = {-kMapSize / 2 + 1, 50, side(rng)};
+        from = {-kMapSize / 2 + 1, 25, side(rng)};
         dir = glm::normalize(Vec3(1, -0.02f + 0.01f * unit(rng), 0.3f * unit(rng)));
     }
     size_t i = 0, hits = 0;

@@ -8,10 +8,13 @@
 #include <sstream>
 #include <thread>
 
+#include "animals/animal_dump.h"
+#include "app/autoplay.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
 #include "mission/mission_dump.h"
+#include "shooting/shooting_dump.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"
@@ -62,6 +65,8 @@ int RunGame(const Options& o) {
     Runtime rt;
     RegisterGameScenes(rt);
     RegisterMissionDump();
+    RegisterShootingDump();
+    RegisterAnimalDump();
     if (rt.SceneIndex(o.scene) < 0)
         return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
 
@@ -86,6 +91,8 @@ int RunGame(const Options& o) {
     InstallAudio(rt, window != nullptr);
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
     rt.LoadScene(o.scene);
+    std::optional<Autoplay> autoplay;
+    if (o.autoplay) autoplay.emplace(rt);
 
     auto screenshots = o.screenshots;
     auto dump = [&](const std::string& path) {
@@ -129,6 +136,7 @@ int RunGame(const Options& o) {
             }
         if (quit) break;
 
+        if (autoplay) autoplay->BeforeFrame(rt, input);
         rt.Step(dt);
         runTime += dt;
         if (Device::quitRequested()) quit = true;

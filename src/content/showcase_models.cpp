@@ -1,5 +1,9 @@
 #include "content/showcase_models.h"
 
+#include "content/animals/animal_models.h"
+#include "content/rifles/rifle_models.h"
+
+#include <algorithm>
 #include <string>
 
 #include "platform/render.h"
@@ -8,14 +12,22 @@
 namespace rl::content {
 
 GameObject& AnimalShowcaseModel(Runtime& rt, std::string_view name) {
+    if (AnimalKind kind; AnimalKindFromName(name, kind)) return BuildAnimalModel(rt, kind, name);
     GameObject& obj = rt.CreateObject(std::string(name));
     obj.AddComponent<MeshRenderer>(AnimalShowcaseMesh(name), Material{});
     return obj;
 }
 
 GameObject& RifleShowcaseModel(Runtime& rt, int number) {
+    // The hunt's own rifle, on the scene's layer, sized like the stand and turning about its middle.
     GameObject& obj = rt.CreateObject("Gun" + std::to_string(number));
-    obj.AddComponent<MeshRenderer>(RifleShowcaseMesh(number), Material{});
+    GameObject& model = BuildRifleModel(rt, number, &obj.transform(), 0);
+    const Bounds body = RifleMeshes(number).body->bounds();
+    const Bounds standIn = RifleShowcaseMesh(number)->bounds();
+    const float length = std::max(body.max.z - body.min.z, 0.01f);
+    const float scale = 1.35f * (standIn.max.z - standIn.min.z) / length;
+    model.transform().localScale = Vec3(scale);
+    model.transform().localPosition = -body.center() * scale;
     return obj;
 }
 

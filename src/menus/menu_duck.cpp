@@ -2,17 +2,28 @@
 
 #include <cmath>
 
+#include "platform/animation.h"
 #include "platform/time.h"
 
 namespace rl {
 
+namespace {
+// The model's own "fly" clip, when the model has one.
+void Fly(const Component& duck) {
+    if (Animation* anim = duck.GetComponentInChildren<Animation>(); anim && anim->HasClip("fly"))
+        anim->CrossFade("fly", 0.1f);
+}
+}  // namespace
+
 void MenuDuck::Start() {
     Myself = &gameObject();
     path = 0;
+    Fly(*this);
     target_ = point3;
 }
 
 void MenuDuck::Update() {
+    Fly(*this);
     GameObject* target = target_.get();
     if (!target) return;
     Transform& self = transform();

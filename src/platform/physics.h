@@ -80,7 +80,6 @@ public:
     void Remove(Rigidbody& rb);
     Bounds BoundsOf(const Collider& c) const;
     Rigidbody* BodyOf(const Collider& c) const;
-    void Wake(Rigidbody& rb);
 
     struct Impl;
 

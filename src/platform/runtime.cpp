@@ -279,7 +279,7 @@ bool Runtime::LoadScene(int index) {
 
 void Runtime::DoLoad(int index) {
     pendingLoad_ = -1;
-    for (auto& [type, s] : services_) s->SceneUnloading();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->SceneUnloading();
     RemoveAll();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();
@@ -452,7 +452,8 @@ void Runtime::Step(float realDt) {
     time_.deltaTime = std::min(realDt, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (auto& [type, s] : services_) s->BeginFrame();
+    // By index: a service's step may install another service (a contact call that plays a sound).
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->BeginFrame();
     RunStarts();
 
     if (time_.fixedDeltaTime > 0) {
@@ -467,7 +468,7 @@ void Runtime::Step(float realDt) {
             time_.inFixedStep = true;
             time_.deltaTime = static_cast<float>(fd);
             Dispatch(kHookFixedUpdate);
-            for (auto& [type, s] : services_) s->FixedStep(static_cast<float>(fd));
+            for (size_t i = 0; i < services_.size(); ++i) services_[i].second->FixedStep(static_cast<float>(fd));
             time_.inFixedStep = false;
             time_.deltaTime = frameDt;
             RunStarts();
@@ -479,7 +480,7 @@ void Runtime::Step(float realDt) {
     Dispatch(kHookUpdate);
     ResumeRoutines();
     RunInvokes();
-    for (auto& [type, s] : services_) s->Animate(time_.deltaTime);
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->Animate(time_.deltaTime);
     Dispatch(kHookLateUpdate);
 
     if (guiDriver_) guiDriver_([this] { RunGuiPass(); });
@@ -498,7 +499,7 @@ void Runtime::Step(float realDt) {
         }
     }
     FlushDestroyed();
-    for (auto& [type, s] : services_) s->EndFrame();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->EndFrame();
     inFrame_ = false;
     if (pendingLoad_ >= 0) DoLoad(pendingLoad_);
 }

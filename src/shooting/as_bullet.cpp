@@ -158,8 +158,7 @@ bool AS_Bullet::HitStep(bool first) {
                 cameraLook = true;
             else if (actionPreset)
                 actionPreset->TargetHited(struck, gameObject(), *receiver);
-            receiver->OnHit(HitRecord{hit.point, hit.normal, hit.collider, &struck}, &gameObject());
-            World().Destroy(gameObject());
+            receiver->OnHit(MakeHitRecord(hit), &gameObject());
         } else {
             PlaceEffect(ParticleHit, hit, terrain);
             ++FPSInputController::firecount;

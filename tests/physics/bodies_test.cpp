@@ -197,6 +197,22 @@ TEST_F(Bodies, IgnoredLayerPairsPassThroughEachOther) {
     (void)floor;
 }
 
+TEST_F(Bodies, PartsOfOneRagdollDoNotPushEachOtherApart) {
+    Box({0, -0.5f, 0}, {20, 1, 20});
+    GameObject& hips = Box({0, 1, 0}, {0.6f, 0.6f, 0.6f});
+    Body(hips);
+    GameObject& thigh = rt.CreateObject("thigh", &hips.transform());
+    thigh.transform().localPosition = {0.2f, -0.2f, 0};  // overlapping the hips
+    thigh.AddComponent<BoxCollider>().size = {0.3f, 0.6f, 0.3f};
+    Rigidbody& leg = Body(thigh);
+    rt.Step(kStep);
+    const Vec3 apart = thigh.transform().position() - hips.transform().position();
+    Steps(10);  // falling together, nothing between them
+    const Vec3 drift = thigh.transform().position() - hips.transform().position() - apart;
+    EXPECT_LT(glm::length(drift), 0.01f) << drift.x << "," << drift.y << "," << drift.z;
+    EXPECT_NE(leg.GetComponent<Collider>()->attachedRigidbody(), hips.GetComponent<Rigidbody>());
+}
+
 TEST_F(Bodies, SleepingBodiesFallWhenTheirSupportGoes) {
     GameObject& shelf = Box({0, 1, 0}, {4, 0.2f, 4});
     GameObject& crate = Box({0, 1.7f, 0});

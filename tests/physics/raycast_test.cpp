@@ -127,6 +127,15 @@ TEST_F(Raycasts, CollidersFollowTheirTransformScaleAndShape) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
     EXPECT_NEAR(hit.distance, 14.f, 1e-3f);
 
+    // A plank 4 m long across the ray, then turned to lie along it.
+    GameObject& plank = Box({0, 5, 10}, {4, 0.2f, 0.2f});
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 9.9f, 1e-3f);
+    plank.transform().SetEulerAngles({0, 90, 0});
+    rt.Step(kStep);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 8.f, 5e-3f);
+
     auto& capsule = rt.CreateObject("lying").AddComponent<CapsuleCollider>();
     capsule.transform().localPosition = {10, 0, 0};
     capsule.direction = 0;
@@ -134,6 +143,22 @@ TEST_F(Raycasts, CollidersFollowTheirTransformScaleAndShape) {
     capsule.radius = 0.5f;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100));
     EXPECT_NEAR(hit.distance, 8.f, 1e-2f);
+}
+
+TEST_F(Raycasts, RaysStartingInsideAColliderDoNotSeeIt) {
+    GameObject& hunter = rt.CreateObject("hunter");
+    hunter.AddComponent<CapsuleCollider>();
+    GameObject& box = Box({0, 0, 0.2f}, Vec3(1));
+    GameObject& ball = Sphere({0, 0, -0.1f}, 0.5f);
+    GameObject& wall = Box({0, 0, 10});
+    for (Vec3 dir : {Vec3(0, 0, 1), Vec3(0.02f, 0.03f, 1)}) {
+        const auto hits = Physics::RaycastAll({0, 0.1f, 0}, dir, 100);
+        std::string names;
+        for (auto& h : hits) names += h.gameObject->name + " ";
+        ASSERT_EQ(hits.size(), 1u) << names;
+        EXPECT_EQ(hits[0].gameObject, &wall);
+    }
+    (void)box, (void)ball;
 }
 
 TEST_F(Raycasts, BadRaysFindNothing) {

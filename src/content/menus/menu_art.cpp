@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/menus/paint.h"
 
@@ -488,6 +489,7 @@ TexturePtr ExitDialogPicture() {
         Text(*t, "LEAVING ALREADY?", {281, 70}, 40, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
         Text(*t, "Rate the hunt before you go,", {281, 136}, 26, kCream);
         Text(*t, "or quit the game.", {281, 170}, 26, kCream);
+        Text(*t, "Press back to stay.", {281, 214}, 20, Color::Rgb(200, 190, 160));
         return t;
     });
 }
@@ -516,11 +518,29 @@ TexturePtr MapPicture(int animal) {
              Color::Rgb(200, 210, 170), 0.46f, 67},
         }};
         const Country& c = kCountries[static_cast<size_t>(std::clamp(animal, 0, 5))];
-        auto t = NewTexture(512, 384, key);
+        auto t = NewTexture(384, 288, key);
+        // The lie of the land on a grid of every other pixel, smoothly filled in between: the noise
+        // is the costly part of the picture.
+        constexpr int kGridW = 384 / 2 + 2, kGridH = 288 / 2 + 2;
+        std::vector<float> grid(static_cast<size_t>(kGridW * kGridH));
+        for (int j = 0; j < kGridH; ++j)
+            for (int i = 0; i < kGridW; ++i)
+                grid[static_cast<size_t>(j * kGridW + i)] =
+                    Fbm(Vec2(static_cast<float>(i * 2), static_cast<float>(j * 2)) * 0.012f, 5, c.seed);
+        auto heightAt = [&](Vec2 q) {
+            const float gx = std::clamp(q.x * 0.5f, 0.f, kGridW - 1.001f),
+                        gy = std::clamp(q.y * 0.5f, 0.f, kGridH - 1.001f);
+            const int i = static_cast<int>(gx), j = static_cast<int>(gy);
+            const float fx = gx - static_cast<float>(i), fy = gy - static_cast<float>(j);
+            auto at = [&](int x, int y) { return grid[static_cast<size_t>(y * kGridW + x)]; };
+            const float top = at(i, j) + (at(i + 1, j) - at(i, j)) * fx;
+            const float bottom = at(i, j + 1) + (at(i + 1, j + 1) - at(i, j + 1)) * fx;
+            return top + (bottom - top) * fy;
+        };
         Fill(
             *t, [](Vec2) { return -1.f; },
             [&](Vec2 q) {
-                const float h = Fbm(q * 0.009f, 5, c.seed);
+                const float h = heightAt(q);
                 Color col;
                 if (h < c.waterLevel) {
                     col = Mix(Scale(c.water, 0.75f), c.water, h / c.waterLevel);
@@ -533,8 +553,8 @@ TexturePtr MapPicture(int animal) {
                     if (band > 0.46f) col = Scale(col, 0.78f);
                 }
                 // Parchment grain and a dark edge.
-                const float grain = Fbm(q * 0.08f, 2, 5) * 0.12f - 0.06f;
-                const Vec2 d((q.x - 256) / 256, (q.y - 192) / 192);
+                const float grain = Noise(q * 0.1f, 5) * 0.1f - 0.05f;
+                const Vec2 d((q.x - 192) / 192, (q.y - 144) / 144);
                 const float vignette = 1 - 0.45f * std::clamp(glm::length(d) - 0.55f, 0.f, 1.f);
                 return Scale(col, (1 + grain) * vignette);
             });
@@ -542,9 +562,9 @@ TexturePtr MapPicture(int animal) {
         Fill(
             *t,
             [](Vec2 q) {
-                const float gx = std::abs(std::fmod(q.x, 64.f) - 32),
-                            gy = std::abs(std::fmod(q.y, 64.f) - 32);
-                return 31.5f - std::max(gx, gy);
+                const float gx = std::abs(std::fmod(q.x, 48.f) - 24),
+                            gy = std::abs(std::fmod(q.y, 48.f) - 24);
+                return 23.6f - std::max(gx, gy);
             },
             Color{0.1f, 0.08f, 0.05f, 0.15f});
         return t;

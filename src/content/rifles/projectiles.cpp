@@ -1,0 +1,152 @@
+#include "content/rifles/projectiles.h"
+
+#include <memory>
+#include <random>
+
+#include "content/menus/shapes.h"
+#include "content/rifles/rifle_models.h"
+#include "content/sounds/sounds.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/rigidbody.h"
+#include "shooting/as_bullet.h"
+#include "shooting/scope_extras.h"
+#include "state/pref_keys.h"
+
+namespace rl::content {
+
+namespace {
+using shapes::Place;
+
+MeshPtr Shared(Mesh m, const char* name) {
+    auto p = std::make_shared<Mesh>(std::move(m));
+    p->name = name;
+    return p;
+}
+
+// A burst of small chips around the hit point, thrown along the effect's forward axis.
+MeshPtr Burst(Color a, Color b, float size, int count, int seed, const char* name) {
+    std::mt19937 gen(static_cast<unsigned>(seed));
+    std::uniform_real_distribution<float> u(-1, 1);
+    Mesh m;
+    for (int i = 0; i < count; ++i) {
+        const float t = (u(gen) + 1) * 0.5f;
+        const Color c{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+        const Vec3 at{u(gen) * size, u(gen) * size, (u(gen) + 1.2f) * size};
+        const float s = size * (0.15f + 0.2f * t);
+        m.Append(shapes::Box(Vec3(s), c), Place(at, {u(gen) * 180, u(gen) * 180, 0}));
+    }
+    return Shared(std::move(m), name);
+}
+
+void HitSound(GameObject& o, const char* clip) {
+    auto& src = o.AddComponent<AudioSource>();
+    src.clip = Sound(clip);
+    src.spatialBlend = 1;
+    src.minDistance = 5;
+    src.mute = PlayerPrefs::GetInt(keys::FX) != 1;
+}
+
+GameObject& Effect(Runtime& rt, const char* name, const MeshPtr& mesh, float life) {
+    GameObject& o = rt.CreateObject(name);
+    Material mat;
+    mat.unlit = true;
+    o.AddComponent<MeshRenderer>(mesh, mat);
+    auto& p = o.AddComponent<ParticleSetting>();
+    p.LifeTime = life;
+    return o;
+}
+}  // namespace
+
+Prefab BulletPrefab(Ground ground) {
+    return Prefab([ground](Runtime& rt) -> GameObject& {
+        static const MeshPtr slug =
+            Shared(shapes::Cylinder(0.006f, 0.03f, 8, Color::Rgb(200, 150, 70)), "bullet");
+        static const MeshPtr tracer =
+            Shared(shapes::Box({0.03f, 0.03f, 2.5f}, Color{1, 0.72f, 0.3f, 0.85f}), "tracer");
+        GameObject& b = rt.CreateObject("Bullet");
+        b.tag = "Bullet";
+        b.layer = 2;  // the bullet's own rays never see another bullet
+        auto& rb = b.AddComponent<Rigidbody>();
+        rb.mass = kBulletMass;
+        rb.useGravity = false;  // straight flight
+        rb.drag = 0;
+        rb.angularDrag = 0;
+        rb.collisionDetectionMode = CollisionDetectionMode::Continuous;
+        // A trigger, so the body never bounces off what its rays are about to strike.
+        auto& col = b.AddComponent<SphereCollider>();
+        col.radius = 0.02f;
+        col.isTrigger = true;
+        GameObject& s = rt.CreateObject("Slug", &b.transform());
+        s.transform().localRotation = math::Euler(90, 0, 0);
+        s.AddComponent<MeshRenderer>(slug, Material{});
+        // The tracer trails behind the slug, glowing.
+        GameObject& t = rt.CreateObject("Tracer", &b.transform());
+        t.transform().localPosition = {0, 0, -1.3f};
+        Material glow;
+        glow.unlit = true;
+        glow.transparent = true;
+        t.AddComponent<MeshRenderer>(tracer, glow);
+        auto& bullet = b.AddComponent<AS_Bullet>();
+        bullet.ParticleHit = GroundImpact(ground);
+        return b;
+    });
+}
+
+Prefab ShellPrefab() {
+    return Prefab([](Runtime& rt) -> GameObject& {
+        static const MeshPtr mesh = [] {
+            Mesh m;
+            m.Append(shapes::Cylinder(0.0065f, 0.05f, 8, Color::Rgb(206, 164, 74)),
+                     Place({0, 0, -0.025f}, {90, 0, 0}));
+            return Shared(std::move(m), "shell casing");
+        }();
+        GameObject& s = rt.CreateObject("Shell");
+        s.layer = kGunViewLayer;
+        s.AddComponent<MeshRenderer>(mesh, Material{});
+        auto& box = s.AddComponent<BoxCollider>();
+        box.size = {0.013f, 0.013f, 0.05f};
+        auto& rb = s.AddComponent<Rigidbody>();
+        rb.mass = 0.01f;
+        rb.collisionDetectionMode = CollisionDetectionMode::Continuous;
+        auto& src = s.AddComponent<AudioSource>();
+        src.playOnAwake = false;
+        src.spatialBlend = 1;
+        auto& drop = s.AddComponent<ShellDrop>();
+        drop.Sounds = {Sound("shell_clink")};
+        drop.ParticleHit = Prefab([](Runtime& r) -> GameObject& {
+            static const MeshPtr puff =
+                Burst(Color::Rgb(150, 130, 100), Color::Rgb(190, 170, 140), 0.02f, 5, 7, "casing dust");
+            return Effect(r, "ShellDust", puff, 0.5f);
+        });
+        return s;
+    });
+}
+
+Prefab FleshImpact() {
+    return Prefab([](Runtime& rt) -> GameObject& {
+        static const MeshPtr mesh =
+            Burst(Color::Rgb(120, 10, 12), Color::Rgb(190, 30, 24), 0.12f, 14, 3, "flesh impact");
+        GameObject& o = Effect(rt, "FleshImpact", mesh, 0.8f);
+        HitSound(o, "impact_flesh");
+        return o;
+    });
+}
+
+Prefab GroundImpact(Ground ground) {
+    return Prefab([ground](Runtime& rt) -> GameObject& {
+        static const MeshPtr dust =
+            Burst(Color::Rgb(110, 92, 66), Color::Rgb(176, 156, 120), 0.25f, 18, 5, "dust impact");
+        static const MeshPtr snow =
+            Burst(Color::Rgb(220, 228, 240), Color::Rgb(250, 252, 255), 0.3f, 18, 9, "snow impact");
+        const bool isSnow = ground == Ground::Snow;
+        GameObject& o = Effect(rt, isSnow ? "SnowImpact" : "DustImpact", isSnow ? snow : dust, 1.0f);
+        HitSound(o, isSnow ? "impact_snow" : "impact_ground");
+        return o;
+    });
+}
+
+}  // namespace rl::content
