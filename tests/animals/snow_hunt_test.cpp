@@ -29,7 +29,8 @@ TEST_P(SnowLevels, HunterWinsInTimeAndIsPaid) {
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     EXPECT_GT(hud.timeCount, 0);
     EXPECT_EQ(hud.total, 50 * DragonCounter::headshoots +
-                             25 * (DragonCounter::bodyshoots + DragonCounter::killedanimals) + 10 * hud.timeCount);
+                             25 * (DragonCounter::bodyshoots + DragonCounter::killedanimals) +
+                             10 * hud.timeCount);
     EXPECT_EQ(Stored(keys::Earnings), 500 + hud.total);
     EXPECT_EQ(Stored(l.progressKey), l.level + 1);
 }
@@ -50,7 +51,8 @@ TEST_F(SnowHunt, WolvesRunDownAHunterWhoNeverFires) {
     ASSERT_TRUE(!Play(2, false));
     const Rect fire = rt.FindObjectOfType<FPSInputController>()->btn_GUITexture->pixelInset;
     Input& in = rt.Get<Input>();
-    in.FingerDown(7, {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
+    in.FingerDown(
+        7, {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
     rt.Step(kFrame);
     in.FingerUp(7);
     rt.Step(kFrame);
