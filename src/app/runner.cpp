@@ -14,6 +14,7 @@
 #include "app/state_json.h"
 #include "content/scenes.h"
 #include "mission/mission_dump.h"
+#include "shooting/shooting_dump.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"
@@ -64,6 +65,7 @@ int RunGame(const Options& o) {
     Runtime rt;
     RegisterGameScenes(rt);
     RegisterMissionDump();
+    RegisterShootingDump();
     RegisterAnimalDump();
     if (rt.SceneIndex(o.scene) < 0)
         return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));

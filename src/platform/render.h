@@ -98,7 +98,7 @@ public:
     Material material;    // multiplies the vertex colours
     int chunkQuads = 16;  // quads per chunk side (a power of two); call Refresh after a change
     // A chunk splits into four finer ones while the camera is nearer than `detail` times its width.
-    float detail = 1.25f;
+    float detail = 1.0f;
 
     void SetHeightField(std::shared_ptr<const HeightField> field);
     const std::shared_ptr<const HeightField>& heightField() const { return field_; }
@@ -121,10 +121,11 @@ public:
     // Every chunk of the tree; the root is the first.
     const std::vector<Chunk>& chunks() const { return chunks_; }
     // The chunks to draw for a camera at `eye`, each at the detail its distance asks for;
-    // `visible` culls whole branches.
+    // `visible` culls whole branches. `lodScale` below 1 is a zoomed lens: distances count for
+    // less, so a scope sees far ground in detail.
     template <class Visible>
-    void Select(Vec3 eye, Visible&& visible, std::vector<size_t>& out) const {
-        if (!chunks_.empty()) SelectFrom(0, eye, visible, out);
+    void Select(Vec3 eye, float lodScale, Visible&& visible, std::vector<size_t>& out) const {
+        if (!chunks_.empty()) SelectFrom(0, eye, lodScale, visible, out);
     }
     // The mesh of one chunk, built on first use.
     const Mesh& ChunkMesh(size_t chunk) const;
@@ -132,17 +133,17 @@ public:
 
 private:
     template <class Visible>
-    void SelectFrom(size_t i, Vec3 eye, Visible& visible, std::vector<size_t>& out) const {
+    void SelectFrom(size_t i, Vec3 eye, float lodScale, Visible& visible, std::vector<size_t>& out) const {
         const Chunk& c = chunks_[i];
         if (!visible(c.bounds)) return;
-        if (c.children[0] < 0 || !WantsSplit(c, eye)) {
+        if (c.children[0] < 0 || !WantsSplit(c, eye, lodScale)) {
             out.push_back(i);
             return;
         }
         for (int child : c.children)
-            if (child >= 0) SelectFrom(static_cast<size_t>(child), eye, visible, out);
+            if (child >= 0) SelectFrom(static_cast<size_t>(child), eye, lodScale, visible, out);
     }
-    bool WantsSplit(const Chunk& c, Vec3 eye) const;
+    bool WantsSplit(const Chunk& c, Vec3 eye, float lodScale) const;
     int BuildNode(int x0, int z0, int quads);
     void BuildChunks();
     std::shared_ptr<const HeightField> field_;

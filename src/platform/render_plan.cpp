@@ -123,7 +123,7 @@ void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan
         const float radius = spheres[i].radius * objScale;
         const float dist = glm::length(c - pass.position);
         if (dist - radius > cull || !frustum.Intersects(c, radius)) continue;
-        if (useFar && dist > r.farDistance)
+        if (useFar && dist * pass.lodScale > r.farDistance)
             farCopies.push_back(obj * r.instances[i]);
         else {
             plan.instanceData.push_back(obj * r.instances[i]);
@@ -147,7 +147,7 @@ void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, co
                  float farClip) {
     std::vector<size_t> picked;
     t.Select(
-        pass.position,
+        pass.position, pass.lodScale,
         [&](const Bounds& b) { return DistanceToBox(pass.position, b) <= farClip && frustum.Intersects(b); },
         picked);
     for (size_t i : picked) {
@@ -199,6 +199,8 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
         pass.projection = glm::perspectiveLH_NO(
             fov, static_cast<float>(pass.viewport[2]) / static_cast<float>(pass.viewport[3]), nearZ, farZ);
         pass.viewProjection = pass.projection * pass.view;
+        // Detail is tuned for a 60 degree lens; a narrower one magnifies, a wider one shrinks.
+        pass.lodScale = std::tan(fov * 0.5f) / std::tan(30 * math::kDeg2Rad);
         const Frustum frustum(pass.viewProjection);
 
         for (const MeshRenderer* m : scene.meshes) {

@@ -137,10 +137,10 @@ int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
     return index;
 }
 
-bool TerrainRenderer::WantsSplit(const Chunk& c, Vec3 eye) const {
+bool TerrainRenderer::WantsSplit(const Chunk& c, Vec3 eye, float lodScale) const {
     const Bounds& b = c.bounds;
     const float dist = glm::length(glm::max(glm::max(b.min - eye, eye - b.max), Vec3(0)));
-    return dist < detail * static_cast<float>(c.quads) * field_->spacing();
+    return dist * lodScale < detail * static_cast<float>(c.quads) * field_->spacing();
 }
 
 namespace {

@@ -173,3 +173,23 @@ TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
+    const std::string dir = testing::TempDir();
+    {
+        std::ofstream script(dir + "/back.txt");
+        script << "0.5 tap 640 464\n";
+    }
+    const std::string out = dir + "/unbuilt.json";
+    ASSERT_EQ(RunCommand("--headless --scene Level2 --seconds 2 --prefs " + dir + "/u.db --input " + dir +
+                         "/back.txt --dump-state " + out),
+              0);
+    std::ifstream f(out);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_NE(s.str().find("\"scene\": \"LevelSelection\""), std::string::npos) << s.str().substr(0, 200);
+}
+
+}  // namespace

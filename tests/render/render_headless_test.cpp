@@ -178,7 +178,7 @@ TEST(TerrainRenderer, ChunksFaceUpAndCoverTheFieldOnceAtTheChosenDetail) {
     std::vector<size_t> picked;
     const Vec3 eye{-480, 60, -480};
     t.Select(
-        eye, [](const Bounds&) { return true; }, picked);
+        eye, 1, [](const Bounds&) { return true; }, picked);
     float area = 0;
     int coarse = 0, fine = 0;
     for (size_t i : picked) {
@@ -214,7 +214,7 @@ TEST(TerrainRenderer, NeighboursOfAnyDetailLeaveNoCracks) {
     auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
     std::vector<size_t> picked;
     t.Select(
-        {-500, 50, -500}, [](const Bounds&) { return true; }, picked);
+        {-500, 50, -500}, 1, [](const Bounds&) { return true; }, picked);
     // The surface height a drawn chunk shows at a field sample on its edge (linear along the edge).
     auto shown = [&](const TerrainRenderer::Chunk& c, int x, int z) {
         const bool alongX = z == c.z0 || z == c.z0 + c.quads;
@@ -257,12 +257,16 @@ TEST(FrameBudget, DensestViewsOfTheBenchMapStayWithinBudget) {
         for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
             scene.camera->transform().SetPosition(pose.position);
             scene.camera->transform().SetRotation(math::Euler(0, yaw, 0) * pose.rotation);
-            scene.camera->fieldOfView = 60;
-            PlanFrame(rt, 1280, 720, plan);
-            worstTriangles = std::max(worstTriangles, plan.triangles);
-            worstDraws = std::max(worstDraws, plan.draws);
+            for (float fov : {60.f, 25.f, 8.f}) {  // bare eye and the scope's zoom steps
+                scene.camera->fieldOfView = fov;
+                PlanFrame(rt, 1280, 720, plan);
+                worstTriangles = std::max(worstTriangles, plan.triangles);
+                worstDraws = std::max(worstDraws, plan.draws);
+            }
         }
     }
+    RecordProperty("worstTriangles", worstTriangles);
+    RecordProperty("worstDraws", worstDraws);
     EXPECT_LE(worstTriangles, 60000);
     EXPECT_LE(worstDraws, 200);
 }

@@ -67,9 +67,16 @@ TEST_F(Extras, ShortLivedEffectFadesItsLightAndGoes) {
     p.PositionOffset = {0, 2, 0};
     Frame();
     EXPECT_EQ(fx.transform().position(), Vec3(0, 2, 0));
-    ASSERT_TRUE(RunUntil([&] { return rt.Find("Flash") == nullptr; }, 2));
+    float last = light.intensity;  // the light goes with its object: read it while it lives
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (rt.Find("Flash") == nullptr) return true;
+            last = light.intensity;
+            return false;
+        },
+        2));
     EXPECT_NEAR(Time::time(), 1 + kFrame, 2 * kFrame) << "the first frame after its second";
-    EXPECT_NEAR(light.intensity, 0.5f, 0.03f);
+    EXPECT_NEAR(last, 0.5f, 0.03f);
 }
 
 TEST_F(Extras, RemovesItselfAfterItsTime) {
