@@ -10,6 +10,7 @@
 #include "platform/render.h"
 #include "platform/rigidbody.h"
 #include "platform/runtime.h"
+#include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
@@ -48,8 +49,6 @@ void Autoplay::Reset(Input& input) {
     if (fingerToLift_ >= 0) input.FingerUp(fingerToLift_);
     fingerToLift_ = -1;
     clock_ = nextStartTap_ = nextZoomTap_ = nextFireTap_ = 0;
-    turned_ = asked_ = Vec2(0);
-    haveAngles_ = false;
     lastTarget_ = nullptr;
     targetVelocity_ = Vec3(0);
 }
@@ -62,7 +61,6 @@ void Autoplay::Tap(Input& input, int finger, Vec2 windowPx) {
 void Autoplay::ReleaseLook(Input& input) {
     if (lookDown_) input.FingerUp(kLookFinger);
     lookDown_ = false;
-    lastCommand_ = Vec2(0);
 }
 
 bool Autoplay::PressStart(Runtime& rt, Input& input) {
@@ -99,33 +97,22 @@ Autoplay::Target Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) const {
     return best;
 }
 
-void Autoplay::Aim(Input& input, float yawError, float pitchError, float dt) {
+void Autoplay::Aim(Input& input, Vec2 degreesPerPixel, float yawError, float pitchError) {
     const float w = static_cast<float>(input.screenWidth()), h = static_cast<float>(input.screenHeight());
     const Vec2 anchor{w * 0.25f, h * 0.5f};
     if (!lookDown_) {
         input.FingerDown(kLookFinger, anchor);
         finger_ = origin_ = anchor;
         lookDown_ = true;
-        lastCommand_ = Vec2(0);
         return;
     }
-    // Degrees per pixel-second, as learnt; until the view has answered, a small probing drag.
-    Vec2 command{0};
-    const float errors[2] = {yawError, pitchError};
-    for (int axis = 0; axis < 2; ++axis) {
-        const float asked = asked_[axis];
-        float px;
-        if (std::abs(asked) < 0.5f || std::abs(turned_[axis]) < 1e-3f) {
-            px = errors[axis] > 0 ? 6.f : -6.f;
-            if (std::abs(errors[axis]) < 0.05f) px = 0;
-        } else {
-            const float gain = turned_[axis] / asked;  // degrees per pixel-second
-            // Half the error each frame: the view answers a frame late, so a full step would overshoot.
-            px = 0.5f * errors[axis] / (gain * std::max(dt, 1e-3f));
-        }
-        command[axis] = math::Clamp(px, -kMaxDragPx, kMaxDragPx);
-    }
-    Vec2 next = origin_ + command;
+    // A fraction of the error each frame: the view answers up to a frame late, so a full step
+    // would overshoot and ring. Dragging down lowers the view.
+    constexpr float kShare = 0.4f;
+    Vec2 command{kShare * yawError / std::max(degreesPerPixel.x, 1e-4f),
+                 -kShare * pitchError / std::max(degreesPerPixel.y, 1e-4f)};
+    command = glm::clamp(command, Vec2(-kMaxDragPx), Vec2(kMaxDragPx));
+    const Vec2 next = origin_ + command;
     // A finger that would leave the look pad lifts and comes down again at the anchor.
     if (next.x < 20 || next.x > w * 0.5f - 20 || next.y < 20 || next.y > h - 20) {
         ReleaseLook(input);
@@ -134,7 +121,6 @@ void Autoplay::Aim(Input& input, float yawError, float pitchError, float dt) {
     finger_ = next;
     input.FingerMove(kLookFinger, finger_);
     origin_ += (finger_ - origin_) * 0.5f;
-    lastCommand_ = command;
 }
 
 void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
@@ -160,17 +146,14 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
     const Vec3 eye = cam->transform().position();
     const Vec2 view = Angles(cam->transform().forward());
 
-    // Learn how far the view turns per pixel of drag, from the last frame's answer.
-    if (haveAngles_ && lookDown_) {
-        const Vec2 moved{math::DeltaAngle(lastAngles_.x, view.x), view.y - lastAngles_.y};
-        for (int axis = 0; axis < 2; ++axis) {
-            turned_[axis] = turned_[axis] * 0.85f + moved[axis];
-            asked_[axis] = asked_[axis] * 0.85f + lastCommand_[axis] * lastDt_;
-        }
-    }
-    lastAngles_ = view;
-    haveAngles_ = true;
-    lastDt_ = dt;
+    // How far a pixel of drag turns the view this frame: the rig's sensitivity, as a player
+    // knows it by feel.
+    const FPSController* look = rt.FindObjectOfType<FPSController>();
+    if (!look) return;
+    const float sdt = rt.time().deltaTime;
+    if (sdt <= 0) return;
+    const Vec2 degreesPerPixel{look->sensitivityX * look->sensitivityXMult * sdt,
+                               look->sensitivityY * look->sensitivityYMult * sdt};
 
     for (GameObject* b : rt.FindGameObjectsWithTag("Bullet"))
         if (auto* rb = b->GetComponent<Rigidbody>()) {
@@ -185,7 +168,6 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
     }
     GameObject& animal = RootOf(target.zone->gameObject());
     if (&animal == lastTarget_) {
-        const float sdt = std::max(rt.time().deltaTime, 1e-4f);
         targetVelocity_ = targetVelocity_ * 0.7f + (target.point - lastTargetPoint_) / sdt * 0.3f;
     } else {
         targetVelocity_ = Vec3(0);
@@ -199,7 +181,7 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
     const Vec2 want = Angles(lead - eye);
     const float yawError = math::DeltaAngle(view.x, want.x);
     const float pitchError = want.y - view.y;
-    Aim(input, yawError, pitchError, dt);
+    Aim(input, degreesPerPixel, yawError, pitchError);
 
     const float error = std::hypot(yawError, pitchError);
     const Bounds b = target.zone->bounds();

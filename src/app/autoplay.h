@@ -26,7 +26,7 @@ private:
     void Reset(Input& input);
     bool PressStart(Runtime& rt, Input& input);
     Target ChooseTarget(Runtime& rt, Vec3 eye) const;
-    void Aim(Input& input, float yawError, float pitchError, float dt);
+    void Aim(Input& input, Vec2 degreesPerPixel, float yawError, float pitchError);
     void ReleaseLook(Input& input);
     void Tap(Input& input, int finger, Vec2 windowPx);
 
@@ -41,12 +41,6 @@ private:
     // the finger halfway each frame).
     bool lookDown_ = false;
     Vec2 finger_{0}, origin_{0};
-    Vec2 lastCommand_{0};  // pixels of drag asked for in the last frame
-    float lastDt_ = 0;
-    // Degrees of turn per pixel-second of drag, learnt from what the view did.
-    Vec2 turned_{0}, asked_{0};
-    Vec2 lastAngles_{0};
-    bool haveAngles_ = false;
 
     GameObject* lastTarget_ = nullptr;
     Vec3 lastTargetPoint_{0};
