@@ -1,7 +1,7 @@
 #pragma once
 // A hunter that plays (`--autoplay`): in a map scene it presses start, drags the look pad to bring
-// the nearest living animal of the mission's kind under the crosshair, zooms, leads a moving target and touches the fire
-// picture until the hunt ends. It reads the scene to choose and track its target, but it acts only
+// the nearest living animal of the mission's kind under the crosshair, zooms, leads a moving
+// target and touches the fire picture until the hunt ends. It reads the scene to choose and track its target, but it acts only
 // through the touches a player makes, so it tests the same paths a player uses.
 #include "platform/math.h"
 
