@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/input_script.h"
 #include "app/options.h"
 #include "platform/input.h"
@@ -126,7 +128,10 @@ TEST(InputScript, TapLiftsOnTheNextFrameAndKeysPressOnce) {
 // ---- the executable ----
 
 int RunCommand(const std::string& args, std::string* err = nullptr) {
-    const std::string errFile = testing::TempDir() + "/ridgeline_err.txt";
+    // ctest runs these cases as separate processes at once: each run gets its own file.
+    static int runs = 0;
+    const std::string errFile = testing::TempDir() + "/ridgeline_err_" + std::to_string(getpid()) + "_" +
+                                std::to_string(runs++) + ".txt";
     const int status = std::system((std::string(RIDGELINE_EXE) + " " + args + " 2>" + errFile).c_str());
     if (err) {
         std::ifstream f(errFile);
