@@ -1,12 +1,15 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/input.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
 #include "platform/runtime.h"
@@ -15,6 +18,7 @@
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 #include "state/scene_catalogue.h"
+#include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -38,6 +42,25 @@ Vec2 CanvasCentre(const Input& in, Rect r, float canvasW, float canvasH) {
 
 GameObject& RootOf(GameObject& o) {
     return o.transform().root().gameObject();
+}
+
+// The family the chosen level hunts ("Stag", "Wolf"...), from the map scene's selection flags; empty
+// when no flag of the scene is set (a career level or a direct load).
+std::string_view MissionFamily(const Runtime& rt) {
+    for (std::string_view flag : FamilyFlagGroup(rt.activeSceneName()))
+        if (PlayerPrefs::GetInt(flag) == 1)
+            if (const auto owner = FindFamilyFlag(flag)) return owner->family->title;
+    return {};
+}
+
+// Map scenes name their animals after the family, "Stag1" or "wolfnight3".
+bool OfFamily(std::string_view name, std::string_view family) {
+    if (family.empty() || name.size() < family.size()) return true;
+    for (size_t i = 0; i < family.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) !=
+            std::tolower(static_cast<unsigned char>(family[i])))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -78,9 +101,10 @@ bool Autoplay::PressStart(Runtime& rt, Input& input) {
 Autoplay::Target Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) const {
     Target best;
     float bestDistance = 1e9f;
+    const std::string_view family = MissionFamily(rt);
     for (Hit_Body* zone : rt.FindObjectsOfType<Hit_Body>()) {
         GameObject& root = RootOf(zone->gameObject());
-        if (root.CompareTag("deadbody")) continue;
+        if (root.CompareTag("deadbody") || !OfFamily(root.name, family)) continue;
         Collider* c = zone->GetComponent<Collider>();
         if (!c || !c->isActiveAndEnabled()) continue;
         const Bounds b = c->bounds();

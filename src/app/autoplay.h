@@ -1,8 +1,8 @@
 #pragma once
 // A hunter that plays (`--autoplay`): in a map scene it presses start, drags the look pad to bring
-// the nearest living animal under the crosshair, zooms, leads a moving target and touches the fire
-// picture until the hunt ends. It reads the scene to choose and track its target, but it acts only
-// through the touches a player makes, so it tests the same paths a player uses.
+// the nearest living animal of the mission's kind under the crosshair, zooms, leads a moving
+// target and touches the fire picture until the hunt ends. It reads the scene to choose and track
+// its target, but acts only through the touches a player makes, so it tests the player's paths.
 #include "platform/math.h"
 
 namespace rl {
