@@ -438,7 +438,7 @@ std::vector<AnimationClipPtr> RifleClips(int number) {
     const float len = bolt ? 0.9f : 0.45f;
     auto cycle = std::make_shared<AnimationClip>("Bolt", len, WrapMode::ClampForever);
     const Vec3 back = p.boltRest + Vec3(0, 0, -0.09f);
-    const Quat lifted = bolt ? math::Euler(0, 0, -70) : rest;
+    const Quat lifted = bolt ? math::Euler(0, 0, 70) : rest;  // the handle swings up off its lug
     cycle->AddRotationKey("Body/Bolt", 0, rest)
         .AddRotationKey("Body/Bolt", len * 0.18f, lifted)
         .AddRotationKey("Body/Bolt", len * 0.7f, lifted)
