@@ -7,14 +7,14 @@
 namespace rl::content {
 
 namespace {
-const Color kBlued = Color::Rgb(38, 40, 44);
+const Color kBlued = Color::Rgb(34, 38, 48);
 const Color kSteel = Color::Rgb(92, 94, 98);
 const Color kWalnut = Color::Rgb(104, 62, 32);
 const Color kBirch = Color::Rgb(156, 104, 60);
 const Color kTan = Color::Rgb(170, 146, 104);
 const Color kOlive = Color::Rgb(74, 88, 60);
 const Color kBlack = Color::Rgb(28, 28, 30);
-const Color kGunmetal = Color::Rgb(58, 64, 72);
+const Color kGunmetal = Color::Rgb(56, 63, 74);
 const Color kBrass = Color::Rgb(196, 160, 80);
 
 const std::array<RifleSpec, kRifleCount> kRifles{{

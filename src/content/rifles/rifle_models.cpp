@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "content/menus/shapes.h"
 #include "content/rifles/rifle_catalogue.h"
@@ -19,8 +20,9 @@ using rifle_geometry::Section;
 using rifle_geometry::Tube;
 using shapes::Place;
 
-const Color kGlass = Color::Rgb(70, 110, 150);
-const Color kScope = Color::Rgb(24, 26, 31);
+const Color kGlass = Color::Rgb(78, 118, 156);
+const Color kDeepGlass = Color::Rgb(22, 40, 62);
+const Color kScope = Color::Rgb(25, 28, 35);
 const Color kRubber = Color::Rgb(22, 22, 24);
 const Color kBore = Color::Rgb(6, 6, 8);
 const Color kPolished = Color::Rgb(150, 154, 162);
@@ -111,12 +113,12 @@ Mesh Stock(const RifleLook& r) {
             m.Append(Loft({{butt, -0.075f, 0.021f, 0.075f}, {butt + 0.07f, -0.085f, 0.02f, 0.06f}}, 16, 3,
                           r.furniture, 0.025f));
             // The lower bar from the toe forward to the foot of the grip, closing the thumbhole.
-            m.Append(Loft({{butt + 0.05f, -0.128f, 0.018f, 0.014f}, {-0.11f, -0.128f, 0.017f, 0.013f}}, 14, 3,
+            m.Append(Loft({{butt + 0.05f, -0.13f, 0.018f, 0.014f}, {-0.1f, -0.112f, 0.017f, 0.013f}}, 14, 3,
                           r.furniture, 0.025f));
             m.Append(ForeEnd(r));
-            PistolGrip(m, {0, -0.03f, -0.075f}, 0.085f, 22, r.furniture);
+            PistolGrip(m, {0, -0.03f, -0.075f}, 0.09f, 22, r.furniture);
             // An adjustable cheek rest on the comb.
-            m.Append(Loft({{butt + 0.06f, 0.012f, 0.014f, 0.007f}, {butt + 0.2f, 0.012f, 0.014f, 0.007f}}, 12,
+            m.Append(Loft({{butt + 0.06f, 0.009f, 0.014f, 0.007f}, {butt + 0.2f, 0.01f, 0.014f, 0.007f}}, 12,
                           4, r.accent));
             ButtPad(m, butt, -0.075f, 0.075f);
             break;
@@ -140,7 +142,7 @@ Mesh Stock(const RifleLook& r) {
         case Stock::Chassis: {
             m.Append(
                 Loft({{butt, 0.0f, 0.012f, 0.013f}, {-0.06f, 0.0f, 0.012f, 0.013f}}, 12, 6, r.furniture));
-            m.Append(Loft({{butt, -0.115f, 0.011f, 0.011f}, {-0.12f, -0.09f, 0.011f, 0.011f}}, 12, 6,
+            m.Append(Loft({{butt, -0.115f, 0.011f, 0.011f}, {-0.085f, -0.11f, 0.011f, 0.011f}}, 12, 6,
                           r.furniture));
             m.Append(Loft({{butt, -0.058f, 0.02f, 0.07f}, {butt + 0.03f, -0.058f, 0.018f, 0.065f}}, 14, 5,
                           r.furniture));
@@ -240,8 +242,12 @@ Mesh Scope(const RifleLook& r) {
                    {front, 0, ob * 0.95f, ob * 0.95f}},
                   kRound, 2, kScope),
              At({0, y, 0}));
-    m.Append(Tube(oc * 0.78f, 0.001f, kRound, kGlass), At({0, y, rear - 0.001f}));
-    m.Append(Tube(ob * 0.82f, 0.001f, kRound, kGlass), At({0, y, front}));
+    // Each lens is a bright rim round a deeper centre, set a hair into its bell.
+    for (auto [z, radius, out] :
+         {std::tuple{rear - 0.001f, oc * 0.8f, -1.f}, std::tuple{front, ob * 0.84f, 1.f}}) {
+        m.Append(Tube(radius, 0.001f, kRound, kGlass), At({0, y, z}));
+        m.Append(Tube(radius * 0.62f, 0.001f, kRound, kDeepGlass), At({0, y, z + out * 0.0006f}));
+    }
     // Power ring on the eyepiece.
     m.Append(Tube(oc * 1.03f, 0.012f, kRound, r.accent), At({0, y, rear + 0.022f}));
 
