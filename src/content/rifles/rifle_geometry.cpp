@@ -12,7 +12,7 @@ Vec4 V(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-// The superellipse |x|^n + |y|^n = 1 at angle `a`: its point and its outward normal.
+// The point of the superellipse |x|^n + |y|^n = 1 at angle `a`.
 void Superellipse(float a, float n, float& x, float& y) {
     const float c = std::cos(a), s = std::sin(a), e = 2 / n;
     x = std::copysign(std::pow(std::abs(c), e), c);

@@ -41,10 +41,6 @@ Mat4 Along(Vec3 from, Vec3 dir) {
     return Mat4(Vec4(x, 0), Vec4(y, 0), Vec4(z, 0), Vec4(from, 1));
 }
 
-Mat4 At(Vec3 p) {
-    return Place(p);
-}
-
 // Warm furniture is wood and gets grain; the polymer stocks stay even.
 bool IsWood(Color c) {
     return c.r > c.g * 1.3f && c.r > c.b * 1.6f;
@@ -171,13 +167,13 @@ Mesh HandGuard(const RifleLook& r) {
         {{kBarrelStart - 0.01f, kBoreY - 0.004f, 0.024f, 0.027f}, {end, kBoreY - 0.004f, 0.023f, 0.026f}}, 16,
         4, r.metal));
     const float top = kBoreY + 0.024f;
-    m.Append(shapes::Box({0.018f, 0.006f, end + 0.065f}, r.metal), At({0, top, (end - 0.065f) * 0.5f}));
+    m.Append(shapes::Box({0.018f, 0.006f, end + 0.065f}, r.metal), Place({0, top, (end - 0.065f) * 0.5f}));
     for (float z = -0.055f; z < end - 0.005f; z += 0.011f)
-        m.Append(shapes::Box({0.022f, 0.004f, 0.005f}, r.metal), At({0, top + 0.004f, z}));
+        m.Append(shapes::Box({0.022f, 0.004f, 0.005f}, r.metal), Place({0, top + 0.004f, z}));
     // Vent slots down the sides.
     for (float z = kBarrelStart + 0.03f; z < end - 0.03f; z += 0.04f)
         for (float x : {-0.0235f, 0.0235f})
-            m.Append(shapes::Box({0.002f, 0.01f, 0.024f}, kRubber), At({x, kBoreY - 0.004f, z}));
+            m.Append(shapes::Box({0.002f, 0.01f, 0.024f}, kRubber), Place({x, kBoreY - 0.004f, z}));
     return m;
 }
 
@@ -187,22 +183,22 @@ Mesh Muzzle(const RifleLook& r, float at) {
     switch (r.muzzle) {
         case Muzzle::Brake: {
             // Baffles around a slotted core, so the ports show from the side.
-            m.Append(Tube(rb * 1.15f, 0.075f, kRound, kBore), At({0, kBoreY, at}));
+            m.Append(Tube(rb * 1.15f, 0.075f, kRound, kBore), Place({0, kBoreY, at}));
             for (float z : {0.0f, 0.022f, 0.044f, 0.064f})
                 m.Append(Loft({{0, 0, rb * 1.55f, rb * 1.55f}, {0.011f, 0, rb * 1.6f, rb * 1.6f}}, kRound, 2,
                               r.metal),
-                         At({0, kBoreY, at + z}));
-            m.Append(Tube(rb * 0.5f, 0.001f, 12, kBore), At({0, kBoreY, at + 0.075f}));
+                         Place({0, kBoreY, at + z}));
+            m.Append(Tube(rb * 0.5f, 0.001f, 12, kBore), Place({0, kBoreY, at + 0.075f}));
             break;
         }
         case Muzzle::FlashHider: {
-            m.Append(Tube(rb * 1.25f, 0.055f, kRound, r.metal, rb * 1.35f), At({0, kBoreY, at}));
+            m.Append(Tube(rb * 1.25f, 0.055f, kRound, r.metal, rb * 1.35f), Place({0, kBoreY, at}));
             for (int k = 0; k < 4; ++k) {
                 const float a = (45.f + 90.f * static_cast<float>(k)) * math::kDeg2Rad;
                 m.Append(shapes::Box({0.003f, 0.003f, 0.03f}, kBore),
-                         At({std::cos(a) * rb * 1.3f, kBoreY + std::sin(a) * rb * 1.3f, at + 0.037f}));
+                         Place({std::cos(a) * rb * 1.3f, kBoreY + std::sin(a) * rb * 1.3f, at + 0.037f}));
             }
-            m.Append(Tube(rb * 0.8f, 0.001f, 12, kBore), At({0, kBoreY, at + 0.055f}));
+            m.Append(Tube(rb * 0.8f, 0.001f, 12, kBore), Place({0, kBoreY, at + 0.055f}));
             break;
         }
         case Muzzle::Suppressor: {
@@ -212,14 +208,14 @@ Mesh Muzzle(const RifleLook& r, float at) {
                            {0.17f, 0, s, s},
                            {0.18f, 0, s * 0.8f, s * 0.8f}},
                           kRound, 2, Color::Rgb(30, 33, 38)),
-                     At({0, kBoreY, at}));
+                     Place({0, kBoreY, at}));
             for (float z : {0.03f, 0.15f})
-                m.Append(Tube(s * 1.04f, 0.006f, kRound, r.metal), At({0, kBoreY, at + z}));
-            m.Append(Tube(rb * 0.5f, 0.001f, 12, kBore), At({0, kBoreY, at + 0.18f}));
+                m.Append(Tube(s * 1.04f, 0.006f, kRound, r.metal), Place({0, kBoreY, at + z}));
+            m.Append(Tube(rb * 0.5f, 0.001f, 12, kBore), Place({0, kBoreY, at + 0.18f}));
             break;
         }
         case Muzzle::Crown:
-            m.Append(Tube(rb * 0.45f, 0.001f, 12, kBore), At({0, kBoreY, at}));
+            m.Append(Tube(rb * 0.45f, 0.001f, 12, kBore), Place({0, kBoreY, at}));
             break;
     }
     return m;
@@ -241,22 +237,22 @@ Mesh Scope(const RifleLook& r) {
                    {front - 0.004f, 0, ob, ob},
                    {front, 0, ob * 0.95f, ob * 0.95f}},
                   kRound, 2, kScope),
-             At({0, y, 0}));
+             Place({0, y, 0}));
     // Each lens is a bright rim round a deeper centre, set a hair into its bell.
     for (auto [z, radius, out] :
          {std::tuple{rear - 0.001f, oc * 0.8f, -1.f}, std::tuple{front, ob * 0.84f, 1.f}}) {
-        m.Append(Tube(radius, 0.001f, kRound, kGlass), At({0, y, z}));
-        m.Append(Tube(radius * 0.62f, 0.001f, kRound, kDeepGlass), At({0, y, z + out * 0.0006f}));
+        m.Append(Tube(radius, 0.001f, kRound, kGlass), Place({0, y, z}));
+        m.Append(Tube(radius * 0.62f, 0.001f, kRound, kDeepGlass), Place({0, y, z + out * 0.0006f}));
     }
     // Power ring on the eyepiece.
-    m.Append(Tube(oc * 1.03f, 0.012f, kRound, r.accent), At({0, y, rear + 0.022f}));
+    m.Append(Tube(oc * 1.03f, 0.012f, kRound, r.accent), Place({0, y, rear + 0.022f}));
 
     // The turret saddle with elevation on top and windage on the right; the big glasses have tall
     // turrets and a focus knob on the left.
     const bool big = ob > 0.033f;
     m.Append(
         Loft({{zc - 0.028f, 0, t * 1.3f, t * 1.3f}, {zc + 0.028f, 0, t * 1.3f, t * 1.3f}}, 16, 5, kScope),
-        At({0, y, 0}));
+        Place({0, y, 0}));
     const float tr = big ? 0.015f : 0.011f, th = big ? 0.028f : 0.016f;
     for (Vec3 dir : {Vec3(0, 1, 0), Vec3(1, 0, 0)}) {
         const Vec3 base = Vec3(0, y, zc) + dir * (t * 1.2f);
@@ -270,9 +266,9 @@ Mesh Scope(const RifleLook& r) {
     const float base = r.scopeForward > 0.05f ? kBoreY + r.barrelRadius : 0.043f;
     for (float dz : {-len * 0.2f, len * 0.2f}) {
         const float z = std::clamp(zc + dz, rear + 0.1f, front - 0.12f);
-        m.Append(Tube(t * 1.28f, 0.02f, kRound, r.metal), At({0, y, z - 0.01f}));
+        m.Append(Tube(t * 1.28f, 0.02f, kRound, r.metal), Place({0, y, z - 0.01f}));
         const float h = y - t - base;
-        m.Append(shapes::Box({0.02f, h, 0.02f}, r.metal), At({0, base + h * 0.5f, z}));
+        m.Append(shapes::Box({0.02f, h, 0.02f}, r.metal), Place({0, base + h * 0.5f, z}));
         m.Append(Tube(0.003f, 0.004f, 8, kPolished), Along({0.01f, y - t * 0.9f, z}, {1, 0, 0}));
     }
     return m;
@@ -300,7 +296,7 @@ Mesh Bipod(const RifleLook& r) {
         const Vec3 dir{side * 0.25f, -1, 0.55f};
         m.Append(Tube(0.0065f, 0.11f, 12, kRubber), Along(from, dir));
         m.Append(Tube(0.0045f, 0.2f, 12, r.metal), Along(from, dir));
-        m.Append(shapes::Sphere(0.008f, 5, 8, kRubber), At(from + glm::normalize(dir) * 0.2f));
+        m.Append(shapes::Sphere(0.008f, 5, 8, kRubber), Place(from + glm::normalize(dir) * 0.2f));
     }
     return m;
 }
@@ -314,19 +310,19 @@ Mesh Body(const RifleSpec& s) {
                        {kBarrelStart - 0.01f, 0, 0.017f, 0.017f},
                        {kBarrelStart, 0, 0.0155f, 0.0155f}},
                       kRound, 2, r.metal),
-                 At({0, kBoreY, 0}));
+                 Place({0, kBoreY, 0}));
     } else {
         m.Append(Loft({{-0.065f, 0, 0.018f, 0.02f}, {kBarrelStart, 0, 0.018f, 0.02f}}, 16, 6, r.metal),
-                 At({0, kBoreY, 0}));
+                 Place({0, kBoreY, 0}));
     }
     // Ejection port on the right.
-    m.Append(shapes::Box({0.002f, 0.012f, 0.05f}, kBore), At({0.0175f, kBoreY + 0.004f, 0.05f}));
+    m.Append(shapes::Box({0.002f, 0.012f, 0.05f}, kBore), Place({0.0175f, kBoreY + 0.004f, 0.05f}));
 
     const float heavy = r.barrelRadius > 0.018f ? 0.95f : 0.78f;
     m.Append(Tube(r.barrelRadius * 1.3f, 0.05f, kRound, r.metal, r.barrelRadius),
-             At({0, kBoreY, kBarrelStart}));
+             Place({0, kBoreY, kBarrelStart}));
     m.Append(Tube(r.barrelRadius, r.barrelLength - 0.05f, kRound, r.metal, r.barrelRadius * heavy),
-             At({0, kBoreY, kBarrelStart + 0.05f}));
+             Place({0, kBoreY, kBarrelStart + 0.05f}));
     RifleLook tip = r;
     tip.barrelRadius = r.barrelRadius * heavy;
     m.Append(Muzzle(tip, kBarrelStart + r.barrelLength));
@@ -345,17 +341,17 @@ Mesh BoltMesh(const RifleSpec& s) {
     Mesh m;
     if (s.action == Action::Bolt) {
         // The bolt body shows when drawn back; the handle swings up and the knob reads from the right.
-        m.Append(Tube(0.0095f, 0.15f, 16, kPolished), At({0, 0, -0.05f}));
+        m.Append(Tube(0.0095f, 0.15f, 16, kPolished), Place({0, 0, -0.05f}));
         m.Append(
             Loft({{-0.09f, 0, 0.011f, 0.011f}, {-0.082f, 0, 0.014f, 0.014f}, {-0.062f, 0, 0.0145f, 0.0145f}},
                  16, 2, r.metal));
         const Vec3 root{0, 0, -0.045f}, dir = glm::normalize(Vec3(1, -0.3f, -0.25f));
         m.Append(Tube(0.005f, 0.05f, 10, r.metal, 0.004f), Along(root, dir));
-        m.Append(shapes::Sphere(0.0105f, 8, 12, r.metal), At(root + dir * 0.056f));
+        m.Append(shapes::Sphere(0.0105f, 8, 12, r.metal), Place(root + dir * 0.056f));
     } else {
         m.Append(
             Loft({{-0.012f, 0, 0.004f, 0.005f, 0.03f}, {0.012f, 0, 0.004f, 0.005f, 0.03f}}, 8, 4, r.metal));
-        m.Append(shapes::Sphere(0.006f, 6, 8, r.metal), At({0.036f, 0, 0}));
+        m.Append(shapes::Sphere(0.006f, 6, 8, r.metal), Place({0.036f, 0, 0}));
     }
     rifle_geometry::Occlude(m);
     return m;
