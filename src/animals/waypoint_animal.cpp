@@ -56,6 +56,10 @@ void WaypointAnimal::Update() {
         else
             FlightRun();
     }
+    // A dead animal keeps only its feet on the ground. The shot that killed it has alerted it in
+    // every member but the snow bear, whose alert needs the hunter near: a bear killed far off
+    // would otherwise walk its loop dead.
+    if (death) return;
     switch (member_->patrolStop) {
         case PatrolStop::Bulletfire:
             if (bulletfire) return;

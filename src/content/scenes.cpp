@@ -4,6 +4,7 @@
 
 #include "content/levels/level6_scene.h"
 #include "content/menus/menu_scenes.h"
+#include "content/unbuilt_scene.h"
 #include "menus/menus_dump.h"
 #include "platform/runtime.h"
 #include "state/scene_catalogue.h"
@@ -20,11 +21,10 @@ void RegisterGameScenes(Runtime& rt) {
         {scenes::GunSelection, content::BuildGunSelection},
         {scenes::Level6, content::BuildLevel6},
     };
-    // Scenes that are not built yet load empty, so every name of the catalogue can be loaded.
+    // Every name of the catalogue loads; grounds not open yet say so and lead back.
     for (std::string_view name : scenes::kBuildOrder) {
         const auto it = built.find(name);
-        rt.AddScene(
-            std::string(name), it != built.end() ? it->second : [](Runtime&) {});
+        rt.AddScene(std::string(name), it != built.end() ? it->second : content::BuildUnbuiltScene);
     }
 }
 

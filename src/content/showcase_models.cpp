@@ -1,7 +1,9 @@
 #include "content/showcase_models.h"
 
 #include "content/animals/animal_models.h"
+#include "content/rifles/rifle_models.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render.h"
@@ -17,8 +19,15 @@ GameObject& AnimalShowcaseModel(Runtime& rt, std::string_view name) {
 }
 
 GameObject& RifleShowcaseModel(Runtime& rt, int number) {
+    // The hunt's own rifle, on the scene's layer, sized like the stand and turning about its middle.
     GameObject& obj = rt.CreateObject("Gun" + std::to_string(number));
-    obj.AddComponent<MeshRenderer>(RifleShowcaseMesh(number), Material{});
+    GameObject& model = BuildRifleModel(rt, number, &obj.transform(), 0);
+    const Bounds body = RifleMeshes(number).body->bounds();
+    const Bounds standIn = RifleShowcaseMesh(number)->bounds();
+    const float length = std::max(body.max.z - body.min.z, 0.01f);
+    const float scale = 1.35f * (standIn.max.z - standIn.min.z) / length;
+    model.transform().localScale = Vec3(scale);
+    model.transform().localPosition = -body.center() * scale;
     return obj;
 }
 

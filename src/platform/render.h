@@ -129,6 +129,15 @@ public:
     }
     // The mesh of one chunk, built on first use.
     const Mesh& ChunkMesh(size_t chunk) const;
+    // Where the parts of a chunk mesh lie in its indices: the surface first (indices 0 up to
+    // `surface`), then the skirts of the south, east, north and west edges and again south, east
+    // and north, so that skirts of neighbouring edges form one range. Skirt k (0..6) spans
+    // edgeStart[k] up to edgeStart[k + 1].
+    struct ChunkLayout {
+        uint32_t surface = 0;
+        uint32_t edgeStart[8] = {};
+    };
+    const ChunkLayout& Layout(size_t chunk) const;
     Color ColorAt(float height, float slopeDeg) const;
 
 private:
@@ -150,6 +159,7 @@ private:
     ColorFunction colorFn_;
     std::vector<Chunk> chunks_;
     mutable std::vector<std::unique_ptr<Mesh>> meshes_;
+    mutable std::vector<ChunkLayout> layouts_;
 };
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };

@@ -101,7 +101,8 @@ bool InMask(const Camera& cam, const Component& c) {
 
 void AddItem(CameraPass& pass, FramePlan& plan, const DrawItem& item) {
     const int copies = item.instanceCount ? static_cast<int>(item.instanceCount) : 1;
-    plan.triangles += static_cast<int>(item.mesh->triangleCount()) * copies;
+    const size_t tris = item.indexCount ? item.indexCount / 3 : item.mesh->triangleCount();
+    plan.triangles += static_cast<int>(tris) * copies;
     plan.draws += 1;
     if (item.instanceCount) plan.instances += copies;
     (item.material->transparent ? pass.transparent : pass.opaque).push_back(item);
@@ -143,6 +144,8 @@ void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan
     }
 }
 
+// Skirts matter only where a chunk meets a neighbour of other detail (or one not drawn): edges
+// between chunks of the same detail share their vertices exactly.
 void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
                  float farClip) {
     std::vector<size_t> picked;
@@ -150,12 +153,71 @@ void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, co
         pass.position, pass.lodScale,
         [&](const Bounds& b) { return DistanceToBox(pass.position, b) <= farClip && frustum.Intersects(b); },
         picked);
+    if (picked.empty()) return;
+    const auto& chunks = t.chunks();
+    const int fieldQuads = t.heightField()->resolution - 1;
+    const int cell = std::max(1, t.chunkQuads);
+    const int cells = (fieldQuads + cell - 1) / cell;
+    std::vector<int> stepAt(static_cast<size_t>(cells * cells), 0);  // 0: nothing drawn there
+    auto cellSpan = [&](int from, int quads) {
+        return std::pair{from / cell, std::min(cells, (from + quads + cell - 1) / cell)};
+    };
     for (size_t i : picked) {
+        const auto& c = chunks[i];
+        const auto [x0, x1] = cellSpan(c.x0, c.quads);
+        const auto [z0, z1] = cellSpan(c.z0, c.quads);
+        for (int z = z0; z < z1; ++z)
+            for (int x = x0; x < x1; ++x) stepAt[static_cast<size_t>(z * cells + x)] = c.step;
+    }
+    auto differs = [&](int x, int z, int step) {
+        return x >= 0 && z >= 0 && x < cells && z < cells &&
+               stepAt[static_cast<size_t>(z * cells + x)] != step;
+    };
+    for (size_t i : picked) {
+        const auto& c = chunks[i];
+        const auto [x0, x1] = cellSpan(c.x0, c.quads);
+        const auto [z0, z1] = cellSpan(c.z0, c.quads);
+        bool need[4] = {false, false, false, false};  // south, east, north, west
+        for (int x = x0; x < x1; ++x) {
+            need[0] |= differs(x, z0 - 1, c.step);
+            need[2] |= differs(x, z1, c.step);
+        }
+        for (int z = z0; z < z1; ++z) {
+            need[1] |= differs(x1, z, c.step);
+            need[3] |= differs(x0 - 1, z, c.step);
+        }
+        // The shortest run of neighbouring edges that holds every edge in need, preferring one
+        // that starts at the south edge, which joins the surface in a single draw.
+        int bestStart = 0, bestLength = 0;
+        for (int length = 1; length <= 4 && !bestLength; ++length)
+            for (int start = 0; start < 4 && !bestLength; ++start) {
+                bool covers = true;
+                for (int e = 0; e < 4; ++e)
+                    if (need[e] && (e - start + 4) % 4 >= length) covers = false;
+                if (covers && (need[0] || need[1] || need[2] || need[3])) {
+                    bestStart = start;
+                    bestLength = length;
+                }
+            }
         const Mesh& mesh = t.ChunkMesh(i);
         if (mesh.indices.empty()) continue;
-        AddItem(
-            pass, plan,
-            DrawItem{&mesh, &t.material, Mat4(1), 0, 0, DistanceToBox(pass.position, t.chunks()[i].bounds)});
+        const auto& layout = t.Layout(i);
+        const float dist = DistanceToBox(pass.position, c.bounds);
+        DrawItem item{&mesh, &t.material, Mat4(1), 0, 0, dist};
+        const uint32_t skirtFirst = layout.edgeStart[bestStart];
+        const uint32_t skirtEnd = layout.edgeStart[bestStart + bestLength];
+        if (bestLength && bestStart == 0) {
+            item.indexCount = skirtEnd;
+            AddItem(pass, plan, item);
+            continue;
+        }
+        item.indexCount = layout.surface;
+        AddItem(pass, plan, item);
+        if (bestLength) {
+            item.firstIndex = skirtFirst;
+            item.indexCount = skirtEnd - skirtFirst;
+            AddItem(pass, plan, item);
+        }
     }
 }
 

@@ -17,6 +17,8 @@ struct DrawItem {
     uint32_t instanceCount = 0;  // 0: a single draw at `model`
     float distance = 0;          // from the camera, for sorting transparent draws
     bool mirrored = false;       // a negative scale turns the triangles' winding over
+    uint32_t firstIndex = 0;     // a part of the mesh's indices; indexCount 0 draws them all
+    uint32_t indexCount = 0;
 };
 
 struct CameraPass {

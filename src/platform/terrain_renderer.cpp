@@ -77,6 +77,7 @@ float EdgeError(const HeightField& f, int x0, int z0, int qx, int qz, int step) 
 void TerrainRenderer::BuildChunks() {
     chunks_.clear();
     meshes_.clear();
+    layouts_.clear();
     if (!field_ || field_->resolution < 2 ||
         field_->heights.size() <
             static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution))
@@ -96,6 +97,7 @@ void TerrainRenderer::BuildChunks() {
         c.bounds.min.y = c.surfaceMin - c.skirt;
     }
     meshes_.resize(chunks_.size());
+    layouts_.assign(chunks_.size(), ChunkLayout{});
 }
 
 int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
@@ -160,6 +162,11 @@ void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 facing) {
 }
 }  // namespace
 
+const TerrainRenderer::ChunkLayout& TerrainRenderer::Layout(size_t chunk) const {
+    ChunkMesh(chunk);
+    return layouts_.at(chunk);
+}
+
 const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
     auto& slot = meshes_.at(chunk);
     if (slot) return *slot;
@@ -209,10 +216,28 @@ const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
             AddFacing(m, b, base + 1, base, out);
         }
     };
-    skirt([&](size_t i) { return at(i, 0); }, nx, Vec3(0, 0, -1));
-    skirt([&](size_t i) { return at(i, nz - 1); }, nx, Vec3(0, 0, 1));
-    skirt([&](size_t i) { return at(0, i); }, nz, Vec3(-1, 0, 0));
-    skirt([&](size_t i) { return at(nx - 1, i); }, nz, Vec3(1, 0, 0));
+    // South, east, north, west, then south, east and north again: any run of neighbouring edges
+    // is one range of indices.
+    ChunkLayout& layout = layouts_.at(chunk);
+    layout.surface = static_cast<uint32_t>(m.indices.size());
+    for (int k = 0; k < 7; ++k) {
+        layout.edgeStart[k] = static_cast<uint32_t>(m.indices.size());
+        switch (k % 4) {
+            case 0:
+                skirt([&](size_t i) { return at(i, 0); }, nx, Vec3(0, 0, -1));
+                break;
+            case 1:
+                skirt([&](size_t i) { return at(nx - 1, i); }, nz, Vec3(1, 0, 0));
+                break;
+            case 2:
+                skirt([&](size_t i) { return at(i, nz - 1); }, nx, Vec3(0, 0, 1));
+                break;
+            case 3:
+                skirt([&](size_t i) { return at(0, i); }, nz, Vec3(-1, 0, 0));
+                break;
+        }
+    }
+    layout.edgeStart[7] = static_cast<uint32_t>(m.indices.size());
     return m;
 }
 

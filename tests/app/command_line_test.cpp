@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/input_script.h"
 #include "app/options.h"
 #include "platform/input.h"
@@ -126,7 +128,10 @@ TEST(InputScript, TapLiftsOnTheNextFrameAndKeysPressOnce) {
 // ---- the executable ----
 
 int RunCommand(const std::string& args, std::string* err = nullptr) {
-    const std::string errFile = testing::TempDir() + "/ridgeline_err.txt";
+    // ctest runs these cases as separate processes at once: each run gets its own file.
+    static int runs = 0;
+    const std::string errFile = testing::TempDir() + "/ridgeline_err_" + std::to_string(getpid()) + "_" +
+                                std::to_string(runs++) + ".txt";
     const int status = std::system((std::string(RIDGELINE_EXE) + " " + args + " 2>" + errFile).c_str());
     if (err) {
         std::ifstream f(errFile);
@@ -170,6 +175,26 @@ TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
         EXPECT_EQ(RunCommand(c.args, &err), 2) << c.args;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
+    const std::string dir = testing::TempDir();
+    {
+        std::ofstream script(dir + "/back.txt");
+        script << "0.5 tap 640 464\n";
+    }
+    const std::string out = dir + "/unbuilt.json";
+    ASSERT_EQ(RunCommand("--headless --scene Level2 --seconds 2 --prefs " + dir + "/u.db --input " + dir +
+                         "/back.txt --dump-state " + out),
+              0);
+    std::ifstream f(out);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_NE(s.str().find("\"scene\": \"LevelSelection\""), std::string::npos) << s.str().substr(0, 200);
 }
 
 }  // namespace

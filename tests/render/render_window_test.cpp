@@ -285,3 +285,36 @@ TEST_F(WindowRig, MouseAndKeysArriveAsOneFingerAndNamedKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rough ground seen from a corner: chunks of several details meet across the view, and not one
+// background pixel may show through between them.
+TEST_F(WindowRig, TerrainOfMixedDetailShowsNoCracks) {
+    Camera& cam = AddCamera("Main Camera", {-380, 160, -380});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {1, 0, 1, 1};
+    cam.farClipPlane = 2000;
+    cam.transform().SetRotation(math::Euler(50, 45, 0));  // looking down, where gaps open onto nothing
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 257;
+    field->size = 1000;
+    field->origin = {-500, 0, -500};
+    field->heights.resize(257 * 257);
+    for (int z = 0; z < 257; ++z)
+        for (int x = 0; x < 257; ++x)
+            field->heights[static_cast<size_t>(z * 257 + x)] =
+                40 * std::sin(static_cast<float>(x) * 0.3f) * std::cos(static_cast<float>(z) * 0.24f);
+    auto& terrain = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
+    terrain.SetColorFunction([](float, float) { return Color{0.2f, 0.6f, 0.2f, 1}; });
+    const Picture p = Draw();
+    int background = 0;
+    for (int y = 0; y < kH * 70 / 100; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Rgb c = p.At(x, y);
+            background += c.r > 0.9f && c.b > 0.9f && c.g < 0.1f;
+        }
+    EXPECT_EQ(background, 0);
+}
+
+}  // namespace

@@ -9,16 +9,12 @@
 #include "content/levels/snow_field.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
+#include "content/rifles/shooting_prefabs.h"
 #include "levels/level_controller_snow.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "shooting/scope_extras.h"
-
-#if __has_include("content/rifles/shooting_prefabs.h")
-#include "content/rifles/shooting_prefabs.h"
-#define RIDGELINE_HAS_RIFLES 1
-#endif
 
 namespace rl::content {
 
@@ -56,7 +52,7 @@ constexpr std::array<Herd, 6> kWolves{{
     {{122, 118}, {10, 9}, 15},
 }};
 
-Vec3 Ground(const HeightField& f, Vec2 p) {
+Vec3 OnGround(const HeightField& f, Vec2 p) {
     return {p.x, f.SampleHeight(p.x, p.y), p.y};
 }
 
@@ -69,7 +65,7 @@ std::array<Vec3, 4> Loop(const HeightField& f, const Herd& h) {
     const Vec2 corners[4] = {
         {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
     std::array<Vec3, 4> out{};
-    for (size_t i = 0; i < 4; ++i) out[i] = Ground(f, h.centre + Rotate(corners[i], h.turn));
+    for (size_t i = 0; i < 4; ++i) out[i] = OnGround(f, h.centre + Rotate(corners[i], h.turn));
     return out;
 }
 
@@ -84,20 +80,20 @@ std::vector<Vec3> Charge(const HeightField& f, Vec2 from, Vec2 stand, float side
         const float t = static_cast<float>(k) / 5.f;
         const float reach = t * (1 - 16 / length);
         const float swing = (k % 2 ? 1.f : -1.f) * side * 12 * (1 - t * 0.7f);
-        points.push_back(Ground(f, from + along * reach + across * swing));
+        points.push_back(OnGround(f, from + along * reach + across * swing));
     }
     return points;
 }
 
 // A stag's flight: away from the stands, toward the northern woods.
 std::vector<Vec3> Flight(const HeightField& f, Vec2 from, float side) {
-    return {Ground(f, from + Vec2(side * 14, 38)), Ground(f, from + Vec2(side * 4, 76)),
-            Ground(f, from + Vec2(-side * 18, 108))};
+    return {OnGround(f, from + Vec2(side * 14, 38)), OnGround(f, from + Vec2(side * 4, 76)),
+            OnGround(f, from + Vec2(-side * 18, 108))};
 }
 
 GameObject& CamPoint(Runtime& rt, const HeightField& f, const char* name, Vec2 at, float yaw) {
     GameObject& p = rt.CreateObject(name);
-    p.transform().SetPosition(Ground(f, at));
+    p.transform().SetPosition(OnGround(f, at));
     p.transform().SetEulerAngles({0, yaw, 0});
     return p;
 }
@@ -152,26 +148,12 @@ ImageEffect* AddNightVision(GameObject* camera) {
 }
 
 GameObject& PlaceHunter(Runtime& rt, Vec3 at, float yaw) {
-#ifdef RIDGELINE_HAS_RIFLES
     PlayerOptions options;
     options.yaw = yaw;
     options.ground = Ground::Snow;
     GameObject& player = BuildPlayer(rt, at, options);
     BuildActionCamera(rt);
     return player;
-#else
-    // Until the rifles arrive, the hunter is a look from the stand.
-    GameObject& player = rt.CreateObject("Player");
-    player.tag = "Player";
-    player.transform().SetPosition(at);
-    player.transform().SetEulerAngles({0, yaw, 0});
-    GameObject& eye = rt.CreateObject("Main Camera", &player.transform());
-    eye.tag = "MainCamera";
-    eye.transform().localPosition = {0, 1.7f, 0};
-    eye.AddComponent<Camera>().farClipPlane = 900;
-    eye.AddComponent<AudioListener>();
-    return player;
-#endif
 }
 
 }  // namespace
@@ -183,11 +165,16 @@ void BuildLevel6(Runtime& rt) {
 
     GameObject& stagStand = CamPoint(rt, f, "stagcampoint", kStagCamPoint, kStagCamYaw);
     GameObject& wolfStand = CamPoint(rt, f, "WolfCamPoint", kWolfCamPoint, kWolfCamYaw);
+    // The setup script starts before the look rig, so the rig takes the stand it was moved to as
+    // its resting pose.
+    auto& setup = rt.CreateObject("LevelController").AddComponent<Level_Controller_Snow>();
     GameObject& player = PlaceHunter(rt, stagStand.transform().position(), kStagCamYaw);
-
+    // A stand holds the hunter's own pose: his object stands above his feet by as much at either.
+    const Vec3 standing{0, player.transform().position().y - stagStand.transform().position().y, 0};
+    for (GameObject* stand : {&stagStand, &wolfStand})
+        stand->transform().SetPosition(stand->transform().position() + standing);
     BuildHud(rt);
 
-    auto& setup = rt.CreateObject("LevelController").AddComponent<Level_Controller_Snow>();
     setup.stagcampoint = stagStand;
     setup.WolfCamPoint = wolfStand;
     setup.playerTransform = player;

@@ -80,7 +80,7 @@ void Sky(Runtime& rt) {
     rs.fogColor = Color::Rgb(206, 216, 230);
     rs.fogStartDistance = 140;
     rs.fogEndDistance = 620;
-    Sun(rt, Vec3(-0.4f, -0.45f, -0.8f), Color::Rgb(255, 244, 228), 1.0f, Color::Rgb(150, 162, 186));
+    Sun(rt, Vec3(-0.5f, -0.4f, -0.75f), Color::Rgb(255, 240, 220), 1.0f, Color::Rgb(120, 132, 160));
 }
 
 void Forest(Runtime& rt, const HeightField& field) {
@@ -100,7 +100,8 @@ void Forest(Runtime& rt, const HeightField& field) {
         const bool meadow = p.x > -100 && p.x < 200 && p.y > -25 && p.y < 175;
         if (meadow && belt < 0.68f) continue;
         if (glm::length(p - kFrozenLakeCentre) < kFrozenLakeRadius + 8) continue;
-        if (p.y < 5 && p.y > -60 && p.x > -30 && p.x < 100) continue;  // the ridge the hunters stand on
+        // The ridge the hunters stand on stays open around both stands and along their views.
+        if (p.y < 5 && p.y > -60 && p.x > -40 && p.x < 120) continue;
         const float h = field.SampleHeight(p.x, p.y);
         if (h > 95) continue;
         const float s = 0.7f + u(rng) * 0.7f;
@@ -117,6 +118,7 @@ void Rocks(Runtime& rt, const HeightField& field) {
     for (int i = 0; i < 36; ++i) {
         const Vec2 p{(u(rng) - 0.5f) * 420 + 30, (u(rng) - 0.5f) * 360 + 70};
         if (glm::length(p - kFrozenLakeCentre) < kFrozenLakeRadius + 4) continue;
+        if (p.y < -5 && p.y > -60 && p.x > -20 && p.x < 100) continue;  // not on the stands
         const float size = 1.2f + u(rng) * u(rng) * 5;
         Mesh m;
         m.Append(shapes::Sphere(1, 5, 7, stone),
@@ -157,11 +159,13 @@ std::shared_ptr<HeightField> BuildSnowField(Runtime& rt) {
     Terrain& terrain = ground.AddComponent<Terrain>();
     terrain.data = field;
     TerrainRenderer& tr = ground.AddComponent<TerrainRenderer>(field);
-    tr.SetBands({{0, Color::Rgb(214, 224, 236)},
-                 {20, Color::Rgb(236, 240, 246)},
-                 {60, Color::Rgb(226, 232, 242)},
-                 {140, Color::Rgb(248, 250, 255)}},
-                Color::Rgb(120, 122, 132), 36);
+    // Blue-grey snow in the hollows, brighter on the ridges, wind-bared rock on the steeps.
+    tr.SetBands({{0, Color::Rgb(186, 198, 216)},
+                 {10, Color::Rgb(212, 220, 232)},
+                 {25, Color::Rgb(232, 236, 244)},
+                 {90, Color::Rgb(222, 228, 240)},
+                 {150, Color::Rgb(246, 248, 252)}},
+                Color::Rgb(112, 114, 126), 32);
 
     GameObject& ice = rt.CreateObject("FrozenLake");
     ice.transform().SetPosition({kFrozenLakeCentre.x, kIceHeight, kFrozenLakeCentre.y});

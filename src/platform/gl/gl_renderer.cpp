@@ -561,6 +561,10 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         glUniform1i(p->Uniform("uUnlit"), mat.unlit ? 1 : 0);
         Bind(mat.texture.get(), 0);
         glBindVertexArray(g.vao);
+        const bool part =
+            item.indexCount && item.firstIndex + item.indexCount <= static_cast<uint32_t>(g.indexCount);
+        const auto count = part ? static_cast<GLsizei>(item.indexCount) : g.indexCount;
+        const void* offset = reinterpret_cast<const void*>(part ? item.firstIndex * sizeof(uint32_t) : 0);
         if (item.instanceCount) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
             for (GLuint c = 0; c < 4; ++c) {
@@ -570,14 +574,14 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
                                       reinterpret_cast<void*>(offset));
                 glVertexAttribDivisor(kModel + c, 1);
             }
-            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset,
                                     static_cast<GLsizei>(item.instanceCount));
         } else {
             for (GLuint c = 0; c < 4; ++c) {
                 glDisableVertexAttribArray(kModel + c);
                 glVertexAttrib4fv(kModel + c, &item.model[static_cast<int>(c)][0]);
             }
-            glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
         }
     }
     if (mirrored) glFrontFace(GL_CW);

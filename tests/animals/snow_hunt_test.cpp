@@ -1,0 +1,69 @@
+// The snow map played end to end by the hunter: every level of "Level6" is won within its time and
+// paid by the payout rules; a hunter who never fires is run down by the wolves.
+#include "snow_hunt_fixture.h"
+
+namespace rl::test {
+namespace {
+
+struct SnowLevel {
+    std::string_view flag;
+    int level;  // of its family
+    int target, seconds;
+    const char* hint;
+    std::string_view progressKey;
+    size_t awake;  // animals the level wakes
+};
+
+class SnowLevels : public SnowHunt, public ::testing::WithParamInterface<SnowLevel> {};
+
+TEST_P(SnowLevels, HunterWinsInTimeAndIsPaid) {
+    const SnowLevel& l = GetParam();
+    PlayerPrefs::SetInt(keys::Earnings, 500);
+    PlayerPrefs::SetInt(l.progressKey, l.level);
+    Choose(l.flag, l.target, l.seconds, l.hint);
+    ASSERT_EQ(Animals().size(), l.awake);
+    ASSERT_TRUE(Play(static_cast<float>(l.seconds) + 10));
+    ASSERT_TRUE(GUI_Controller::missionsuccess) << "health " << PlayerHealth::playerhealth << ", kills "
+                                                << DragonCounter::allKills() << " of " << l.target;
+    EXPECT_EQ(DragonCounter::allKills(), l.target);
+    const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
+    EXPECT_GT(hud.timeCount, 0);
+    EXPECT_EQ(hud.total, 50 * DragonCounter::headshoots +
+                             25 * (DragonCounter::bodyshoots + DragonCounter::killedanimals) +
+                             10 * hud.timeCount);
+    EXPECT_EQ(Stored(keys::Earnings), 500 + hud.total);
+    EXPECT_EQ(Stored(l.progressKey), l.level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level6, SnowLevels,
+    ::testing::Values(
+        SnowLevel{keys::Staglevel1, 1, 2, 23, "Hunt Two Stag's by sniper gun.", keys::StagLevelCompleted, 2},
+        SnowLevel{keys::Staglevel6, 6, 4, 30, "Hunt Four Stag's by sniper gun.", keys::StagLevelCompleted, 4},
+        SnowLevel{keys::Wolflevel5, 5, 5, 40, "Hunt Five Wolf's by sniper gun.", keys::WolfLevelCompleted, 5},
+        SnowLevel{keys::Wolflevel7, 7, 6, 50, "Hunt Six Wolf's by sniper gun.", keys::WolfLevelCompleted, 6}),
+    [](const auto& info) { return std::string(info.param.flag); });
+
+TEST_F(SnowHunt, WolvesRunDownAHunterWhoNeverFires) {
+    Choose(keys::Wolflevel7, 6, 50, "Hunt Six Wolf's by sniper gun.");
+    // Start the hunt, then one touch of the fire picture with the rifle on the empty slope: the
+    // alarm without a kill.
+    ASSERT_TRUE(!Play(2, false));
+    const Rect fire = rt.FindObjectOfType<FPSInputController>()->btn_GUITexture->pixelInset;
+    Input& in = rt.Get<Input>();
+    in.FingerDown(
+        7, {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
+    rt.Step(kFrame);
+    in.FingerUp(7);
+    rt.Step(kFrame);
+    ASSERT_TRUE(FPSInputController::firestatus);
+    ASSERT_TRUE(Play(48, false));
+    EXPECT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    EXPECT_LE(PlayerHealth::playerhealth, 0);
+    EXPECT_EQ(DragonCounter::allKills(), 0);
+    EXPECT_GT(rt.FindObjectOfType<GUI_Controller>()->timeCount, 0);  // the wolves, not the clock
+}
+
+}  // namespace
+}  // namespace rl::test
