@@ -9,6 +9,7 @@
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
@@ -18,6 +19,7 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
@@ -112,6 +114,7 @@ void Autoplay::Reset(Input& input) {
     zone_ = nullptr;
     haveVelocity_ = haveWant_ = false;
     steadyFrames_ = 0;
+    warnedNoRifle_ = false;
 }
 
 void Autoplay::Tap(Input& input, Vec2 windowPx) {
@@ -282,6 +285,13 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
 
     GunHanddle* holder = controls->gunHanddle.get();
     const Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
+    if (!gun && !warnedNoRifle_) {
+        Log::Warn(
+            "autoplay: the hunter holds no rifle (stored \"Gun\" is {}); equip one in the weapon shop or "
+            "enter the hunt through the animal categories",
+            PlayerPrefs::GetInt(keys::Gun));
+        warnedNoRifle_ = true;
+    }
     const bool reloading = gun && (gun->gunState == Gun::kReloadNeeded || gun->gunState == Gun::kReloading);
     const Vec3 controlsScale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
                                            controls->originalHeight);

@@ -65,7 +65,8 @@ private:
     bool haveVelocity_ = false;
     Vec2 lastWant_{0}, wantRate_{0};
     bool haveWant_ = false;
-    int steadyFrames_ = 0;     // frames in a row with the crosshair on the target
+    int steadyFrames_ = 0;  // frames in a row with the crosshair on the target
+    bool warnedNoRifle_ = false;
     float bulletSpeed_ = 300;  // the slowest rifle; learnt from bullets in flight
 };
 

@@ -2,7 +2,14 @@
 // animals standing, patrolling and fleeing, using only the touches a player makes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +19,6 @@
 #include "content/hud/build_hud.h"
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
-#include "content/scenes.h"
-#include "menus/level_catalogue.h"
 #include "platform/collider.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -25,7 +30,6 @@
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/selection_flags.h"
 
 namespace rl::test {
 namespace {
@@ -61,9 +65,10 @@ protected:
     Input& input() { return rt.Get<Input>(); }
 
     // A flat map with the HUD, the hunter at the origin facing +Z and the given animals.
-    void UseTestMap(std::vector<Placed> animals) {
+    // Without the action camera no bullet steers onto what it saw at launch: it flies straight.
+    void UseTestMap(std::vector<Placed> animals, bool actionCamera = true) {
         for (std::string_view name : scenes::kBuildOrder)
-            rt.AddScene(std::string(name), [animals, name](Runtime& r) {
+            rt.AddScene(std::string(name), [animals, name, actionCamera](Runtime& r) {
                 if (!scenes::IsMapScene(name)) return;
                 Runtime::BuildScope scope(r);
                 GameObject& ground = r.CreateObject("Ground");
@@ -71,7 +76,7 @@ protected:
                 ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
                 content::BuildHud(r);
                 GameObject& player = content::BuildPlayer(r, {0, 0, 0});
-                content::BuildActionCamera(r);
+                if (actionCamera) content::BuildActionCamera(r);
                 for (const Placed& a : animals) {
                     content::WaypointRoute route{a.loop, {}};
                     for (int i = 0; i < 3; ++i)  // a flight straight away from the hunter
@@ -138,18 +143,25 @@ TEST_F(AutoplayTest, WinsFromTheStartPanelShootingOnlyTheMissionsKind) {
 }
 
 TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
-    // A stag trotting across the view, 80 units out, with the slowest rifle.
-    const float z = 80;
+    // A stag trotting across the view, 120 units out, and the slowest rifle's bullet flying straight
+    // for 0.4 s: the stag walks two body lengths meanwhile.
+    const float z = 120;
     UseTestMap({{content::AnimalKind::Stag,
                  &kStagSnow,
                  "Stag1",
                  {Vec3{-25, 0, z}, {25, 0, z}, {-25, 0, z}, {25, 0, z}},
-                 6}});
+                 8}},
+               false);
     PlayerPrefs::SetInt(keys::Wolflevel3, 0);
     Enter(scenes::Level1, 1, 60);
     Vec3 before{0}, at{0};
     bool moving = false;
+    int shots = 0;
+    GameObject* lastBullet = nullptr;
     ASSERT_TRUE(Play(60, [&] {
+        GameObject* b = rt.FindWithTag("Bullet");
+        if (b && b != lastBullet) ++shots;
+        lastBullet = b;
         GameObject* s = rt.Find("Stag1");
         if (!s || animal("Stag1").death) return;
         before = at;
@@ -157,6 +169,8 @@ TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
         moving = glm::length(at - before) > 0.05f;
     }));
     EXPECT_TRUE(moving) << "the stag was walking when it was hit";
+    EXPECT_EQ(shots, 1) << "the first shot hit";
+    EXPECT_EQ(FPSInputController::firecount, 0);
     EXPECT_EQ(DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots, 1);
 
     // A retry reloads the map; the hunter starts over at its start panel and wins again.
@@ -188,27 +202,36 @@ TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffThe
     EXPECT_FALSE(lookOnFire);
 }
 
-TEST_F(AutoplayTest, WinsStagLevelOneOfTheSnowMapAsTheLevelScreenLeavesIt) {
-    RegisterGameScenes(rt);
-    // What the stag level screen writes for its level 1.
-    const AnimalFamily& stags = FamilyOf(Animal::Stag);
-    const menus::LevelEntry& entry = menus::LevelCatalogue()[0][0];
-    for (int i = 0; i < 8; ++i) PlayerPrefs::SetInt(stags.flags[static_cast<size_t>(i)], i == 0 ? 1 : 0);
-    for (std::string_view key : entry.alsoZero) PlayerPrefs::SetInt(key, 0);
-    GUI_Controller::hint = std::string(entry.hint);
-    Enter(stags.mapScenes[0], entry.kills, entry.time);
-    ASSERT_TRUE(Play(60)) << "kills " << DragonCounter::headshoots + DragonCounter::bodyshoots;
-    rt.Step(kFrame);  // the success screen pays out in its GUI pass
-    const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
-    EXPECT_EQ(rt.activeSceneName(), scenes::Level6);
-    // A fresh store: the stake plus the hunt's payout.
-    EXPECT_EQ(PlayerPrefs::GetInt(keys::Earnings), Coins::kStartingCash + hud.total);
-    EXPECT_EQ(hud.earn, PlayerPrefs::GetInt(keys::Earnings));
-    EXPECT_EQ(hud.total, DragonCounter::headshoots * 50 +
-                             (DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25 +
-                             hud.timeCount * 10);
-    EXPECT_GT(hud.timeCount, 0);
-    EXPECT_EQ(PlayerPrefs::GetInt(keys::StagLevelCompleted), 2);
+// The first number after `"key": ` in a state dump; -1 when the key is missing.
+long DumpedNumber(const std::string& json, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex("\"" + key + "\": (-?[0-9]+)"))) return -1;
+    return std::stol(m[1]);
+}
+
+TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
+    const std::string dir = testing::TempDir() + "/autoplay_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    {
+        // Main menu play picture, the categories' hunt button (the stag comes first), level 1:
+        // canvas centres of 1024 x 768 at 1280 x 720.
+        std::ofstream script(dir + "/menus.txt");
+        script << "3 tap 237 356\n5 tap 1055 674\n7 tap 132 338\n";
+    }
+    const std::string out = dir + "/state.json";
+    const std::string args = " --headless --autoplay --dt 0.0333333 --seconds 40 --prefs " + dir +
+                             "/store.db" + " --input " + dir + "/menus.txt --dump-state " + out;
+    ASSERT_EQ(std::system((std::string(RIDGELINE_EXE) + args + " 2>/dev/null").c_str()), 0);
+    std::stringstream s;
+    s << std::ifstream(out).rdbuf();
+    const std::string json = s.str();
+    EXPECT_NE(json.find("\"scene\": \"Level6\""), std::string::npos);
+    EXPECT_NE(json.find("\"missionsuccess\": true"), std::string::npos) << json.substr(0, 400);
+    EXPECT_GT(DumpedNumber(json, "timeCount"), 0) << "won within the 23 s";
+    const long total = DumpedNumber(json, "total");
+    EXPECT_GE(total, 2 * 25);
+    EXPECT_EQ(DumpedNumber(json, "Earnings"), Coins::kStartingCash + total) << "the stake and the payout";
+    EXPECT_EQ(DumpedNumber(json, "StagLevelCompleted"), 2);
 }
 
 }  // namespace
