@@ -197,22 +197,28 @@ void Autoplay::Drag(Input& input, const FPSController& look, Vec2 error, Vec2 ra
     const float w = static_cast<float>(input.screenWidth()), h = static_cast<float>(input.screenHeight());
     // The stretch of the look pad a thumb sweeps: clear of the edges and of the zoom button below.
     const Rect sweep{w * 0.04f, h * 0.1f, w * 0.42f, h * 0.62f};
-    // Pixels of look input still wanted on each axis (x right, y down).
+    // Degrees a pixel of look input turns the view in a frame, zoomed or not.
     const Vec2 perPixel{look.sensitivityX * look.sensitivityXMult * dt,
                         look.sensitivityY * look.sensitivityYMult * dt};
     if (perPixel.x <= 0 || perPixel.y <= 0) return;
     // The part of the error closed this frame, and twice the target's own drift per frame: the
     // pad's smoothing turns a finger moving steadily by m pixels a frame into 2m of look input.
     const Vec2 turn = error * kGain + rate * 2.f;
+    // Pixels of look input wanted on each axis (x right, y down).
     const Vec2 wanted{turn.x / perPixel.x, -turn.y / perPixel.y};
     if (!lookDown_) {
-        // Come down where there is room to sweep the way the view has to turn.
-        const Vec2 anchor{sweep.x + sweep.width * (wanted.x > 0 ? 0.15f : 0.85f),
-                          sweep.y + sweep.height * (wanted.y > 0 ? 0.15f : 0.85f)};
-        if (OnButton(input, anchor)) return;
-        input.FingerDown(kLookFinger, anchor);
-        finger_ = pad_ = anchor;
-        lookDown_ = true;
+        // Come down where there is room to sweep the way the view has to turn, else at the first
+        // other corner or the middle of the sweep that no button covers.
+        const float ax = wanted.x > 0 ? 0.15f : 0.85f, ay = wanted.y > 0 ? 0.15f : 0.85f;
+        const Vec2 places[] = {{ax, ay}, {1 - ax, ay}, {ax, 1 - ay}, {1 - ax, 1 - ay}, {0.5f, 0.5f}};
+        for (Vec2 p : places) {
+            const Vec2 anchor{sweep.x + sweep.width * p.x, sweep.y + sweep.height * p.y};
+            if (OnButton(input, anchor)) continue;
+            input.FingerDown(kLookFinger, anchor);
+            finger_ = pad_ = anchor;
+            lookDown_ = true;
+            return;
+        }
         return;
     }
     // A resting finger still turns the view by twice its lead on the pad's smoothed point.
