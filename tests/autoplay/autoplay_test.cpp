@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -204,9 +203,9 @@ TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffThe
 
 // The first number after `"key": ` in a state dump; -1 when the key is missing.
 long DumpedNumber(const std::string& json, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + key + "\": (-?[0-9]+)"))) return -1;
-    return std::stol(m[1]);
+    const std::string quoted = "\"" + key + "\": ";
+    const size_t at = json.find(quoted);
+    return at == std::string::npos ? -1 : std::strtol(json.c_str() + at + quoted.size(), nullptr, 10);
 }
 
 TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
