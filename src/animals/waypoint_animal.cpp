@@ -170,8 +170,8 @@ void WaypointAnimal::AttackRun() {
             const Vec3 look = player->transform().position() - t.position();
             if (math::Magnitude(look) > 1e-5f) t.SetRotation(math::LookRotation(look, math::kUp));
         }
-        // Per frame, not per second; the health's own script ends the hunt at 0.
-        if (PlayerHealth::playerhealth >= 0) PlayerHealth::playerhealth -= member_->drain;
+        // Per frame, not per second; it stops at 0, where the health's own script ends the hunt.
+        PlayerHealth::Drain(member_->drain);
     }
 }
 

@@ -15,43 +15,39 @@ namespace {
 std::string Field(const char* name, const std::string& value) {
     return JsonString(name) + ": " + value;
 }
-std::string Bool(bool b) {
-    return b ? "true" : "false";
-}
-std::string Num(double v) {
-    return JsonNumber(v);
-}
 }  // namespace
 
 std::string ShootingDumpJson(Runtime& rt) {
-    std::string out = "{" + Field("firestatus", Bool(FPSInputController::firestatus)) + ", " +
-                      Field("firecount", Num(FPSInputController::firecount)) + ", " +
-                      Field("movingTime", Num(FPSInputController::movingTime));
+    std::string out = "{" + Field("firestatus", JsonBool(FPSInputController::firestatus)) + ", " +
+                      Field("firecount", JsonNumber(FPSInputController::firecount)) + ", " +
+                      Field("movingTime", JsonNumber(FPSInputController::movingTime));
     std::string gun = "null";
     if (auto* holder = rt.FindObjectOfType<GunHanddle>(); holder && holder->CurrentGun) {
         const Gun& g = *holder->CurrentGun;
-        gun = "{" + Field("name", JsonString(g.name())) + ", " + Field("gunState", Num(g.gunState)) + ", " +
-              Field("AmmoIn", Num(g.AmmoIn)) + ", " + Field("Clip", Num(g.Clip)) + ", " +
-              Field("AmmoPack", Num(g.AmmoPack)) + ", " + Field("Zooming", Bool(g.Zooming)) + ", " +
-              Field("IndexZoom", Num(g.IndexZoom)) + "}";
+        gun = "{" + Field("name", JsonString(g.name())) + ", " + Field("gunState", JsonNumber(g.gunState)) +
+              ", " + Field("AmmoIn", JsonNumber(g.AmmoIn)) + ", " + Field("Clip", JsonNumber(g.Clip)) + ", " +
+              Field("AmmoPack", JsonNumber(g.AmmoPack)) + ", " + Field("Zooming", JsonBool(g.Zooming)) +
+              ", " + Field("IndexZoom", JsonNumber(g.IndexZoom)) + "}";
     }
     out += ", " + Field("gun", gun);
     std::string look = "null";
     if (auto* l = rt.FindObjectOfType<FPSController>()) {
-        look = "{" + Field("rotationX", Num(l->rotationX)) + ", " + Field("rotationY", Num(l->rotationY)) +
-               ", " + Field("stunY", Num(l->stunY)) + ", " +
-               Field("fieldOfView", l->FPSCamera ? Num(l->FPSCamera->fieldOfView) : "null") + "}";
+        look = "{" + Field("rotationX", JsonNumber(l->rotationX)) + ", " +
+               Field("rotationY", JsonNumber(l->rotationY)) + ", " + Field("stunY", JsonNumber(l->stunY)) +
+               ", " + Field("fieldOfView", l->FPSCamera ? JsonNumber(l->FPSCamera->fieldOfView) : "null") +
+               "}";
     }
     out += ", " + Field("look", look);
-    out += ", " + Field("bullets", Num(static_cast<double>(rt.FindObjectsOfType<AS_Bullet>().size())));
+    out += ", " + Field("bullets", JsonNumber(static_cast<double>(rt.FindObjectsOfType<AS_Bullet>().size())));
     std::string action = "null";
     if (auto* cam = rt.FindObjectOfType<AS_ActionCamera>()) {
-        action = "{" + Field("InAction", Bool(cam->InAction)) + ", " +
-                 Field("Detected", Bool(cam->Detected)) + ", " + Field("HitTarget", Bool(cam->HitTarget)) +
-                 ", " + Field("timeScaleTarget", Num(cam->timeScaleTarget)) + "}";
+        action = "{" + Field("InAction", JsonBool(cam->InAction)) + ", " +
+                 Field("Detected", JsonBool(cam->Detected)) + ", " +
+                 Field("HitTarget", JsonBool(cam->HitTarget)) + ", " +
+                 Field("timeScaleTarget", JsonNumber(cam->timeScaleTarget)) + "}";
     }
     out += ", " + Field("actionCamera", action);
-    return out + ", " + Field("timeScale", Num(rt.time().timeScale)) + "}";
+    return out + ", " + Field("timeScale", JsonNumber(rt.time().timeScale)) + "}";
 }
 
 void RegisterShootingDump() {

@@ -1,5 +1,6 @@
 // The snow map played end to end by the hunter: every level of "Level6" is won within its time and
 // paid by the payout rules; a hunter who never fires is run down by the wolves.
+#include "menus/image_buttons.h"
 #include "snow_hunt_fixture.h"
 
 namespace rl::test {
@@ -43,6 +44,38 @@ INSTANTIATE_TEST_SUITE_P(
         SnowLevel{keys::Wolflevel5, 5, 5, 40, "Hunt Five Wolf's by sniper gun.", keys::WolfLevelCompleted, 5},
         SnowLevel{keys::Wolflevel7, 7, 6, 50, "Hunt Six Wolf's by sniper gun.", keys::WolfLevelCompleted, 6}),
     [](const auto& info) { return std::string(info.param.flag); });
+
+TEST_F(SnowHunt, FromAFreshStoreThroughTheMenusToAWonFirstStagLevel) {
+    Input& in = rt.Get<Input>();
+    auto seconds = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s / kFrame); ++i) rt.Step(kFrame);
+    };
+    auto tap = [&](Rect canvas) {  // a player's tap on a 1024 x 768 menu canvas
+        in.FingerDown(
+            5, {(canvas.x + canvas.width / 2) * 1280 / 1024, (canvas.y + canvas.height / 2) * 720 / 768});
+        rt.Step(kFrame);
+        in.FingerUp(5);
+        rt.Step(kFrame);
+    };
+    rt.LoadScene(scenes::Newmenu);
+    seconds(2.5f);
+    tap(rt.Find("PlayButton")->GetComponent<ImageButton>()->rect);
+    ASSERT_EQ(rt.activeSceneName(), scenes::AnimalSelection);
+    tap({744, 688, 200, 62});  // hunt the stag, the first category
+    seconds(0.6f);
+    ASSERT_EQ(rt.activeSceneName(), scenes::LevelSelection);
+    tap({50, 304, 112, 112});  // level 1
+    ASSERT_EQ(rt.activeSceneName(), scenes::Level6);
+    rt.Step(kFrame);
+    const int cash = Stored(keys::Earnings);  // the purse the cash holder gives a new player
+    ASSERT_TRUE(Play(40));
+    ASSERT_TRUE(GUI_Controller::missionsuccess);
+    const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
+    EXPECT_EQ(hud.total,
+              50 * DragonCounter::headshoots + 25 * DragonCounter::bodyshoots + 10 * hud.timeCount);
+    EXPECT_EQ(Stored(keys::Earnings), cash + hud.total);
+    EXPECT_EQ(Stored(keys::StagLevelCompleted), 2);
+}
 
 TEST_F(SnowHunt, WolvesRunDownAHunterWhoNeverFires) {
     Choose(keys::Wolflevel7, 6, 50, "Hunt Six Wolf's by sniper gun.");

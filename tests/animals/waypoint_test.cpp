@@ -103,7 +103,7 @@ TEST_P(EveryMember, AlarmRunEndsWhereTheMemberSays) {
         EXPECT_EQ(a.attacknumber, static_cast<float>(m().attackPoints + 1));
         EXPECT_LT(math::Distance(At(a), player->transform().position()), 4.f);
         EXPECT_TRUE(Playing(a, m().biteClip));
-        EXPECT_LT(PlayerHealth::playerhealth, 0.f);  // drained to the end
+        EXPECT_EQ(PlayerHealth::playerhealth, 0.f);  // drained to the end, never below
     } else {
         EXPECT_EQ(a.runnumber, 3.f);
         EXPECT_LT(math::Distance(At(a), a.runpoint3->transform().position()), 3.f);
@@ -126,7 +126,7 @@ struct BiteCase {
 
 class AtTheHunter : public WaypointWorld, public ::testing::WithParamInterface<BiteCase> {};
 
-TEST_P(AtTheHunter, DrainIsPerFrameAndEndsOneStepBelowZero) {
+TEST_P(AtTheHunter, DrainIsPerFrameAndStopsAtZero) {
     const BiteCase& c = GetParam();
     WaypointAnimal& a = Place(c.animal);
     Step();
@@ -147,7 +147,7 @@ TEST_P(AtTheHunter, DrainIsPerFrameAndEndsOneStepBelowZero) {
     EXPECT_TRUE(Playing(a, c.clip));
     PlayerHealth::playerhealth = 0.5f;
     Step(5);
-    EXPECT_NEAR(PlayerHealth::playerhealth, 0.5f - c.drain, 1e-5f);
+    EXPECT_EQ(PlayerHealth::playerhealth, 0.f) << "health never drains below 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(

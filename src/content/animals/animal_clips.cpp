@@ -272,11 +272,16 @@ void Bird(Animation& anim, const BodyPlan& p, const BodyLayout& l) {
         c.Turn("Body/WingR", 0, {0, 0, -70}).Turn("Body/WingR", 1, {0, 0, -20});
         anim.AddClip(c.Finish());
     }
+    // Down on its breast, wings spread on the ground.
     for (const char* name : {"hitTheGround", "death", "die"}) {
         ClipMaker c = make(name, 0.6f, WrapMode::Once);
-        c.Turn("Body", 0, {0, 0, 0}).Turn("Body", 0.6f, {0, 0, 90});
-        c.Move("Body", 0, Vec3(0)).Move("Body", 0.6f, {0, -(l.bodyY - p.body.x), 0});
-        c.Turn("Body/WingL", 0.6f, {0, 0, 10}).Turn("Body/WingR", 0.6f, {0, 0, -30});
+        c.Turn("Body", 0, Vec3(0)).Turn("Body", 0.6f, {8, 0, 14});
+        c.Move("Body", 0, Vec3(0)).Move("Body", 0.6f, {0, p.body.y * 0.8f - l.bodyY, 0});
+        c.Turn("Body/WingL", 0, {0, 0, 30}).Turn("Body/WingL", 0.6f, {0, 0, -8});
+        c.Turn("Body/WingR", 0, {0, 0, -30}).Turn("Body/WingR", 0.6f, {0, 0, 4});
+        c.Turn(kNeck, 0.6f, {50, 0, 0})
+            .Turn("Body/LegL", 0.6f, {80, 0, 0})
+            .Turn("Body/LegR", 0.6f, {80, 0, 0});
         anim.AddClip(c.Finish());
     }
 }

@@ -47,7 +47,7 @@ Mesh Trunk(const BodyPlan& p, AnimalKind kind) {
         m.Append(Blob(p.body * Vec3(0.8f, 0.55f, 0.45f), p.coat),
                  Place({0, p.body.y * 0.45f, p.body.z * 0.35f}));
     if (kind == AnimalKind::Boar)  // bristled ridge along the back
-        m.Append(shapes::Box({0.06f, 0.1f, p.body.z * 1.4f}, p.dark), Place({0, p.body.y * 0.95f, 0}));
+        m.Append(Blob({0.07f, 0.1f, p.body.z * 0.8f}, p.dark), Place({0, p.body.y * 0.88f, p.body.z * 0.1f}));
     if (kind == AnimalKind::Stag)  // the pale rump patch that shows when it flees
         m.Append(Blob({p.body.x * 0.7f, p.body.y * 0.55f, 0.06f}, p.belly),
                  Place({0, p.body.y * 0.2f, -p.body.z * 0.96f}));

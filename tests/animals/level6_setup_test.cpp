@@ -1,0 +1,95 @@
+// The snow map's setup script: the selection flags pick the animals and the stand; the night-vision
+// button; the animals section of the state dump.
+#include <algorithm>
+
+#include "animals/animal_dump.h"
+#include "levels/level_controller_snow.h"
+#include "snow_hunt_fixture.h"
+
+namespace rl::test {
+namespace {
+
+struct FlagCase {
+    std::vector<std::string_view> flagsAtOne;
+    std::vector<std::string> awake;
+    const char* stand;  // where the hunter ends up; null: where the scene was built
+};
+
+class Level6Flags : public SnowHunt, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(Level6Flags, WakeTheLevelsAnimalsAndMoveTheHunter) {
+    const FlagCase& c = GetParam();
+    for (std::string_view f : FamilyFlagGroup(scenes::Level6)) PlayerPrefs::SetInt(f, 0);
+    for (std::string_view f : c.flagsAtOne) PlayerPrefs::SetInt(f, 1);
+    rt.LoadScene(scenes::Level6);
+    rt.Step(kFrame);
+    std::vector<std::string> awake;
+    for (WaypointAnimal* a : Animals()) awake.push_back(a->gameObject().name);
+    std::sort(awake.begin(), awake.end());
+    EXPECT_EQ(awake, c.awake);
+    const GameObject& player = *rt.Find("Player");
+    const GameObject& stand = *rt.Find(c.stand ? c.stand : "stagcampoint");
+    EXPECT_LT(math::Distance(player.transform().position(), stand.transform().position()), 0.01f);
+    // The rig keeps the stand's heading as its resting pose.
+    EXPECT_LT(math::Angle(player.transform().rotation(), stand.transform().rotation()), 0.5f);
+}
+
+const std::vector<std::string> kAll = {"Stag1", "Stag2", "Stag3", "Stag4", "Wolf1",
+                                       "Wolf2", "Wolf3", "Wolf4", "Wolf5", "Wolf6"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Level6, Level6Flags,
+    ::testing::Values(
+        FlagCase{{keys::Staglevel1}, {"Stag1", "Stag2"}, "stagcampoint"},
+        FlagCase{{keys::Staglevel6}, {"Stag1", "Stag2", "Stag3", "Stag4"}, "stagcampoint"},
+        FlagCase{{keys::Wolflevel5}, {"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf6"}, "WolfCamPoint"},
+        FlagCase{{keys::Wolflevel7}, {"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf5", "Wolf6"}, "WolfCamPoint"},
+        // Every flag is applied in order: a wolf flag left at 1 overrides a stag flag.
+        FlagCase{{keys::Staglevel1, keys::Wolflevel5},
+                 {"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf6"},
+                 "WolfCamPoint"},
+        // No flag (a career level or a direct load): the scene stays as built.
+        FlagCase{{}, kAll, nullptr}),
+    [](const auto& info) {
+        std::string n;
+        for (std::string_view f : info.param.flagsAtOne) n += std::string(f);
+        return n.empty() ? std::string("NoFlag") : n;
+    });
+
+TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsWhileTheHuntRuns) {
+    Choose(keys::Staglevel1, 2, 23, "Hunt Two Stag's by sniper gun.");
+    auto& setup = *rt.FindObjectOfType<Level_Controller_Snow>();
+    ASSERT_TRUE(setup.nightvision && setup.nightvision1);
+    Input& in = rt.Get<Input>();
+    const Rect b = Level_Controller_Snow::kNightButton;
+    const Vec2 at{(b.x + b.width / 2) * 1280 / 1024, (b.y + b.height / 2) * 720 / 768};
+    auto press = [&] {
+        in.FingerDown(9, at);
+        rt.Step(kFrame);
+        in.FingerUp(9);
+        rt.Step(kFrame);
+    };
+    press();  // the start panel is up: no button
+    EXPECT_FALSE(setup.nightmode);
+    GUI_Controller::gameover = false;
+    press();
+    EXPECT_TRUE(setup.nightmode);
+    EXPECT_TRUE(setup.nightvision->enabled() && setup.nightvision1->enabled());
+    press();
+    EXPECT_FALSE(setup.nightmode);
+    EXPECT_FALSE(setup.nightvision->enabled() || setup.nightvision1->enabled());
+}
+
+TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
+    Choose(keys::Staglevel1, 2, 23, "Hunt Two Stag's by sniper gun.");
+    Animals().front()->death = true;
+    const std::string json = AnimalDumpJson(rt);
+    for (const char* part :
+         {"\"class\": \"Stag_Controller_Snow\", \"name\": \"Stag1\", \"position\": [",
+          "\"active\": true, \"alive\": false", "\"name\": \"Stag2\"",
+          "\"class\": \"Wolf_Controller\", \"name\": \"Wolf6\"", "\"active\": false, \"alive\": true"})
+        EXPECT_NE(json.find(part), std::string::npos) << part << "\nin " << json;
+}
+
+}  // namespace
+}  // namespace rl::test
