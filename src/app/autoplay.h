@@ -5,6 +5,7 @@
 // track its target, but it acts only through the touches a player makes, so it tests the paths a
 // player uses. A retry or a new level starts it over; the menus are left to a script or a player.
 #include <string>
+#include <string_view>
 
 #include "platform/math.h"
 #include "platform/object.h"
@@ -14,10 +15,8 @@ namespace rl {
 class Runtime;
 class Input;
 class Collider;
-class Camera;
 class FPSController;
 class FPSInputController;
-class Gun;
 
 class Autoplay {
 public:
