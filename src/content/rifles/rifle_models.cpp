@@ -1,146 +1,336 @@
 #include "content/rifles/rifle_models.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "content/menus/shapes.h"
 #include "content/rifles/rifle_catalogue.h"
+#include "content/rifles/rifle_geometry.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 
 namespace rl::content {
 
 namespace {
+using rifle_geometry::Loft;
+using rifle_geometry::Section;
+using rifle_geometry::Tube;
 using shapes::Place;
 
-const Color kGlass = Color::Rgb(40, 70, 96);
+const Color kGlass = Color::Rgb(70, 110, 150);
+const Color kScope = Color::Rgb(24, 26, 31);
+const Color kRubber = Color::Rgb(22, 22, 24);
+const Color kBore = Color::Rgb(6, 6, 8);
+const Color kPolished = Color::Rgb(150, 154, 162);
 
-// A cylinder along +Z centred on the origin.
-Mesh TubeZ(float radius, float length, Color c, float endRadius = -1) {
-    Mesh m = shapes::Cylinder(radius, length, 12, c, endRadius);
-    Mesh out;
-    out.Append(m, Place({0, 0, -length * 0.5f}, {90, 0, 0}));
-    return out;
+constexpr float kBoreY = 0.025f;       // the bore's height above the trigger
+constexpr float kBarrelStart = 0.17f;  // where the barrel leaves the receiver
+constexpr float kScopeY = 0.08f;
+constexpr int kRound = 20;  // sides of barrels and scope tubes: round even a hand's breadth away
+
+// A placement whose +Z runs along `dir`, starting at `from`.
+Mat4 Along(Vec3 from, Vec3 dir) {
+    const Vec3 z = glm::normalize(dir);
+    const Vec3 up = std::abs(z.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+    const Vec3 x = glm::normalize(glm::cross(up, z));
+    const Vec3 y = glm::cross(z, x);
+    return Mat4(Vec4(x, 0), Vec4(y, 0), Vec4(z, 0), Vec4(from, 1));
 }
 
-void Add(Mesh& m, const Mesh& part, const Mat4& at) {
-    m.Append(part, at);
+Mat4 At(Vec3 p) {
+    return Place(p);
+}
+
+// Warm furniture is wood and gets grain; the polymer stocks stay even.
+bool IsWood(Color c) {
+    return c.r > c.g * 1.3f && c.r > c.b * 1.6f;
+}
+
+float ForeEndTip(const RifleLook& r) {
+    return kBarrelStart + std::min(0.3f, r.barrelLength * 0.45f);
+}
+
+// A pistol grip leaving the wrist downward and back, capped in rubber.
+void PistolGrip(Mesh& m, Vec3 top, float length, float rake, Color c) {
+    const Mat4 at = Along(top, {0, -std::cos(rake * math::kDeg2Rad), -std::sin(rake * math::kDeg2Rad)});
+    m.Append(Loft({{0, 0.004f, 0.015f, 0.02f},
+                   {length * 0.5f, 0, 0.0165f, 0.023f},
+                   {length, 0.002f, 0.0155f, 0.021f}},
+                  14, 3, c, 0.02f),
+             at);
+    m.Append(
+        Loft({{length, 0.002f, 0.016f, 0.022f}, {length + 0.006f, 0.002f, 0.016f, 0.022f}}, 14, 3, kRubber),
+        at);
+}
+
+void ButtPad(Mesh& m, float z, float y, float halfHeight) {
+    m.Append(Loft({{z - 0.016f, y, 0.02f, halfHeight}, {z + 0.002f, y, 0.021f, halfHeight + 0.002f}}, 14, 4,
+                  kRubber));
+}
+
+// The action's bedding and the fore-end under the barrel, shared by the wooden and polymer stocks.
+Mesh ForeEnd(const RifleLook& r) {
+    const float tip = ForeEndTip(r);
+    return Loft({{-0.07f, -0.016f, 0.016f, 0.026f},
+                 {-0.05f, -0.012f, 0.021f, 0.03f},
+                 {kBarrelStart, -0.01f, 0.021f, 0.03f},
+                 {tip - 0.02f, -0.004f, 0.017f, 0.022f},
+                 {tip, -0.002f, 0.013f, 0.016f}},
+                16, 3, r.furniture, 0.03f);
 }
 
 Mesh Stock(const RifleLook& r) {
     Mesh m;
-    const float len = r.stockLength;
+    const float butt = -0.06f - r.stockLength;
     switch (r.stock) {
-        case Stock::Sporter:
-            Add(m, shapes::Box({0.044f, 0.09f, len}, r.furniture),
-                Place({0, -0.035f, -0.06f - len * 0.5f}, {-5, 0, 0}));
-            Add(m, shapes::Box({0.05f, 0.12f, 0.02f}, Color::Rgb(30, 30, 30)),
-                Place({0, -0.05f, -0.06f - len}));  // butt pad
-            Add(m, shapes::Box({0.036f, 0.09f, 0.05f}, r.furniture),
-                Place({0, -0.07f, -0.05f}, {-20, 0, 0}));  // wrist
+        case Stock::Sporter: {
+            m.Append(Loft({{butt, -0.064f, 0.02f, 0.068f},
+                           {butt + 0.03f, -0.063f, 0.021f, 0.068f},
+                           {butt + r.stockLength * 0.45f, -0.048f, 0.019f, 0.05f},
+                           {-0.12f, -0.027f, 0.016f, 0.03f},
+                           {-0.07f, -0.016f, 0.016f, 0.026f}},
+                          16, 3, r.furniture, 0.025f));
+            // A cheek piece on the left, where the shooter's face lies.
+            m.Append(Loft({{butt + 0.05f, -0.03f, 0.006f, 0.018f, -0.016f},
+                           {butt + 0.1f, -0.028f, 0.008f, 0.024f, -0.017f},
+                           {butt + 0.2f, -0.026f, 0.006f, 0.018f, -0.015f}},
+                          12, 3, r.furniture, 0.025f));
+            m.Append(ForeEnd(r));
+            PistolGrip(m, {0, -0.035f, -0.085f}, 0.075f, 35, r.furniture);
+            ButtPad(m, butt, -0.064f, 0.068f);
             break;
-        case Stock::Thumbhole:
-            Add(m, shapes::Box({0.044f, 0.035f, len}, r.furniture), Place({0, 0.0f, -0.06f - len * 0.5f}));
-            Add(m, shapes::Box({0.044f, 0.04f, len}, r.furniture),
-                Place({0, -0.1f, -0.06f - len * 0.5f}, {-6, 0, 0}));
-            Add(m, shapes::Box({0.044f, 0.14f, 0.06f}, r.furniture),
-                Place({0, -0.05f, -0.06f - len + 0.03f}));
-            Add(m, shapes::Box({0.04f, 0.1f, 0.04f}, r.furniture), Place({0, -0.07f, -0.06f}, {-18, 0, 0}));
-            Add(m, shapes::Box({0.03f, 0.03f, 0.12f}, r.accent),
-                Place({0, 0.03f, -0.06f - len * 0.6f}));  // cheek rest
+        }
+        case Stock::Thumbhole: {
+            m.Append(Loft({{butt, -0.03f, 0.02f, 0.034f},
+                           {butt + r.stockLength * 0.5f, -0.015f, 0.019f, 0.022f},
+                           {-0.1f, -0.01f, 0.016f, 0.015f},
+                           {-0.07f, -0.016f, 0.016f, 0.026f}},
+                          16, 3, r.furniture, 0.025f));
+            m.Append(Loft({{butt, -0.075f, 0.021f, 0.075f}, {butt + 0.07f, -0.085f, 0.02f, 0.06f}}, 16, 3,
+                          r.furniture, 0.025f));
+            // The lower bar from the toe forward to the foot of the grip, closing the thumbhole.
+            m.Append(Loft({{butt + 0.05f, -0.128f, 0.018f, 0.014f}, {-0.11f, -0.128f, 0.017f, 0.013f}}, 14, 3,
+                          r.furniture, 0.025f));
+            m.Append(ForeEnd(r));
+            PistolGrip(m, {0, -0.03f, -0.075f}, 0.085f, 22, r.furniture);
+            // An adjustable cheek rest on the comb.
+            m.Append(Loft({{butt + 0.06f, 0.012f, 0.014f, 0.007f}, {butt + 0.2f, 0.012f, 0.014f, 0.007f}}, 12,
+                          4, r.accent));
+            ButtPad(m, butt, -0.075f, 0.075f);
             break;
-        case Stock::Tactical:
-            Add(m, TubeZ(0.014f, len, r.metal), Place({0, -0.01f, -0.06f - len * 0.5f}));
-            Add(m, shapes::Box({0.04f, 0.12f, 0.14f}, r.furniture), Place({0, -0.03f, -0.06f - len + 0.07f}));
-            Add(m, shapes::Box({0.032f, 0.11f, 0.04f}, r.furniture), Place({0, -0.08f, -0.04f}, {-18, 0, 0}));
+        }
+        case Stock::Tactical: {
+            m.Append(Tube(0.014f, r.stockLength - 0.02f, 16, r.metal), Place({0, 0.012f, butt + 0.02f}));
+            m.Append(Loft({{butt, -0.035f, 0.02f, 0.06f},
+                           {butt + 0.1f, -0.02f, 0.02f, 0.045f},
+                           {butt + 0.16f, 0.0f, 0.019f, 0.025f}},
+                          14, 4, r.furniture, 0.025f));
+            m.Append(Loft({{butt + 0.02f, 0.035f, 0.014f, 0.008f}, {butt + 0.14f, 0.032f, 0.013f, 0.007f}},
+                          12, 4, r.furniture));
+            // The lower receiver with its magazine well.
+            m.Append(
+                Loft({{-0.065f, -0.012f, 0.02f, 0.022f}, {0.16f, -0.012f, 0.02f, 0.022f}}, 12, 6, r.metal));
+            m.Append(Loft({{0.04f, -0.04f, 0.021f, 0.03f}, {0.12f, -0.04f, 0.021f, 0.03f}}, 12, 6, r.metal));
+            PistolGrip(m, {0, -0.03f, -0.05f}, 0.085f, 20, r.furniture);
+            ButtPad(m, butt, -0.035f, 0.06f);
             break;
-        case Stock::Chassis:
-            Add(m, shapes::Box({0.02f, 0.02f, len}, r.furniture), Place({0, 0.0f, -0.06f - len * 0.5f}));
-            Add(m, shapes::Box({0.02f, 0.02f, len}, r.furniture),
-                Place({0, -0.1f, -0.06f - len * 0.5f}, {-4, 0, 0}));
-            Add(m, shapes::Box({0.045f, 0.15f, 0.025f}, r.furniture), Place({0, -0.05f, -0.06f - len}));
-            Add(m, shapes::Box({0.03f, 0.03f, 0.14f}, r.accent), Place({0, 0.03f, -0.06f - len * 0.7f}));
-            Add(m, shapes::Box({0.032f, 0.11f, 0.04f}, r.furniture), Place({0, -0.08f, -0.04f}, {-18, 0, 0}));
+        }
+        case Stock::Chassis: {
+            m.Append(
+                Loft({{butt, 0.0f, 0.012f, 0.013f}, {-0.06f, 0.0f, 0.012f, 0.013f}}, 12, 6, r.furniture));
+            m.Append(Loft({{butt, -0.115f, 0.011f, 0.011f}, {-0.12f, -0.09f, 0.011f, 0.011f}}, 12, 6,
+                          r.furniture));
+            m.Append(Loft({{butt, -0.058f, 0.02f, 0.07f}, {butt + 0.03f, -0.058f, 0.018f, 0.065f}}, 14, 5,
+                          r.furniture));
+            // The cheek riser on two posts.
+            m.Append(Loft({{butt + 0.05f, 0.032f, 0.015f, 0.01f}, {butt + 0.2f, 0.032f, 0.015f, 0.01f}}, 12,
+                          4, r.accent));
+            for (float z : {butt + 0.08f, butt + 0.17f})
+                m.Append(Tube(0.004f, 0.03f, 8, r.metal), Along({0, 0.008f, z}, {0, 1, 0}));
+            // Bedding block under the action.
+            m.Append(Loft({{-0.065f, -0.014f, 0.021f, 0.026f}, {0.17f, -0.014f, 0.021f, 0.026f}}, 12, 6,
+                          r.furniture));
+            PistolGrip(m, {0, -0.035f, -0.055f}, 0.085f, 18, r.furniture);
+            ButtPad(m, butt, -0.058f, 0.07f);
+            break;
+        }
+    }
+    if (IsWood(r.furniture)) rifle_geometry::Grain(m, r.stockLength * 40);
+    return m;
+}
+
+// The free-floating hand guard of the rail rifles, with a rail along its top.
+Mesh HandGuard(const RifleLook& r) {
+    Mesh m;
+    const float end = kBarrelStart + std::min(0.34f, r.barrelLength * 0.5f);
+    m.Append(Loft(
+        {{kBarrelStart - 0.01f, kBoreY - 0.004f, 0.024f, 0.027f}, {end, kBoreY - 0.004f, 0.023f, 0.026f}}, 16,
+        4, r.metal));
+    const float top = kBoreY + 0.024f;
+    m.Append(shapes::Box({0.018f, 0.006f, end + 0.065f}, r.metal), At({0, top, (end - 0.065f) * 0.5f}));
+    for (float z = -0.055f; z < end - 0.005f; z += 0.011f)
+        m.Append(shapes::Box({0.022f, 0.004f, 0.005f}, r.metal), At({0, top + 0.004f, z}));
+    // Vent slots down the sides.
+    for (float z = kBarrelStart + 0.03f; z < end - 0.03f; z += 0.04f)
+        for (float x : {-0.0235f, 0.0235f})
+            m.Append(shapes::Box({0.002f, 0.01f, 0.024f}, kRubber), At({x, kBoreY - 0.004f, z}));
+    return m;
+}
+
+Mesh Muzzle(const RifleLook& r, float at) {
+    Mesh m;
+    const float rb = r.barrelRadius;
+    switch (r.muzzle) {
+        case Muzzle::Brake: {
+            // Baffles around a slotted core, so the ports show from the side.
+            m.Append(Tube(rb * 1.15f, 0.075f, kRound, kBore), At({0, kBoreY, at}));
+            for (float z : {0.0f, 0.022f, 0.044f, 0.064f})
+                m.Append(Loft({{0, 0, rb * 1.55f, rb * 1.55f}, {0.011f, 0, rb * 1.6f, rb * 1.6f}}, kRound, 2,
+                              r.metal),
+                         At({0, kBoreY, at + z}));
+            m.Append(Tube(rb * 0.5f, 0.001f, 12, kBore), At({0, kBoreY, at + 0.075f}));
+            break;
+        }
+        case Muzzle::FlashHider: {
+            m.Append(Tube(rb * 1.25f, 0.055f, kRound, r.metal, rb * 1.35f), At({0, kBoreY, at}));
+            for (int k = 0; k < 4; ++k) {
+                const float a = (45.f + 90.f * static_cast<float>(k)) * math::kDeg2Rad;
+                m.Append(shapes::Box({0.003f, 0.003f, 0.03f}, kBore),
+                         At({std::cos(a) * rb * 1.3f, kBoreY + std::sin(a) * rb * 1.3f, at + 0.037f}));
+            }
+            m.Append(Tube(rb * 0.8f, 0.001f, 12, kBore), At({0, kBoreY, at + 0.055f}));
+            break;
+        }
+        case Muzzle::Suppressor: {
+            const float s = rb * 2.3f;
+            m.Append(Loft({{0, 0, rb * 1.3f, rb * 1.3f},
+                           {0.012f, 0, s, s},
+                           {0.17f, 0, s, s},
+                           {0.18f, 0, s * 0.8f, s * 0.8f}},
+                          kRound, 2, Color::Rgb(30, 33, 38)),
+                     At({0, kBoreY, at}));
+            for (float z : {0.03f, 0.15f})
+                m.Append(Tube(s * 1.04f, 0.006f, kRound, r.metal), At({0, kBoreY, at + z}));
+            m.Append(Tube(rb * 0.5f, 0.001f, 12, kBore), At({0, kBoreY, at + 0.18f}));
+            break;
+        }
+        case Muzzle::Crown:
+            m.Append(Tube(rb * 0.45f, 0.001f, 12, kBore), At({0, kBoreY, at}));
             break;
     }
     return m;
 }
 
-Mesh Muzzle(const RifleLook& r, float at) {
-    switch (r.muzzle) {
-        case Muzzle::Brake: {
-            Mesh m = TubeZ(r.barrelRadius * 1.6f, 0.07f, r.metal);
-            for (float z : {-0.018f, 0.012f})
-                Add(m,
-                    shapes::Box({r.barrelRadius * 4.f, r.barrelRadius * 1.2f, 0.012f},
-                                Color::Rgb(20, 20, 20)),
-                    Place({0, 0, z}));
-            Mesh out;
-            out.Append(m, Place({0, 0, at + 0.035f}));
-            return out;
-        }
-        case Muzzle::FlashHider: {
-            Mesh out;
-            out.Append(TubeZ(r.barrelRadius * 1.3f, 0.05f, Color::Rgb(20, 20, 22), r.barrelRadius * 1.5f),
-                       Place({0, 0, at + 0.025f}));
-            return out;
-        }
-        case Muzzle::Suppressor: {
-            Mesh out;
-            out.Append(TubeZ(r.barrelRadius * 2.2f, 0.16f, Color::Rgb(24, 26, 28)),
-                       Place({0, 0, at + 0.08f}));
-            return out;
-        }
-        case Muzzle::Crown:
-            break;
-    }
-    return {};
-}
-
 Mesh Scope(const RifleLook& r) {
     Mesh m;
-    const float y = 0.085f, z = 0.06f + r.scopeForward;
-    Add(m, TubeZ(r.scopeRadius, r.scopeLength, Color::Rgb(22, 22, 24)), Place({0, y, z}));
-    Add(m, TubeZ(r.objectiveRadius, 0.07f, Color::Rgb(22, 22, 24), r.scopeRadius),
-        Place({0, y, z + r.scopeLength * 0.5f}));
-    Add(m, TubeZ(r.scopeRadius * 1.3f, 0.05f, Color::Rgb(22, 22, 24)),
-        Place({0, y, z - r.scopeLength * 0.5f}));
-    Add(m, shapes::Disc(r.objectiveRadius * 0.85f, 12, kGlass),
-        Place({0, y, z + r.scopeLength * 0.5f + 0.036f}, {90, 0, 0}));
-    // Turrets: elevation on top, windage on the right; the long-range glass has tall ones.
-    const float turret = r.objectiveRadius > 0.035f ? 0.03f : 0.018f;
-    Add(m, shapes::Cylinder(0.012f, turret, 10, r.accent), Place({0, y + r.scopeRadius, z}));
-    Add(m, shapes::Cylinder(0.012f, turret, 10, r.accent), Place({r.scopeRadius, y, z}, {0, 0, -90}));
-    for (float dz : {-r.scopeLength * 0.3f, r.scopeLength * 0.3f})  // rings
-        Add(m, shapes::Box({0.022f, 0.05f, 0.02f}, r.metal), Place({0, 0.055f, z + dz}));
+    const float y = kScopeY, zc = 0.05f + r.scopeForward, len = r.scopeLength;
+    const float t = r.scopeRadius * 0.62f, ob = r.objectiveRadius, oc = t * 1.55f;
+    const float rear = zc - len * 0.5f, front = zc + len * 0.5f;
+    // Eyepiece, tube, and the bell flaring out to the objective.
+    m.Append(Loft({{rear, 0, oc * 0.9f, oc * 0.9f},
+                   {rear + 0.006f, 0, oc, oc},
+                   {rear + 0.05f, 0, oc * 0.94f, oc * 0.94f},
+                   {rear + 0.075f, 0, t * 1.15f, t * 1.15f},
+                   {rear + 0.085f, 0, t, t},
+                   {front - 0.11f, 0, t, t},
+                   {front - 0.06f, 0, ob * 0.92f, ob * 0.92f},
+                   {front - 0.004f, 0, ob, ob},
+                   {front, 0, ob * 0.95f, ob * 0.95f}},
+                  kRound, 2, kScope),
+             At({0, y, 0}));
+    m.Append(Tube(oc * 0.78f, 0.001f, kRound, kGlass), At({0, y, rear - 0.001f}));
+    m.Append(Tube(ob * 0.82f, 0.001f, kRound, kGlass), At({0, y, front}));
+    // Power ring on the eyepiece.
+    m.Append(Tube(oc * 1.03f, 0.012f, kRound, r.accent), At({0, y, rear + 0.022f}));
+
+    // The turret saddle with elevation on top and windage on the right; the big glasses have tall
+    // turrets and a focus knob on the left.
+    const bool big = ob > 0.033f;
+    m.Append(
+        Loft({{zc - 0.028f, 0, t * 1.3f, t * 1.3f}, {zc + 0.028f, 0, t * 1.3f, t * 1.3f}}, 16, 5, kScope),
+        At({0, y, 0}));
+    const float tr = big ? 0.015f : 0.011f, th = big ? 0.028f : 0.016f;
+    for (Vec3 dir : {Vec3(0, 1, 0), Vec3(1, 0, 0)}) {
+        const Vec3 base = Vec3(0, y, zc) + dir * (t * 1.2f);
+        m.Append(Tube(tr * 0.8f, th * 0.4f, 16, kScope), Along(base, dir));
+        m.Append(Tube(tr, th * 0.6f, 16, r.accent), Along(base + dir * (th * 0.4f), dir));
+    }
+    if (big)
+        m.Append(Tube(0.02f, 0.012f, 16, kScope), Along(Vec3(0, y, zc) + Vec3(-t * 1.2f, 0, 0), {-1, 0, 0}));
+
+    // Rings and their bases down to the action (or the barrel, on the scout).
+    const float base = r.scopeForward > 0.05f ? kBoreY + r.barrelRadius : 0.043f;
+    for (float dz : {-len * 0.2f, len * 0.2f}) {
+        const float z = std::clamp(zc + dz, rear + 0.1f, front - 0.12f);
+        m.Append(Tube(t * 1.28f, 0.02f, kRound, r.metal), At({0, y, z - 0.01f}));
+        const float h = y - t - base;
+        m.Append(shapes::Box({0.02f, h, 0.02f}, r.metal), At({0, base + h * 0.5f, z}));
+        m.Append(Tube(0.003f, 0.004f, 8, kPolished), Along({0.01f, y - t * 0.9f, z}, {1, 0, 0}));
+    }
+    return m;
+}
+
+Mesh TriggerGuard(Color metal) {
+    Mesh m;
+    m.Append(Loft({{-0.05f, -0.042f, 0.005f, 0.0025f},
+                   {-0.042f, -0.068f, 0.005f, 0.0025f},
+                   {-0.025f, -0.078f, 0.005f, 0.0025f},
+                   {0.015f, -0.076f, 0.005f, 0.0025f},
+                   {0.035f, -0.062f, 0.005f, 0.0025f},
+                   {0.042f, -0.042f, 0.005f, 0.0025f}},
+                  8, 3, metal));
+    m.Append(Loft({{0, -0.04f, 0.003f, 0.004f}, {0.006f, -0.066f, 0.003f, 0.0035f}}, 8, 3, kPolished));
+    return m;
+}
+
+Mesh Bipod(const RifleLook& r) {
+    Mesh m;
+    const float z = kBarrelStart + r.barrelLength * 0.42f;
+    m.Append(Loft({{z - 0.02f, -0.03f, 0.016f, 0.01f}, {z + 0.02f, -0.03f, 0.016f, 0.01f}}, 12, 5, kRubber));
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 from{side * 0.014f, -0.035f, z};
+        const Vec3 dir{side * 0.25f, -1, 0.55f};
+        m.Append(Tube(0.0065f, 0.11f, 12, kRubber), Along(from, dir));
+        m.Append(Tube(0.0045f, 0.2f, 12, r.metal), Along(from, dir));
+        m.Append(shapes::Sphere(0.008f, 5, 8, kRubber), At(from + glm::normalize(dir) * 0.2f));
+    }
     return m;
 }
 
 Mesh Body(const RifleSpec& s) {
     const RifleLook& r = s.look;
     Mesh m;
-    Add(m, shapes::Box({0.05f, 0.06f, 0.26f}, r.metal), Place({0, 0.02f, 0.07f}));  // receiver
-    const float barrelStart = 0.2f;
-    const float muzzleAt = barrelStart + r.barrelLength;
-    Add(m, TubeZ(r.barrelRadius, r.barrelLength, r.metal, r.barrelRadius * 0.85f),
-        Place({0, 0.025f, barrelStart + r.barrelLength * 0.5f}));
-    m.Append(Muzzle(r, muzzleAt));
-    // Fore-end under the barrel, or a rail and hand guard for the tactical rifles.
-    if (r.rail) {
-        Add(m, shapes::Box({0.05f, 0.05f, r.barrelLength * 0.45f}, r.furniture),
-            Place({0, 0.02f, barrelStart + r.barrelLength * 0.22f}));
-        Add(m, shapes::Box({0.024f, 0.012f, 0.36f}, Color::Rgb(18, 18, 18)), Place({0, 0.056f, 0.12f}));
+    if (s.action == Action::Bolt) {
+        m.Append(Loft({{-0.065f, 0, 0.015f, 0.015f},
+                       {-0.058f, 0, 0.017f, 0.017f},
+                       {kBarrelStart - 0.01f, 0, 0.017f, 0.017f},
+                       {kBarrelStart, 0, 0.0155f, 0.0155f}},
+                      kRound, 2, r.metal),
+                 At({0, kBoreY, 0}));
     } else {
-        Add(m, shapes::Box({0.05f, 0.05f, 0.34f}, r.furniture), Place({0, -0.015f, 0.26f}));
+        m.Append(Loft({{-0.065f, 0, 0.018f, 0.02f}, {kBarrelStart, 0, 0.018f, 0.02f}}, 16, 6, r.metal),
+                 At({0, kBoreY, 0}));
     }
+    // Ejection port on the right.
+    m.Append(shapes::Box({0.002f, 0.012f, 0.05f}, kBore), At({0.0175f, kBoreY + 0.004f, 0.05f}));
+
+    const float heavy = r.barrelRadius > 0.018f ? 0.95f : 0.78f;
+    m.Append(Tube(r.barrelRadius * 1.3f, 0.05f, kRound, r.metal, r.barrelRadius),
+             At({0, kBoreY, kBarrelStart}));
+    m.Append(Tube(r.barrelRadius, r.barrelLength - 0.05f, kRound, r.metal, r.barrelRadius * heavy),
+             At({0, kBoreY, kBarrelStart + 0.05f}));
+    RifleLook tip = r;
+    tip.barrelRadius = r.barrelRadius * heavy;
+    m.Append(Muzzle(tip, kBarrelStart + r.barrelLength));
+
+    if (r.rail) m.Append(HandGuard(r));
     m.Append(Stock(r));
-    Add(m, shapes::Box({0.012f, 0.035f, 0.05f}, r.metal), Place({0, -0.035f, 0.0f}));  // trigger guard
+    m.Append(TriggerGuard(r.metal));
     m.Append(Scope(r));
-    if (r.bipod) {
-        for (float x : {-0.03f, 0.03f})
-            Add(m, shapes::Box({0.01f, 0.2f, 0.01f}, Color::Rgb(30, 30, 30)),
-                Place({x, -0.09f, barrelStart + r.barrelLength * 0.55f}, {-60, 0, x > 0 ? 10.f : -10.f}));
-    }
+    if (r.bipod) m.Append(Bipod(r));
+    rifle_geometry::Occlude(m);
     return m;
 }
 
@@ -148,32 +338,51 @@ Mesh BoltMesh(const RifleSpec& s) {
     const RifleLook& r = s.look;
     Mesh m;
     if (s.action == Action::Bolt) {
-        // A handle that swings up and draws back; the knob reads from the right.
-        Add(m, TubeZ(0.011f, 0.12f, Color::Rgb(170, 172, 176)), Place({0, 0, 0}));
-        Add(m, shapes::Cylinder(0.006f, 0.06f, 8, r.metal), Place({0.0f, 0, -0.04f}, {0, 0, -80}));
-        Add(m, shapes::Sphere(0.012f, 6, 8, r.metal), Place({0.06f, -0.008f, -0.04f}));
+        // The bolt body shows when drawn back; the handle swings up and the knob reads from the right.
+        m.Append(Tube(0.0095f, 0.15f, 16, kPolished), At({0, 0, -0.05f}));
+        m.Append(
+            Loft({{-0.09f, 0, 0.011f, 0.011f}, {-0.082f, 0, 0.014f, 0.014f}, {-0.062f, 0, 0.0145f, 0.0145f}},
+                 16, 2, r.metal));
+        const Vec3 root{0, 0, -0.045f}, dir = glm::normalize(Vec3(1, -0.3f, -0.25f));
+        m.Append(Tube(0.005f, 0.05f, 10, r.metal, 0.004f), Along(root, dir));
+        m.Append(shapes::Sphere(0.0105f, 8, 12, r.metal), At(root + dir * 0.056f));
     } else {
-        Add(m, shapes::Box({0.03f, 0.012f, 0.02f}, r.metal), Place({0.025f, 0, 0}));  // charging handle
+        m.Append(
+            Loft({{-0.012f, 0, 0.004f, 0.005f, 0.03f}, {0.012f, 0, 0.004f, 0.005f, 0.03f}}, 8, 4, r.metal));
+        m.Append(shapes::Sphere(0.006f, 6, 8, r.metal), At({0.036f, 0, 0}));
     }
+    rifle_geometry::Occlude(m);
     return m;
 }
 
 Mesh MagazineMesh(const RifleLook& r) {
     Mesh m;
+    const Color mag = Color::Rgb(30, 32, 37);
+    const Mat4 down = Along({0, 0.012f, 0}, {0, -1, 0.12f});  // local +Y points forward
     switch (r.magazine) {
         case 0:
-            Add(m, shapes::Box({0.04f, 0.025f, 0.09f}, r.metal), Place({0, 0, 0}));
+            m.Append(
+                Loft({{-0.04f, -0.004f, 0.018f, 0.004f}, {0.04f, -0.004f, 0.018f, 0.004f}}, 12, 5, r.metal));
             break;  // floorplate
         case 1:
-            Add(m, shapes::Box({0.034f, 0.1f, 0.07f}, Color::Rgb(30, 30, 32)),
-                Place({0, -0.04f, 0}, {8, 0, 0}));
+            m.Append(Loft({{0, 0, 0.015f, 0.033f}, {0.07f, 0.004f, 0.015f, 0.033f}}, 12, 6, mag), down);
+            m.Append(
+                Loft({{0.07f, 0.004f, 0.017f, 0.036f}, {0.078f, 0.004f, 0.017f, 0.036f}}, 12, 5, kRubber),
+                down);
             break;
         default:
-            Add(m, shapes::Box({0.03f, 0.08f, 0.06f}, Color::Rgb(40, 40, 36)),
-                Place({0, -0.035f, 0}, {10, 0, 0}));
-            Add(m, shapes::Box({0.03f, 0.08f, 0.06f}, Color::Rgb(40, 40, 36)),
-                Place({0, -0.1f, 0.02f}, {25, 0, 0}));
+            m.Append(Loft({{0, 0, 0.012f, 0.03f},
+                           {0.04f, 0.004f, 0.012f, 0.03f},
+                           {0.08f, 0.016f, 0.012f, 0.03f},
+                           {0.12f, 0.036f, 0.012f, 0.03f},
+                           {0.15f, 0.058f, 0.012f, 0.03f}},
+                          12, 6, mag, 0.02f),
+                     down);
+            m.Append(
+                Loft({{0.15f, 0.058f, 0.014f, 0.033f}, {0.158f, 0.062f, 0.014f, 0.033f}}, 12, 5, kRubber),
+                down);
     }
+    rifle_geometry::Occlude(m);
     return m;
 }
 
@@ -194,9 +403,9 @@ const RifleParts& RifleMeshes(int number) {
         slot->body = Share(Body(s), tag + " body");
         slot->bolt = Share(BoltMesh(s), tag + " bolt");
         slot->magazine = Share(MagazineMesh(s.look), tag + " magazine");
-        slot->boltRest = {0.028f, 0.03f, -0.01f};
-        slot->magazineRest = {0, -0.04f, 0.1f};
-        slot->ejectionPort = {0.04f, 0.04f, 0.08f};
+        slot->boltRest = {0, kBoreY, 0};
+        slot->magazineRest = {0, -0.04f, 0.08f};
+        slot->ejectionPort = {0.02f, kBoreY + 0.006f, 0.05f};
     }
     return *slot;
 }

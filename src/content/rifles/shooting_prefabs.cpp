@@ -26,8 +26,10 @@ constexpr float kEyeHeight = 0.7f;  // above the capsule's centre: eyes 1.6 abov
 constexpr float kCapsuleHalf = 0.9f;
 // The look controller's camera bob rests the standing hunter's view this far above its authored place.
 constexpr float kBobRest = 0.3f;
-// Where the rifle rests in the view, from the resting eye: right, below, ahead.
-constexpr Vec3 kRiflePlace{0.15f, kEyeHeight + kBobRest - 0.15f, 0.45f};
+// Where the rifle rests in the view, from the resting eye: right, below, ahead; turned a little in
+// so that the barrel points into the scene beside the crosshair and leaves the view's centre clear.
+constexpr Vec3 kRiflePlace{0.2f, kEyeHeight + kBobRest - 0.23f, 0.5f};
+constexpr Vec3 kRifleTurn{0, -1.f, 0};
 
 void WireRifle(Gun& gun, int number, GameObject& camera, const PlayerOptions& options, int screenW,
                int screenH) {
@@ -94,6 +96,7 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     for (int n = 1; n <= kRifleCount; ++n) {
         GameObject& model = BuildRifleModel(rt, n, &player.transform());
         model.transform().localPosition = kRiflePlace;
+        model.transform().localRotation = math::Euler(kRifleTurn);
         auto& gun = model.AddComponent<Gun>();
         WireRifle(gun, n, camera, options, w, h);
         holder.Guns.emplace_back(&gun);
