@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string_view>
 
+#include "animals/waypoint_animal.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
 #include "platform/runtime.h"
+#include "platform/screen_elements.h"
 #include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
@@ -25,60 +28,98 @@ namespace rl {
 
 namespace {
 
+// Finger ids well clear of a script's or a player's.
 constexpr int kLookFinger = 2001;
 constexpr int kTapFinger = 2002;
-constexpr float kMaxDragPx = 60;  // per frame: a quick thumb, not a teleport
+constexpr float kMaxDragPx = 60;     // per frame: a quick thumb, not a teleport
+constexpr float kGain = 0.5f;        // of the remaining angle per frame: the view answers a frame late
+constexpr float kZoomDistance = 30;  // nearer than this the open sight is quicker
+constexpr float kSteadyDegrees = 0.6f;
 
+// Yaw (right of +Z) and pitch (up) of a direction, in degrees.
 Vec2 Angles(Vec3 dir) {
     dir = math::Normalized(dir);
     return {std::atan2(dir.x, dir.z) * math::kRad2Deg, std::asin(math::Clamp(dir.y, -1, 1)) * math::kRad2Deg};
 }
 
-// A canvas rectangle's centre in window pixels (from the top-left).
-Vec2 CanvasCentre(const Input& in, Rect r, float canvasW, float canvasH) {
-    return {(r.x + r.width / 2) * static_cast<float>(in.screenWidth()) / canvasW,
-            (r.y + r.height / 2) * static_cast<float>(in.screenHeight()) / canvasH};
+// The centre of a canvas rectangle in window pixels (from the top-left), at a canvas scale.
+Vec2 CanvasCentre(Rect r, Vec3 scale) {
+    return {(r.x + r.width / 2) * scale.x, (r.y + r.height / 2) * scale.y};
 }
 
-GameObject& RootOf(GameObject& o) {
-    return o.transform().root().gameObject();
+Rect CanvasToWindow(Rect r, Vec3 scale) {
+    return {r.x * scale.x, r.y * scale.y, r.width * scale.x, r.height * scale.y};
 }
 
-// The family the chosen level hunts ("Stag", "Wolf"...), from the map scene's selection flags; empty
-// when no flag of the scene is set (a career level or a direct load).
-std::string_view MissionFamily(const Runtime& rt) {
-    for (std::string_view flag : FamilyFlagGroup(rt.activeSceneName()))
-        if (PlayerPrefs::GetInt(flag) == 1)
-            if (const auto owner = FindFamilyFlag(flag)) return owner->family->title;
-    return {};
+// The animal a hit zone belongs to: the nearest ancestor with a controller, else the zone's root.
+GameObject& AnimalOf(GameObject& zone) {
+    for (Transform* t = &zone.transform(); t; t = t->parent())
+        if (t->gameObject().GetComponent<WaypointAnimal>()) return t->gameObject();
+    return zone.transform().root().gameObject();
 }
 
-// Map scenes name their animals after the family, "Stag1" or "wolfnight3".
-bool OfFamily(std::string_view name, std::string_view family) {
-    if (family.empty() || name.size() < family.size()) return true;
-    for (size_t i = 0; i < family.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) !=
-            std::tolower(static_cast<unsigned char>(family[i])))
+bool Living(GameObject& animal, const Collider& zone) {
+    if (!animal.activeInHierarchy() || animal.CompareTag("deadbody")) return false;
+    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return !c->death;
+    return zone.isActiveAndEnabled();
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
             return false;
     return true;
+}
+
+// What an animal is, as its controller class or, without one, its object name says it.
+std::string_view KindName(const GameObject& animal) {
+    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return c->member().className;
+    return animal.name;
+}
+
+// The animal word of a selection flag: "Staglevel1" and "Stag_Snow_Level2" are stag levels,
+// "Bear_NightLevel1" a bear level.
+std::string KindOfFlag(std::string_view key) {
+    if (auto f = FindFamilyFlag(key)) return std::string(f->family->title);
+    size_t n = 0;
+    while (n < key.size() && std::isalpha(static_cast<unsigned char>(key[n])) &&
+           !StartsWithNoCase(key.substr(n), "level"))
+        ++n;
+    return std::string(key.substr(0, n));
 }
 
 }  // namespace
 
 Autoplay::Autoplay(Runtime&) {}
 
-void Autoplay::Reset(Input& input) {
-    ReleaseLook(input);
-    if (fingerToLift_ >= 0) input.FingerUp(fingerToLift_);
-    fingerToLift_ = -1;
-    clock_ = nextStartTap_ = nextZoomTap_ = nextFireTap_ = 0;
-    lastTarget_ = nullptr;
-    targetVelocity_ = Vec3(0);
+std::string Autoplay::MissionKind(std::string_view scene) {
+    // The family flags first: a key shared with a career level names the same animal anyway.
+    for (std::string_view key : FamilyFlagGroup(scene))
+        if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
+    for (const FlagGroup& g : kCareerFlagGroups)
+        if (g.scene == scene)
+            for (std::string_view key : g.flags)
+                if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
+    return {};
 }
 
-void Autoplay::Tap(Input& input, int finger, Vec2 windowPx) {
-    input.FingerDown(finger, windowPx);
-    fingerToLift_ = finger;
+void Autoplay::Reset(Input& input) {
+    ReleaseLook(input);
+    if (tapDown_) input.FingerUp(kTapFinger);
+    tapDown_ = false;
+    clock_ = nextStartTap_ = nextZoomTap_ = nextFireTap_ = 0;
+    target_ = nullptr;
+    zone_ = nullptr;
+    haveVelocity_ = haveWant_ = false;
+    steadyFrames_ = 0;
+    warnedNoRifle_ = false;
+}
+
+void Autoplay::Tap(Input& input, Vec2 windowPx) {
+    input.FingerDown(kTapFinger, windowPx);
+    tapDown_ = true;
 }
 
 void Autoplay::ReleaseLook(Input& input) {
@@ -86,151 +127,209 @@ void Autoplay::ReleaseLook(Input& input) {
     lookDown_ = false;
 }
 
+// A point on the fire picture or the zoom button, where a look finger must not rest.
+bool Autoplay::OnButton(Input& input, Vec2 windowPx) const {
+    const FPSInputController* controls = controls_.get();
+    if (!controls) return false;
+    const float h = static_cast<float>(input.screenHeight());
+    if (const ScreenPicture* fire = controls->btn_GUITexture.get())
+        if (fire->HitTest({windowPx.x, h - windowPx.y})) return true;
+    const Vec3 scale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
+                                   controls->originalHeight);
+    return CanvasToWindow(FPSInputController::kZoomButton, scale).Contains(windowPx);
+}
+
 bool Autoplay::PressStart(Runtime& rt, Input& input) {
     GUI_Controller* hud = rt.FindObjectOfType<GUI_Controller>();
-    if (!hud || !hud->start || hud->hidestart || GUI_Controller::outcomeDeclared()) return false;
-    if (clock_ >= nextStartTap_) {
-        // The start button of the HUD's start panel, on its 1024 x 728 canvas.
-        Tap(input, kTapFinger,
-            CanvasCentre(input, {100, kHudCanvasHeight - 180, 242, 64}, kCanvasWidth, kHudCanvasHeight));
-        nextStartTap_ = clock_ + 1.0;
+    if (!hud || !hud->start || GUI_Controller::outcomeDeclared()) return false;
+    ReleaseLook(input);
+    if (!hud->hidestart && clock_ >= nextStartTap_) {
+        const Vec3 scale =
+            CanvasScale(input.screenWidth(), input.screenHeight(), hud->originalWidth, hud->originalHeight);
+        Tap(input, CanvasCentre(hud->StartButtonRect(), scale));
+        nextStartTap_ = clock_ + 1.0;  // again if the press went unseen
     }
     return true;
 }
 
-Autoplay::Target Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) const {
-    Target best;
-    float bestDistance = 1e9f;
-    const std::string_view family = MissionFamily(rt);
-    for (Hit_Body* zone : rt.FindObjectsOfType<Hit_Body>()) {
-        GameObject& root = RootOf(zone->gameObject());
-        if (root.CompareTag("deadbody") || !OfFamily(root.name, family)) continue;
-        Collider* c = zone->GetComponent<Collider>();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        const Bounds b = c->bounds();
-        const Vec3 centre = b.center();
-        const float d = math::Distance(eye, centre);
-        // Keep the animal already in the sights unless another is much nearer: no dithering.
-        const float bias = &root == lastTarget_ ? 0.8f : 1.f;
-        if (d * bias < bestDistance) {
-            bestDistance = d * bias;
-            best.zone = c;
-            best.point = centre;
-        }
+bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
+    GameObject* best[2] = {nullptr, nullptr};  // of the mission's kind, of any kind
+    Collider* bestZone[2] = {nullptr, nullptr};
+    float bestDistance[2] = {1e9f, 1e9f};
+    for (Hit_Body* body : rt.FindObjectsOfType<Hit_Body>()) {
+        Collider* zone = body->GetComponent<Collider>();
+        if (!zone) continue;
+        GameObject& animal = AnimalOf(body->gameObject());
+        if (!Living(animal, *zone)) continue;
+        float d = math::Distance(eye, zone->bounds().center());
+        // The animal already in the sights stays there unless another is much nearer.
+        if (&animal == target_.get()) d *= 0.8f;
+        const int slot = kind_.empty() || StartsWithNoCase(KindName(animal), kind_) ? 0 : 1;
+        for (int s = slot; s < 2; ++s)
+            if (d < bestDistance[s]) {
+                bestDistance[s] = d;
+                best[s] = &animal;
+                bestZone[s] = zone;
+            }
     }
-    return best;
+    const int pick = best[0] ? 0 : 1;
+    if (best[pick] != target_.get()) {
+        haveVelocity_ = haveWant_ = false;
+        steadyFrames_ = 0;
+    }
+    target_ = best[pick];
+    zone_ = bestZone[pick];
+    return target_.get() != nullptr;
 }
 
-void Autoplay::Aim(Input& input, Vec2 degreesPerPixel, float yawError, float pitchError) {
+void Autoplay::Track(Runtime& rt) {
+    const Vec3 point = zone_->bounds().center();
+    const float dt = rt.time().deltaTime;
+    if (haveVelocity_ && dt > 1e-5f)
+        targetVelocity_ = targetVelocity_ * 0.5f + (point - targetPoint_) / dt * 0.5f;
+    else if (!haveVelocity_)
+        targetVelocity_ = Vec3(0);
+    haveVelocity_ = true;
+    targetPoint_ = point;
+}
+
+void Autoplay::Drag(Input& input, const FPSController& look, Vec2 error, Vec2 rate, float dt) {
     const float w = static_cast<float>(input.screenWidth()), h = static_cast<float>(input.screenHeight());
-    const Vec2 anchor{w * 0.25f, h * 0.5f};
+    // The stretch of the look pad a thumb sweeps: clear of the edges and of the zoom button below.
+    const Rect sweep{w * 0.04f, h * 0.1f, w * 0.42f, h * 0.62f};
+    // Degrees a pixel of look input turns the view in a frame, zoomed or not.
+    const Vec2 perPixel{look.sensitivityX * look.sensitivityXMult * dt,
+                        look.sensitivityY * look.sensitivityYMult * dt};
+    if (perPixel.x <= 0 || perPixel.y <= 0) return;
+    // The part of the error closed this frame, and twice the target's own drift per frame: the
+    // pad's smoothing turns a finger moving steadily by m pixels a frame into 2m of look input.
+    const Vec2 turn = error * kGain + rate * 2.f;
+    // Pixels of look input wanted on each axis (x right, y down).
+    const Vec2 wanted{turn.x / perPixel.x, -turn.y / perPixel.y};
     if (!lookDown_) {
-        input.FingerDown(kLookFinger, anchor);
-        finger_ = origin_ = anchor;
-        lookDown_ = true;
+        // Come down where there is room to sweep the way the view has to turn, else at the first
+        // other corner or the middle of the sweep that no button covers.
+        const float ax = wanted.x > 0 ? 0.15f : 0.85f, ay = wanted.y > 0 ? 0.15f : 0.85f;
+        const Vec2 places[] = {{ax, ay}, {1 - ax, ay}, {ax, 1 - ay}, {1 - ax, 1 - ay}, {0.5f, 0.5f}};
+        for (Vec2 p : places) {
+            const Vec2 anchor{sweep.x + sweep.width * p.x, sweep.y + sweep.height * p.y};
+            if (OnButton(input, anchor)) continue;
+            input.FingerDown(kLookFinger, anchor);
+            finger_ = pad_ = anchor;
+            lookDown_ = true;
+            return;
+        }
         return;
     }
-    // A fraction of the error each frame: the view answers up to a frame late, so a full step
-    // would overshoot and ring. Dragging down lowers the view.
-    constexpr float kShare = 0.4f;
-    Vec2 command{kShare * yawError / std::max(degreesPerPixel.x, 1e-4f),
-                 -kShare * pitchError / std::max(degreesPerPixel.y, 1e-4f)};
-    command = glm::clamp(command, Vec2(-kMaxDragPx), Vec2(kMaxDragPx));
-    const Vec2 next = origin_ + command;
-    // A finger that would leave the look pad lifts and comes down again at the anchor.
-    if (next.x < 20 || next.x > w * 0.5f - 20 || next.y < 20 || next.y > h - 20) {
-        ReleaseLook(input);
+    // A resting finger still turns the view by twice its lead on the pad's smoothed point.
+    Vec2 step = wanted / 2.f - (finger_ - pad_);
+    step = glm::clamp(step, Vec2(-kMaxDragPx), Vec2(kMaxDragPx));
+    const Vec2 next = finger_ + step;
+    if (!sweep.Contains(next) || OnButton(input, next)) {
+        ReleaseLook(input);  // lift, and come down again elsewhere next frame
         return;
     }
     finger_ = next;
     input.FingerMove(kLookFinger, finger_);
-    origin_ += (finger_ - origin_) * 0.5f;
+    pad_ += (finger_ - pad_) * 0.5f;
 }
 
 void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
-    const float dt = std::max(rt.time().unscaledDeltaTime, 1.f / 240.f);
     if (rt.scenesLoaded() != sceneLoads_) {
         sceneLoads_ = rt.scenesLoaded();
         Reset(input);
+        kind_ = MissionKind(rt.activeSceneName());
     }
-    clock_ += dt;
-    if (fingerToLift_ >= 0) {
-        input.FingerUp(fingerToLift_);
-        fingerToLift_ = -1;
-        return;  // one finger change a frame keeps every tap a clean down and up
+    clock_ += rt.time().unscaledDeltaTime;
+    if (tapDown_) {
+        input.FingerUp(kTapFinger);
+        tapDown_ = false;
+        return;  // every tap is a clean down and up
     }
     if (!scenes::IsMapScene(rt.activeSceneIndex())) return;
     if (PressStart(rt, input)) return;
-    if (GUI_Controller::gameover || GUI_Controller::outcomeDeclared()) {
+    controls_ = rt.FindObjectOfType<FPSInputController>();
+    FPSInputController* controls = controls_.get();
+    FPSController* look = controls ? controls->FPSmotor.get() : nullptr;
+    Camera* camera = look ? look->FPSCamera.get() : nullptr;
+    // Nothing to do while the hunt stands still, once the kill target is reached, or while the action
+    // camera has the view.
+    if (GUI_Controller::gameover || GUI_Controller::timerstop || GUI_Controller::outcomeDeclared() ||
+        GUI_Controller::pause || !camera || !camera->enabled()) {
         ReleaseLook(input);
         return;
     }
-    Camera* cam = Camera::main();
-    if (!cam) return;
-    const Vec3 eye = cam->transform().position();
-    const Vec2 view = Angles(cam->transform().forward());
-
-    // How far a pixel of drag turns the view this frame: the rig's sensitivity, as a player
-    // knows it by feel.
-    const FPSController* look = rt.FindObjectOfType<FPSController>();
-    if (!look) return;
-    const float sdt = rt.time().deltaTime;
-    if (sdt <= 0) return;
-    const Vec2 degreesPerPixel{look->sensitivityX * look->sensitivityXMult * sdt,
-                               look->sensitivityY * look->sensitivityYMult * sdt};
 
     for (GameObject* b : rt.FindGameObjectsWithTag("Bullet"))
-        if (auto* rb = b->GetComponent<Rigidbody>()) {
-            const float s = glm::length(rb->velocity());
-            if (s > 50) bulletSpeed_ = s;
-        }
+        if (const Rigidbody* rb = b->GetComponent<Rigidbody>())
+            if (const float s = glm::length(rb->velocity()); s > 50) bulletSpeed_ = s;
 
-    const Target target = ChooseTarget(rt, eye);
-    if (!target.zone) {
+    const Vec3 eye = camera->transform().position();
+    if (!ChooseTarget(rt, eye)) {
         ReleaseLook(input);
         return;
     }
-    GameObject& animal = RootOf(target.zone->gameObject());
-    if (&animal == lastTarget_) {
-        targetVelocity_ = targetVelocity_ * 0.7f + (target.point - lastTargetPoint_) / sdt * 0.3f;
-    } else {
-        targetVelocity_ = Vec3(0);
-    }
-    lastTarget_ = &animal;
-    lastTargetPoint_ = target.point;
+    Track(rt);
 
     // Lead: where the animal will be when the bullet gets there.
-    const float distance = math::Distance(eye, target.point);
-    const Vec3 lead = target.point + targetVelocity_ * (distance / bulletSpeed_);
-    const Vec2 want = Angles(lead - eye);
-    const float yawError = math::DeltaAngle(view.x, want.x);
-    const float pitchError = want.y - view.y;
-    Aim(input, degreesPerPixel, yawError, pitchError);
+    Vec3 aim = targetPoint_;
+    for (int i = 0; i < 2; ++i)
+        aim = targetPoint_ + targetVelocity_ * (math::Distance(eye, aim) / bulletSpeed_);
+    const Vec2 view = Angles(camera->transform().forward());
+    const Vec2 want = Angles(aim - eye);
+    const Vec2 error{math::DeltaAngle(view.x, want.x), want.y - view.y};
+    // How far the aim point drifts across the view per frame, so the drag keeps up with it.
+    if (haveWant_ && rt.time().deltaTime > 0)
+        wantRate_ =
+            wantRate_ * 0.5f + Vec2(math::DeltaAngle(lastWant_.x, want.x), want.y - lastWant_.y) * 0.5f;
+    else if (!haveWant_)
+        wantRate_ = Vec2(0);
+    lastWant_ = want;
+    haveWant_ = true;
+    const float off = glm::length(error);
+    const float distance = math::Distance(eye, aim);
 
-    const float error = std::hypot(yawError, pitchError);
-    const Bounds b = target.zone->bounds();
-    const float radius = std::min({b.extents().x, b.extents().y, b.extents().z}) * 0.8f;
-    const float tolerance = std::atan2(std::max(radius, 0.1f), distance) * math::kRad2Deg;
-
-    GunHanddle* holder = rt.FindObjectOfType<GunHanddle>();
-    Gun* gun = holder && holder->CurrentGun ? holder->CurrentGun.get() : nullptr;
-    FPSInputController* controls = rt.FindObjectOfType<FPSInputController>();
-    if (gun && !gun->Zooming && error < 4 && clock_ >= nextZoomTap_) {
-        ReleaseLook(input);
-        Tap(input, kTapFinger,
-            CanvasCentre(input, FPSInputController::kZoomButton, kCanvasWidth, kCanvasHeight));
+    GunHanddle* holder = controls->gunHanddle.get();
+    const Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
+    if (!gun && !warnedNoRifle_) {
+        Log::Warn(
+            "autoplay: the hunter holds no rifle (stored \"Gun\" is {}); equip one in the weapon shop or "
+            "enter the hunt through the animal categories",
+            PlayerPrefs::GetInt(keys::Gun));
+        warnedNoRifle_ = true;
+    }
+    const bool reloading = gun && (gun->gunState == Gun::kReloadNeeded || gun->gunState == Gun::kReloading);
+    const Vec3 controlsScale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
+                                           controls->originalHeight);
+    if (gun && !gun->Zooming && !reloading && distance > kZoomDistance && off < 6 && clock_ >= nextZoomTap_) {
+        // The zoom button lies in the look pad: the look finger lifts first so the tap drags nothing.
+        if (lookDown_) {
+            ReleaseLook(input);
+            return;
+        }
+        Tap(input, CanvasCentre(FPSInputController::kZoomButton, controlsScale));
         nextZoomTap_ = clock_ + 0.6;
         return;
     }
+
+    const float dt =
+        rt.time().deltaTime > 0 ? rt.time().deltaTime : rt.time().unscaledDeltaTime * rt.time().timeScale;
+    Drag(input, *look, error, wantRate_, dt);
+
+    // On target when the crosshair lies inside the zone, a little in from its edge.
+    const Vec3 extents = zone_->bounds().extents();
+    const float radius = std::max(std::min({extents.x, extents.y, extents.z}) * 0.6f, 0.05f);
+    const float tolerance = std::min(std::atan2(radius, distance) * math::kRad2Deg, kSteadyDegrees);
+    steadyFrames_ = off < tolerance ? steadyFrames_ + 1 : 0;
     const bool ready = !gun || gun->gunState == Gun::kReady;
-    if (controls && error < tolerance && ready && clock_ >= nextFireTap_) {
-        Vec2 at = CanvasCentre(input, FPSInputController::kShootButton, kCanvasWidth, kCanvasHeight);
-        if (controls->btn_GUITexture) {
-            const Rect r = controls->btn_GUITexture->pixelInset;
+    if (steadyFrames_ >= 2 && ready && clock_ >= nextFireTap_) {
+        Vec2 at = CanvasCentre(FPSInputController::kShootButton, controlsScale);
+        if (const ScreenPicture* fire = controls->btn_GUITexture.get()) {
+            const Rect r = fire->pixelInset;
             at = {r.x + r.width / 2, static_cast<float>(input.screenHeight()) - (r.y + r.height / 2)};
         }
-        Tap(input, kTapFinger, at);
-        nextFireTap_ = clock_ + 0.25;
+        Tap(input, at);
+        nextFireTap_ = clock_ + 0.5;
     }
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 // A hunter that plays (`--autoplay`): in a map scene it presses start, drags the look pad to bring
-// the nearest living animal of the mission's kind under the crosshair, zooms, leads a moving
-// target and touches the fire picture until the hunt ends. It reads the scene to choose and track
-// its target, but acts only through the touches a player makes, so it tests the player's paths.
+// the nearest living animal of the mission's kind under the crosshair, zooms on far targets, leads
+// a moving one and touches the fire picture until the hunt ends. It reads the scene to choose and
+// track its target, but it acts only through the touches a player makes, so it tests the paths a
+// player uses. A retry or a new level starts it over; the menus are left to a script or a player.
+#include <string>
+#include <string_view>
+
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace rl {
 
 class Runtime;
 class Input;
-class GameObject;
 class Collider;
+class FPSController;
+class FPSInputController;
 
 class Autoplay {
 public:
@@ -18,34 +24,49 @@ public:
     // Feeds this frame's touches into `input`; call before the frame steps.
     void BeforeFrame(Runtime& rt, Input& input);
 
+    // The animal in the sights now, null when there is none.
+    GameObject* target() const { return target_.get(); }
+    // The kind of animal the mission asks for ("Stag", "Wolf", ...), from the level's selection
+    // flags; empty when no flag of the map scene is set.
+    static std::string MissionKind(std::string_view scene);
+
 private:
-    struct Target {
-        Collider* zone = nullptr;
-        Vec3 point{0};
-    };
     void Reset(Input& input);
     bool PressStart(Runtime& rt, Input& input);
-    Target ChooseTarget(Runtime& rt, Vec3 eye) const;
-    void Aim(Input& input, Vec2 degreesPerPixel, float yawError, float pitchError);
+    bool ChooseTarget(Runtime& rt, Vec3 eye);
+    void Track(Runtime& rt);
+    // Moves the look finger so the view closes on the error (degrees right and up) and follows the
+    // aim point's drift (degrees per frame); the finger lifts when it would leave the look pad.
+    void Drag(Input& input, const FPSController& look, Vec2 error, Vec2 rate, float dt);
     void ReleaseLook(Input& input);
-    void Tap(Input& input, int finger, Vec2 windowPx);
+    void Tap(Input& input, Vec2 windowPx);
+    bool OnButton(Input& input, Vec2 windowPx) const;
 
     int sceneLoads_ = -1;
     double clock_ = 0;  // unscaled seconds in this scene
     double nextStartTap_ = 0;
     double nextZoomTap_ = 0;
     double nextFireTap_ = 0;
-    int fingerToLift_ = -1;  // a tap's finger goes up in the next frame
+    bool tapDown_ = false;  // a tap's finger goes up in the next frame
+    Ref<FPSInputController> controls_;
 
-    // The look pad: where the finger rests, and where the pad's drag origin is now (it follows
-    // the finger halfway each frame).
+    // The look finger, and where the look pad's smoothed point is now (it follows the finger
+    // halfway each frame, so a finger resting `finger_ - pad_` away still turns the view by twice
+    // that distance over the frames to come).
     bool lookDown_ = false;
-    Vec2 finger_{0}, origin_{0};
+    Vec2 finger_{0}, pad_{0};
 
-    GameObject* lastTarget_ = nullptr;
-    Vec3 lastTargetPoint_{0};
+    std::string kind_;
+    Ref<GameObject> target_;
+    Ref<Collider> zone_;
+    Vec3 targetPoint_{0};
     Vec3 targetVelocity_{0};
-    float bulletSpeed_ = 600;  // learnt from the bullets in flight
+    bool haveVelocity_ = false;
+    Vec2 lastWant_{0}, wantRate_{0};
+    bool haveWant_ = false;
+    int steadyFrames_ = 0;  // frames in a row with the crosshair on the target
+    bool warnedNoRifle_ = false;
+    float bulletSpeed_ = 300;  // the slowest rifle; learnt from bullets in flight
 };
 
 }  // namespace rl

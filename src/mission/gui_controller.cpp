@@ -214,7 +214,7 @@ void GUI_Controller::DrawStartPanel() {
     Gui::DrawTexture({0, H / 2 - 275, 500, 550}, Startbg.get());
     Gui::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
     Gui::Label({15, H / 2 - 30, 600, 80}, kUpgradeAdvice, textstyle);
-    if (Gui::Button({100, H - 180, 242, 64}, "", startstyle)) PressStart();
+    if (Gui::Button(StartButtonRect(), "", startstyle)) PressStart();
 }
 
 void GUI_Controller::DrawRunningHud() {

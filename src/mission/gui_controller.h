@@ -66,6 +66,8 @@ public:
 
     // The buttons' actions, as a press runs them.
     void PressStart();
+    // Where the start panel's button sits on the HUD's canvas.
+    Rect StartButtonRect() const { return {100, originalHeight - 180, 242, 64}; }
     void PressPause();
     void PressResume();
     void PressRetry();

@@ -1,0 +1,237 @@
+// The hunter that plays: from the start panel to the success screen on a small map, with real
+// animals standing, patrolling and fleeing, using only the touches a player makes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "animals/waypoint_animal.h"
+#include "app/autoplay.h"
+#include "content/animals/animal_templates.h"
+#include "content/hud/build_hud.h"
+#include "content/rifles/projectiles.h"
+#include "content/rifles/shooting_prefabs.h"
+#include "platform/collider.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "platform/screen_elements.h"
+#include "state/mission_state.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::test {
+namespace {
+
+constexpr float kFrame = 1 / 30.f;
+
+struct Placed {
+    content::AnimalKind kind;
+    const WaypointMember* member;
+    std::string name;
+    std::array<Vec3, 4> loop;  // its patrol; it stands at the last waypoint first
+    float speed = 3;
+};
+
+// Four equal waypoints: an animal that stands where it is.
+std::array<Vec3, 4> Standing(Vec3 at) {
+    return {at, at, at, at};
+}
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::SetCurrent(Prefs::InMemory());
+        ResetMissionState();
+        Random::Seed(7);
+        Log::SetLevel(LogLevel::Warn);
+        rt.time().fixedDeltaTime = content::kFixedStep;
+        GuiSystem::Install(rt);
+        input().SetScreenSize(1280, 720);
+        PlayerPrefs::SetInt(keys::Gun, 1);
+    }
+
+    Input& input() { return rt.Get<Input>(); }
+
+    // A flat map with the HUD, the hunter at the origin facing +Z and the given animals.
+    // Without the action camera no bullet steers onto what it saw at launch: it flies straight.
+    void UseTestMap(std::vector<Placed> animals, bool actionCamera = true) {
+        for (std::string_view name : scenes::kBuildOrder)
+            rt.AddScene(std::string(name), [animals, name, actionCamera](Runtime& r) {
+                if (!scenes::IsMapScene(name)) return;
+                Runtime::BuildScope scope(r);
+                GameObject& ground = r.CreateObject("Ground");
+                ground.transform().localPosition = {0, -0.5f, 0};
+                ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+                content::BuildHud(r);
+                GameObject& player = content::BuildPlayer(r, {0, 0, 0});
+                if (actionCamera) content::BuildActionCamera(r);
+                for (const Placed& a : animals) {
+                    content::WaypointRoute route{a.loop, {}};
+                    for (int i = 0; i < 3; ++i)  // a flight straight away from the hunter
+                        route.points.push_back(a.loop[0] + math::Normalized(a.loop[0]) * (40.f + 20.f * i));
+                    content::WaypointSpeeds speeds;
+                    speeds.moveSpeed = a.speed;
+                    content::PlaceWaypointAnimal(r, a.kind, *a.member, a.name, a.loop[3], 180, route, player,
+                                                 speeds);
+                }
+            });
+    }
+
+    // Hands the scene to the hunter until the hunt is decided or `seconds` of frames have run.
+    bool Play(float seconds, const std::function<void()>& eachFrame = {}) {
+        for (int i = 0, n = static_cast<int>(seconds / kFrame); i < n; ++i) {
+            hunter.BeforeFrame(rt, input());
+            rt.Step(kFrame);
+            if (eachFrame) eachFrame();
+            if (GUI_Controller::missionsuccess || GUI_Controller::missionfailed) break;
+        }
+        return GUI_Controller::missionsuccess;
+    }
+    void Enter(std::string_view scene, int kills, int seconds) {
+        DragonCounter::totalanimals = kills;
+        GUI_Controller::time_Limit = seconds;
+        rt.LoadScene(scene);
+    }
+    WaypointAnimal& animal(std::string_view name) { return *rt.Find(name)->GetComponent<WaypointAnimal>(); }
+
+    Runtime rt;
+    Autoplay hunter{rt};
+};
+
+TEST(AutoplayMissionKind, ComesFromTheSetFlagOfTheMapScene) {
+    struct Case {
+        std::string_view scene, flag, kind;
+    };
+    const Case cases[] = {
+        {scenes::Level6, keys::Staglevel1, "Stag"},       {scenes::Level6, keys::Wolflevel7, "Wolf"},
+        {scenes::Level1, keys::Boarlevel5, "Boar"},       {scenes::Level9, keys::Bear_Snow_Level1, "Bear"},
+        {scenes::Level1, keys::Lion_NightLevel1, "Lion"}, {scenes::Level3, keys::Staglevel1Night, "Stag"},
+        {scenes::Level2, keys::Staglevel1, ""},  // another map's flag says nothing here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Prefs::SetCurrent(Prefs::InMemory());
+        PlayerPrefs::SetInt(c.flag, 1);
+        EXPECT_EQ(Autoplay::MissionKind(c.scene), c.kind);
+    }
+}
+
+TEST_F(AutoplayTest, WinsFromTheStartPanelShootingOnlyTheMissionsKind) {
+    // A wolf level: the stag stands nearer, but the mission asks for the wolves.
+    UseTestMap({{content::AnimalKind::Stag, &kStagSnow, "Stag1", Standing({-8, 0, 40})},
+                {content::AnimalKind::Wolf, &kWolf, "Wolf1", Standing({15, 0, 70})},
+                {content::AnimalKind::Wolf, &kWolf, "Wolf2", Standing({-30, 0, 110})}});
+    PlayerPrefs::SetInt(keys::Wolflevel3, 1);
+    Enter(scenes::Level1, 2, 60);
+    ASSERT_TRUE(Play(60)) << "kills " << DragonCounter::killedanimals;
+    EXPECT_TRUE(animal("Wolf1").death);
+    EXPECT_TRUE(animal("Wolf2").death);
+    EXPECT_FALSE(animal("Stag1").death) << "the wrong kind was left alone";
+    EXPECT_GT(GUI_Controller::time_Limit - rt.FindObjectOfType<GUI_Controller>()->timeCount, 0);
+}
+
+TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
+    // A stag trotting across the view, 120 units out, and the slowest rifle's bullet flying straight
+    // for 0.4 s: the stag walks two body lengths meanwhile.
+    const float z = 120;
+    UseTestMap({{content::AnimalKind::Stag,
+                 &kStagSnow,
+                 "Stag1",
+                 {Vec3{-25, 0, z}, {25, 0, z}, {-25, 0, z}, {25, 0, z}},
+                 8}},
+               false);
+    PlayerPrefs::SetInt(keys::Wolflevel3, 0);
+    Enter(scenes::Level1, 1, 60);
+    Vec3 before{0}, at{0};
+    bool moving = false;
+    int shots = 0;
+    GameObject* lastBullet = nullptr;
+    ASSERT_TRUE(Play(60, [&] {
+        GameObject* b = rt.FindWithTag("Bullet");
+        if (b && b != lastBullet) ++shots;
+        lastBullet = b;
+        GameObject* s = rt.Find("Stag1");
+        if (!s || animal("Stag1").death) return;
+        before = at;
+        at = s->transform().position();
+        moving = glm::length(at - before) > 0.05f;
+    }));
+    EXPECT_TRUE(moving) << "the stag was walking when it was hit";
+    EXPECT_EQ(shots, 1) << "the first shot hit";
+    EXPECT_EQ(FPSInputController::firecount, 0);
+    EXPECT_EQ(DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots, 1);
+
+    // A retry reloads the map; the hunter starts over at its start panel and wins again.
+    rt.LoadScene(rt.activeSceneIndex());
+    rt.Step(kFrame);
+    ASSERT_TRUE(rt.FindObjectOfType<GUI_Controller>()->start);
+    EXPECT_TRUE(Play(60));
+}
+
+TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffTheFireButton) {
+    UseTestMap({{content::AnimalKind::Wolf, &kWolf, "Wolf1", Standing({20, 0, 50})},
+                {content::AnimalKind::Wolf, &kWolf, "Wolf2", Standing({-40, 0, 90})}});
+    Enter(scenes::Level1, 1, 60);
+    rt.Step(kFrame);
+    // A scene that puts the fire picture over the middle of the look pad.
+    rt.Find("FireButton")->GetComponent<ScreenPicture>()->pixelInset = {200, 200, 200, 300};
+    bool removed = false, lookOnFire = false;
+    EXPECT_TRUE(Play(60, [&] {
+        if (!removed && hunter.target() && hunter.target()->name == "Wolf1") {
+            rt.Destroy(*hunter.target());
+            removed = true;
+        }
+        const ScreenPicture& fire = *rt.Find("FireButton")->GetComponent<ScreenPicture>();
+        for (const Touch& t : input().touches())
+            lookOnFire |= t.phase == TouchPhase::Moved && fire.HitTest(t.position);
+    }));
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(animal("Wolf2").death);
+    EXPECT_FALSE(lookOnFire);
+}
+
+// The first number after `"key": ` in a state dump; -1 when the key is missing.
+long DumpedNumber(const std::string& json, const std::string& key) {
+    const std::string quoted = "\"" + key + "\": ";
+    const size_t at = json.find(quoted);
+    return at == std::string::npos ? -1 : std::strtol(json.c_str() + at + quoted.size(), nullptr, 10);
+}
+
+TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
+    const std::string dir = testing::TempDir() + "/autoplay_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    {
+        // Main menu play picture, the categories' hunt button (the stag comes first), level 1:
+        // canvas centres of 1024 x 768 at 1280 x 720.
+        std::ofstream script(dir + "/menus.txt");
+        script << "3 tap 237 356\n5 tap 1055 674\n7 tap 132 338\n";
+    }
+    const std::string out = dir + "/state.json";
+    const std::string args = " --headless --autoplay --dt 0.0333333 --seconds 40 --prefs " + dir +
+                             "/store.db" + " --input " + dir + "/menus.txt --dump-state " + out;
+    ASSERT_EQ(std::system((std::string(RIDGELINE_EXE) + args + " 2>/dev/null").c_str()), 0);
+    std::stringstream s;
+    s << std::ifstream(out).rdbuf();
+    const std::string json = s.str();
+    EXPECT_NE(json.find("\"scene\": \"Level6\""), std::string::npos);
+    EXPECT_NE(json.find("\"missionsuccess\": true"), std::string::npos) << json.substr(0, 400);
+    EXPECT_GT(DumpedNumber(json, "timeCount"), 0) << "won within the 23 s";
+    const long total = DumpedNumber(json, "total");
+    EXPECT_GE(total, 2 * 25);
+    EXPECT_EQ(DumpedNumber(json, "Earnings"), Coins::kStartingCash + total) << "the stake and the payout";
+    EXPECT_EQ(DumpedNumber(json, "StagLevelCompleted"), 2);
+}
+
+}  // namespace
+}  // namespace rl::test
