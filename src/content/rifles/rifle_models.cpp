@@ -159,13 +159,13 @@ Mesh Stock(const RifleLook& r) {
     return m;
 }
 
-// The free-floating hand guard of the rail rifles, with a rail along its top.
+// The free-floating hand guard of the rail rifles, in the stock's colour, with a steel rail along its top.
 Mesh HandGuard(const RifleLook& r) {
     Mesh m;
     const float end = kBarrelStart + std::min(0.34f, r.barrelLength * 0.5f);
     m.Append(Loft(
         {{kBarrelStart - 0.01f, kBoreY - 0.004f, 0.024f, 0.027f}, {end, kBoreY - 0.004f, 0.023f, 0.026f}}, 16,
-        4, r.metal));
+        4, r.furniture));
     const float top = kBoreY + 0.024f;
     m.Append(shapes::Box({0.018f, 0.006f, end + 0.065f}, r.metal), Place({0, top, (end - 0.065f) * 0.5f}));
     for (float z = -0.055f; z < end - 0.005f; z += 0.011f)
