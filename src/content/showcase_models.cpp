@@ -25,9 +25,10 @@ GameObject& RifleShowcaseModel(Runtime& rt, int number) {
     const Bounds body = RifleMeshes(number).body->bounds();
     const Bounds standIn = RifleShowcaseMesh(number)->bounds();
     const float length = std::max(body.max.z - body.min.z, 0.01f);
-    const float scale = 1.35f * (standIn.max.z - standIn.min.z) / length;
+    const float scale = (standIn.max.z - standIn.min.z) / length;
     model.transform().localScale = Vec3(scale);
-    model.transform().localPosition = -body.center() * scale;
+    // Hung from its top edge, so a tall scope stays clear of the name banner above the stand.
+    model.transform().localPosition = -Vec3(body.center().x, body.max.y, body.center().z) * scale;
     return obj;
 }
 

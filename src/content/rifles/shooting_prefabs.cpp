@@ -33,14 +33,14 @@ constexpr Vec3 kRifleTurn{0, -1.f, 0};
 
 void WireRifle(Gun& gun, int number, GameObject& camera, const PlayerOptions& options, int screenW,
                int screenH) {
-    const RifleSpec& spec = Rifle(number);
+    const RifleSpec& stats = Rifle(number);
     gun.Bullets = BulletPrefab(options.ground);
     gun.Shell = ShellPrefab();
     gun.ShellSpawn = gun.transform().Find("Body/ShellSpawn")
                          ? &gun.transform().Find("Body/ShellSpawn")->gameObject()
                          : nullptr;
     gun.NormalCamera = &camera;
-    gun.KickPower = spec.kick;
+    gun.KickPower = stats.kick;
     gun.ZoomFOVLists = ZoomFOVLists(number);
     gun.CrosshairImg = CrosshairPicture();
     gun.CrosshairZoom = ScopeOverlay(screenW, screenH);
