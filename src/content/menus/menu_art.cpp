@@ -474,7 +474,8 @@ TexturePtr NoCashPicture() {
                 return Segment(q, {70, 196}, {160, 106}, 6);
             },
             Color::Rgb(214, 60, 40));
-        Text(*t, "NOT ENOUGH CASH", {340, 120}, 34, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
+        // The headline keeps clear of the struck coin on its left and of the panel's frame.
+        Text(*t, "NOT ENOUGH CASH", {350, 120}, 28, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
         Text(*t, "Win hunts to earn more", {340, 176}, 24, kCream);
         Text(*t, "and come back for this rifle.", {340, 208}, 24, kCream);
         return t;
