@@ -73,6 +73,18 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
     Paint(pass);
 }
 
+void GuiSystem::SceneUnloading() {
+    ctx_.hot.clear();
+    // The load comes after this frame's paint pass; only the busy spinner, which is the device's
+    // and not the scene's, stays on screen until the new scene paints.
+    GuiDrawList& list = Gui::FrameDrawList();
+    list.Clear();
+    const Input& input = rt_.Get<Input>();
+    if (const Device* device = rt_.TryGet<Device>())
+        device->PaintSpinner(list, input.screenWidth(), input.screenHeight(),
+                             static_cast<float>(rt_.time().unscaledTime));
+}
+
 void GuiSystem::Paint(const std::function<void()>& pass) {
     GuiFonts::DropUnusedAtlases(ctx_.frame);
     for (auto& [depth, layer] : ctx_.layers) layer.Clear();

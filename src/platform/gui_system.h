@@ -19,8 +19,9 @@ public:
 
     // True while `finger` holds a GUI button down (aiming code leaves such a finger alone).
     bool FingerOnControl(int finger) const { return ctx_.hot.contains(finger); }
-    // A press made in the old scene must not click a button that happens to sit in the same place.
-    void SceneUnloading() override { ctx_.hot.clear(); }
+    // A press made in the old scene must not click a button that happens to sit in the same place,
+    // and the old scene's GUI must not be drawn over the new scene's first frame.
+    void SceneUnloading() override;
 
 private:
     void Drive(const std::function<void()>& pass);
