@@ -292,6 +292,8 @@ void Runtime::DoLoad(int index) {
         scenes_[static_cast<size_t>(index)].builder(*this);
     }
     for (auto& hook : sceneLoadedHooks_) hook(*this);
+    // Pose the new scene's models before its first frame is drawn (no time passes).
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->Animate(0);
 }
 
 // ---- routines ----
