@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "animals/waypoint_animal.h"
+#include "animals/animal_core.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
@@ -54,13 +54,13 @@ Rect CanvasToWindow(Rect r, Vec3 scale) {
 // The animal a hit zone belongs to: the nearest ancestor with a controller, else the zone's root.
 GameObject& AnimalOf(GameObject& zone) {
     for (Transform* t = &zone.transform(); t; t = t->parent())
-        if (t->gameObject().GetComponent<WaypointAnimal>()) return t->gameObject();
+        if (t->gameObject().GetComponent<AnimalBehaviour>()) return t->gameObject();
     return zone.transform().root().gameObject();
 }
 
 bool Living(GameObject& animal, const Collider& zone) {
     if (!animal.activeInHierarchy() || animal.CompareTag("deadbody")) return false;
-    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return !c->death;
+    if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return !c->death();
     return zone.isActiveAndEnabled();
 }
 
@@ -75,7 +75,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // What an animal is, as its controller class or, without one, its object name says it.
 std::string_view KindName(const GameObject& animal) {
-    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return c->member().className;
+    if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return c->className();
     return animal.name;
 }
 
