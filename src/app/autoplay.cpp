@@ -19,9 +19,9 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -79,29 +79,15 @@ std::string_view KindName(const GameObject& animal) {
     return animal.name;
 }
 
-// The animal word of a selection flag: "Staglevel1" and "Stag_Snow_Level2" are stag levels,
-// "Bear_NightLevel1" a bear level.
-std::string KindOfFlag(std::string_view key) {
-    if (auto f = FindFamilyFlag(key)) return std::string(f->family->title);
-    size_t n = 0;
-    while (n < key.size() && std::isalpha(static_cast<unsigned char>(key[n])) &&
-           !StartsWithNoCase(key.substr(n), "level"))
-        ++n;
-    return std::string(key.substr(0, n));
-}
-
 }  // namespace
 
 Autoplay::Autoplay(Runtime&) {}
 
 std::string Autoplay::MissionKind(std::string_view scene) {
-    // The family flags first: a key shared with a career level names the same animal anyway.
-    for (std::string_view key : FamilyFlagGroup(scene))
-        if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
-    for (const FlagGroup& g : kCareerFlagGroups)
-        if (g.scene == scene)
-            for (std::string_view key : g.flags)
-                if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
+    // The family levels first: a key shared with a career level names that level's animal on this map.
+    for (Task task : {Task::Family, Task::Career})
+        for (const LevelRecord* level : LevelsOn(scene, task))
+            if (PlayerPrefs::GetInt(level->flag) == 1) return std::string(level->quarry);
     return {};
 }
 
