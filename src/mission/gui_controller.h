@@ -24,13 +24,15 @@ public:
     static inline bool resume = false;  // the pause button may show
     static inline bool missionsuccess = false;
     static inline bool missionfailed = false;
-    static inline bool adstatus = false;  // the result screen's payout is still due
+    static inline bool adstatus = false;   // the result screen's payout is still due
+    static inline std::string failreason;  // why the hunt was lost, shown under the failure's title
 
     // The first outcome of a hunt stands for the rest of the scene load: once one is declared the
     // other is refused, so the screens never alternate and there is one payout.
     static bool outcomeDeclared() { return missionsuccess || missionfailed; }
     static void DeclareSuccess();
-    static void DeclareFailure();
+    // `reason` is the failure screen's line; the first failure's reason stands.
+    static void DeclareFailure(std::string_view reason);
 
     // ---- set by the code ----
     float originalWidth = 1024, originalHeight = 728;  // the HUD's own canvas
@@ -46,7 +48,7 @@ public:
 
     // ---- assigned in the scene ----
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
-        homestyle, nextstyle, upgradebtn;
+        homestyle, nextstyle, upgradebtn, reasonstyle;
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
     AudioClipPtr btnaudio, completesound, failedsound;  // played on the HUD object's audio source

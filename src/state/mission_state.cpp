@@ -12,6 +12,7 @@ void ResetMissionState() {
     GUI_Controller::missionsuccess = false;
     GUI_Controller::missionfailed = false;
     GUI_Controller::adstatus = false;
+    GUI_Controller::failreason.clear();
     DragonCounter::totalanimals = 0;
     DragonCounter::killedanimals = 0;
     DragonCounter::headshoots = 0;
@@ -19,6 +20,7 @@ void ResetMissionState() {
     Coins::earning = 0;
     GUI_Score::score = 0;
     PlayerHealth::playerhealth = 100.f;
+    PlayerHealth::biter.clear();
     FPSInputController::firestatus = false;
     FPSInputController::firecount = 0;
     Hit_Body::name.clear();
