@@ -9,6 +9,7 @@
 #include "mission/player_health.h"
 #include "mission/progress.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -71,6 +72,19 @@ void GUI_Controller::Update() {
         a = WholeSeconds();
         return;
     }
+    Countdown();
+    // The phone's back key pauses a running hunt and resumes a paused one, as the HUD's own buttons
+    // do; on the start panel and the result screens it does nothing. It comes after the countdown,
+    // so a pause in the hunt's first frame keeps a clock that has been set.
+    if (World().Get<Input>().backPressed()) {
+        if (pause)
+            PressResume();
+        else if (resume && !outcomeDeclared())
+            PressPause();
+    }
+}
+
+void GUI_Controller::Countdown() {
     if (!gameover && !timerstop) timeCount = time_Limit - (WholeSeconds() - a);
     // A reached target freezes the clock, so a frozen countdown cannot run out.
     if (timeCount <= 0 && !timerstop) DeclareFailure(kOutOfTime);

@@ -85,6 +85,7 @@ public:
     static std::string HealthText(float health);
 
 private:
+    void Countdown();  // the frame's clock step: seconds left, the time-out, the last-seconds tick
     void Click();
     void ShowAdvert();
     void DrawStartPanel();
