@@ -15,6 +15,7 @@
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/terrain.h"
@@ -70,7 +71,7 @@ GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDe
     }
     plants.farDistance = v.farDistance;
     std::mt19937 rng(static_cast<unsigned>(v.seed));
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < v.tries && plants.instances.size() < static_cast<size_t>(v.count); ++i) {
         const Vec2 p{(u(rng) - 0.5f) * v.size.x + v.centre.x, (u(rng) - 0.5f) * v.size.y + v.centre.y};
         // Plants gather in belts: a noise threshold makes clearings and stands, not an even spread.
@@ -93,14 +94,16 @@ GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDe
 GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const MapDef& map) {
     GameObject* group = r.group.empty() ? nullptr : &rt.CreateObject(r.group);
     std::mt19937 rng(static_cast<unsigned>(r.seed));
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < r.count; ++i) {
         const Vec2 p{(u(rng) - 0.5f) * r.size.x + r.centre.x, (u(rng) - 0.5f) * r.size.y + r.centre.y};
         if (Cleared(p, r.clearing, map)) continue;
         const float size = r.minSize + u(rng) * u(rng) * r.sizeRange;
         Mesh m;
-        m.Append(shapes::Sphere(1, 5, 7, r.stone),
-                 shapes::Place(Vec3(0), {u(rng) * 20, u(rng) * 360, 0}, {1.2f, 0.7f + u(rng) * 0.3f, 1.0f}));
+        // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
+        const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
+        const float height = 0.7f + u(rng) * 0.3f;
+        m.Append(shapes::Sphere(1, 5, 7, r.stone), shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         if (r.capped)
             m.Append(shapes::Sphere(1, 4, 7, r.cap),
                      shapes::Place({0, 0.45f, 0}, Vec3(0), {1.05f, 0.35f, 0.9f}));
