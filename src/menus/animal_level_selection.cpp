@@ -4,9 +4,10 @@
 
 #include "menus/level_catalogue.h"
 #include "menus/menu_services.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
-#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"

@@ -1,6 +1,6 @@
 #include "shooting/fps_input_controller.h"
 
-#include "mission/gui_controller.h"
+#include "state/mission_state.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
@@ -19,7 +19,7 @@ Input& In() {
 }  // namespace
 
 bool FPSInputController::HuntRunning() {
-    return !GUI_Controller::missionfailed && !GUI_Controller::missionsuccess && !GUI_Controller::pause;
+    return !GUI_ControllerState::missionfailed && !GUI_ControllerState::missionsuccess && !GUI_ControllerState::pause;
 }
 
 void FPSInputController::Awake() {
@@ -57,7 +57,7 @@ void FPSInputController::PressZoom() {
 }
 
 void FPSInputController::Update() {
-    if (GUI_Controller::gameover) {
+    if (GUI_ControllerState::gameover) {
         SetButtonShown(false);
         return;
     }
@@ -89,7 +89,7 @@ void FPSInputController::Update() {
 }
 
 void FPSInputController::OnGUI() {
-    if (GUI_Controller::gameover) return;
+    if (GUI_ControllerState::gameover) return;
     VirtualCanvas canvas(originalWidth, originalHeight);
     scale = canvas.scale();
     Gui::Button(kShootButton, "", shootstyle);
