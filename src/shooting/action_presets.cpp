@@ -1,8 +1,8 @@
 #include "shooting/action_presets.h"
 
-#include "state/hit_receiver.h"
 #include "platform/runtime.h"
 #include "shooting/as_action_camera.h"
+#include "state/hit_receiver.h"
 
 namespace rl {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "state/hit_receiver.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
@@ -11,6 +10,7 @@
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/fps_input_controller.h"
+#include "state/hit_receiver.h"
 #include "state/pref_keys.h"
 
 namespace rl {

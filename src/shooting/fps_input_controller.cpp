@@ -1,11 +1,11 @@
 #include "shooting/fps_input_controller.h"
 
-#include "state/mission_state.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun_handdle.h"
+#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
 
@@ -19,7 +19,8 @@ Input& In() {
 }  // namespace
 
 bool FPSInputController::HuntRunning() {
-    return !GUI_ControllerState::missionfailed && !GUI_ControllerState::missionsuccess && !GUI_ControllerState::pause;
+    return !GUI_ControllerState::missionfailed && !GUI_ControllerState::missionsuccess &&
+           !GUI_ControllerState::pause;
 }
 
 void FPSInputController::Awake() {
