@@ -14,7 +14,6 @@
 #include "app/state_json.h"
 #include "content/scenes.h"
 #include "mission/mission_dump.h"
-#include "shooting/shooting_dump.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"
@@ -24,6 +23,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "shooting/shooting_dump.h"
 
 namespace rl {
 
@@ -159,6 +159,8 @@ int RunGame(const Options& o) {
         std::string error;
         if (!WriteStateJson(rt, o.dumpState, error)) return Fail(error);
     }
+    // Closing the store lands whatever a full disk held back earlier (or says what is lost).
+    Prefs::SetCurrent(nullptr);
     return 0;
 }
 
