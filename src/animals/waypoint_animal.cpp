@@ -193,7 +193,7 @@ void WaypointAnimal::FlightRun() {
 void WaypointAnimal::NameMatchKill() {
     if (death || transformname != Hit_Body::name || !animstate) return;
     Die(nullptr);
-    ++DragonCounter::killedanimals;
+    math::CountUp(DragonCounter::killedanimals);
     death = true;
 }
 
@@ -204,7 +204,7 @@ bool WaypointAnimal::ZoneKill() {
             Log::Info("head shoot");
             if (animstate) {
                 Die(member_->headLabel);
-                ++DragonCounter::headshoots;
+                math::CountUp(DragonCounter::headshoots);
                 death = true;
                 return true;
             }
@@ -214,7 +214,7 @@ bool WaypointAnimal::ZoneKill() {
             Log::Info("body shoot");
             if (animstate) {
                 Die(member_->bodyLabel);
-                ++DragonCounter::bodyshoots;
+                math::CountUp(DragonCounter::bodyshoots);
                 death = true;
                 return true;
             }

@@ -1,6 +1,7 @@
 #pragma once
 // The kill counter of a map scene: watches the kill counts the animals raise and, once the target is
 // reached, freezes the countdown and declares the success 2 s of game time later.
+#include "platform/math.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 
@@ -14,7 +15,7 @@ public:
     static inline int bodyshoots = 0;     // body-shot kills
 
     // Every kill counts toward the target, whichever way the animal died.
-    static int allKills() { return killedanimals + headshoots + bodyshoots; }
+    static int allKills() { return math::Saturate(0LL + killedanimals + headshoots + bodyshoots); }
 
     int totalkilled = 0;  // headshoots + bodyshoots, for the HUD
 

@@ -162,11 +162,11 @@ void GUI_Controller::PressUpgrade() {
 
 void GUI_Controller::PaySuccess() {
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), completesound);
-    headbonus = DragonCounter::headshoots * 50;
-    otherbonus = (DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25;
-    bonus = std::max(0, timeCount) * 10;
-    total = headbonus + otherbonus + bonus;
-    earn = total + Coins::earning;
+    headbonus = math::Saturate(DragonCounter::headshoots * 50LL);
+    otherbonus = math::Saturate((0LL + DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25);
+    bonus = math::Saturate(std::max(0, timeCount) * 10LL);
+    total = math::Saturate(0LL + headbonus + otherbonus + bonus);
+    earn = math::Saturate(0LL + total + Coins::earning);
     earnings(earn);
     level = World().activeSceneIndex() + 1;
     CheckLevel();
@@ -177,9 +177,9 @@ void GUI_Controller::PaySuccess() {
 
 void GUI_Controller::PayFailure() {
     // A long last frame can take the countdown below 0; it never takes cash away.
-    bonus = std::max(0, timeCount) * 10;
-    total = bonus + DragonCounter::killedanimals * 50;
-    earn = total + Coins::earning;
+    bonus = math::Saturate(std::max(0, timeCount) * 10LL);
+    total = math::Saturate(bonus + DragonCounter::killedanimals * 50LL);
+    earn = math::Saturate(0LL + total + Coins::earning);
     earnings(earn);
     ShowAdvert();
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), failedsound);
