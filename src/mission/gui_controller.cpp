@@ -223,7 +223,7 @@ void GUI_Controller::DrawRunningHud() {
     Gui::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg.get());
     Gui::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
     Gui::Label({90, 195, 60, 60}, HealthText(PlayerHealth::playerhealth), Timerstyle);
-    const int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
+    const int kills = DragonCounter::allKills();
     Gui::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
     Gui::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);
     Gui::Label({W / 2 + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);
