@@ -12,6 +12,7 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "levels/level_setup.h"
 #include "mission/mission_dump.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -57,6 +58,7 @@ int RunGame(const Options& o) {
     RegisterMissionDump();
     RegisterShootingDump();
     RegisterAnimalDump();
+    RegisterLevelDump();
     if (rt.SceneIndex(o.scene) < 0)
         return Fail("there is no scene " + QuoteForError(o.scene) + "; the scenes are: " + SceneList(rt));
 

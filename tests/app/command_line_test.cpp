@@ -15,11 +15,13 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "dump_json.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "run_command.h"
 
 using namespace rl;
+using namespace rl::test;
 
 namespace {
 
@@ -172,20 +174,15 @@ TEST(InputScript, TapLiftsOnTheNextFrameAndKeysPressOnce) {
 
 // ---- the executable ----
 
-using test::ReadText;
-using test::RunRidgeline;
-using test::TempFolder;
-using test::WriteText;
-
 TEST(Executable, HeadlessRunDumpsTheState) {
     TempFolder dir;
     const std::string out = dir / "state.json";
     ASSERT_EQ(RunRidgeline("--headless --scene Newmenu --frames 10 --prefs " + dir / "p.db" +
                            " --dump-state " + out),
               0);
-    const std::string json = ReadText(out);
-    EXPECT_NE(json.find("\"scene\": \"Newmenu\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"frame\": 10"), std::string::npos) << json;
+    const Json dump = ReadDumpFile(out);
+    EXPECT_EQ(dump.value("scene", ""), "Newmenu") << dump;
+    EXPECT_EQ(dump.value("frame", -1), 10) << dump;
 }
 
 TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
@@ -229,7 +226,7 @@ TEST(Executable, FrameTimeAddsUpExactly) {
     ASSERT_EQ(RunRidgeline("--headless --scene Newmenu --dt 0.02 --seconds 60 --prefs " + dir / "p.db" +
                            " --dump-state " + out),
               0);
-    EXPECT_NE(ReadText(out).find("\"frame\": 3000,"), std::string::npos) << ReadText(out).substr(0, 200);
+    EXPECT_EQ(ReadDumpFile(out).value("frame", -1), 3000);
 }
 
 TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
@@ -239,8 +236,7 @@ TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
     ASSERT_EQ(RunRidgeline("--headless --scene Level2 --seconds 2 --prefs " + dir / "u.db" + " --input " +
                            dir / "back.txt" + " --dump-state " + out),
               0);
-    const std::string json = ReadText(out);
-    EXPECT_NE(json.find("\"scene\": \"LevelSelection\""), std::string::npos) << json.substr(0, 200);
+    EXPECT_EQ(ReadDumpFile(out).value("scene", ""), "LevelSelection");
 }
 
 }  // namespace
