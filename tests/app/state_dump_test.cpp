@@ -11,6 +11,7 @@
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
+#include "dump_json.h"
 #include "run_command.h"
 
 using namespace rl;
@@ -40,7 +41,7 @@ TEST(StateDumpText, AnyBytesBecomeValidJsonText) {
     Prefs::SetCurrent(Prefs::InMemory());
     PlayerPrefs::SetInt("\xfe\xff", 3);
     Runtime rt;
-    EXPECT_NE(StateJson(rt).find(R"("\ufffd\ufffd": 3)"), std::string::npos) << StateJson(rt);
+    EXPECT_EQ(ParseDump(StateJson(rt)).at("prefs").value("\xef\xbf\xbd\xef\xbf\xbd", 0), 3) << StateJson(rt);
     Prefs::SetCurrent(nullptr);
 }
 
@@ -55,7 +56,7 @@ TEST(StateDumpFile, ReplacesOnlyItsOwnRegularFile) {
     fs::create_symlink(victim, dir / "out.json.tmp");
     ASSERT_EQ(RunRidgeline(run + dir / "out.json"), 0);
     EXPECT_EQ(ReadText(victim), "keep me");
-    EXPECT_NE(ReadText(dir / "out.json").find("\"scene\": \"Newmenu\""), std::string::npos);
+    EXPECT_EQ(ReadDumpFile(dir / "out.json").value("scene", ""), "Newmenu");
     ASSERT_EQ(RunRidgeline(run + dir / "out.json"), 0) << "an earlier dump is replaced";
 
     fs::create_symlink(victim, dir / "link.json");
