@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "animals/waypoint_animal.h"
+#include "animals/animal_core.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
@@ -19,9 +19,9 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -35,6 +35,7 @@ constexpr float kMaxDragPx = 60;     // per frame: a quick thumb, not a teleport
 constexpr float kGain = 0.5f;        // of the remaining angle per frame: the view answers a frame late
 constexpr float kZoomDistance = 30;  // nearer than this the open sight is quicker
 constexpr float kSteadyDegrees = 0.6f;
+constexpr float kThreatDistance = 100;  // a charging predator nearer than this is shot first
 
 // Yaw (right of +Z) and pitch (up) of a direction, in degrees.
 Vec2 Angles(Vec3 dir) {
@@ -54,13 +55,13 @@ Rect CanvasToWindow(Rect r, Vec3 scale) {
 // The animal a hit zone belongs to: the nearest ancestor with a controller, else the zone's root.
 GameObject& AnimalOf(GameObject& zone) {
     for (Transform* t = &zone.transform(); t; t = t->parent())
-        if (t->gameObject().GetComponent<WaypointAnimal>()) return t->gameObject();
+        if (t->gameObject().GetComponent<AnimalBehaviour>()) return t->gameObject();
     return zone.transform().root().gameObject();
 }
 
 bool Living(GameObject& animal, const Collider& zone) {
     if (!animal.activeInHierarchy() || animal.CompareTag("deadbody")) return false;
-    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return !c->death;
+    if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return !c->death();
     return zone.isActiveAndEnabled();
 }
 
@@ -75,19 +76,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // What an animal is, as its controller class or, without one, its object name says it.
 std::string_view KindName(const GameObject& animal) {
-    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return c->member().className;
+    if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return c->className();
     return animal.name;
-}
-
-// The animal word of a selection flag: "Staglevel1" and "Stag_Snow_Level2" are stag levels,
-// "Bear_NightLevel1" a bear level.
-std::string KindOfFlag(std::string_view key) {
-    if (auto f = FindFamilyFlag(key)) return std::string(f->family->title);
-    size_t n = 0;
-    while (n < key.size() && std::isalpha(static_cast<unsigned char>(key[n])) &&
-           !StartsWithNoCase(key.substr(n), "level"))
-        ++n;
-    return std::string(key.substr(0, n));
 }
 
 }  // namespace
@@ -95,13 +85,10 @@ std::string KindOfFlag(std::string_view key) {
 Autoplay::Autoplay(Runtime&) {}
 
 std::string Autoplay::MissionKind(std::string_view scene) {
-    // The family flags first: a key shared with a career level names the same animal anyway.
-    for (std::string_view key : FamilyFlagGroup(scene))
-        if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
-    for (const FlagGroup& g : kCareerFlagGroups)
-        if (g.scene == scene)
-            for (std::string_view key : g.flags)
-                if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
+    // The family levels first: a key shared with a career level names that level's animal on this map.
+    for (Task task : {Task::Family, Task::Career})
+        for (const LevelRecord* level : LevelsOn(scene, task))
+            if (PlayerPrefs::GetInt(level->flag) == 1) return std::string(level->quarry);
     return {};
 }
 
@@ -153,9 +140,11 @@ bool Autoplay::PressStart(Runtime& rt, Input& input) {
 }
 
 bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
-    GameObject* best[2] = {nullptr, nullptr};  // of the mission's kind, of any kind
-    Collider* bestZone[2] = {nullptr, nullptr};
-    float bestDistance[2] = {1e9f, 1e9f};
+    // A predator closing on the hunter first, whatever the mission asks; then the mission's kind;
+    // then any animal.
+    GameObject* best[3] = {nullptr, nullptr, nullptr};
+    Collider* bestZone[3] = {nullptr, nullptr, nullptr};
+    float bestDistance[3] = {1e9f, 1e9f, 1e9f};
     for (Hit_Body* body : rt.FindObjectsOfType<Hit_Body>()) {
         Collider* zone = body->GetComponent<Collider>();
         if (!zone) continue;
@@ -164,15 +153,17 @@ bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
         float d = math::Distance(eye, zone->bounds().center());
         // The animal already in the sights stays there unless another is much nearer.
         if (&animal == target_.get()) d *= 0.8f;
-        const int slot = kind_.empty() || StartsWithNoCase(KindName(animal), kind_) ? 0 : 1;
-        for (int s = slot; s < 2; ++s)
+        const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>();
+        const bool closing = c && c->threatening() && d < kThreatDistance;
+        const int slot = closing ? 0 : kind_.empty() || StartsWithNoCase(KindName(animal), kind_) ? 1 : 2;
+        for (int s = slot; s < 3; ++s)
             if (d < bestDistance[s]) {
                 bestDistance[s] = d;
                 best[s] = &animal;
                 bestZone[s] = zone;
             }
     }
-    const int pick = best[0] ? 0 : 1;
+    const int pick = best[0] ? 0 : best[1] ? 1 : 2;
     if (best[pick] != target_.get()) {
         haveVelocity_ = haveWant_ = false;
         steadyFrames_ = 0;
