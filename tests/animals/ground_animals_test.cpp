@@ -10,7 +10,9 @@
 #include "animals/enemy_ai.h"
 #include "animals/idle_animal.h"
 #include "content/animals/animal_placement.h"
+#include "content/maps/animal_spawns.h"
 #include "platform/collider.h"
+#include "platform/heightfield.h"
 #include "platform/random.h"
 #include "platform/screen_elements.h"
 #include "platform/time.h"
@@ -409,20 +411,44 @@ TEST_F(Ground, EnemyAISeesTheHunterWithinItsDistance) {
     }
 }
 
-TEST_F(Ground, EveryControllerOfTheCatalogueCanBePlacedAndNamesItsClass) {
+// A map slot of every ground controller, through the spawn table, as the map builder places it:
+// its route raised onto the ground, the class it names driving it.
+TEST_F(Ground, EveryControllerOfTheCatalogueHasASpawnRowThatPlacesIt) {
+    HeightField flat;
+    flat.resolution = 9;
+    flat.size = 800;
+    flat.origin = {-400, 5, -400};
+    flat.heights.assign(81, 0.f);
+    content::SpawnContext ctx{rt, flat, *player};
     float x = -300;
+    std::vector<std::pair<const ControllerRow*, GameObject*>> placed;
     for (const ControllerRow& row : ControllerRows()) {
         if (row.family == ControllerFamily::Bird) continue;
-        AnimalBehaviour& a =
-            Put(row.className, AnimalKind::Wolf, row.className, {x += 20, kGroundHeight, 100});
-        EXPECT_EQ(a.className(), row.className);
-        EXPECT_EQ(FindController(row.className), &row);
+        const content::SpawnRow* spawn = content::FindSpawn(row.className);
+        ASSERT_TRUE(spawn) << row.className;
+        content::SlotDef slot{.name = std::string(row.className),
+                              .controller = row.className,
+                              .model = AnimalKind::Wolf,
+                              .at = {x += 20, 0, 100}};
+        for (Vec3 p : kLoop) slot.route.waypoints.push_back(p + Vec3(x, -kGroundHeight, 100));
+        for (Vec3 p : kAttack) slot.route.points.push_back(p + Vec3(x, -kGroundHeight, 100));
+        for (Vec3 p : kTargets) slot.route.targets.push_back(p + Vec3(x, -kGroundHeight, 100));
+        placed.emplace_back(&row, &spawn->spawn(ctx, slot));
     }
     Run(1);
+    for (auto [row, animal] : placed) {
+        const auto* c = animal->GetComponent<AnimalBehaviour>();
+        ASSERT_TRUE(c) << row->className;
+        EXPECT_EQ(c->className(), row->className);
+        EXPECT_EQ(FindController(row->className), row);
+        EXPECT_FALSE(c->death());
+    }
     EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "NoSuchController"}, *player), nullptr);
     EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "Wolf_Controller_New", .name = "Short"}, *player),
               nullptr)
         << "a walker without its four waypoints is refused";
+    EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "BearEnemy1", .name = "Lost"}, *player), nullptr)
+        << "a wanderer without its three targets is refused";
 }
 
 }  // namespace
