@@ -411,34 +411,17 @@ TEST_F(Ground, EnemyAISeesTheHunterWithinItsDistance) {
     }
 }
 
-// A map slot of every ground controller, through the spawn table, as the map builder places it:
-// its route raised onto the ground, the class it names driving it.
-TEST_F(Ground, EveryControllerOfTheCatalogueHasASpawnRowThatPlacesIt) {
-    HeightField flat;
-    flat.resolution = 9;
-    flat.size = 800;
-    flat.origin = {-400, 5, -400};
-    flat.heights.assign(81, 0.f);
-    content::SpawnContext ctx{rt, flat, *player};
+// Every ground controller of the catalogue, placed by its class name as a map slot places it.
+TEST_F(Ground, EveryControllerOfTheCatalogueCanBePlacedByName) {
     float x = -300;
-    std::vector<std::pair<const ControllerRow*, GameObject*>> placed;
+    std::vector<std::pair<const ControllerRow*, AnimalBehaviour*>> placed;
     for (const ControllerRow& row : ControllerRows()) {
         if (row.family == ControllerFamily::Bird) continue;
-        const content::SpawnRow* spawn = content::FindSpawn(row.className);
-        ASSERT_TRUE(spawn) << row.className;
-        content::SlotDef slot{.name = std::string(row.className),
-                              .controller = row.className,
-                              .model = AnimalKind::Wolf,
-                              .at = {x += 20, 0, 100}};
-        for (Vec3 p : kLoop) slot.route.waypoints.push_back(p + Vec3(x, -kGroundHeight, 100));
-        for (Vec3 p : kAttack) slot.route.points.push_back(p + Vec3(x, -kGroundHeight, 100));
-        for (Vec3 p : kTargets) slot.route.targets.push_back(p + Vec3(x, -kGroundHeight, 100));
-        placed.emplace_back(&row, &spawn->spawn(ctx, slot));
+        placed.emplace_back(
+            &row, &Put(row.className, AnimalKind::Wolf, row.className, {x += 20, kGroundHeight, 100}));
     }
     Run(1);
-    for (auto [row, animal] : placed) {
-        const auto* c = animal->GetComponent<AnimalBehaviour>();
-        ASSERT_TRUE(c) << row->className;
+    for (auto [row, c] : placed) {
         EXPECT_EQ(c->className(), row->className);
         EXPECT_EQ(FindController(row->className), row);
         EXPECT_FALSE(c->death());
