@@ -1,0 +1,59 @@
+#include "content/maps/routes.h"
+
+namespace rl::content {
+
+namespace {
+
+Vec3 Flat(Vec2 p) {
+    return {p.x, 0, p.y};
+}
+
+Vec2 Rotate(Vec2 v, float deg) {
+    const float r = deg * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+}  // namespace
+
+std::vector<Vec3> HerdLoop(const HerdDef& h) {
+    const Vec2 corners[4] = {
+        {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
+    std::vector<Vec3> out;
+    for (Vec2 c : corners) out.push_back(Flat(h.centre + Rotate(c, h.turn)));
+    return out;
+}
+
+std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort, float swing) {
+    std::vector<Vec3> points;
+    const Vec2 along = stand - from;
+    const Vec2 across = glm::normalize(Vec2(-along.y, along.x));
+    const float length = glm::length(along);
+    for (int k = 1; k <= 5; ++k) {
+        const float t = static_cast<float>(k) / 5.f;
+        const float reach = t * (1 - stopShort / length);
+        const float sway = (k % 2 ? 1.f : -1.f) * side * swing * (1 - t * 0.7f);
+        points.push_back(Flat(from + along * reach + across * sway));
+    }
+    return points;
+}
+
+std::vector<Vec3> FleeNorth(Vec2 from, float side) {
+    return {Flat(from + Vec2(side * 14, 38)), Flat(from + Vec2(side * 4, 76)),
+            Flat(from + Vec2(-side * 18, 108))};
+}
+
+SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
+                 std::vector<Vec3> points, PaceDef pace) {
+    std::vector<Vec3> loop = HerdLoop(herd);
+    const Vec3 start = loop[3];
+    return {
+        .name = std::move(name),
+        .controller = controller,
+        .model = model,
+        .at = start,
+        .yaw = herd.turn + 90,
+        .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
+        .pace = pace};
+}
+
+}  // namespace rl::content
