@@ -56,6 +56,17 @@ GuiStyle NightVisionButtonStyle() {
     return style;
 }
 
+GuiStyle NightVisionHintStyle() {
+    GuiStyle style;
+    style.normal.textColor = Color::Rgb(196, 255, 188);
+    style.fontSize = 15;
+    style.fontStyle = FontStyle::Bold;
+    style.alignment = TextAnchor::LowerCenter;
+    style.wordWrap = true;
+    style.padding = {.left = 4, .right = 4, .top = 0, .bottom = 2};
+    return style;
+}
+
 // Both cameras get the effect, so the rifle seen through the scope turns green with the world.
 ImageEffect* AddNightVision(GameObject* camera) {
     if (!camera) return nullptr;

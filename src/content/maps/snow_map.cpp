@@ -1,5 +1,6 @@
 #include "content/maps/snow_map.h"
 
+#include "content/maps/herds.h"
 #include "content/menus/shapes.h"
 
 namespace rl::content {
@@ -10,12 +11,6 @@ namespace {
 // slopes to the north-east.
 constexpr Vec2 kStagStand{10, -32};
 constexpr Vec2 kWolfStand{70, -28};
-
-struct Herd {
-    Vec2 centre;  // middle of the patrol loop
-    Vec2 half;    // half extents of the loop
-    float turn;   // the loop's orientation, degrees
-};
 
 // Stags graze the meadow below the stag stand, 85 to 125 units out: in the scope's range, and far
 // beyond the 25 at which a snow stag takes fright.
@@ -36,54 +31,10 @@ Vec3 Ground(Vec2 p) {
     return {p.x, 0, p.y};
 }
 
-Vec2 Rotate(Vec2 v, float deg) {
-    const float r = deg * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
-std::vector<Vec3> Loop(const Herd& h) {
-    const Vec2 corners[4] = {
-        {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
-    std::vector<Vec3> out;
-    for (Vec2 c : corners) out.push_back(Ground(h.centre + Rotate(c, h.turn)));
-    return out;
-}
-
-// A wolf's charge: five points zigzagging down the slope to the stand, the last about 16 units
-// short of the hunter, so the final leg is a straight run at him.
-std::vector<Vec3> Charge(Vec2 from, Vec2 stand, float side) {
-    std::vector<Vec3> points;
-    const Vec2 along = stand - from;
-    const Vec2 across = glm::normalize(Vec2(-along.y, along.x));
-    const float length = glm::length(along);
-    for (int k = 1; k <= 5; ++k) {
-        const float t = static_cast<float>(k) / 5.f;
-        const float reach = t * (1 - 16 / length);
-        const float swing = (k % 2 ? 1.f : -1.f) * side * 12 * (1 - t * 0.7f);
-        points.push_back(Ground(from + along * reach + across * swing));
-    }
-    return points;
-}
-
 // A stag's flight: away from the stands, toward the northern woods.
 std::vector<Vec3> Flight(Vec2 from, float side) {
     return {Ground(from + Vec2(side * 14, 38)), Ground(from + Vec2(side * 4, 76)),
             Ground(from + Vec2(-side * 18, 108))};
-}
-
-// A slot walking its herd's loop, starting at the loop's last corner and facing along it.
-SlotDef Herded(std::string name, std::string_view controller, AnimalKind model, const Herd& h,
-               std::vector<Vec3> points, PaceDef pace) {
-    std::vector<Vec3> loop = Loop(h);
-    const Vec3 start = loop[3];
-    return {
-        .name = std::move(name),
-        .controller = controller,
-        .model = model,
-        .at = start,
-        .yaw = h.turn + 90,
-        .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
-        .pace = pace};
 }
 
 MeshPtr SnowPine(float height, bool far) {

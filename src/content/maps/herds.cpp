@@ -1,0 +1,62 @@
+#include "content/maps/herds.h"
+
+#include <cmath>
+
+namespace rl::content {
+
+namespace {
+
+Vec3 Flat(Vec2 p) {
+    return {p.x, 0, p.y};
+}
+
+Vec2 Rotate(Vec2 v, float deg) {
+    const float r = deg * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+}  // namespace
+
+std::vector<Vec3> Loop(const Herd& h) {
+    const Vec2 corners[4] = {
+        {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
+    std::vector<Vec3> out;
+    for (Vec2 c : corners) out.push_back(Flat(h.centre + Rotate(c, h.turn)));
+    return out;
+}
+
+std::vector<Vec3> Charge(Vec2 from, Vec2 stand, float side) {
+    std::vector<Vec3> points;
+    const Vec2 along = stand - from;
+    const Vec2 across = glm::normalize(Vec2(-along.y, along.x));
+    const float length = glm::length(along);
+    for (int k = 1; k <= 5; ++k) {
+        const float t = static_cast<float>(k) / 5.f;
+        const float reach = t * (1 - 16 / length);
+        const float swing = (k % 2 ? 1.f : -1.f) * side * 12 * (1 - t * 0.7f);
+        points.push_back(Flat(from + along * reach + across * swing));
+    }
+    return points;
+}
+
+SlotDef Herded(std::string name, std::string_view controller, AnimalKind model, const Herd& h,
+               std::vector<Vec3> points, PaceDef pace) {
+    std::vector<Vec3> loop = Loop(h);
+    const Vec3 start = loop[3];
+    return {
+        .name = std::move(name),
+        .controller = controller,
+        .model = model,
+        .at = start,
+        .yaw = h.turn + 90,
+        .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
+        .pace = pace};
+}
+
+void Soar(SlotDef& slot, float height, float climb) {
+    const float lifts[4] = {0, climb * 0.5f, climb, climb * 0.5f};
+    for (size_t i = 0; i < slot.route.waypoints.size(); ++i) slot.route.waypoints[i].y = height + lifts[i % 4];
+    slot.at.y = height + climb * 0.5f;
+}
+
+}  // namespace rl::content
