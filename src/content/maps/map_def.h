@@ -131,7 +131,7 @@ struct VegetationDef {
 // Boulders a bullet strikes: a stone lump with an optional cap (snow) on top.
 struct RockDef {
     std::string name = "Rock";  // each is "Rock1", "Rock2", ...
-    std::string group{};          // when named, the rocks are children of one scenery group of that name
+    std::string group{};        // when named, the rocks are children of one scenery group of that name
     int seed = 1;
     int count = 30;
     Vec2 centre{0}, size{400};

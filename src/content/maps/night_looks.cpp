@@ -11,7 +11,8 @@ LookDef MoonlitNight(const MoonlitNightDef& def) {
     look.sky.SetColor("_SunColor", Color::Rgb(236, 236, 220));
     look.sky.SetFloat("_SunSize", 2.2f);
     look.sky.SetFloat("_Stars", 1);
-    look.fog = {.on = true, .mode = FogMode::Linear, .color = Color::Rgb(18, 24, 40), .start = 60, .end = def.fogEnd};
+    look.fog = {
+        .on = true, .mode = FogMode::Linear, .color = Color::Rgb(18, 24, 40), .start = 60, .end = def.fogEnd};
     look.ambient = kNightAmbient;
     look.mainLight = false;
     // The moon's light shines from where the moon stands in the sky.

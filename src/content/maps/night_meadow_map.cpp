@@ -13,8 +13,8 @@ constexpr Vec2 kStand{0, -20};
 
 // Rabbits run small loops in the grass 35 to 110 units out; at that range a rabbit fills the scope.
 constexpr Herd kRabbits[] = {
-    {{-14, 42}, {4, 3}, 10},  {{18, 50}, {4, 3}, -20}, {{2, 66}, {3, 3}, 0},    {{-36, 74}, {5, 3}, 35},
-    {{40, 84}, {5, 4}, -30},  {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-52, 56}, {4, 3}, 50},
+    {{-14, 42}, {4, 3}, 10}, {{18, 50}, {4, 3}, -20}, {{2, 66}, {3, 3}, 0},    {{-36, 74}, {5, 3}, 35},
+    {{40, 84}, {5, 4}, -30}, {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-52, 56}, {4, 3}, 50},
 };
 
 // Eagles circle over the meadow and along the ridge, 60 to 170 units out and 16 to 40 above the grass,
@@ -104,18 +104,19 @@ MapDef NightMeadowMap() {
     bushes.count = 110;
     bushes.belt.seed = 47;
     bushes.beltThreshold = 0.52f;
-    VegetationDef ridgeWoods{.name = "RidgeWoods",
-                             .mesh = BroadleafTree,
-                             .height = 15,
-                             .farDistance = 110,
-                             .seed = 19,
-                             .tries = 5000,
-                             .count = 300,
-                             .centre = {0, 340},
-                             .size = {900, 240},
-                             .belt = {.scale = 0.014f, .offset = Vec2(0), .octaves = 3, .seed = 51, .amplitude = 1},
-                             .beltThreshold = 0.42f,
-                             .clearing = knoll};
+    VegetationDef ridgeWoods{
+        .name = "RidgeWoods",
+        .mesh = BroadleafTree,
+        .height = 15,
+        .farDistance = 110,
+        .seed = 19,
+        .tries = 5000,
+        .count = 300,
+        .centre = {0, 340},
+        .size = {900, 240},
+        .belt = {.scale = 0.014f, .offset = Vec2(0), .octaves = 3, .seed = 51, .amplitude = 1},
+        .beltThreshold = 0.42f,
+        .clearing = knoll};
     VegetationDef ridgeFirs = ridgeWoods;
     ridgeFirs.name = "RidgeFirs";
     ridgeFirs.mesh = FirTree;
@@ -145,8 +146,8 @@ MapDef NightMeadowMap() {
     const PaceDef eaglePace{.moveSpeed = 7, .rotationSpeed = 1.6f};
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& c = kEagles[i];
-        SlotDef eagle = Herded("Eagle" + std::to_string(i + 1), "Eagle_controllerNew", AnimalKind::Eagle, c.herd,
-                               {}, eaglePace);
+        SlotDef eagle = Herded("Eagle" + std::to_string(i + 1), "Eagle_controllerNew", AnimalKind::Eagle,
+                               c.herd, {}, eaglePace);
         Soar(eagle, c.height, c.climb);
         map.animals.push_back(std::move(eagle));
     }

@@ -18,8 +18,8 @@ constexpr float kGladeRadius = 100;
 // Wolves range the glade 70 to 150 units from the stand, all within a quarter turn of straight ahead,
 // and charge the hunter once he has fired.
 constexpr Herd kWolves[] = {
-    {{-25, 62}, {8, 6}, 15},   {{30, 78}, {9, 6}, -20},  {{-62, 100}, {9, 7}, 30}, {{66, 105}, {10, 7}, -35},
-    {{0, 122}, {10, 7}, 5},    {{-92, 135}, {9, 8}, 40}, {{95, 140}, {9, 8}, -40},
+    {{-25, 62}, {8, 6}, 15}, {{30, 78}, {9, 6}, -20},  {{-62, 100}, {9, 7}, 30}, {{66, 105}, {10, 7}, -35},
+    {{0, 122}, {10, 7}, 5},  {{-92, 135}, {9, 8}, 40}, {{95, 140}, {9, 8}, -40},
 };
 
 // Boars root along the edge of the woods and among the boulders, 60 to 160 units out.
@@ -72,19 +72,20 @@ MapDef NightWoodsMap() {
 
     const ClearingDef bank{.side = 40, .back = 30, .front = 40};
     const GladeDef glade{.centre = kGlade, .radius = kGladeRadius, .ragged = 25};
-    VegetationDef woods{.name = "Woods",
-                        .mesh = BroadleafTree,
-                        .height = 16,
-                        .farDistance = 110,
-                        .seed = 3,
-                        .tries = 6000,
-                        .count = 520,
-                        .centre = {0, 100},
-                        .size = {780, 700},
-                        .belt = {.scale = 0.015f, .offset = Vec2(0), .octaves = 3, .seed = 21, .amplitude = 1},
-                        .beltThreshold = 0.45f,
-                        .clearing = bank,
-                        .glades = {glade}};
+    VegetationDef woods{
+        .name = "Woods",
+        .mesh = BroadleafTree,
+        .height = 16,
+        .farDistance = 110,
+        .seed = 3,
+        .tries = 6000,
+        .count = 520,
+        .centre = {0, 100},
+        .size = {780, 700},
+        .belt = {.scale = 0.015f, .offset = Vec2(0), .octaves = 3, .seed = 21, .amplitude = 1},
+        .beltThreshold = 0.45f,
+        .clearing = bank,
+        .glades = {glade}};
     VegetationDef firs = woods;
     firs.name = "Firs";
     firs.mesh = FirTree;

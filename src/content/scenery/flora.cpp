@@ -20,7 +20,8 @@ Mesh Lump(float radius, int rings, int segments, Color top, Color under, float r
     for (size_t i = 0; i < m.positions.size(); ++i) {
         Vec3& p = m.positions[i];
         const Vec3 d = p / radius;
-        const float n = paint::Noise(Vec2(d.x * 1.7f + d.y * 0.9f, d.z * 1.7f - d.y * 0.6f) + Vec2(3.1f), seed);
+        const float n =
+            paint::Noise(Vec2(d.x * 1.7f + d.y * 0.9f, d.z * 1.7f - d.y * 0.6f) + Vec2(3.1f), seed);
         p *= 1 + rough * (n - 0.5f) * 2;
         const float shade = math::Clamp01(0.5f - d.y * 0.5f);
         const Color c = paint::Mix(top, under, shade);
