@@ -203,9 +203,9 @@ void BuildMap(Runtime& rt, const MapDef& map) {
         setup->nightstyle = NightVisionButtonStyle();
         setup->textstyle = NightVisionHintStyle();
         if (Transform* eye = player.transform().Find("Main Camera")) {
-            setup->nightvision = AddNightVision(&eye->gameObject());
+            setup->nightvision = AddNightVision(&eye->gameObject(), map.nightVisionGain);
             if (Transform* gun = eye->Find("GunView"))
-                setup->nightvision1 = AddNightVision(&gun->gameObject());
+                setup->nightvision1 = AddNightVision(&gun->gameObject(), map.nightVisionGain);
         }
     }
     // Scenery of the other look waits for the setup script to switch it on.

@@ -192,6 +192,9 @@ struct MapDef {
     std::vector<StandDef> stands{};  // the first is where the hunter is built
     std::vector<SlotDef> animals{};
     std::vector<AmbienceDef> ambience{};
+    // How strongly the night-vision goggles amplify the light (0: the goggles' own default); a dark
+    // night needs more than a snowfield.
+    float nightVisionGain = 0;
 };
 
 // The stand of a definition by name; null when it has none.

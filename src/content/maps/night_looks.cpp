@@ -16,7 +16,7 @@ LookDef MoonlitNight(const MoonlitNightDef& def) {
     look.ambient = kNightAmbient;
     look.mainLight = false;
     // The moon's light shines from where the moon stands in the sky.
-    look.moon = {.direction = -look.sky.sunDirection, .color = Color::Rgb(150, 170, 215), .intensity = 1};
+    look.moon = {.direction = -look.sky.sunDirection, .color = Color::Rgb(150, 170, 215), .intensity = 1.8f};
     return look;
 }
 

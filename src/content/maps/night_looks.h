@@ -13,4 +13,7 @@ struct MoonlitNightDef {
 
 LookDef MoonlitNight(const MoonlitNightDef& def);
 
+// The goggles' gain on a moonlit night: enough to lift moonlit grass to a mid green and animals above it.
+inline constexpr float kNightVisionGain = 3.5f;
+
 }  // namespace rl::content

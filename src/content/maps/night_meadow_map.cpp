@@ -76,9 +76,10 @@ MapDef NightMeadowMap() {
     t.steepSlope = 32;
     t.ground = Ground::Dust;
 
-    map.night = MoonlitNight(MoonlitNightDef{.towardMoon = {0.45f, 0.34f, 0.83f}, .fogEnd = 600});
+    map.night = MoonlitNight(MoonlitNightDef{.towardMoon = {-0.32f, 0.3f, 0.9f}, .fogEnd = 600});
     map.day = map.night;  // never used: every level of the meadow plays at night
     map.builtLook = Look::Night;
+    map.nightVisionGain = kNightVisionGain;
 
     const ClearingDef knoll{.side = 30, .back = 25, .front = 30};
     VegetationDef trees{.name = "MeadowTrees",

@@ -68,11 +68,12 @@ GuiStyle NightVisionHintStyle() {
 }
 
 // Both cameras get the effect, so the rifle seen through the scope turns green with the world.
-ImageEffect* AddNightVision(GameObject* camera) {
+ImageEffect* AddNightVision(GameObject* camera, float gain) {
     if (!camera) return nullptr;
     auto& effect = camera->AddComponent<ImageEffect>("Image Effects/Night Vision");
     effect.SetEnabled(false);
-    camera->AddComponent<NightVision>();
+    auto& tube = camera->AddComponent<NightVision>();
+    if (gain > 0) tube.luminence.g = gain;
     return &effect;
 }
 

@@ -69,6 +69,7 @@ MapDef NightWoodsMap() {
     map.night = MoonlitNight(MoonlitNightDef{});
     map.day = map.night;  // never used: every level of the woods plays at night
     map.builtLook = Look::Night;
+    map.nightVisionGain = kNightVisionGain;
 
     const ClearingDef bank{.side = 40, .back = 30, .front = 40};
     const GladeDef glade{.centre = kGlade, .radius = kGladeRadius, .ragged = 25};
