@@ -14,10 +14,15 @@
 
 #include "animals/waypoint_animal.h"
 #include "app/autoplay.h"
+#include "content/animals/animal_placement.h"
 #include "content/animals/animal_templates.h"
 #include "content/hud/build_hud.h"
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
+#include "dump_json.h"
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/collider.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -26,6 +31,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
+#include "shooting/fps_input_controller.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -85,6 +91,40 @@ protected:
                     content::PlaceWaypointAnimal(r, a.kind, *a.member, a.name, a.loop[3], 180, route, player,
                                                  speeds);
                 }
+            });
+    }
+
+    // The same map with animals of any controller, placed as a map definition places them.
+    struct Slot {
+        const char* controller;
+        content::AnimalKind kind;
+        std::string name;
+        Vec3 at;
+        std::vector<Vec3> waypoints, points, targets;
+    };
+    void UseTestMapOf(std::vector<Slot> slots) {
+        for (std::string_view name : scenes::kBuildOrder)
+            rt.AddScene(std::string(name), [slots, name](Runtime& r) {
+                if (!scenes::IsMapScene(name)) return;
+                Runtime::BuildScope scope(r);
+                GameObject& ground = r.CreateObject("Ground");
+                ground.transform().localPosition = {0, -0.5f, 0};
+                ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+                content::BuildHud(r);
+                GameObject& player = content::BuildPlayer(r, {0, 0, 0});
+                content::BuildActionCamera(r);
+                for (const Slot& a : slots)
+                    ASSERT_NE(content::PlaceAnimal(r,
+                                                   {.controller = a.controller,
+                                                    .kind = a.kind,
+                                                    .name = a.name,
+                                                    .at = a.at,
+                                                    .yaw = 180,
+                                                    .waypoints = a.waypoints,
+                                                    .points = a.points,
+                                                    .targets = a.targets},
+                                                   player),
+                              nullptr);
             });
     }
 
@@ -201,11 +241,50 @@ TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffThe
     EXPECT_FALSE(lookOnFire);
 }
 
-// The first number after `"key": ` in a state dump; -1 when the key is missing.
-long DumpedNumber(const std::string& json, const std::string& key) {
-    const std::string quoted = "\"" + key + "\": ";
-    const size_t at = json.find(quoted);
-    return at == std::string::npos ? -1 : std::strtol(json.c_str() + at + quoted.size(), nullptr, 10);
+// One of each ground controller that walks, stands, wanders or charges, on one map: the hunter
+// takes them all, the charging bear first when it comes for him.
+TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
+    using K = content::AnimalKind;
+    const auto square = [](Vec3 c, float r) {
+        return std::vector<Vec3>{c + Vec3(-r, 0, -r), c + Vec3(r, 0, -r), c + Vec3(r, 0, r),
+                                 c + Vec3(-r, 0, r)};
+    };
+    const auto three = [](Vec3 c, float r) {
+        return std::vector<Vec3>{c + Vec3(-r, 0, 0), c + Vec3(r, 0, r), c + Vec3(0, 0, -r)};
+    };
+    UseTestMapOf({
+        {"StagController_Walking", K::Stag, "Stag1", {-40, 0, 80}, square({-40, 0, 80}, 8), {}, {}},
+        {"StagHeadShoot_Controller", K::Stag, "Stag2", {40, 0, 90}, square({40, 0, 90}, 8), {}, {}},
+        {"BoarController_Walk", K::Boar, "Boar1", {-20, 0, 60}, square({-20, 0, 60}, 6), {}, {}},
+        {"Wolf_Controller_New", K::Wolf, "Wolf1", {25, 0, 55}, square({25, 0, 55}, 6), {}, {}},
+        {"Rabbit_ControllerNew", K::Rabbit, "Rabbit1", {0, 0, 35}, square({0, 0, 35}, 4), {}, {}},
+        {"BoarController_Idle", K::Boar, "Boar2", {-55, 0, 50}, {}, {}, {}},
+        {"Wolf_Idle", K::Wolf, "Wolf2", {55, 0, 45}, {}, {}, {}},
+        {"Rabbit_Idle", K::Rabbit, "Rabbit2", {-12, 0, 25}, {}, {}, {}},
+        {"BearEnemy1", K::Bear, "Bear1", {-70, 0, 110}, {}, {}, three({-70, 0, 110}, 10)},
+        {"Rabbit_Controller", K::Rabbit, "Rabbit3", {15, 0, 30}, {}, {}, three({15, 0, 30}, 5)},
+        // It charges once the shooting starts: attack points on its way in, then the hunter.
+        {"BearEnemy",
+         K::Bear,
+         "Bear2",
+         {0, 0, 75},
+         {},
+         {{10, 0, 60}, {-10, 0, 60}, {0, 0, 62}, {0, 0, 40}},
+         three({0, 0, 75}, 8)},
+    });
+    Enter(scenes::Level1, 10, 240);  // every kill but the threat's counts
+    bool bearFirst = false, bearSeen = false;
+    const bool won = Play(240, [&] {
+        const auto* bear = rt.Find("Bear2")->GetComponent<AnimalBehaviour>();
+        if (!bearSeen && bear->threatening()) bearSeen = true;
+        if (bearSeen && !bearFirst && bear->death()) bearFirst = DragonCounter::allKills() <= 2;
+    });
+    ASSERT_TRUE(won) << "kills " << DragonCounter::allKills() << ", failed " << GUI_Controller::missionfailed;
+    EXPECT_TRUE(rt.Find("Bear2")->GetComponent<AnimalBehaviour>()->death())
+        << "the charging bear was dealt with";
+    EXPECT_TRUE(bearSeen);
+    EXPECT_TRUE(bearFirst) << "the charge was answered before the hunt went on";
+    EXPECT_EQ(DragonCounter::allKills(), 10);
 }
 
 TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
@@ -221,16 +300,17 @@ TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsI
     const std::string args = " --headless --autoplay --dt 0.0333333 --seconds 40 --prefs " + dir +
                              "/store.db" + " --input " + dir + "/menus.txt --dump-state " + out;
     ASSERT_EQ(std::system((std::string(RIDGELINE_EXE) + args + " 2>/dev/null").c_str()), 0);
-    std::stringstream s;
-    s << std::ifstream(out).rdbuf();
-    const std::string json = s.str();
-    EXPECT_NE(json.find("\"scene\": \"Level6\""), std::string::npos);
-    EXPECT_NE(json.find("\"missionsuccess\": true"), std::string::npos) << json.substr(0, 400);
-    EXPECT_GT(DumpedNumber(json, "timeCount"), 0) << "won within the 23 s";
-    const long total = DumpedNumber(json, "total");
+    const Json dump = ReadDumpFile(out);
+    EXPECT_EQ(dump.value("scene", ""), "Level6");
+    const Json& mission = dump.at("mission");
+    EXPECT_EQ(mission.at("GUI_Controller").at("missionsuccess"), true) << mission;
+    const Json& hud = mission.at("hud");
+    EXPECT_GT(hud.at("timeCount").get<int>(), 0) << "won within the 23 s";
+    const int total = hud.at("total").get<int>();
     EXPECT_GE(total, 2 * 25);
-    EXPECT_EQ(DumpedNumber(json, "Earnings"), Coins::kStartingCash + total) << "the stake and the payout";
-    EXPECT_EQ(DumpedNumber(json, "StagLevelCompleted"), 2);
+    const Json& prefs = dump.at("prefs");
+    EXPECT_EQ(prefs.value("Earnings", -1), Coins::kStartingCash + total) << "the stake and the payout";
+    EXPECT_EQ(prefs.value("StagLevelCompleted", -1), 2);
 }
 
 }  // namespace

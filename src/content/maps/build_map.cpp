@@ -3,8 +3,9 @@
 #include <random>
 #include <string>
 
+#include "animals/animal_core.h"
+#include "content/animals/animal_placement.h"
 #include "content/hud/build_hud.h"
-#include "content/maps/animal_spawns.h"
 #include "content/maps/night_vision.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
@@ -15,6 +16,7 @@
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/terrain.h"
@@ -86,7 +88,7 @@ GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDe
     }
     plants.farDistance = v.farDistance;
     std::mt19937 rng(static_cast<unsigned>(v.seed));
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < v.tries && plants.instances.size() < static_cast<size_t>(v.count); ++i) {
         const Vec2 p{(u(rng) - 0.5f) * v.size.x + v.centre.x, (u(rng) - 0.5f) * v.size.y + v.centre.y};
         // Plants gather in belts: a noise threshold makes clearings and stands, not an even spread.
@@ -109,14 +111,16 @@ GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDe
 GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const MapDef& map) {
     GameObject* group = r.group.empty() ? nullptr : &rt.CreateObject(r.group);
     std::mt19937 rng(static_cast<unsigned>(r.seed));
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < r.count; ++i) {
         const Vec2 p{(u(rng) - 0.5f) * r.size.x + r.centre.x, (u(rng) - 0.5f) * r.size.y + r.centre.y};
         if (Cleared(p, r.clearing, map)) continue;
         const float size = r.minSize + u(rng) * u(rng) * r.sizeRange;
         Mesh m;
-        m.Append(shapes::Sphere(1, 5, 7, r.stone),
-                 shapes::Place(Vec3(0), {u(rng) * 20, u(rng) * 360, 0}, {1.2f, 0.7f + u(rng) * 0.3f, 1.0f}));
+        // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
+        const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
+        const float height = 0.7f + u(rng) * 0.3f;
+        m.Append(shapes::Sphere(1, 5, 7, r.stone), shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         if (r.capped)
             m.Append(shapes::Sphere(1, 4, 7, r.cap),
                      shapes::Place({0, 0.45f, 0}, Vec3(0), {1.05f, 0.35f, 0.9f}));
@@ -131,6 +135,35 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
         if (group) rock.transform().SetParent(&group->transform());
     }
     return group;
+}
+
+// A slot's animal through the controller catalogue: its start and route put on the ground.
+GameObject* PlaceSlot(Runtime& rt, const HeightField& f, const SlotDef& slot, GameObject& player) {
+    auto ground = [&](Vec3 p) { return Vec3{p.x, f.SampleHeight(p.x, p.z) + p.y, p.z}; };
+    auto onGround = [&](const std::vector<Vec3>& points) {
+        std::vector<Vec3> out;
+        for (Vec3 p : points) out.push_back(ground(p));
+        return out;
+    };
+    const std::vector<Vec3> waypoints = onGround(slot.route.waypoints), points = onGround(slot.route.points),
+                            targets = onGround(slot.route.targets);
+    WaypointSpeeds speeds;
+    speeds.moveSpeed = slot.pace.moveSpeed;
+    speeds.runSpeed = slot.pace.runSpeed;
+    speeds.rotationSpeed = slot.pace.rotationSpeed;
+    speeds.attackdistance = slot.pace.attackdistance;
+    const AnimalPlacement placement{.controller = slot.controller,
+                                    .kind = slot.model,
+                                    .name = slot.name,
+                                    .at = ground(slot.at),
+                                    .yaw = slot.yaw,
+                                    .waypoints = waypoints,
+                                    .points = points,
+                                    .targets = targets,
+                                    .targetTag = slot.route.targetTag,
+                                    .speeds = speeds};
+    AnimalBehaviour* animal = PlaceAnimal(rt, placement, player);
+    return animal ? &animal->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -213,17 +246,9 @@ void BuildMap(Runtime& rt, const MapDef& map) {
         if (shown != ShownIn::Both)
             group->SetActive((shown == ShownIn::Night) == (map.builtLook == Look::Night));
 
-    SpawnContext ctx{rt, f, player};
-    for (const SlotDef& slot : map.animals) {
-        const SpawnRow* row = FindSpawn(slot.controller);
-        if (!row) {
-            Log::Error("map {}: slot {} names controller {}, which no spawn row places", map.scene, slot.name,
-                       slot.controller);
-            continue;
-        }
-        GameObject& animal = row->spawn(ctx, slot);
-        if (setup) setup->slots.emplace_back(animal);
-    }
+    for (const SlotDef& slot : map.animals)
+        if (GameObject* animal = PlaceSlot(rt, f, slot, player); animal && setup)
+            setup->slots.emplace_back(*animal);
 
     for (const AmbienceDef& a : map.ambience) {
         AudioSource& src = SoundPlayer(rt, a.name, a.clip, true);

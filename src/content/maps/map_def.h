@@ -161,7 +161,7 @@ struct PaceDef {
 };
 
 // One animal slot: the object a level wakes by name, the controller class that drives it (a row of
-// the spawn table), the model it wears, and where it starts and goes.
+// the controller catalogue of src/animals), the model it wears, and where it starts and goes.
 struct SlotDef {
     std::string name{};
     std::string_view controller{};
