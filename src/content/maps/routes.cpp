@@ -1,6 +1,4 @@
-#include "content/maps/herds.h"
-
-#include <cmath>
+#include "content/maps/routes.h"
 
 namespace rl::content {
 
@@ -17,7 +15,7 @@ Vec2 Rotate(Vec2 v, float deg) {
 
 }  // namespace
 
-std::vector<Vec3> Loop(const Herd& h) {
+std::vector<Vec3> HerdLoop(const HerdDef& h) {
     const Vec2 corners[4] = {
         {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
     std::vector<Vec3> out;
@@ -25,39 +23,37 @@ std::vector<Vec3> Loop(const Herd& h) {
     return out;
 }
 
-std::vector<Vec3> Charge(Vec2 from, Vec2 stand, float side) {
+std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort, float swing) {
     std::vector<Vec3> points;
     const Vec2 along = stand - from;
     const Vec2 across = glm::normalize(Vec2(-along.y, along.x));
     const float length = glm::length(along);
     for (int k = 1; k <= 5; ++k) {
         const float t = static_cast<float>(k) / 5.f;
-        const float reach = t * (1 - 16 / length);
-        const float swing = (k % 2 ? 1.f : -1.f) * side * 12 * (1 - t * 0.7f);
-        points.push_back(Flat(from + along * reach + across * swing));
+        const float reach = t * (1 - stopShort / length);
+        const float sway = (k % 2 ? 1.f : -1.f) * side * swing * (1 - t * 0.7f);
+        points.push_back(Flat(from + along * reach + across * sway));
     }
     return points;
 }
 
-SlotDef Herded(std::string name, std::string_view controller, AnimalKind model, const Herd& h,
-               std::vector<Vec3> points, PaceDef pace) {
-    std::vector<Vec3> loop = Loop(h);
+std::vector<Vec3> FleeNorth(Vec2 from, float side) {
+    return {Flat(from + Vec2(side * 14, 38)), Flat(from + Vec2(side * 4, 76)),
+            Flat(from + Vec2(-side * 18, 108))};
+}
+
+SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
+                 std::vector<Vec3> points, PaceDef pace) {
+    std::vector<Vec3> loop = HerdLoop(herd);
     const Vec3 start = loop[3];
     return {
         .name = std::move(name),
         .controller = controller,
         .model = model,
         .at = start,
-        .yaw = h.turn + 90,
+        .yaw = herd.turn + 90,
         .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
         .pace = pace};
-}
-
-void Soar(SlotDef& slot, float height, float climb) {
-    const float lifts[4] = {0, climb * 0.5f, climb, climb * 0.5f};
-    for (size_t i = 0; i < slot.route.waypoints.size(); ++i)
-        slot.route.waypoints[i].y = height + lifts[i % 4];
-    slot.at.y = height + climb * 0.5f;
 }
 
 }  // namespace rl::content

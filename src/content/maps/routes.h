@@ -1,0 +1,31 @@
+#pragma once
+// Route shapes the maps share, on the ground plane (heights 0: on the ground).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/maps/map_def.h"
+
+namespace rl::content {
+
+// Where a herd grazes: a rectangle of waypoints round a centre, turned by `turn` degrees.
+struct HerdDef {
+    Vec2 centre{0};
+    Vec2 half{8, 6};  // half extents of the loop
+    float turn = 0;
+};
+
+// The loop's four corners, in patrol order.
+std::vector<Vec3> HerdLoop(const HerdDef& herd);
+// A charge: five points zigzagging from `from` to `stand` (to the `side` first, +1 or -1), the last
+// `stopShort` units short of it, so the final leg is a straight run at the hunter.
+std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort = 16, float swing = 12);
+// A flight: three run points away to the north (+z), weaving to the `side` first.
+std::vector<Vec3> FleeNorth(Vec2 from, float side);
+
+// A slot walking its herd's loop, starting at the loop's last corner and facing along it, with its
+// attack or run points.
+SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
+                 std::vector<Vec3> points, PaceDef pace);
+
+}  // namespace rl::content
