@@ -1,8 +1,8 @@
 #include "content/maps/night_meadow_map.h"
 
-#include "content/maps/herds.h"
 #include "content/maps/night_looks.h"
-#include "content/scenery/flora.h"
+#include "content/maps/plants.h"
+#include "content/maps/routes.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::content {
@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kStand{0, -20};
 
 // Rabbits run small loops in the grass 35 to 110 units out; at that range a rabbit fills the scope.
-constexpr Herd kRabbits[] = {
+constexpr HerdDef kRabbits[] = {
     {{-14, 42}, {4, 3}, 10}, {{18, 50}, {4, 3}, -20}, {{2, 66}, {3, 3}, 0},    {{-36, 74}, {5, 3}, 35},
     {{40, 84}, {5, 4}, -30}, {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-52, 56}, {4, 3}, 50},
 };
@@ -20,7 +20,7 @@ constexpr Herd kRabbits[] = {
 // Eagles circle over the meadow and along the ridge, 60 to 170 units out and 16 to 40 above the grass,
 // so most of them cross the sky above the ridge line.
 struct Circuit {
-    Herd herd;
+    HerdDef herd;
     float height, climb;  // above the ground, and the rise from one side of the loop to the other
 };
 constexpr Circuit kEagles[] = {
@@ -140,15 +140,26 @@ MapDef NightMeadowMap() {
 
     map.stands = {{"NightMeadowStand", kStand, 0}};
 
+    // Rabbits hop their rounds; two sit still in the grass and two dart between spots of their own.
+    constexpr std::string_view kRabbitControllers[] = {
+        "Rabbit_ControllerNew", "Rabbit_ControllerNew", "Rabbit_Idle", "Rabbit_ControllerNew",
+        "Rabbit_Controller",    "Rabbit_ControllerNew", "Rabbit_Idle", "Rabbit_Controller"};
     const PaceDef rabbitPace{.moveSpeed = 2.4f};
-    for (size_t i = 0; i < std::size(kRabbits); ++i)
-        map.animals.push_back(Herded("Rabbit" + std::to_string(i + 1), "Rabbit_ControllerNew",
-                                     AnimalKind::Rabbit, kRabbits[i], {}, rabbitPace));
+    for (size_t i = 0; i < std::size(kRabbits); ++i) {
+        SlotDef rabbit = HerdSlot("Rabbit" + std::to_string(i + 1), kRabbitControllers[i], AnimalKind::Rabbit,
+                                  kRabbits[i], {}, rabbitPace);
+        if (rabbit.controller == "Rabbit_Controller") {
+            const Vec2 c = kRabbits[i].centre;
+            rabbit.route.targets = {{c.x - 9, 0, c.y - 7}, {c.x + 10, 0, c.y + 2}, {c.x - 3, 0, c.y + 10}};
+            rabbit.pace.moveSpeed = 3.5f;
+        }
+        map.animals.push_back(std::move(rabbit));
+    }
     const PaceDef eaglePace{.moveSpeed = 7, .rotationSpeed = 1.6f};
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& c = kEagles[i];
-        SlotDef eagle = Herded("Eagle" + std::to_string(i + 1), "Eagle_controllerNew", AnimalKind::Eagle,
-                               c.herd, {}, eaglePace);
+        SlotDef eagle = HerdSlot("Eagle" + std::to_string(i + 1), "Eagle_controllerNew", AnimalKind::Eagle,
+                                 c.herd, {}, eaglePace);
         Soar(eagle, c.height, c.climb);
         map.animals.push_back(std::move(eagle));
     }

@@ -1,8 +1,8 @@
 #include "content/maps/night_woods_map.h"
 
-#include "content/maps/herds.h"
 #include "content/maps/night_looks.h"
-#include "content/scenery/flora.h"
+#include "content/maps/plants.h"
+#include "content/maps/routes.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::content {
@@ -17,13 +17,13 @@ constexpr float kGladeRadius = 100;
 
 // Wolves range the glade 70 to 150 units from the stand, all within a quarter turn of straight ahead,
 // and charge the hunter once he has fired.
-constexpr Herd kWolves[] = {
+constexpr HerdDef kWolves[] = {
     {{-25, 62}, {8, 6}, 15}, {{30, 78}, {9, 6}, -20},  {{-62, 100}, {9, 7}, 30}, {{66, 105}, {10, 7}, -35},
     {{0, 122}, {10, 7}, 5},  {{-92, 135}, {9, 8}, 40}, {{95, 140}, {9, 8}, -40},
 };
 
 // Boars root along the edge of the woods and among the boulders, 60 to 160 units out.
-constexpr Herd kBoars[] = {
+constexpr HerdDef kBoars[] = {
     {{-48, 50}, {7, 5}, 25}, {{45, 56}, {7, 5}, -25}, {{-12, 98}, {6, 5}, 0},
     {{80, 82}, {7, 6}, -50}, {{-84, 80}, {7, 6}, 50}, {{22, 150}, {8, 5}, 10},
 };
@@ -130,15 +130,24 @@ MapDef NightWoodsMap() {
 
     map.stands = {{"NightWoodsStand", kStand, 0}};
 
+    // Most wolves patrol and charge once he fires; one walks its round heedless of shots and one
+    // stands watch at the edge of the woods.
+    constexpr std::string_view kWolfControllers[] = {
+        "Wolf_Controller", "Wolf_Controller", "Wolf_Controller_New", "Wolf_Controller",
+        "Wolf_Idle",       "Wolf_Controller", "Wolf_Controller_New"};
     const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        map.animals.push_back(Herded("wolfnight" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf,
-                                     kWolves[i], Charge(kWolves[i].centre, kStand, i % 2 ? 1.f : -1.f),
-                                     wolfPace));
+        map.animals.push_back(HerdSlot("wolfnight" + std::to_string(i + 1), kWolfControllers[i],
+                                       AnimalKind::Wolf, kWolves[i],
+                                       ChargeAt(kWolves[i].centre, kStand, i % 2 ? 1.f : -1.f), wolfPace));
+    // Boars root their way round the boulders; two stand rooting in one place.
+    constexpr std::string_view kBoarControllers[] = {"BoarController_Walk", "BoarController_Walk",
+                                                     "BoarController_Idle", "BoarController_Walk",
+                                                     "BoarController_Walk", "BoarController_Idle"};
     const PaceDef boarPace{.moveSpeed = 1.8f};
     for (size_t i = 0; i < std::size(kBoars); ++i)
-        map.animals.push_back(Herded("boar" + std::to_string(i + 1), "BoarController_Walk", AnimalKind::Boar,
-                                     kBoars[i], {}, boarPace));
+        map.animals.push_back(HerdSlot("boar" + std::to_string(i + 1), kBoarControllers[i], AnimalKind::Boar,
+                                       kBoars[i], {}, boarPace));
 
     map.ambience = {{.name = "NightAmbience", .clip = "night_ambience", .volume = 0.6f}};
     return map;
