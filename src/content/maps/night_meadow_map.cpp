@@ -14,7 +14,7 @@ constexpr Vec2 kStand{0, -20};
 // Rabbits run small loops in the grass 35 to 110 units out; at that range a rabbit fills the scope.
 constexpr HerdDef kRabbits[] = {
     {{-14, 42}, {4, 3}, 10}, {{18, 50}, {4, 3}, -20}, {{2, 66}, {3, 3}, 0},    {{-36, 74}, {5, 3}, 35},
-    {{40, 84}, {5, 4}, -30}, {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-52, 56}, {4, 3}, 50},
+    {{34, 60}, {5, 4}, -30}, {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-34, 36}, {4, 3}, 50},
 };
 
 // Eagles circle over the meadow and along the ridge, 60 to 170 units out and 16 to 40 above the grass,
@@ -151,7 +151,7 @@ MapDef NightMeadowMap() {
         if (rabbit.controller == "Rabbit_Controller") {
             const Vec2 c = kRabbits[i].centre;
             rabbit.route.targets = {{c.x - 9, 0, c.y - 7}, {c.x + 10, 0, c.y + 2}, {c.x - 3, 0, c.y + 10}};
-            rabbit.pace.moveSpeed = 3.5f;
+            rabbit.pace.moveSpeed = 2;
         }
         map.animals.push_back(std::move(rabbit));
     }
