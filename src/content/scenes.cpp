@@ -10,6 +10,10 @@
 #include "state/scene_catalogue.h"
 
 namespace rl {
+namespace content {
+void BuildLevel4(Runtime& rt);
+void BuildLevel5(Runtime& rt);
+}
 
 void RegisterGameScenes(Runtime& rt) {
     // The menus' section of the state dump comes with their scenes.
@@ -20,6 +24,8 @@ void RegisterGameScenes(Runtime& rt) {
         {scenes::LevelSelection, content::BuildLevelSelection},
         {scenes::GunSelection, content::BuildGunSelection},
         {scenes::Level6, content::BuildLevel6},
+        {scenes::Level4, content::BuildLevel4},
+        {scenes::Level5, content::BuildLevel5},
     };
     // Every name of the catalogue loads; grounds not open yet say so and lead back.
     for (std::string_view name : scenes::kBuildOrder) {
