@@ -1,18 +1,11 @@
 #include "animals/waypoint_animal.h"
 
-#include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
-#include "mission/player_health.h"
-#include "platform/animation.h"
-#include "platform/collider.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/screen_elements.h"
-#include "platform/terrain.h"
 #include "platform/time.h"
 #include "shooting/fps_input_controller.h"
-#include "state/pref_keys.h"
 
 namespace rl {
 
@@ -23,123 +16,102 @@ constexpr float kLegRadius = 3;
 void WaypointAnimal::Start() {
     attacknumber = 1;
     runnumber = 1;
-    bulletfire = death = attackmode = runmode = false;
-    animstate = true;
     playerdistance = 0;
     walkmode = true;
+    if (!member_->firstLeg) {
+        starttar = false;
+        number = 1;
+    }
+    if (member_->modelIsSelf) myTransform = gameObject();
+    if (member_->resetsTimeScale) Time::SetTimeScale(1);
     transformname = myTransform ? myTransform->name : gameObject().name;
     if (headhit) headshoot = headhit->headshoot;
+    EnterState(AnimalState::Patrolling);
 }
 
 void WaypointAnimal::Update() {
-    SnapToGround();
+    GameObject* m = myTransform.get();
+    if (!m) return;
+    SnapToGround(*m);
     const bool zones = member_->kill == KillRule::Zone;
     if (zones) {
         headshoot = headhit && headhit->headshoot;
         bodyshoot = bodyhit && bodyhit->bodyshoot;
     }
-    if (GUI_Controller::gameover) return;
+    // A dead animal keeps only its feet on the ground; while the game is over nothing changes.
+    if (GUI_Controller::gameover || death()) return;
     if (member_->alertRange > 0 && player)
         playerdistance = math::Distance(transform().position(), player->transform().position());
-    if (AlertCondition()) {
-        StartCoroutine(*this, Waitlook());
-        Play(member_->alertClip);
-    }
+    Alert();
     if (zones) {
         if (ZoneKill()) return;
-    } else {
-        NameMatchKill();
+    } else if (transformname == Hit_Body::name) {
+        Die(*m, {.clip = member_->deathClip, .shapeOff = member_->shapeOffAtDeath}, deathsound);
+        return;
     }
-    if (modeOn() && !death) {
-        if (member_->reaction == AlertReaction::Attack)
-            AttackRun();
-        else
-            FlightRun();
+    if (state() == AnimalState::Attacking) AttackRun();
+    if (state() == AnimalState::Fleeing) FlightRun();
+    if (!PatrolStopped()) Patrol();
+}
+
+// One alert timer: the first alert frame starts it, and when it runs out the attack or flight begins.
+// Members that alert at any distance keep asking for the alert clip every frame until then.
+void WaypointAnimal::Alert() {
+    if (member_->reaction == AlertReaction::None) return;
+    if (state() == AnimalState::Alerted && stateTimer().running() && timer().RunOut()) {
+        EnterState(member_->reaction == AlertReaction::Attack ? AnimalState::Attacking
+                                                              : AnimalState::Fleeing);
+        return;
     }
-    // A dead animal keeps only its feet on the ground. The shot that killed it has alerted it in
-    // every member but the snow bear, whose alert needs the hunter near: a bear killed far off
-    // would otherwise walk its loop dead.
-    if (death) return;
+    if (!FPSInputController::firestatus || modeOn()) return;
+    if (member_->alertRange > 0 && (playerdistance >= member_->alertRange || bulletfire())) return;
+    if (state() != AnimalState::Alerted) EnterState(AnimalState::Alerted, member_->alertDelay);
+    Play(myTransform.get(), member_->alertClip);
+}
+
+bool WaypointAnimal::PatrolStopped() const {
     switch (member_->patrolStop) {
         case PatrolStop::Bulletfire:
-            if (bulletfire) return;
-            break;
+            return bulletfire();
         case PatrolStop::BulletfireOrRunmode:
-            if (bulletfire || runmode) return;
-            break;
+            return bulletfire() || runmode();
         case PatrolStop::RunmodeOnly:
-            if (runmode) return;
-            break;
+            return runmode();
     }
-    Patrol();
+    return false;
 }
 
-void WaypointAnimal::SnapToGround() {
-    if (!myTransform) return;
-    Terrain* ground = Terrain::activeTerrain();
-    if (!ground) return;
-    Transform& t = myTransform->transform();
-    Vec3 p = t.position();
-    p.y = ground->SampleHeight(p);
-    t.SetPosition(p);
+std::array<GameObject*, 4> WaypointAnimal::Route() const {
+    return {starttarget.get(), target2.get(), target3.get(), target4.get()};
 }
 
-bool WaypointAnimal::AlertCondition() const {
-    if (!FPSInputController::firestatus || death || modeOn()) return false;
-    if (member_->alertRange == 0) return true;
-    return playerdistance < member_->alertRange && !bulletfire;
-}
-
-void WaypointAnimal::Play(const char* clip) {
-    if (!myTransform || !clip || !*clip) return;
-    if (auto* anim = myTransform->GetComponent<Animation>()) anim->Play(clip);
-}
-
-float WaypointAnimal::Advance(const GameObject& goal, float speed, float radius, const char* clip,
-                              bool moveAtRadius) {
-    Transform& t = myTransform->transform();
-    const Vec3 from = t.position();
-    const Vec3 to = goal.transform().position();
-    const float d = math::Distance(from, to);
-    distance = d;
-    if (moveAtRadius ? d >= radius : d > radius) {
-        Play(clip);
-        Vec3 flat = to - from;
-        flat.y = 0;
-        if (math::Magnitude(flat) > 1e-5f) {
-            const Quat heading = math::LookRotation(flat, math::kUp);
-            t.SetRotation(
-                math::Slerp(t.rotation(), heading, std::min(1.f, rotationSpeed * Time::deltaTime())));
-        }
-        t.SetPosition(t.position() + t.forward() * (speed * Time::deltaTime()));
-    }
-    return d;
-}
-
+// Leg k walks to waypoint k (the loop's first waypoint again for leg 4), then the animal waits there
+// with the arrival clip, on one timer, until leg k % 4 + 1 begins. Leg 0 is the first walk.
 void WaypointAnimal::Patrol() {
+    GameObject& m = *myTransform;
+    const auto route = Route();
     const auto& clips = member_->arrivalClips;
     const auto& waits = member_->waits;
-    if (starttar && Advance(*starttarget, moveSpeed, kLegRadius, "walk") < kLegRadius) {
-        Play(clips[0]);
-        starttar = false;
-        StartCoroutine(*this, Waitone(waits[0]));
+    if (waitTimer_.running()) {
+        if (!waitTimer_.RunOut()) {
+            Play(&m, clips[static_cast<size_t>(waitingLeg_)]);  // asked for again while it stands
+            return;
+        }
+        number = static_cast<float>(waitingLeg_ % 4 + 1);
+        if (state() == AnimalState::Waiting) EnterState(AnimalState::Patrolling);
     }
-    if (number == 1 && Advance(*target2, moveSpeed, kLegRadius, "walk") < kLegRadius) {
-        Play(clips[1]);
-        StartCoroutine(*this, Waittwo(waits[1]));
-    }
-    if (number == 2 && Advance(*target3, moveSpeed, kLegRadius, "walk") < kLegRadius) {
-        Play(clips[2]);
-        StartCoroutine(*this, Waitthree(waits[2]));
-    }
-    if (number == 3 && Advance(*target4, moveSpeed, kLegRadius, "walk") < kLegRadius) {
-        Play(clips[3]);
-        StartCoroutine(*this, Waitfour(waits[3]));
-    }
-    if (number == 4 && Advance(*starttarget, moveSpeed, kLegRadius, "walk") < kLegRadius) {
-        Play(clips[4]);
-        StartCoroutine(*this, Waitone(waits[4]));
-    }
+    const int leg = starttar ? 0 : static_cast<int>(number);
+    if (leg < 0 || leg > 4 || (!starttar && leg == 0)) return;
+    GameObject* to = route[static_cast<size_t>(leg % 4)];
+    if (!to) return;
+    if (Advance(m, to->transform().position(), moveSpeed, rotationSpeed, kLegRadius, member_->patrolClip,
+                distance) >= kLegRadius)
+        return;
+    Play(&m, clips[static_cast<size_t>(leg)]);
+    starttar = false;
+    waitingLeg_ = leg;
+    waitTimer_.Start(waits[static_cast<size_t>(leg)]);
+    if (state() == AnimalState::Patrolling) EnterState(AnimalState::Waiting);
 }
 
 GameObject* WaypointAnimal::AttackPoint(int k) const {
@@ -154,114 +126,75 @@ GameObject* WaypointAnimal::RunPoint(int k) const {
 }
 
 void WaypointAnimal::AttackRun() {
+    GameObject& m = *myTransform;
     const int legs = member_->attackPoints;
     // Each leg is tested against the current index, so reaching a point starts the next leg at once.
-    for (int k = 1; k <= legs; ++k)
-        if (attacknumber == static_cast<float>(k) &&
-            Advance(*AttackPoint(k), runSpeed, kLegRadius, "run", member_->legsMoveAtRadius) < kLegRadius)
+    for (int k = 1; k <= legs; ++k) {
+        if (attacknumber != static_cast<float>(k)) continue;
+        GameObject* p = AttackPoint(k);
+        if (p && Advance(m, p->transform().position(), runSpeed, rotationSpeed, kLegRadius, "run", distance,
+                         member_->legsMoveAtRadius) < kLegRadius)
             attacknumber = static_cast<float>(k + 1);
-    if (attacknumber != static_cast<float>(legs + 1) && legs > 0) return;
-    const float d = Advance(*player, runSpeed, member_->playerLegRadius, "run", member_->legsMoveAtRadius);
+    }
+    if ((attacknumber != static_cast<float>(legs + 1) && legs > 0) || !player) return;
+    const float d = Advance(m, player->transform().position(), runSpeed, rotationSpeed,
+                            member_->playerLegRadius, "run", distance, member_->legsMoveAtRadius);
     const float bite = member_->biteRadius < 0 ? attackdistance : member_->biteRadius;
     if (d < bite) {
-        Play(member_->biteClip);
+        Play(&m, member_->biteClip);
         if (member_->facesPlayer) {
-            Transform& t = myTransform->transform();
+            Transform& t = m.transform();
             const Vec3 look = player->transform().position() - t.position();
             if (math::Magnitude(look) > 1e-5f) t.SetRotation(math::LookRotation(look, math::kUp));
         }
-        // Per frame, not per second; it stops at 0, where the health's own script ends the hunt.
-        PlayerHealth::Drain(member_->drain);
+        Bite(member_->drain);
     }
 }
 
 void WaypointAnimal::FlightRun() {
+    GameObject& m = *myTransform;
     const int legs = member_->attackPoints;
     for (int k = 1; k <= legs; ++k) {
         if (runnumber != static_cast<float>(k)) continue;
+        GameObject* p = RunPoint(k);
+        if (!p) continue;
         const bool last = k == legs;
-        const float d =
-            Advance(*RunPoint(k), runSpeed, kLegRadius, "run", last && member_->lastLegMovesAtRadius);
+        const float d = Advance(m, p->transform().position(), runSpeed, rotationSpeed, kLegRadius, "run",
+                                distance, last && member_->lastLegMovesAtRadius);
         if (d >= kLegRadius) continue;
         if (last)
-            Play("idle2");  // stands at the last point, wary
+            Play(&m, "idle2");  // stands at the last point, wary
         else
             runnumber = static_cast<float>(k + 1);
     }
 }
 
-void WaypointAnimal::NameMatchKill() {
-    if (death || transformname != Hit_Body::name || !animstate) return;
-    Die(nullptr);
-    ++DragonCounter::killedanimals;
-    death = true;
-}
-
+// The stags are credited through their own zones. Once the head zone has recorded a hit, the body
+// zone no longer counts.
 bool WaypointAnimal::ZoneKill() {
-    if (death) return true;
     if (headshoot) {
         if (headhit && transformname == headhit->headname) {
             Log::Info("head shoot");
-            if (animstate) {
-                Die(member_->headLabel);
-                ++DragonCounter::headshoots;
-                death = true;
-                return true;
-            }
+            DieWithLabel(member_->headLabel, KillCounter::Head);
+            return true;
         }
     } else if (bodyshoot) {
         if (bodyhit && transformname == bodyhit->bodyname) {
             Log::Info("body shoot");
-            if (animstate) {
-                Die(member_->bodyLabel);
-                ++DragonCounter::bodyshoots;
-                death = true;
-                return true;
-            }
+            DieWithLabel(member_->bodyLabel, KillCounter::Body);
+            return true;
         }
     }
     return false;
 }
 
-void WaypointAnimal::Die(const char* label) {
-    if (label && labelobject) {
+void WaypointAnimal::DieWithLabel(const char* label, KillCounter counter) {
+    if (labelobject) {
         GameObject& copy = World().Instantiate(labelobject);
         if (auto* text = copy.GetComponentInChildren<ScreenText>(true)) text->text = label;
     }
-    if (PlayerPrefs::GetInt(keys::FX) == 1 && deathsound)
-        if (auto* voice = gameObject().GetComponent<AudioSource>()) voice->PlayOneShot(deathsound);
-    gameObject().tag = "deadbody";
-    Play(member_->deathClip);
-    if (member_->shapeOffAtDeath && myTransform)
-        for (Collider* c : myTransform->GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-    animstate = false;
-}
-
-Routine WaypointAnimal::Waitlook() {
-    bulletfire = true;
-    co_await Wait(member_->alertDelay);
-    if (member_->usesRunmode)
-        runmode = true;
-    else
-        attackmode = true;
-}
-
-// Route steps: each waits at a waypoint, then sends the animal down the next leg.
-Routine WaypointAnimal::Waitone(float seconds) {
-    co_await Wait(seconds);
-    number = 1;
-}
-Routine WaypointAnimal::Waittwo(float seconds) {
-    co_await Wait(seconds);
-    number = 2;
-}
-Routine WaypointAnimal::Waitthree(float seconds) {
-    co_await Wait(seconds);
-    number = 3;
-}
-Routine WaypointAnimal::Waitfour(float seconds) {
-    co_await Wait(seconds);
-    number = 4;
+    Die(*myTransform, {.clip = member_->deathClip, .counter = counter, .shapeOff = member_->shapeOffAtDeath},
+        deathsound);
 }
 
 }  // namespace rl

@@ -1,14 +1,16 @@
 #pragma once
-// The waypoint animals: a patrol around four waypoints, an alert when the hunter fires, then an
-// attack run at the hunter (lion, wolf, snow bear) or a flight along three run points (stags), and a
-// death credited to the mission's counters. One implementation; each member is a named class over
-// its row of waypoint_member.h.
+// The waypoint animals: a patrol around four waypoints, and for the predators and stags an alert
+// when the hunter fires, then an attack run at the hunter (lion, wolf, snow bear) or a flight along
+// three run points (stags); the walkers keep to their loop. Every death is credited to the mission's
+// counters. One implementation on the animal core; each member is a named class over its row of
+// waypoint_member.h.
+#include <array>
 #include <string>
 
+#include "animals/animal_core.h"
 #include "animals/waypoint_member.h"
 #include "platform/audio.h"
 #include "platform/object.h"
-#include "platform/routine.h"
 #include "platform/runtime.h"
 
 namespace rl {
@@ -16,16 +18,16 @@ namespace rl {
 class Hit_Body;
 class Hit_Head;
 
-class WaypointAnimal : public Component {
+class WaypointAnimal : public AnimalBehaviour {
 public:
     explicit WaypointAnimal(const WaypointMember& member) : member_(&member) {}
     const WaypointMember& member() const { return *member_; }
 
     // ---- assigned in the scene ----
-    float moveSpeed = 3;      // patrol, units per second
-    float runSpeed = 3;       // attack or flight
-    float rotationSpeed = 3;  // fraction of the turn per second
-    Ref<GameObject> starttarget, target2, target3, target4;
+    float moveSpeed = 3;                                     // patrol, units per second
+    float runSpeed = 3;                                      // attack or flight
+    float rotationSpeed = 3;                                 // fraction of the turn per second
+    Ref<GameObject> starttarget, target2, target3, target4;  // the loop; the first is also its last stop
     Ref<GameObject> myTransform;  // the model: it moves, turns, plays the clips and names the animal
     Ref<GameObject> player;
     Ref<GameObject> attackpoint1, attackpoint2, attackpoint3, attackpoint4, attackpoint5;
@@ -36,51 +38,51 @@ public:
     Ref<Hit_Head> headhit;
     Prefab labelobject;  // the stags' floating bonus label
 
-    // ---- state ----
+    // ---- route position and measurements ----
     float distance = 0;
-    bool starttar = true;
+    bool starttar = true;    // the first leg is still to be walked
     float number = 0;        // patrol leg, 0 to 4
     float attacknumber = 1;  // attack leg; the last is the one to the player
     float runnumber = 1;     // flight leg, 1 to 3
     std::string transformname;
-    bool bulletfire = false;
-    bool death = false;
-    bool animstate = true;  // the death is still to be processed
-    bool attackmode = false;
-    bool runmode = false;
     float playerdistance = 0;
     bool walkmode = true;  // kept for the snow members; nothing reads it
     bool headshoot = false, bodyshoot = false;
 
+    // The alert has begun (the animal stops its patrol, but for the snow stag).
+    bool bulletfire() const {
+        return state() == AnimalState::Alerted || state() == AnimalState::Attacking ||
+               state() == AnimalState::Fleeing;
+    }
+    // Attack or run mode, whichever the member uses.
+    bool modeOn() const { return state() == AnimalState::Attacking || state() == AnimalState::Fleeing; }
+    bool attackmode() const { return modeOn() && !member_->usesRunmode; }
+    bool runmode() const { return modeOn() && member_->usesRunmode; }
+    // The timer of the Waiting state: runs while the animal stands at a waypoint.
+    const StateTimer& waitTimer() const { return waitTimer_; }
+
+    const std::string& identity() const override { return transformname; }
+    GameObject* model() const override { return myTransform.get(); }
+    std::string_view className() const override { return member_->className; }
+
     void Start() override;
     void Update() override;
 
-    Routine Waitlook();
-    Routine Waitone(float seconds);
-    Routine Waittwo(float seconds);
-    Routine Waitthree(float seconds);
-    Routine Waitfour(float seconds);
-
-    // Attack or run mode, whichever the member uses.
-    bool modeOn() const { return member_->usesRunmode ? runmode : attackmode; }
-
 private:
-    void SnapToGround();
-    bool AlertCondition() const;
-    void NameMatchKill();
-    bool ZoneKill();  // true when the frame ends here
+    void Alert();
+    bool ZoneKill();  // true when the animal died
     void AttackRun();
     void FlightRun();
     void Patrol();
-    // Turns toward the goal and walks on unless within `radius`; returns the distance before the move.
-    float Advance(const GameObject& goal, float speed, float radius, const char* clip,
-                  bool moveAtRadius = false);
-    void Play(const char* clip);
-    void Die(const char* label);
+    bool PatrolStopped() const;
+    std::array<GameObject*, 4> Route() const;
     GameObject* AttackPoint(int k) const;
     GameObject* RunPoint(int k) const;
+    void DieWithLabel(const char* label, KillCounter counter);
 
     const WaypointMember* member_;
+    StateTimer waitTimer_;
+    int waitingLeg_ = 0;  // the leg whose waypoint the animal stands at
 };
 
 class LionController final : public WaypointAnimal {
@@ -106,6 +108,32 @@ public:
 class Stag_Controller_Snow final : public WaypointAnimal {
 public:
     Stag_Controller_Snow() : WaypointAnimal(kStagSnow) {}
+};
+
+class StagController_Walking final : public WaypointAnimal {
+public:
+    StagController_Walking() : WaypointAnimal(kStagWalking) {}
+};
+
+// Its first waypoint is `target1`, the loop's turn; it starts on the leg to `target2`.
+class StagHeadShoot_Controller final : public WaypointAnimal {
+public:
+    StagHeadShoot_Controller() : WaypointAnimal(kStagHeadShoot) {}
+};
+
+class BoarController_Walk final : public WaypointAnimal {
+public:
+    BoarController_Walk() : WaypointAnimal(kBoarWalk) {}
+};
+
+class Wolf_Controller_New final : public WaypointAnimal {
+public:
+    Wolf_Controller_New() : WaypointAnimal(kWolfNew) {}
+};
+
+class Rabbit_ControllerNew final : public WaypointAnimal {
+public:
+    Rabbit_ControllerNew() : WaypointAnimal(kRabbitNew) {}
 };
 
 }  // namespace rl

@@ -1,156 +1,175 @@
 #pragma once
-// What sets the five waypoint animals apart: one row of data each, read by the one implementation
-// in waypoint_animal.cpp.
+// What sets the waypoint animals apart: one row of data each, read by the one implementation in
+// waypoint_animal.cpp. The predators and stags react to the hunter's shots; the walkers keep to
+// their loop until a bullet kills them.
 #include <array>
 
 namespace rl {
 
-enum class AlertReaction { Attack, Flight };
+enum class AlertReaction { Attack, Flight, None };
 enum class KillRule { NameMatch, Zone };
 // What keeps the patrol from running in a frame.
 enum class PatrolStop { Bulletfire, BulletfireOrRunmode, RunmodeOnly };
 
 struct WaypointMember {
     const char* className;
-    AlertReaction reaction;
-    bool usesRunmode;  // the alert ends in runmode rather than attackmode
-    float alertRange;  // 0: any distance, repeated every frame until the mode; else once, only nearer
-    const char* alertClip;
-    float alertDelay;           // seconds from the first alert frame to the attack or flight
-    int attackPoints;           // attack points before the player (attack), or run points (flight)
-    bool legsMoveAtRadius;      // the attack legs also move at d exactly 3 (lion)
-    bool lastLegMovesAtRadius;  // the leg to the last run point also moves at d exactly 3 (stag)
-    float biteRadius;           // nearer than this the predator bites; < 0: the lion's attackdistance
-    float playerLegRadius;      // radius of the leg to the player
-    const char* biteClip;
-    float drain;       // health per bite frame
-    bool facesPlayer;  // turns to look straight at the player while it bites
-    const char* deathClip;
-    KillRule kill;
-    const char* headLabel;
-    const char* bodyLabel;
-    bool shapeOffAtDeath;
-    PatrolStop patrolStop;
-    std::array<const char*, 5> arrivalClips;  // start, t2, t3, t4, back
+    AlertReaction reaction = AlertReaction::None;
+    bool usesRunmode = false;  // the alert ends in runmode rather than attackmode
+    float alertRange = 0;  // 0: any distance, asked for every frame until the mode; else once, only nearer
+    const char* alertClip = "";
+    float alertDelay = 0;               // seconds from the first alert frame to the attack or flight
+    int attackPoints = 0;               // attack points before the player (attack), or run points (flight)
+    bool legsMoveAtRadius = false;      // the attack legs also move at d exactly 3 (lion)
+    bool lastLegMovesAtRadius = false;  // the leg to the last run point also moves at d exactly 3 (stag)
+    float biteRadius = 0;               // nearer than this the predator bites; < 0: the lion's attackdistance
+    float playerLegRadius = 3;          // radius of the leg to the player
+    const char* biteClip = "";
+    float drain = 0;           // health per bite frame, at 60 frames per second
+    bool facesPlayer = false;  // turns to look straight at the player while it bites
+    const char* deathClip = "death";
+    KillRule kill = KillRule::NameMatch;
+    const char* headLabel = "";
+    const char* bodyLabel = "";
+    bool shapeOffAtDeath = true;
+    PatrolStop patrolStop = PatrolStop::Bulletfire;
+    const char* patrolClip = "walk";
+    std::array<const char*, 5> arrivalClips;  // start, t2, t3, t4, back (null: none)
     std::array<float, 5> waits;
+    bool firstLeg = true;          // walks to its first waypoint before the loop (else starts on leg 1)
+    bool modelIsSelf = false;      // the model is the controller's own object, set on start
+    bool resetsTimeScale = false;  // its start sets the time scale back to 1
 };
 
-inline constexpr WaypointMember kLion{"LionController",
-                                      AlertReaction::Attack,
-                                      false,
-                                      0,
-                                      "idle",
-                                      2,
-                                      2,
-                                      true,
-                                      false,
-                                      -1,
-                                      3,
-                                      "clawsAttackCombo",
-                                      1,
-                                      true,
-                                      "death",
-                                      KillRule::NameMatch,
-                                      "",
-                                      "",
-                                      true,
-                                      PatrolStop::Bulletfire,
-                                      {"idle", "idle", "idle", "idle", "idle"},
-                                      {3, 2.8f, 3, 2.8f, 2}};
+// ---- predators and stags ----
 
-inline constexpr WaypointMember kWolf{"Wolf_Controller",
-                                      AlertReaction::Attack,
-                                      false,
-                                      0,
-                                      "idleLookAround",
-                                      3,
-                                      5,
-                                      false,
-                                      false,
-                                      4,
-                                      4,
-                                      "standBite",
-                                      1,
-                                      false,
-                                      "death",
-                                      KillRule::NameMatch,
-                                      "",
-                                      "",
-                                      true,
-                                      PatrolStop::Bulletfire,
-                                      {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"},
-                                      {3, 2.8f, 3, 2.8f, 2}};
+inline constexpr WaypointMember kLion{
+    .className = "LionController",
+    .reaction = AlertReaction::Attack,
+    .alertClip = "idle",
+    .alertDelay = 2,
+    .attackPoints = 2,
+    .legsMoveAtRadius = true,
+    .biteRadius = -1,
+    .biteClip = "clawsAttackCombo",
+    .drain = 1,
+    .facesPlayer = true,
+    .arrivalClips = {"idle", "idle", "idle", "idle", "idle"},
+    .waits = {3, 2.8f, 3, 2.8f, 2},
+};
 
-inline constexpr WaypointMember kBearSnow{"Bear_Controller_Snow",
-                                          AlertReaction::Attack,
-                                          true,
-                                          50,
-                                          "idle4Legs",
-                                          2,
-                                          0,
-                                          false,
-                                          false,
-                                          3,
-                                          3,
-                                          "2LegsBiteAttack",
-                                          0.8f,
-                                          false,
-                                          "4LegsDeath",
-                                          KillRule::NameMatch,
-                                          "",
-                                          "",
-                                          true,
-                                          PatrolStop::BulletfireOrRunmode,
-                                          {"idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs"},
-                                          {2, 2.5f, 2, 2.5f, 2}};
+inline constexpr WaypointMember kWolf{
+    .className = "Wolf_Controller",
+    .reaction = AlertReaction::Attack,
+    .alertClip = "idleLookAround",
+    .alertDelay = 3,
+    .attackPoints = 5,
+    .biteRadius = 4,
+    .playerLegRadius = 4,
+    .biteClip = "standBite",
+    .drain = 1,
+    .arrivalClips = {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"},
+    .waits = {3, 2.8f, 3, 2.8f, 2},
+};
 
-inline constexpr WaypointMember kStag{"Stag_Controller",
-                                      AlertReaction::Flight,
-                                      true,
-                                      0,
-                                      "idle2",
-                                      3,
-                                      3,
-                                      false,
-                                      true,
-                                      0,
-                                      3,
-                                      "",
-                                      0,
-                                      false,
-                                      "death",
-                                      KillRule::Zone,
-                                      "Head Shoot\n$50",
-                                      "Body Shoot\n$25",
-                                      false,
-                                      PatrolStop::Bulletfire,
-                                      {"idle1", "idle2", "idle1", "idle2", "idle1"},
-                                      {3, 2.8f, 3, 2.8f, 2}};
+inline constexpr WaypointMember kBearSnow{
+    .className = "Bear_Controller_Snow",
+    .reaction = AlertReaction::Attack,
+    .usesRunmode = true,
+    .alertRange = 50,
+    .alertClip = "idle4Legs",
+    .alertDelay = 2,
+    .biteRadius = 3,
+    .biteClip = "2LegsBiteAttack",
+    .drain = 0.8f,
+    .deathClip = "4LegsDeath",
+    .patrolStop = PatrolStop::BulletfireOrRunmode,
+    .arrivalClips = {"idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs"},
+    .waits = {2, 2.5f, 2, 2.5f, 2},
+};
 
-inline constexpr WaypointMember kStagSnow{"Stag_Controller_Snow",
-                                          AlertReaction::Flight,
-                                          true,
-                                          25,
-                                          "idle2",
-                                          4,
-                                          3,
-                                          false,
-                                          false,
-                                          0,
-                                          3,
-                                          "",
-                                          0,
-                                          false,
-                                          "death",
-                                          KillRule::Zone,
-                                          "Head Shoot \n$50",
-                                          "Body Shoot \n$25",
-                                          false,
-                                          PatrolStop::RunmodeOnly,
-                                          {"idle1", "idle2", "idle1", "idle2", "idle1"},
-                                          {4, 3.8f, 4, 3.8f, 3}};
+inline constexpr WaypointMember kStag{
+    .className = "Stag_Controller",
+    .reaction = AlertReaction::Flight,
+    .usesRunmode = true,
+    .alertClip = "idle2",
+    .alertDelay = 3,
+    .attackPoints = 3,
+    .lastLegMovesAtRadius = true,
+    .kill = KillRule::Zone,
+    .headLabel = "Head Shoot\n$50",
+    .bodyLabel = "Body Shoot\n$25",
+    .shapeOffAtDeath = false,
+    .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
+    .waits = {3, 2.8f, 3, 2.8f, 2},
+};
+
+inline constexpr WaypointMember kStagSnow{
+    .className = "Stag_Controller_Snow",
+    .reaction = AlertReaction::Flight,
+    .usesRunmode = true,
+    .alertRange = 25,
+    .alertClip = "idle2",
+    .alertDelay = 4,
+    .attackPoints = 3,
+    .kill = KillRule::Zone,
+    .headLabel = "Head Shoot \n$50",
+    .bodyLabel = "Body Shoot \n$25",
+    .shapeOffAtDeath = false,
+    .patrolStop = PatrolStop::RunmodeOnly,
+    .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
+    .waits = {4, 3.8f, 4, 3.8f, 3},
+};
+
+// ---- walkers: they take no notice of shots ----
+
+inline constexpr WaypointMember kStagWalking{
+    .className = "StagController_Walking",
+    .kill = KillRule::Zone,
+    .headLabel = "Head Shoot\n$50",
+    .bodyLabel = "Body Shoot\n$25",
+    .shapeOffAtDeath = false,
+    .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
+    .waits = {3, 2.8f, 3, 2.8f, 2},
+};
+
+// Starts on the leg to its second waypoint; its first waypoint is only the loop's turn.
+inline constexpr WaypointMember kStagHeadShoot{
+    .className = "StagHeadShoot_Controller",
+    .kill = KillRule::Zone,
+    .headLabel = "Head Shoot \n$50",
+    .bodyLabel = "Body Shoot \n$25",
+    .shapeOffAtDeath = false,
+    .arrivalClips = {nullptr, "idle2", "idle1", "idle2", "idle1"},
+    .waits = {0, 3.8f, 4, 3.8f, 3},
+    .firstLeg = false,
+    .modelIsSelf = true,
+    .resetsTimeScale = true,
+};
+
+inline constexpr WaypointMember kBoarWalk{
+    .className = "BoarController_Walk",
+    .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
+    .waits = {3, 2.8f, 3, 2.8f, 2},
+    .modelIsSelf = true,
+};
+
+inline constexpr WaypointMember kWolfNew{
+    .className = "Wolf_Controller_New",
+    .arrivalClips = {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"},
+    .waits = {3, 2.8f, 3, 2.8f, 2},
+};
+
+// Its patrol clip is the run, played at walking speed.
+inline constexpr WaypointMember kRabbitNew{
+    .className = "Rabbit_ControllerNew",
+    .patrolClip = "run",
+    .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
+    .waits = {2, 2, 2, 2.8f, 2},
+};
 
 inline constexpr std::array<const WaypointMember*, 5> kWaypointMembers = {&kLion, &kWolf, &kBearSnow, &kStag,
                                                                           &kStagSnow};
+inline constexpr std::array<const WaypointMember*, 5> kWalkerMembers = {&kStagWalking, &kStagHeadShoot,
+                                                                        &kBoarWalk, &kWolfNew, &kRabbitNew};
 
 }  // namespace rl

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "animals/waypoint_animal.h"
+#include "animals/animal_core.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
@@ -19,9 +19,9 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -54,13 +54,13 @@ Rect CanvasToWindow(Rect r, Vec3 scale) {
 // The animal a hit zone belongs to: the nearest ancestor with a controller, else the zone's root.
 GameObject& AnimalOf(GameObject& zone) {
     for (Transform* t = &zone.transform(); t; t = t->parent())
-        if (t->gameObject().GetComponent<WaypointAnimal>()) return t->gameObject();
+        if (t->gameObject().GetComponent<AnimalBehaviour>()) return t->gameObject();
     return zone.transform().root().gameObject();
 }
 
 bool Living(GameObject& animal, const Collider& zone) {
     if (!animal.activeInHierarchy() || animal.CompareTag("deadbody")) return false;
-    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return !c->death;
+    if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return !c->death();
     return zone.isActiveAndEnabled();
 }
 
@@ -75,19 +75,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // What an animal is, as its controller class or, without one, its object name says it.
 std::string_view KindName(const GameObject& animal) {
-    if (const WaypointAnimal* c = animal.GetComponent<WaypointAnimal>()) return c->member().className;
+    if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return c->className();
     return animal.name;
-}
-
-// The animal word of a selection flag: "Staglevel1" and "Stag_Snow_Level2" are stag levels,
-// "Bear_NightLevel1" a bear level.
-std::string KindOfFlag(std::string_view key) {
-    if (auto f = FindFamilyFlag(key)) return std::string(f->family->title);
-    size_t n = 0;
-    while (n < key.size() && std::isalpha(static_cast<unsigned char>(key[n])) &&
-           !StartsWithNoCase(key.substr(n), "level"))
-        ++n;
-    return std::string(key.substr(0, n));
 }
 
 }  // namespace
@@ -95,13 +84,10 @@ std::string KindOfFlag(std::string_view key) {
 Autoplay::Autoplay(Runtime&) {}
 
 std::string Autoplay::MissionKind(std::string_view scene) {
-    // The family flags first: a key shared with a career level names the same animal anyway.
-    for (std::string_view key : FamilyFlagGroup(scene))
-        if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
-    for (const FlagGroup& g : kCareerFlagGroups)
-        if (g.scene == scene)
-            for (std::string_view key : g.flags)
-                if (PlayerPrefs::GetInt(key) == 1) return KindOfFlag(key);
+    // The family levels first: a key shared with a career level names that level's animal on this map.
+    for (Task task : {Task::Family, Task::Career})
+        for (const LevelRecord* level : LevelsOn(scene, task))
+            if (PlayerPrefs::GetInt(level->flag) == 1) return std::string(level->quarry);
     return {};
 }
 

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "menus/level_catalogue.h"
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/level_table.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/selection_flags.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -43,7 +42,7 @@ void AnimalLevelSelection::OnGUI() {
     Gui::Label({274, 200, 476, 67}, "Select Level", titlestyle);
     Gui::Label({864, 140, 158, 36}, std::to_string(PlayerPrefs::GetInt(keys::Earnings)), coinstyle);
 
-    for (int level = 1; level <= menus::kLevelsPerAnimal; ++level) {
+    for (int level = 1; level <= kLevelsPerFamily; ++level) {
         const Rect r = LevelRect(level);
         if (!Unlocked(level)) {
             Gui::Button(r, "", lockedstyle);  // a locked level does nothing
@@ -63,17 +62,16 @@ void AnimalLevelSelection::OnGUI() {
 }
 
 void AnimalLevelSelection::StartLevel(int level) {
-    const AnimalFamily& family = kAnimalFamilies[static_cast<size_t>(animal_)];
-    const menus::LevelEntry& entry =
-        menus::LevelCatalogue()[static_cast<size_t>(animal_)][static_cast<size_t>(level - 1)];
-    for (int i = 1; i <= menus::kLevelsPerAnimal; ++i)
-        PlayerPrefs::SetInt(family.flags[static_cast<size_t>(i - 1)], i == level ? 1 : 0);
+    const Animal family = static_cast<Animal>(animal_);
+    const LevelRecord& entry = FamilyLevel(family, level);
+    for (int i = 1; i <= kLevelsPerFamily; ++i)
+        PlayerPrefs::SetInt(FamilyLevel(family, i).flag, i == level ? 1 : 0);
     for (std::string_view key : entry.alsoZero) PlayerPrefs::SetInt(key, 0);
     DragonCounter::totalanimals = entry.kills;
     GUI_Controller::time_Limit = entry.time;
     GUI_Controller::hint = std::string(entry.hint);
     menus::ShowBusySpinner(false);
-    World().LoadScene(family.mapScenes[static_cast<size_t>(level - 1)]);
+    World().LoadScene(entry.scene);
 }
 
 Routine AnimalLevelSelection::waitformenusound() {

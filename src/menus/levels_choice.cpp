@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/prefs.h"
+#include "state/level_table.h"
 #include "state/pref_keys.h"
-#include "state/selection_flags.h"
 
 namespace rl {
 
@@ -17,8 +17,7 @@ void LevelsChoice::OnEnable() {
         for (int i = 0; i < 6; ++i)
             if (GameObject* screen = screens[static_cast<size_t>(i)]) screen->SetActive(i == selected);
     }
-    for (const AnimalFamily& family : kAnimalFamilies)
-        for (std::string_view flag : family.flags) PlayerPrefs::SetInt(flag, 0);
+    for (const LevelRecord& level : FamilyLevels()) PlayerPrefs::SetInt(level.flag, 0);
 }
 
 }  // namespace rl

@@ -82,7 +82,7 @@ TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsWhileTheHuntRuns) {
 
 TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
     Choose(keys::Staglevel1, 2, 23, "Hunt Two Stag's by sniper gun.");
-    Animals().front()->death = true;
+    Animals().front()->EnterState(AnimalState::Dead);
     const std::string json = AnimalDumpJson(rt);
     for (const char* part :
          {"\"class\": \"Stag_Controller_Snow\", \"name\": \"Stag1\", \"position\": [",

@@ -16,7 +16,7 @@
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/selection_flags.h"
+#include "state/level_table.h"
 
 namespace rl::test {
 

@@ -1,6 +1,9 @@
 // The five waypoint animals, each case run for every member of the family table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/collider.h"
 #include "platform/physics.h"
 #include "platform/screen_elements.h"
@@ -64,15 +67,17 @@ TEST_P(EveryMember, TheShotAlertsAfterTheMembersDelay) {
     const size_t pending = rt.pendingRoutines();
     FPSInputController::firestatus = true;
     Step(3);
-    EXPECT_TRUE(a.bulletfire);
+    EXPECT_TRUE(a.bulletfire());
     EXPECT_TRUE(Playing(a, m().alertClip) || m().patrolStop == PatrolStop::RunmodeOnly);
-    // Every frame until the mode, or once for the snow members.
-    EXPECT_EQ(rt.pendingRoutines() - pending, m().alertRange > 0 ? 1u : 3u);
+    // One alert timer, started at the first alert frame and not again; no routine is left pending.
+    EXPECT_EQ(a.state(), AnimalState::Alerted);
+    EXPECT_NEAR(a.stateTimer().remaining(), m().alertDelay - 2 * kFrame, 1e-3f);
+    EXPECT_EQ(rt.pendingRoutines(), pending);
     Run(m().alertDelay - 4 * kFrame);
     EXPECT_FALSE(a.modeOn());
     Run(3 * kFrame);
     EXPECT_TRUE(a.modeOn());
-    EXPECT_EQ(a.member().usesRunmode ? a.runmode : a.attackmode, true);
+    EXPECT_EQ(a.member().usesRunmode ? a.runmode() : a.attackmode(), true);
 }
 
 TEST_P(EveryMember, GameOverFreezesAllButTheGround) {
@@ -85,8 +90,8 @@ TEST_P(EveryMember, GameOverFreezesAllButTheGround) {
     if (a.headhit) a.headhit->headshoot = true, a.headhit->headname = a.transformname;
     Run(1);
     EXPECT_EQ(At(a), Vec3(10, kGroundHeight, 0));
-    EXPECT_FALSE(a.bulletfire);
-    EXPECT_FALSE(a.death);
+    EXPECT_FALSE(a.bulletfire());
+    EXPECT_FALSE(a.death());
     EXPECT_EQ(DragonCounter::allKills(), 0);
     EXPECT_TRUE(Playing(a, m().arrivalClips[0]));
 }
@@ -96,8 +101,7 @@ TEST_P(EveryMember, AlarmRunEndsWhereTheMemberSays) {
     a.runSpeed = 20;
     player->transform().SetPosition({260, kGroundHeight, 0});
     if (Attacker()) a.attackdistance = 5;
-    (a.member().usesRunmode ? a.runmode : a.attackmode) = true;
-    a.bulletfire = true;
+    a.EnterState(Attacker() ? AnimalState::Attacking : AnimalState::Fleeing);
     Run(30);
     if (Attacker()) {
         EXPECT_EQ(a.attacknumber, static_cast<float>(m().attackPoints + 1));
@@ -110,6 +114,36 @@ TEST_P(EveryMember, AlarmRunEndsWhereTheMemberSays) {
         EXPECT_TRUE(Playing(a, "idle2"));
         EXPECT_EQ(PlayerHealth::playerhealth, 100.f);
     }
+}
+
+// Uneven frames (alternating 1/30 and 1/144 s) must neither pile up waits nor send a route backwards:
+// each animal walks its loop in order and leaves no routine behind.
+TEST_P(EveryMember, PatrolsAtUnevenFrameTimesKeepOrderAndLeaveNoRoutinesBehind) {
+    std::vector<WaypointAnimal*> pack;
+    for (int i = 0; i < 6; ++i) {
+        WaypointAnimal& a = Place(GetParam(), "Animal" + std::to_string(i + 1), {0, kGroundHeight, 0});
+        a.moveSpeed = 8;  // legs shorter than the waits, where stale waits used to overtake the walk
+        pack.push_back(&a);
+    }
+    const size_t before = rt.pendingRoutines();
+    std::vector<float> last(pack.size(), 0);
+    std::vector<int> legsDone(pack.size(), 0);
+    size_t most = 0;
+    for (int frame = 0; frame < 9000; ++frame) {
+        rt.Step(frame % 2 ? 1.f / 144 : 1.f / 30);
+        most = std::max(most, rt.pendingRoutines());
+        for (size_t i = 0; i < pack.size(); ++i) {
+            const float n = pack[i]->number;
+            if (n == last[i]) continue;
+            const float expected = last[i] == 4 ? 1.f : last[i] + 1;
+            ASSERT_EQ(n, expected) << pack[i]->transformname << " left leg " << last[i] << " at frame "
+                                   << frame;
+            last[i] = n;
+            ++legsDone[i];
+        }
+    }
+    EXPECT_EQ(most, before);
+    for (int done : legsDone) EXPECT_GE(done, 8) << "each animal walks its loop twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, EveryMember, kAllMembers, MemberName);
@@ -132,8 +166,7 @@ TEST_P(AtTheHunter, DrainIsPerFrameAndStopsAtZero) {
     Step();
     a.attackdistance = 5;  // the lion's: it claws nearer than this
     a.attacknumber = static_cast<float>(c.animal.member->attackPoints + 1);
-    (a.member().usesRunmode ? a.runmode : a.attackmode) = true;
-    a.bulletfire = true;
+    a.EnterState(AnimalState::Attacking);
     a.myTransform->transform().SetPosition({0, kGroundHeight, 0});
     if (c.still > 0) {
         player->transform().SetPosition({c.still, kGroundHeight, 0});
@@ -143,7 +176,8 @@ TEST_P(AtTheHunter, DrainIsPerFrameAndStopsAtZero) {
     }
     player->transform().SetPosition({c.bites, kGroundHeight, 0});
     Step(10);
-    EXPECT_NEAR(PlayerHealth::playerhealth, 100 - 10 * c.drain, 1e-3f);
+    // Per frame at 60 frames per second, scaled by the frame time.
+    EXPECT_NEAR(PlayerHealth::playerhealth, 100 - 10 * c.drain * kFrame * 60, 1e-3f);
     EXPECT_TRUE(Playing(a, c.clip));
     PlayerHealth::playerhealth = 0.5f;
     Step(5);
@@ -162,7 +196,7 @@ TEST_F(WaypointWorld, ALionWithNoClawDistanceRunsInButNeverClaws) {
     WaypointAnimal& a = Place({&kLion, content::AnimalKind::Lion});
     Step();
     a.attacknumber = 3;
-    a.attackmode = a.bulletfire = true;
+    a.EnterState(AnimalState::Attacking);
     player->transform().SetPosition({0, kGroundHeight, 1});
     Run(2);
     EXPECT_EQ(PlayerHealth::playerhealth, 100.f);
@@ -183,10 +217,10 @@ TEST_F(WaypointWorld, SnowMembersAlertOnlyWithinTheirRange) {
         FPSInputController::firestatus = true;
         player->transform().SetPosition({0, kGroundHeight, -c.range});
         Step(3);
-        EXPECT_FALSE(a.bulletfire);
+        EXPECT_FALSE(a.bulletfire());
         player->transform().SetPosition({0, kGroundHeight, -(c.range - 0.1f)});
         Step();
-        EXPECT_TRUE(a.bulletfire);
+        EXPECT_TRUE(a.bulletfire());
         a.myTransform->SetActive(false);
     }
 }
@@ -204,13 +238,13 @@ TEST_P(NameMatch, EveryAnimalOfTheHitNameDiesOnceAndCannotBeHitAgain) {
     Hit_Body::name = "Twin";
     Step(3);
     for (WaypointAnimal* dead : {&a, &b}) {
-        EXPECT_TRUE(dead->death);
+        EXPECT_TRUE(dead->death());
         EXPECT_EQ(dead->gameObject().tag, "deadbody");
         EXPECT_TRUE(Playing(*dead, GetParam().member->deathClip));
         for (Collider* col : dead->myTransform->GetComponentsInChildren<Collider>(true))
             EXPECT_FALSE(col->enabled());
     }
-    EXPECT_FALSE(other.death);
+    EXPECT_FALSE(other.death());
     EXPECT_EQ(DragonCounter::killedanimals, 2);
     // The body shape is off: a shot through the dead animal's middle finds nothing of it.
     const Vec3 middle = At(a) + Vec3(0, content::AimHeight(GetParam().kind), 0);
@@ -243,7 +277,7 @@ TEST_P(ZoneKill, CreditsItsZoneAndShowsTheLabel) {
     else
         a.bodyhit->bodyshoot = true, a.bodyhit->bodyname = "Stag1";
     Step(3);
-    EXPECT_TRUE(a.death);
+    EXPECT_TRUE(a.death());
     EXPECT_EQ(DragonCounter::headshoots, c.head ? 1 : 0);
     EXPECT_EQ(DragonCounter::bodyshoots, c.head ? 0 : 1);
     EXPECT_EQ(DragonCounter::killedanimals, 0);
@@ -279,7 +313,7 @@ TEST_F(WaypointWorld, AHeadHitOnAnotherNameLeavesTheStagUncreditable) {
     a.bodyhit->bodyshoot = true;
     a.bodyhit->bodyname = "Stag1";
     Step(3);
-    EXPECT_FALSE(a.death);
+    EXPECT_FALSE(a.death());
     EXPECT_EQ(DragonCounter::allKills(), 0);
 }
 
@@ -290,10 +324,10 @@ TEST_F(WaypointWorld, TheNameIsReadOnceOnStart) {
     FPSInputController::firestatus = true;
     Hit_Body::name = "Renamed";
     Step(2);
-    EXPECT_FALSE(a.death);
+    EXPECT_FALSE(a.death());
     Hit_Body::name = "Wolf1";
     Step();
-    EXPECT_TRUE(a.death);
+    EXPECT_TRUE(a.death());
 }
 
 }  // namespace

@@ -135,9 +135,9 @@ TEST_F(AutoplayTest, WinsFromTheStartPanelShootingOnlyTheMissionsKind) {
     PlayerPrefs::SetInt(keys::Wolflevel3, 1);
     Enter(scenes::Level1, 2, 60);
     ASSERT_TRUE(Play(60)) << "kills " << DragonCounter::killedanimals;
-    EXPECT_TRUE(animal("Wolf1").death);
-    EXPECT_TRUE(animal("Wolf2").death);
-    EXPECT_FALSE(animal("Stag1").death) << "the wrong kind was left alone";
+    EXPECT_TRUE(animal("Wolf1").death());
+    EXPECT_TRUE(animal("Wolf2").death());
+    EXPECT_FALSE(animal("Stag1").death()) << "the wrong kind was left alone";
     EXPECT_GT(GUI_Controller::time_Limit - rt.FindObjectOfType<GUI_Controller>()->timeCount, 0);
 }
 
@@ -162,7 +162,7 @@ TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
         if (b && b != lastBullet) ++shots;
         lastBullet = b;
         GameObject* s = rt.Find("Stag1");
-        if (!s || animal("Stag1").death) return;
+        if (!s || animal("Stag1").death()) return;
         before = at;
         at = s->transform().position();
         moving = glm::length(at - before) > 0.05f;
@@ -197,7 +197,7 @@ TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffThe
             lookOnFire |= t.phase == TouchPhase::Moved && fire.HitTest(t.position);
     }));
     EXPECT_TRUE(removed);
-    EXPECT_TRUE(animal("Wolf2").death);
+    EXPECT_TRUE(animal("Wolf2").death());
     EXPECT_FALSE(lookOnFire);
 }
 

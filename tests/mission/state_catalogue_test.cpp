@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "state/selection_flags.h"
+#include "state/level_table.h"
+#include "state/scene_catalogue.h"
 
 namespace rl {
 namespace {
@@ -23,22 +24,21 @@ TEST(SceneCatalogue, MapScenesSitAtBuildIndicesOneToEight) {
 TEST(SelectionFlags, EveryFamilyLevelIsInTheGroupOfItsMapScene) {
     std::set<std::string_view> seen;
     for (const AnimalFamily& f : kAnimalFamilies) {
-        for (int level = 1; level <= 8; ++level) {
-            std::string_view flag = f.flags[static_cast<size_t>(level - 1)];
-            auto group = FamilyFlagGroup(f.mapScenes[static_cast<size_t>(level - 1)]);
-            EXPECT_NE(std::find(group.begin(), group.end(), flag), group.end()) << flag;
-            auto found = FindFamilyFlag(flag);
-            ASSERT_TRUE(found);
-            EXPECT_EQ(found->family, &f);
-            EXPECT_EQ(found->level, level);
-            EXPECT_TRUE(seen.insert(flag).second) << "flag used twice: " << flag;
+        for (int level = 1; level <= kLevelsPerFamily; ++level) {
+            const LevelRecord& l = FamilyLevel(f.animal, level);
+            auto group = FamilyFlagGroup(l.scene);
+            EXPECT_NE(std::find(group.begin(), group.end(), l.flag), group.end()) << l.flag;
+            EXPECT_EQ(FamilyLevelOf(l.flag), &l);
+            EXPECT_EQ(LevelOf(l.flag, l.scene), &l);
+            EXPECT_TRUE(seen.insert(l.flag).second) << "flag used twice: " << l.flag;
         }
     }
+    EXPECT_EQ(FamilyLevels().size(), seen.size());
     size_t grouped = 0;
-    for (const FlagGroup& g : kFamilyFlagGroups) grouped += g.flags.size();
+    for (std::string_view scene : scenes::kMapScenes) grouped += FamilyFlagGroup(scene).size();
     EXPECT_EQ(grouped, seen.size());  // the groups hold the 48 family flags and nothing else
     EXPECT_TRUE(FamilyFlagGroup(scenes::Level8).empty());
-    EXPECT_FALSE(FindFamilyFlag(keys::Ducklevel1Night));
+    EXPECT_FALSE(FamilyLevelOf(keys::Ducklevel1Night));
     EXPECT_NE(keys::DuckLevel1, keys::Ducklevel1);
 }
 

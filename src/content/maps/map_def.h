@@ -1,0 +1,191 @@
+#pragma once
+// A map scene as data: the land, its looks, its scenery, the hunter's stands and every animal slot any
+// of its levels wakes. One builder (build_map.h) turns a definition into the scene; a map's own file
+// only fills the struct. Positions are on the ground plane (x, z); heights of animals and route points
+// are above the ground there.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/animals/animal_models.h"
+#include "content/rifles/projectiles.h"
+#include "levels/map_look.h"
+#include "platform/math.h"
+#include "platform/mesh.h"
+#include "platform/render.h"
+#include "state/level_table.h"
+
+namespace rl::content {
+
+// ---- the land ----
+
+struct NoiseDef {
+    float scale = 0.01f;  // of the ground position
+    Vec2 offset{0};
+    int octaves = 3;
+    int seed = 1;
+    float amplitude = 1;
+};
+
+// Ground raised by `height`, fading in between `from` and `to`: along a direction (a ridge on one
+// side of a line) or by distance from a point (high ground all round). The rise is scaled by
+// `steady + withNoise * n`, n the broad noise at that point, so its crest is uneven.
+struct RiseDef {
+    enum class Shape { Along, Around } shape = Shape::Along;
+    Vec2 axis{0, 1};  // Along: the direction measured; Around: the centre
+    float from = 0, to = 1;
+    float height = 0;
+    float steady = 1, withNoise = 0;
+};
+
+struct TerrainDef;
+using HeightGenerator = float (*)(const TerrainDef& terrain, Vec2 p);
+// base + broad noise + fine noise, then the rises in order, then each water's basin.
+float RollingHeights(const TerrainDef& terrain, Vec2 p);
+
+struct TerrainDef {
+    float size = 900;      // side of the square field
+    int resolution = 193;  // height samples per side
+    Vec2 centre{0};
+    HeightGenerator generator = RollingHeights;
+    float base = 0;
+    NoiseDef broad, fine;
+    std::vector<RiseDef> rises;
+    std::vector<TerrainBand> bands;  // colours by height
+    Color steepColor{0.45f, 0.45f, 0.48f, 1};
+    float steepSlope = 40;         // degrees
+    Ground ground = Ground::Dust;  // what a bullet kicks up
+    std::string_view impactSound = "impact_dirt";
+};
+
+// A lake or a frozen pond: the ground dips to just under its surface within the shore.
+struct WaterDef {
+    std::string name = "Lake";
+    Vec2 centre{0};
+    float radius = 40;
+    float surface = 1;                 // height of the water or ice
+    float bedBelow = 0.4f;             // the flattened bed lies this far under the surface
+    float shoreOut = 22, shoreIn = 4;  // the basin blends from radius + out to radius - in
+    float rim = 6;                     // the drawn surface reaches this far past the radius
+    Color color{0.4f, 0.55f, 0.7f, 1};
+};
+
+// ---- where the hunter stands ----
+
+struct StandDef {
+    std::string name;  // the camera point's object name, as levels name it
+    Vec2 at{0};
+    float yaw = 0;
+};
+
+// Scenery keeps clear of every stand: a box from `back` behind to `front` ahead (along z) and `side`
+// to each side (along x) of each stand, and of the water by `water` past its radius.
+struct ClearingDef {
+    float side = 0, back = 0, front = 0;
+    float water = 0;
+};
+
+// Where a level's animals may be seen more thinly: within `area` a layer keeps only its densest part.
+struct ThinZoneDef {
+    Vec2 min{0}, max{0};
+    float threshold = 1;
+};
+
+// ---- scenery ----
+
+// Which look a scenery group belongs to: both, or only the day or the night one (the setup script
+// switches it with the look).
+enum class ShownIn { Both, Day, Night };
+
+using MeshMaker = MeshPtr (*)(float height, bool far);
+
+// Trees or bushes scattered in belts where a noise runs high, clear of the stands and the water.
+struct VegetationDef {
+    std::string name = "Trees";
+    MeshMaker mesh = nullptr;  // near and far shapes
+    float height = 10;
+    float farDistance = 100;
+    int seed = 1;
+    int tries = 5000;
+    int count = 500;            // at most
+    Vec2 centre{0}, size{700};  // the scattering square
+    NoiseDef belt;
+    float beltThreshold = 0.5f;
+    std::vector<ThinZoneDef> thin;
+    float maxGroundHeight = 1e9f;  // none above this
+    float sink = 0.4f;             // into the ground
+    float minScale = 0.7f, scaleRange = 0.7f;
+    ClearingDef clearing;
+    ShownIn shownIn = ShownIn::Both;
+};
+
+// Boulders a bullet strikes: a stone lump with an optional cap (snow) on top.
+struct RockDef {
+    std::string name = "Rock";  // each is "Rock1", "Rock2", ...
+    int seed = 1;
+    int count = 30;
+    Vec2 centre{0}, size{400};
+    float minSize = 1.2f, sizeRange = 5;  // size = min + u * u * range
+    Color stone{0.38f, 0.39f, 0.42f, 1};
+    Color cap{0.92f, 0.94f, 0.96f, 1};
+    bool capped = false;
+    float colliderRadius = 0.9f;
+    std::string_view impactSound = "impact_rock";
+    ClearingDef clearing;
+};
+
+// ---- animals ----
+
+// Where an animal goes: its patrol waypoints, then its attack or run points (in the order taken), or
+// the tagged points a wanderer roams between. Heights are above the ground.
+struct RouteDef {
+    std::vector<Vec3> waypoints;
+    std::vector<Vec3> points;
+    std::string targetTag;
+    std::vector<Vec3> targets;
+};
+
+struct PaceDef {
+    float moveSpeed = 3, runSpeed = 3, rotationSpeed = 3;
+    float attackdistance = 0;
+};
+
+// One animal slot: the object a level wakes by name, the controller class that drives it (a row of
+// the spawn table), the model it wears, and where it starts and goes.
+struct SlotDef {
+    std::string name;
+    std::string_view controller;
+    AnimalKind model = AnimalKind::Stag;
+    Vec3 at{0};
+    float yaw = 0;
+    RouteDef route;
+    PaceDef pace;
+};
+
+// ---- the whole map ----
+
+struct AmbienceDef {
+    std::string name;
+    std::string_view clip;
+    float volume = 1;
+};
+
+struct MapDef {
+    std::string_view scene;
+    std::string_view setupScript;  // the class name of its setup member
+    TerrainDef terrain;
+    LookDef day, night;
+    Look builtLook = Look::Day;  // the look the scene has before its setup script runs
+    std::vector<WaterDef> water;
+    std::vector<VegetationDef> vegetation;
+    std::vector<RockDef> rocks;
+    std::vector<StandDef> stands;  // the first is where the hunter is built
+    std::vector<SlotDef> animals;
+    std::vector<AmbienceDef> ambience;
+};
+
+// The stand of a definition by name; null when it has none.
+const StandDef* FindStand(const MapDef& map, std::string_view name);
+const SlotDef* FindSlot(const MapDef& map, std::string_view name);
+
+}  // namespace rl::content
