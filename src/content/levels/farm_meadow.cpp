@@ -23,9 +23,7 @@ namespace rl::content::meadow {
 
 namespace {
 
-constexpr float kFieldSize = 1000;
-constexpr int kResolution = 257;
-constexpr Vec3 kOrigin{-500, 0, -420};
+constexpr Vec3 kOrigin{kFieldCentre.x - kFieldSize / 2, 0, kFieldCentre.y - kFieldSize / 2};
 // The fields lie on a grid turned a little off north, each cell one field.
 constexpr float kGridTurn = 12;
 constexpr Vec2 kFieldCell{92, 74};
@@ -78,7 +76,9 @@ Crop CropAt(Vec2 p) {
     return Crop::Plough;
 }
 
-float HeightAt(Vec2 p) {
+}  // namespace
+
+float Height(Vec2 p) {
     const float n = paint::Fbm(p * 0.0045f + Vec2(9), 4, 52);
     const float fine = paint::Fbm(p * 0.02f, 3, 6);
     float h = 4 + 9 * n + 1.5f * fine;
@@ -95,7 +95,7 @@ float HeightAt(Vec2 p) {
     return h;
 }
 
-Color GroundColor(Vec3 p, float slope) {
+Color Ground(Vec3 p, float slope) {
     const Vec2 g{p.x, p.z};
     const float n = paint::Fbm(g * 0.03f, 3, 23);
     Color c;
@@ -116,22 +116,22 @@ Color GroundColor(Vec3 p, float slope) {
     return c;
 }
 
-void Look(Runtime& rt) {
-    RenderSettings& rs = rt.Get<RenderSettings>();
-    rs.skybox = SkyMaterial::Day();
-    rs.skybox.SetColor("_SkyColor", Color::Rgb(104, 160, 226));
-    rs.skybox.SetColor("_HorizonColor", Color::Rgb(232, 236, 224));
-    rs.skybox.SetColor("_GroundColor", Color::Rgb(170, 170, 130));
-    rs.skybox.SetColor("_SunColor", Color::Rgb(255, 240, 204));
-    rs.skybox.SetFloat("_SunSize", 2.8f);
-    rs.skybox.sunDirection = math::Normalized(Vec3(0.6f, 0.38f, 0.5f));
-    rs.fog = true;
-    rs.fogMode = FogMode::Linear;
-    rs.fogColor = Color::Rgb(216, 224, 222);
-    rs.fogStartDistance = 260;
-    rs.fogEndDistance = 900;
-    Sun(rt, Vec3(-0.6f, -0.38f, -0.5f), Color::Rgb(255, 238, 200), 1.1f, Color::Rgb(132, 132, 112));
+LookDef Day() {
+    LookDef look;
+    look.sky = SkyMaterial::Day();
+    look.sky.SetColor("_SkyColor", Color::Rgb(104, 160, 226));
+    look.sky.SetColor("_HorizonColor", Color::Rgb(232, 236, 224));
+    look.sky.SetColor("_GroundColor", Color::Rgb(170, 170, 130));
+    look.sky.SetColor("_SunColor", Color::Rgb(255, 240, 204));
+    look.sky.SetFloat("_SunSize", 2.8f);
+    look.sky.sunDirection = math::Normalized(Vec3(0.6f, 0.38f, 0.5f));
+    look.fog = {.on = true, .color = Color::Rgb(216, 224, 222), .start = 260, .end = 900};
+    look.sun = {.direction = math::Normalized(Vec3(-0.6f, -0.38f, -0.5f)), .color = Color::Rgb(255, 238, 200), .intensity = 1.1f};
+    look.ambient = Color::Rgb(132, 132, 112);
+    return look;
 }
+
+namespace {
 
 bool InPasture(Vec2 p, float margin) {
     for (const Pasture& s : kPastures) {
@@ -334,42 +334,17 @@ void Farmstead(Runtime& rt, const HeightField& field) {
 
 }  // namespace
 
-std::shared_ptr<HeightField> MeadowHeights() {
-    auto field = std::make_shared<HeightField>();
-    field->resolution = kResolution;
-    field->size = kFieldSize;
-    field->origin = kOrigin;
-    field->heights.resize(static_cast<size_t>(kResolution * kResolution));
-    for (int z = 0; z < kResolution; ++z)
-        for (int x = 0; x < kResolution; ++x) {
-            const Vec2 p(kOrigin.x + static_cast<float>(x) * field->spacing(),
-                         kOrigin.z + static_cast<float>(z) * field->spacing());
-            field->heights[static_cast<size_t>(z * kResolution + x)] = HeightAt(p);
-        }
-    return field;
-}
-
-std::shared_ptr<HeightField> BuildFarmMeadow(Runtime& rt) {
-    Look(rt);
-    auto field = MeadowHeights();
-    GameObject& ground = rt.CreateObject("Terrain");
-    ground.AddComponent<Terrain>().data = field;
-    ground.AddComponent<TerrainRenderer>(field).SetGroundColorFunction(GroundColor);
-    Track(rt, *field);
-    Hedges(rt, *field);
-    Copses(rt, *field);
-    Farmstead(rt, *field);
+void BuildScenery(Runtime& rt, const HeightField& field) {
+    Track(rt, field);
+    Hedges(rt, field);
+    Copses(rt, field);
+    Farmstead(rt, field);
     // A few field stones where the plough turned them up.
     std::vector<Stone> stones;
     for (Vec2 at : {Vec2(-170, -60), Vec2(210, -120), Vec2(-240, 220), Vec2(120, 260)})
-        for (const Stone& s : Outcrop(at, 6, 4, 1.8f, static_cast<int>(at.x)))
-            stones.push_back(s);
-    PlaceStones(rt, "FieldStones", *field, stones, Color::Rgb(150, 144, 130), Color::Rgb(130, 136, 96),
+        for (const Stone& s : Outcrop(at, 6, 4, 1.8f, static_cast<int>(at.x))) stones.push_back(s);
+    PlaceStones(rt, "FieldStones", field, stones, Color::Rgb(150, 144, 130), Color::Rgb(130, 136, 96),
                 sound::kImpactGround);
-    AudioSource& wind = SoundPlayer(rt, "WindAmbience", sound::kWindAmbience, true);
-    wind.volume = 0.3f;
-    wind.playOnAwake = true;
-    return field;
 }
 
 }  // namespace rl::content::meadow

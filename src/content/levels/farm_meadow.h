@@ -4,8 +4,8 @@
 // open pastures where its animals graze. The hunter's stands and the pastures are here, so hedges
 // and trees keep clear of them.
 #include <array>
-#include <memory>
 
+#include "levels/map_look.h"
 #include "platform/heightfield.h"
 #include "platform/math.h"
 
@@ -15,15 +15,21 @@ class Runtime;
 
 namespace rl::content::meadow {
 
-// The hunter's stands on the ground plane, and where each looks at the start (degrees about up).
-inline constexpr Vec2 kStagStand{0, -70};
-inline constexpr float kStagStandYaw = 4;
-inline constexpr Vec2 kStagStand2{165, 30};
-inline constexpr float kStagStand2Yaw = -62;
-inline constexpr Vec2 kRabbitStand{-150, 40};
-inline constexpr float kRabbitStandYaw = 35;
-inline constexpr Vec2 kRabbitStand2{-60, 200};
-inline constexpr float kRabbitStand2Yaw = 140;
+// The hunter's stands on the ground plane, and where each looks at the start (degrees about up):
+// two over the stags' grazing from south and east, two over the rabbits' field by the hedges.
+inline constexpr Vec2 kStagStand{0, -40};
+inline constexpr float kStagStandYaw = 34;
+inline constexpr Vec2 kStagStand2{130, 60};
+inline constexpr float kStagStand2Yaw = -104;
+inline constexpr Vec2 kRabbitStand{-140, 55};
+inline constexpr float kRabbitStandYaw = 36;
+inline constexpr Vec2 kRabbitStand2{-50, 170};
+inline constexpr float kRabbitStand2Yaw = -140;
+
+// Where the stags graze and where they run to, and the rabbits' field.
+inline constexpr Vec2 kStagGrazing{50, 35};
+inline constexpr Vec2 kStagRefuge{0, 150};
+inline constexpr Vec2 kRabbitField{-100, 110};
 
 // Open grass where animals graze and the hunter's view reaches: no hedge or tree stands in a
 // pasture or on the sight line from a stand to it.
@@ -33,21 +39,27 @@ struct Pasture {
     Vec2 seenFrom;
 };
 inline constexpr std::array<Pasture, 7> kPastures{{
-    {{-6, 20}, 48, kStagStand},
-    {{40, 70}, 38, kStagStand},
-    {{70, 90}, 50, kStagStand2},
-    {{-110, 95}, 30, kRabbitStand},
-    {{-95, 140}, 26, kRabbitStand2},
-    {{-10, 150}, 30, kRabbitStand2},
-    {{-45, 120}, 22, kRabbitStand2},
+    {kStagGrazing, 72, kStagStand},
+    {kStagGrazing, 72, kStagStand2},
+    {kStagRefuge, 40, kStagStand},
+    {kStagRefuge, 40, kStagStand2},
+    {{10, -18}, 16, kStagStand},
+    {kRabbitField, 42, kRabbitStand},
+    {kRabbitField, 42, kRabbitStand2},
 }};
 
-// Heights of the meadow (seeded, the same every run).
-std::shared_ptr<HeightField> MeadowHeights();
+// The field the farmland is drawn on: its side, samples per side and centre.
+inline constexpr float kFieldSize = 1000;
+inline constexpr int kResolution = 257;
+inline constexpr Vec2 kFieldCentre{0, 80};
 
-// Sky, fog, sun, terrain (drawn, collidable and queried by the animals), the farm track, hedges,
-// trees, the farmstead and the sound of the wind. Returns the field so the scene can put its
-// objects on the ground.
-std::shared_ptr<HeightField> BuildFarmMeadow(Runtime& rt);
+// Height of the meadow's ground at a place (seeded noise, the same every run).
+float Height(Vec2 p);
+// Colour of the ground: the crop of each field, darker margins, the track's ruts, the far downs.
+Color Ground(Vec3 world, float slopeDeg);
+// A bright afternoon over open farmland: a pale sky, a low golden sun and a light, far haze.
+LookDef Day();
+// The farm track and its fence, hedgerows, lone oaks, copses, the farmstead and field stones.
+void BuildScenery(Runtime& rt, const HeightField& field);
 
 }  // namespace rl::content::meadow

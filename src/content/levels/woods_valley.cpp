@@ -20,9 +20,7 @@ namespace rl::content::woods {
 
 namespace {
 
-constexpr float kFieldSize = 800;
-constexpr int kResolution = 321;
-constexpr Vec3 kOrigin{-400, 0, -330};
+constexpr Vec3 kOrigin{kFieldCentre.x - kFieldSize / 2, 0, kFieldCentre.y - kFieldSize / 2};
 
 float Smooth(float edge0, float edge1, float v) {
     const float t = math::Clamp01((v - edge0) / (edge1 - edge0));
@@ -70,7 +68,9 @@ constexpr std::array<Rise, 9> kRises{{
     {{64, 236}, 16, 9},
 }};
 
-float HeightAt(Vec2 p) {
+}  // namespace
+
+float Height(Vec2 p) {
     const float n = paint::Fbm(p * 0.006f + Vec2(4), 4, 33);
     const float fine = paint::Fbm(p * 0.035f, 3, 8);
     const float side = std::abs(p.x - FloorX(p.y));
@@ -93,7 +93,7 @@ float HeightAt(Vec2 p) {
     return h * (1 - shore) + (kPondWater - 1.4f) * shore;
 }
 
-Color GroundColor(Vec3 p, float slope) {
+Color Ground(Vec3 p, float slope) {
     const Vec2 g{p.x, p.z};
     const float n = paint::Fbm(g * 0.02f, 3, 17);
     const float wood = paint::Fbm(g * 0.012f, 3, 5);
@@ -106,32 +106,25 @@ Color GroundColor(Vec3 p, float slope) {
     return c;
 }
 
-void Look(Runtime& rt) {
-    RenderSettings& rs = rt.Get<RenderSettings>();
-    rs.skybox = SkyMaterial::Day();
-    rs.skybox.SetColor("_SkyColor", Color::Rgb(62, 118, 196));
-    rs.skybox.SetColor("_HorizonColor", Color::Rgb(196, 214, 226));
-    rs.skybox.SetColor("_GroundColor", Color::Rgb(120, 140, 110));
-    rs.skybox.SetColor("_SunColor", Color::Rgb(255, 248, 222));
-    rs.skybox.SetFloat("_SunSize", 2.2f);
-    rs.skybox.sunDirection = math::Normalized(Vec3(-0.45f, 0.55f, -0.7f));
-    rs.fog = true;
-    rs.fogMode = FogMode::Linear;
-    rs.fogColor = Color::Rgb(176, 196, 204);
-    rs.fogStartDistance = 170;
-    rs.fogEndDistance = 720;
-    Sun(rt, Vec3(0.45f, -0.55f, 0.7f), Color::Rgb(255, 244, 214), 1.05f, Color::Rgb(104, 120, 110));
+LookDef Day() {
+    LookDef look;
+    look.sky = SkyMaterial::Day();
+    look.sky.SetColor("_SkyColor", Color::Rgb(62, 118, 196));
+    look.sky.SetColor("_HorizonColor", Color::Rgb(196, 214, 226));
+    look.sky.SetColor("_GroundColor", Color::Rgb(120, 140, 110));
+    look.sky.SetColor("_SunColor", Color::Rgb(255, 248, 222));
+    look.sky.SetFloat("_SunSize", 2.2f);
+    look.sky.sunDirection = math::Normalized(Vec3(-0.45f, 0.55f, -0.7f));
+    look.fog = {.on = true, .color = Color::Rgb(176, 196, 204), .start = 170, .end = 720};
+    look.sun = {.direction = math::Normalized(Vec3(0.45f, -0.55f, 0.7f)), .color = Color::Rgb(255, 244, 214), .intensity = 1.05f};
+    look.ambient = Color::Rgb(104, 120, 110);
+    return look;
 }
 
-void Water(Runtime& rt, const HeightField& field) {
-    GameObject& pond = rt.CreateObject("Pond");
-    pond.transform().SetPosition({kPondCentre.x, kPondWater, kPondCentre.y});
-    Mesh disc = shapes::Disc(kPondRadius + 4, 36, Color::Rgb(52, 96, 118));
-    // Lighter where the sky shows on the far water.
-    for (size_t i = 0; i < disc.positions.size(); ++i)
-        if (disc.positions[i].z > 0) disc.colors[i] = {0.32f, 0.5f, 0.6f, 1};
-    pond.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(disc)), Material{});
+namespace {
 
+// The stream down the valley floor; the pond it feeds is the map's water.
+void Stream(Runtime& rt, const HeightField& field) {
     static const RibbonStop kWater[] = {{-1, Color::Rgb(60, 104, 120)},
                                         {0, Color::Rgb(74, 124, 140)},
                                         {1, Color::Rgb(60, 104, 120)}};
@@ -218,37 +211,10 @@ void Rocks(Runtime& rt, const HeightField& field) {
 
 }  // namespace
 
-std::shared_ptr<HeightField> ValleyHeights() {
-    auto field = std::make_shared<HeightField>();
-    field->resolution = kResolution;
-    field->size = kFieldSize;
-    field->origin = kOrigin;
-    field->heights.resize(static_cast<size_t>(kResolution * kResolution));
-    for (int z = 0; z < kResolution; ++z)
-        for (int x = 0; x < kResolution; ++x) {
-            const Vec2 p(kOrigin.x + static_cast<float>(x) * field->spacing(),
-                         kOrigin.z + static_cast<float>(z) * field->spacing());
-            field->heights[static_cast<size_t>(z * kResolution + x)] = HeightAt(p);
-        }
-    return field;
-}
-
-std::shared_ptr<HeightField> BuildWoodsValley(Runtime& rt) {
-    Look(rt);
-    auto field = ValleyHeights();
-    GameObject& ground = rt.CreateObject("Terrain");
-    ground.AddComponent<Terrain>().data = field;
-    ground.AddComponent<TerrainRenderer>(field).SetGroundColorFunction(GroundColor);
-    Water(rt, *field);
-    Woods(rt, *field);
-    Rocks(rt, *field);
-    AudioSource& stream = SoundPlayer(rt, "StreamAmbience", sound::kWaterAmbience, true);
-    stream.volume = 0.35f;
-    stream.playOnAwake = true;
-    AudioSource& wind = SoundPlayer(rt, "WindAmbience", sound::kWindAmbience, true);
-    wind.volume = 0.2f;
-    wind.playOnAwake = true;
-    return field;
+void BuildScenery(Runtime& rt, const HeightField& field) {
+    Stream(rt, field);
+    Woods(rt, field);
+    Rocks(rt, field);
 }
 
 }  // namespace rl::content::woods

@@ -3,8 +3,8 @@
 // pond, rocky outcrops on its flanks, oak, birch and spruce, and the clearings where its animals
 // roam. The hunter's stands and the clearings are here, so the woods keep clear of them.
 #include <array>
-#include <memory>
 
+#include "levels/map_look.h"
 #include "platform/heightfield.h"
 #include "platform/math.h"
 
@@ -21,8 +21,8 @@ inline constexpr Vec2 kBoarStand{62, -112};
 inline constexpr float kBoarStandYaw = -72;
 inline constexpr Vec2 kEagleStand{14, 98};
 inline constexpr float kEagleStandYaw = 8;
-inline constexpr Vec2 kEagleStand2{142, 212};
-inline constexpr float kEagleStand2Yaw = -112;
+inline constexpr Vec2 kEagleStand2{110, 190};
+inline constexpr float kEagleStand2Yaw = -117;
 
 // Open ground where animals walk and the hunter's view reaches: no tree stands in a clearing or
 // on the sight line from a stand to it.
@@ -40,7 +40,7 @@ inline constexpr std::array<Clearing, 9> kClearings{{
     {{-18, -48}, 18, kBoarStand},
     {{-64, -72}, 16, kBoarStand},
     {{20, 170}, 45, kEagleStand},
-    {{60, 150}, 40, kEagleStand2},
+    {{35, 150}, 40, kEagleStand2},
 }};
 
 // The pond at the head of the stream, and the height of its water.
@@ -48,11 +48,18 @@ inline constexpr Vec2 kPondCentre{18, 150};
 inline constexpr float kPondRadius = 30;
 inline constexpr float kPondWater = 2.2f;
 
-// Heights of the valley (seeded, the same every run).
-std::shared_ptr<HeightField> ValleyHeights();
+// The field the valley is drawn on: its side, samples per side and centre.
+inline constexpr float kFieldSize = 800;
+inline constexpr int kResolution = 321;
+inline constexpr Vec2 kFieldCentre{0, 70};
 
-// Sky, fog, sun, terrain (drawn, collidable and queried by the animals), water, woods and rocks,
-// and the sound of the stream. Returns the field so the scene can put its objects on the ground.
-std::shared_ptr<HeightField> BuildWoodsValley(Runtime& rt);
+// Height of the valley's ground at a place (seeded noise, the same every run).
+float Height(Vec2 p);
+// Colour of the ground: grass on the floor, leaf litter under the woods, mud by the stream, rock.
+Color Ground(Vec3 world, float slopeDeg);
+// The summer day over the woods: a deep blue sky, a high sun and a green haze.
+LookDef Day();
+// The pond, the stream, the woods and the outcrops on the ground of `field`.
+void BuildScenery(Runtime& rt, const HeightField& field);
 
 }  // namespace rl::content::woods

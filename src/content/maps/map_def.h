@@ -15,6 +15,10 @@
 #include "platform/render.h"
 #include "state/level_table.h"
 
+namespace rl {
+class Runtime;
+}  // namespace rl
+
 namespace rl::content {
 
 // ---- the land ----
@@ -43,6 +47,9 @@ using HeightGenerator = float (*)(const TerrainDef& terrain, Vec2 p);
 // base + broad noise + fine noise, then the rises in order, then each water's basin.
 float RollingHeights(const TerrainDef& terrain, Vec2 p);
 
+// The ground's colour at a place and slope, for maps whose colours follow more than height.
+using GroundPainter = Color (*)(Vec3 world, float slopeDeg);
+
 struct TerrainDef {
     float size = 900;      // side of the square field
     int resolution = 193;  // height samples per side
@@ -52,6 +59,7 @@ struct TerrainDef {
     NoiseDef broad, fine;
     std::vector<RiseDef> rises;
     std::vector<TerrainBand> bands;  // colours by height
+    GroundPainter painter = nullptr;  // when set, colours by place in place of the bands
     Color steepColor{0.45f, 0.45f, 0.48f, 1};
     float steepSlope = 40;         // degrees
     Ground ground = Ground::Dust;  // what a bullet kicks up
@@ -139,10 +147,10 @@ struct RockDef {
 // Where an animal goes: its patrol waypoints, then its attack or run points (in the order taken), or
 // the tagged points a wanderer roams between. Heights are above the ground.
 struct RouteDef {
-    std::vector<Vec3> waypoints;
-    std::vector<Vec3> points;
-    std::string targetTag;
-    std::vector<Vec3> targets;
+    std::vector<Vec3> waypoints{};
+    std::vector<Vec3> points{};
+    std::string targetTag{};
+    std::vector<Vec3> targets{};
 };
 
 struct PaceDef {
@@ -153,13 +161,13 @@ struct PaceDef {
 // One animal slot: the object a level wakes by name, the controller class that drives it (a row of
 // the spawn table), the model it wears, and where it starts and goes.
 struct SlotDef {
-    std::string name;
-    std::string_view controller;
+    std::string name{};
+    std::string_view controller{};
     AnimalKind model = AnimalKind::Stag;
     Vec3 at{0};
     float yaw = 0;
-    RouteDef route;
-    PaceDef pace;
+    RouteDef route{};
+    PaceDef pace{};
 };
 
 // ---- the whole map ----
@@ -170,6 +178,10 @@ struct AmbienceDef {
     float volume = 1;
 };
 
+// Scenery a map lays out by its own rules rather than scattering: streams, tracks, hedgerows,
+// buildings, woods that keep to the animals' clearings.
+using LandmarkMaker = void (*)(Runtime& rt, const HeightField& ground);
+
 struct MapDef {
     std::string_view scene;
     std::string_view setupScript;  // the class name of its setup member
@@ -179,6 +191,7 @@ struct MapDef {
     std::vector<WaterDef> water;
     std::vector<VegetationDef> vegetation;
     std::vector<RockDef> rocks;
+    std::vector<LandmarkMaker> landmarks;
     std::vector<StandDef> stands;  // the first is where the hunter is built
     std::vector<SlotDef> animals;
     std::vector<AmbienceDef> ambience;

@@ -1,0 +1,104 @@
+#include "content/maps/meadow_map.h"
+
+#include <string>
+
+#include "content/levels/farm_meadow.h"
+#include "content/maps/routes.h"
+#include "content/sounds/sound_names.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::content {
+
+namespace {
+
+using namespace meadow;
+
+// The stag herd grazes between the two stag stands, 60 to 130 units from either. The first stag
+// feeds close under the south stand, within the 25 units at which it takes fright; three more bolt
+// with it at any shot and run for the refuge in the north, still in range when they stop; the rest
+// walk on, and two of those are the wary kind that go straight on with their round.
+struct Stag {
+    std::string_view controller;
+    Vec2 centre;
+    Vec2 half;
+    float turn;
+};
+constexpr Stag kStags[] = {
+    {"Stag_Controller_Snow", {10, -18}, {7, 4}, 20},    {"StagController_Walking", {35, 25}, {9, 5}, -10},
+    {"Stag_Controller", {60, 40}, {8, 6}, 30},          {"StagController_Walking", {80, 15}, {10, 5}, 5},
+    {"Stag_Controller", {40, 60}, {9, 6}, -25},         {"Stag_Controller", {70, 55}, {8, 5}, 15},
+    {"StagController_Walking", {20, 50}, {9, 6}, 40},   {"StagController_Walking", {95, 40}, {8, 6}, -35},
+    {"StagHeadShoot_Controller", {-20, 40}, {8, 5}, 10}, {"StagHeadShoot_Controller", {50, 0}, {9, 5}, -15},
+};
+
+// Rabbits in the field between the hedges: some sit, some run small rounds, some dash about
+// between points of their own.
+struct Rabbit {
+    std::string_view controller;
+    Vec2 at;
+    float turn;
+};
+constexpr Rabbit kRabbits[] = {
+    {"Rabbit_ControllerNew", {-110, 95}, 10}, {"Rabbit_Idle", {-122, 82}, 40},
+    {"Rabbit_Controller", {-90, 100}, 0},     {"Rabbit_ControllerNew", {-85, 88}, -30},
+    {"Rabbit_Idle", {-96, 126}, 200},         {"Rabbit_ControllerNew", {-76, 120}, 60},
+    {"Rabbit_Controller", {-112, 128}, 0},    {"Rabbit_Idle", {-106, 140}, 150},
+    {"Rabbit_ControllerNew", {-126, 114}, -60}, {"Rabbit_Controller", {-82, 140}, 0},
+    {"Rabbit_Idle", {-80, 104}, 300},
+};
+
+Vec3 Flat(Vec2 p) {
+    return {p.x, 0, p.y};
+}
+
+}  // namespace
+
+MapDef MeadowMap() {
+    MapDef m;
+    m.scene = scenes::Level5;
+    m.setupScript = "StagInstantiate";
+    m.terrain.size = kFieldSize;
+    m.terrain.resolution = kResolution;
+    m.terrain.centre = kFieldCentre;
+    m.terrain.generator = [](const TerrainDef&, Vec2 p) { return meadow::Height(p); };
+    m.terrain.painter = meadow::Ground;
+    m.terrain.ground = Ground::Dust;
+    m.day = meadow::Day();
+    m.night = NightOver(m.day);
+    m.landmarks.push_back(meadow::BuildScenery);
+    m.stands = {{"campoint1", kStagStand, kStagStandYaw},
+                {"campoint2", kStagStand2, kStagStand2Yaw},
+                {"Rabbitcampoint", kRabbitStand, kRabbitStandYaw},
+                {"Rabbitcampoint2", kRabbitStand2, kRabbitStand2Yaw}};
+
+    for (size_t i = 0; i < std::size(kStags); ++i) {
+        const Stag& s = kStags[i];
+        const auto loop = Loop(s.centre, s.half, s.turn);
+        m.animals.push_back({.name = "Stag" + std::to_string(i + 1),
+                             .controller = s.controller,
+                             .model = AnimalKind::Stag,
+                             .at = loop[3],
+                             .yaw = s.turn + 90,
+                             .route = {.waypoints = loop, .points = Flight(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f)},
+                             .pace = {.moveSpeed = 1.6f, .runSpeed = 8}});
+    }
+    for (size_t i = 0; i < std::size(kRabbits); ++i) {
+        const Rabbit& r = kRabbits[i];
+        const std::string name = "Rabbit" + std::to_string(i);
+        SlotDef slot{.name = name, .controller = r.controller, .model = AnimalKind::Rabbit, .at = Flat(r.at), .yaw = r.turn};
+        if (r.controller == "Rabbit_ControllerNew") {
+            slot.route.waypoints = Loop(r.at, {5, 4}, r.turn);
+            slot.at = slot.route.waypoints[3];
+            slot.pace.moveSpeed = 2.4f;
+        } else if (r.controller == "Rabbit_Controller") {
+            slot.route.targetTag = name + "target";
+            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)}) slot.route.targets.push_back(Flat(r.at + d));
+            slot.pace.moveSpeed = 3.2f;
+        }
+        m.animals.push_back(slot);
+    }
+    m.ambience = {{"WindAmbience", sound::kWindAmbience, 0.3f}};
+    return m;
+}
+
+}  // namespace rl::content
