@@ -21,7 +21,9 @@ void BM_AnimateHerd(benchmark::State& state) {
     auto trot = std::make_shared<AnimationClip>("trot", 0.6f);
     std::string path;
     for (int p = 0; p < kParts; ++p) {
-        path += (p ? "/" : "") + std::string("Bone") + std::to_string(p);
+        if (p) path += '/';
+        path += "Bone";
+        path += std::to_string(p);
         for (int k = 0; k <= 4; ++k) {
             walk->AddRotationKey(path, k * 0.25f, math::Euler(0, 10.f * k, 0));
             trot->AddRotationKey(path, k * 0.15f, math::Euler(5.f * k, 0, 0));

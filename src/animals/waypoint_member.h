@@ -3,6 +3,7 @@
 // waypoint_animal.cpp. The predators and stags react to the hunter's shots; the walkers keep to
 // their loop until a bullet kills them.
 #include <array>
+#include <string_view>
 
 namespace rl {
 
@@ -171,5 +172,13 @@ inline constexpr std::array<const WaypointMember*, 5> kWaypointMembers = {&kLion
                                                                           &kStagSnow};
 inline constexpr std::array<const WaypointMember*, 5> kWalkerMembers = {&kStagWalking, &kStagHeadShoot,
                                                                         &kBoarWalk, &kWolfNew, &kRabbitNew};
+
+// The row of a waypoint or walker class name; null for any other name.
+constexpr const WaypointMember* FindWaypointMember(std::string_view className) {
+    for (const auto& family : {kWaypointMembers, kWalkerMembers})
+        for (const WaypointMember* m : family)
+            if (className == m->className) return m;
+    return nullptr;
+}
 
 }  // namespace rl

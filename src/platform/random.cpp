@@ -11,12 +11,29 @@ void Seed(uint64_t s) {
     g_seed = s;
     g_engine.seed(s);
 }
-uint64_t seed() { return g_seed; }
-std::mt19937_64& engine() { return g_engine; }
+uint64_t seed() {
+    return g_seed;
+}
+std::mt19937_64& engine() {
+    return g_engine;
+}
+
+uint64_t Below(std::mt19937_64& engine, uint64_t span) {
+    // Draws past the last whole multiple of `span` would favour the low values: draw again.
+    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    uint64_t x = engine();
+    while (x >= limit) x = engine();
+    return x % span;
+}
+
+float Unit(std::mt19937& engine) {
+    return static_cast<float>(engine() >> 8) * 0x1p-24f;
+}
 
 int Range(int lo, int hi) {
     if (hi <= lo) return lo;
-    return std::uniform_int_distribution<int>(lo, hi - 1)(g_engine);
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+    return static_cast<int>(lo + static_cast<int64_t>(Below(g_engine, span)));
 }
 
 float Range(float lo, float hi) {
@@ -24,7 +41,9 @@ float Range(float lo, float hi) {
     return lo + (hi - lo) * value();
 }
 
-float value() { return static_cast<float>(g_engine() >> 11) * (1.0f / 9007199254740991.0f); }
+float value() {
+    return static_cast<float>(g_engine() >> 11) * (1.0f / 9007199254740991.0f);
+}
 
 Quat rotation() {
     // Uniform over all orientations (Shoemake).

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/mesh_shapes.h"
+#include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -75,7 +76,7 @@ BenchScene BuildBenchScene(Runtime& rt) {
     scene.field = MakeField();
     const HeightField& f = *scene.field;
     std::mt19937 rng(20261223);
-    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto uniform = [&](float a, float b) { return Random::Between(rng, a, b); };
 
     RenderSettings& rs = rt.Get<RenderSettings>();
     rs.fog = true;
@@ -116,7 +117,8 @@ BenchScene BuildBenchScene(Runtime& rt) {
     for (int i = 0; i < 20; ++i) {
         auto& w = rt.CreateObject("Walker");
         const Vec3 centre{uniform(-150, 150), 0, uniform(-150, 150)};
-        w.AddComponent<BenchWalker>(centre, uniform(5, 20), uniform(0.2f, 0.6f), scene.field);
+        const float radius = uniform(5, 20), speed = uniform(0.2f, 0.6f);  // in this order on every compiler
+        w.AddComponent<BenchWalker>(centre, radius, speed, scene.field);
         w.AddComponent<MeshRenderer>(body, Material{});
         auto& h = rt.CreateObject("head", &w.transform());
         h.transform().localPosition = {0, 0.5f, 0.9f};

@@ -10,7 +10,13 @@ namespace rl {
 void GunHanddle::OnEnable() {
     if (selected_) return;
     selected_ = true;
-    const int k = PlayerPrefs::GetInt(keys::Gun);
+    int k = PlayerPrefs::GetInt(keys::Gun);
+    // A store that never chose a rifle (the main menu's drawn PLAY skips the categories and the
+    // shop, which would have stored one) gets rifle 1, so every hunt can fire.
+    if (k == 0) {
+        k = 1;
+        PlayerPrefs::SetInt(keys::Gun, k);
+    }
     // Values outside the holder's eight slots select nothing and leave the rifles as placed.
     if (k < 1 || k > 8 || k > static_cast<int>(Guns.size())) return;
     for (auto& g : Guns)

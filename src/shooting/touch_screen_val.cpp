@@ -1,5 +1,7 @@
 #include "shooting/touch_screen_val.h"
 
+#include <algorithm>
+
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
@@ -18,13 +20,31 @@ bool TouchScreenVal::Inside(Vec2 p) const {
            p.y <= AreaTouch.y + AreaTouch.height;
 }
 
+void TouchScreenVal::Forget(const Input& input) {
+    std::erase_if(followed_, [&](int id) {
+        for (const Touch& t : input.touches())
+            if (t.fingerId == id) return !Inside(t.position);
+        return true;
+    });
+}
+
+bool TouchScreenVal::Starts(const Touch& t) {
+    const auto known = std::find(followed_.begin(), followed_.end(), t.fingerId);
+    if (t.phase == TouchPhase::Began || known == followed_.end()) {
+        if (known == followed_.end()) followed_.push_back(t.fingerId);
+        return true;
+    }
+    return false;
+}
+
 Vec2 TouchScreenVal::OnDragDirection(bool fixdrag) {
     const Input& input = TouchInput();
+    Forget(input);
     Vec2 result{0};
     for (const Touch& t : input.touches()) {
         if (!Inside(t.position)) continue;
         const Vec2 p{t.position.x, static_cast<float>(input.screenHeight()) - t.position.y};
-        if (t.phase == TouchPhase::Began) {
+        if (Starts(t)) {
             controllerPositionNext = controllerPositionTemp = p;
             continue;
         }
@@ -37,11 +57,12 @@ Vec2 TouchScreenVal::OnDragDirection(bool fixdrag) {
 
 Vec2 TouchScreenVal::OnTouchDirection(bool fixdrag) {
     const Input& input = TouchInput();
+    Forget(input);
     Vec2 sum{0};
     for (const Touch& t : input.touches()) {
         if (!Inside(t.position)) continue;
         const Vec2 p{t.position.x, static_cast<float>(input.screenHeight()) - t.position.y};
-        if (t.phase == TouchPhase::Began) {
+        if (Starts(t)) {
             controllerPositionNext = controllerPositionTemp = p;
             continue;
         }

@@ -1,6 +1,9 @@
 #pragma once
 // A touch area: finger movement inside a screen rectangle becomes a smoothed drag vector. It is a
 // plain object that a look controller owns, not a component of its own.
+#include <vector>
+
+#include "platform/input.h"
 #include "platform/math.h"
 #include "platform/texture.h"
 
@@ -26,6 +29,14 @@ public:
     void Draw(const Texture* circle, bool bg) const;
 
     bool Inside(Vec2 touchPosition) const;
+
+private:
+    // Whether the touch starts a drag here: it has just begun, or the pad first sees it now (it came
+    // down while the pad was not read, or slid in from outside), so its point is only a start point.
+    bool Starts(const Touch& touch);
+    void Forget(const Input& input);  // drops fingers that lifted or left the area
+
+    std::vector<int> followed_;  // fingers inside the area whose start point is known
 };
 
 }  // namespace rl

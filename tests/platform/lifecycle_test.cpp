@@ -51,7 +51,7 @@ TEST_F(Lifecycle, CreationEnableStartThenFrames) {
     {
         Runtime::BuildScope scope(rt);
         auto& obj = rt.CreateObject("a");
-        obj.AddComponent<Probe>().label = "a";  // the label is set before Awake sees it
+        obj.AddComponent<Probe>().label = std::string("a");  // the label is set before Awake sees it
     }
     rt.Step(1 / 60.f);
     rt.Step(1 / 60.f);
@@ -75,7 +75,7 @@ TEST_F(Lifecycle, ObjectCreatedInactiveWakesWhenActivated) {
     {
         Runtime::BuildScope scope(rt);
         obj = &rt.CreateObject("a");
-        obj->AddComponent<Probe>().label = "a";
+        obj->AddComponent<Probe>().label = std::string("a");
         obj->SetActive(false);
     }
     rt.Step(0.016f);

@@ -22,6 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The key of write `i` in kill round `round` ("r3.17").
+std::string RoundKey(int round, int i) {
+    std::string key = "r";
+    key += std::to_string(round);
+    key += '.';
+    key += std::to_string(i);
+    return key;
+}
+
 class PrefsStore : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +71,7 @@ TEST_F(PrefsStore, EveryAcknowledgedWriteSurvivesKill9) {
             close(fds[0]);
             auto store = Prefs::Open(path);
             for (int i = 0;; ++i) {
-                store->SetInt("r" + std::to_string(round) + "." + std::to_string(i), i * 7 + round);
+                store->SetInt(RoundKey(round, i), i * 7 + round);
                 store->SetInt("counter", round * 1000000 + i);
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
             }
@@ -90,7 +99,7 @@ TEST_F(PrefsStore, EveryAcknowledgedWriteSurvivesKill9) {
         EXPECT_TRUE(SetAsideFiles().empty());
         for (int r = 0; r <= round; ++r)
             for (int i = 0; i <= lastAcked[static_cast<size_t>(r)]; ++i)
-                ASSERT_EQ(store->GetInt("r" + std::to_string(r) + "." + std::to_string(i)), i * 7 + r)
+                ASSERT_EQ(store->GetInt(RoundKey(r, i)), i * 7 + r)
                     << "round " << r << " write " << i;
         // The write in flight at the kill may or may not have landed; nothing acknowledged is missing.
         EXPECT_GE(store->GetInt("counter"), round * 1000000 + ack);

@@ -157,13 +157,37 @@ TEST_F(FireCycle, ShotSoundOnlyWithEffectsOnAndPitchFollowsSlowMotion) {
 }
 
 TEST_F(FireCycle, NoRifleSelectedMeansNothingHappens) {
-    Player(0);
+    Player(9);  // past the holder's eight slots
     EXPECT_FALSE(holder().CurrentGun);
     holder().Shoot();
     holder().Zoom();
     holder().ZoomAdjust(1);
     Frame();
     EXPECT_EQ(rt.Find("Bullet"), nullptr);
+}
+
+// A fresh store ("Gun" never written) reaching a hunt without the shop or the categories, as the
+// main menu's drawn PLAY does, gets rifle 1, stored as if the categories had been through.
+TEST_F(FireCycle, TheHolderEquipsRifleOneWhenNoneWasEverChosen) {
+    const struct {
+        int stored, kept, rifle;  // rifle 0: none selected
+    } cases[] = {{9, 9, 0}, {1, 1, 1}, {4, 4, 4}, {7, 7, 7}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (player) rt.Destroy(*player);
+        Frame();
+        Player(c.stored);
+        EXPECT_EQ(PlayerPrefs::GetInt(keys::Gun), c.kept);
+        if (c.rifle == 0) {
+            EXPECT_FALSE(holder().CurrentGun);
+            continue;
+        }
+        ASSERT_TRUE(holder().CurrentGun);
+        EXPECT_EQ(holder().CurrentGun.get(), holder().Guns[static_cast<size_t>(c.rifle - 1)].get());
+        EXPECT_TRUE(gun().Active);
+    }
+    ShootAndCycle();  // the rifle the fresh store got fires and cycles
+    EXPECT_EQ(gun().AmmoIn, 1);
 }
 
 TEST_F(FireCycle, SwitchGunCyclesThroughTheRifles) {

@@ -1,5 +1,7 @@
 // The touch controls: the fire picture's rules, the hunt-state gate, the "Aim" flag, the zoom
 // button, and Space and Z going through the same paths.
+#include <vector>
+
 #include "content/rifles/shooting_art.h"
 #include "shooting_fixture.h"
 
@@ -141,6 +143,45 @@ TEST_F(TouchControls, DraggingTheLookPadTurnsTheRig) {
     Move(1, {960, 300});
     Frames(20);
     EXPECT_NEAR(look().rotationX, still, 0.01f);
+}
+
+// A 2 px drag turns the view by what it turns it whenever the finger came down: a finger resting on
+// the look pad while the hunt is held (the start panel, the pause), or one that slid in from the
+// right half, starts its drag where the pad first sees it.
+TEST_F(TouchControls, ATwoPixelDragTurnsAlikeHoweverTheFingerCameDown) {
+    struct Road {
+        const char* name;
+        Vec2 at;      // where the drag starts, in window pixels
+        bool held;    // the finger comes down while the hunt is held
+        bool slides;  // the finger comes down on the right half and slides to `at`
+    };
+    // The plain drag comes last, so no earlier road leaves the pad's point where the next one starts.
+    const Road roads[] = {
+        {"down while the hunt is held", {300, 400}, true, false},
+        {"slid in from the right half", {200, 300}, false, true},
+        {"down while the hunt runs", {400, 500}, false, false},
+    };
+    std::vector<Vec2> turns;
+    for (const Road& road : roads) {
+        const Vec2 before{look().rotationX, look().rotationY};
+        GUI_Controller::gameover = road.held;
+        Down(0, road.slides ? Vec2{900, road.at.y} : road.at);
+        Frames(30);
+        if (road.slides) Move(0, road.at);
+        GUI_Controller::gameover = false;
+        Frame();
+        Move(0, road.at + Vec2{2, 0});
+        Frames(20);
+        turns.push_back(Vec2{look().rotationX, look().rotationY} - before);
+        Up(0);
+        Frames(5);
+    }
+    const Vec2 plain = turns.back();
+    ASSERT_GT(plain.x, 0.01f);
+    for (size_t i = 0; i + 1 < turns.size(); ++i) {
+        EXPECT_NEAR(turns[i].x, plain.x, 0.01f) << roads[i].name;
+        EXPECT_NEAR(turns[i].y, plain.y, 0.01f) << roads[i].name;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Scope zoom steps, zoomed look sensitivity, the recoil kick, yaw wrap and pitch limits, and the
 // look pad's smoothed drag.
 #include <cmath>
+#include <string>
 
 #include "content/rifles/rifle_catalogue.h"
+#include "menus/gun_catalogue.h"
 #include "shooting/look_core.h"
 #include "shooting/touch_screen_val.h"
 #include "shooting_fixture.h"
@@ -54,12 +56,15 @@ TEST_F(ZoomLook, ZoomButtonStepsUpTheListAndFlipsTheScope) {
 }
 
 TEST_F(ZoomLook, ScopeStepsShowTheShopsZoomFigures) {
-    const float shop[] = {0, 2, 4, 6, 6, 8, 10, 12};
     for (int k = 1; k <= 7; ++k) {
+        // The shop's figure reads "2 x" ... "12 x".
+        const float shop = std::stof(std::string(menus::GunCatalogue()[static_cast<size_t>(k - 1)].zoom));
+        const content::RifleStats& stats = content::Rifle(k);
+        EXPECT_EQ(stats.magnification, shop) << "rifle " << k;
         const std::vector<float> list = content::ZoomFOVLists(k);
         const float seen =
             std::tan(content::kViewFieldOfView / 2 * math::kDeg2Rad) / std::tan(list[4] / 2 * math::kDeg2Rad);
-        EXPECT_NEAR(seen, shop[k], 1e-3f) << "rifle " << k;
+        EXPECT_NEAR(seen, shop, 1e-3f) << "rifle " << k;
         for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i], list[i - 1]) << "narrower at every step";
     }
 }

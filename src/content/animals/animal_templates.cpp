@@ -6,6 +6,7 @@
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/gui.h"
+#include "platform/log.h"
 #include "platform/screen_elements.h"
 #include "shooting/scope_extras.h"
 
@@ -20,6 +21,18 @@ Ref<GameObject> Point(Runtime& rt, std::string name, Vec3 at) {
 }
 
 }  // namespace
+
+std::string UniqueAnimalName(Runtime& rt, std::string_view name) {
+    const auto taken = [&rt](std::string_view n) {
+        for (const auto& obj : rt.objects())
+            if (!obj->destroyed() && obj->name == n && obj->GetComponent<AnimalBehaviour>()) return true;
+        return false;
+    };
+    std::string unique(name);
+    for (int k = 2; taken(unique); ++k) unique = std::string(name) + "_" + std::to_string(k);
+    if (unique != name) Log::Warn("animal name {} is taken in this scene; placed as {}", name, unique);
+    return unique;
+}
 
 std::string_view DeathSoundOf(AnimalKind kind) {
     switch (kind) {
@@ -64,13 +77,13 @@ Prefab AnimalTemplate(AnimalKind kind, std::string name) {
 WaypointAnimal& PlaceWaypointAnimal(Runtime& rt, AnimalKind kind, const WaypointMember& member,
                                     std::string_view name, Vec3 at, float yawDeg, const WaypointRoute& route,
                                     GameObject& player, const WaypointSpeeds& speeds) {
-    GameObject& animal = BuildAnimalModel(rt, kind, name);
+    const std::string base = UniqueAnimalName(rt, name);
+    GameObject& animal = BuildAnimalModel(rt, kind, base);
     animal.tag = "Animal";
     animal.transform().SetPosition(at);
     animal.transform().SetEulerAngles({0, yawDeg, 0});
 
     WaypointAnimal& c = AddWaypointController(animal, member);
-    const std::string base(name);
     c.myTransform = animal;
     c.player = player;
     c.moveSpeed = speeds.moveSpeed;

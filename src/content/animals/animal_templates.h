@@ -3,6 +3,7 @@
 // the fields the controller reads. Route points are scene objects of their own, so a scene can also
 // point several animals at one hunter.
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct WaypointSpeeds {
 WaypointAnimal& PlaceWaypointAnimal(Runtime& rt, AnimalKind kind, const WaypointMember& member,
                                     std::string_view name, Vec3 at, float yawDeg, const WaypointRoute& route,
                                     GameObject& player, const WaypointSpeeds& speeds = {});
+
+// `name`, or, when an animal of the scene already carries it, `name` with a number: a hit names one
+// animal only.
+std::string UniqueAnimalName(Runtime& rt, std::string_view name);
 
 // The floating bonus label a stag shows when it falls: a screen text that removes itself.
 Prefab BonusLabelTemplate();

@@ -8,6 +8,7 @@
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
+#include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/terrain.h"
@@ -90,7 +91,7 @@ void Forest(Runtime& rt, const HeightField& field) {
     trees.farMesh = SnowPine(13, true);
     trees.farDistance = 110;
     std::mt19937 rng(61);
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < 5000 && trees.instances.size() < 520; ++i) {
         const Vec2 p{(u(rng) - 0.5f) * 700, (u(rng) - 0.5f) * 700 + 60};
         // Woods gather in belts: a noise threshold makes clearings and stands, not an even spread.
@@ -112,7 +113,7 @@ void Forest(Runtime& rt, const HeightField& field) {
 
 void Rocks(Runtime& rt, const HeightField& field) {
     std::mt19937 rng(19);
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     const Color stone = Color::Rgb(98, 100, 108);
     const Color snow = Color::Rgb(236, 240, 246);
     for (int i = 0; i < 36; ++i) {
@@ -121,8 +122,10 @@ void Rocks(Runtime& rt, const HeightField& field) {
         if (p.y < -5 && p.y > -60 && p.x > -20 && p.x < 100) continue;  // not on the stands
         const float size = 1.2f + u(rng) * u(rng) * 5;
         Mesh m;
-        m.Append(shapes::Sphere(1, 5, 7, stone),
-                 shapes::Place(Vec3(0), {u(rng) * 20, u(rng) * 360, 0}, {1.2f, 0.7f + u(rng) * 0.3f, 1.0f}));
+        // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
+        const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
+        const float height = 0.7f + u(rng) * 0.3f;
+        m.Append(shapes::Sphere(1, 5, 7, stone), shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         m.Append(shapes::Sphere(1, 4, 7, snow), shapes::Place({0, 0.45f, 0}, Vec3(0), {1.05f, 0.35f, 0.9f}));
         auto mesh = std::make_shared<Mesh>(std::move(m));
         mesh->RecalculateNormals();

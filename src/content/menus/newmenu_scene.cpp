@@ -88,7 +88,7 @@ void BuildBackdrop(Runtime& rt) {
     trees.mesh = PineMesh(12, Color::Rgb(36, 62, 40));
     trees.farDistance = 200;
     std::mt19937 rng(7);
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < 600 && trees.instances.size() < 320; ++i) {
         const float a = u(rng) * 6.2831853f, r = kLakeRadius * 1.25f + u(rng) * 190;
         const Vec3 at(std::cos(a) * r, 0, std::sin(a) * r);

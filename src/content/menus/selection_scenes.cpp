@@ -14,6 +14,7 @@
 #include "menus/animal_selection.h"
 #include "menus/gun_select.h"
 #include "menus/levels_choice.h"
+#include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "shooting/weapon_rotation.h"
@@ -64,7 +65,7 @@ void Meadow(Runtime& rt) {
     InstancedRenderer& trees = woods.AddComponent<InstancedRenderer>();
     trees.mesh = PineMesh(11, Color::Rgb(40, 70, 42));
     std::mt19937 rng(3);
-    std::uniform_real_distribution<float> u(0, 1);
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
     for (int i = 0; i < 140; ++i) {
         const float x = -40 + u(rng) * (kPlinthSpacing * 5 + 80), z = 26 + u(rng) * 70;
         const float s = 0.7f + u(rng) * 0.8f;

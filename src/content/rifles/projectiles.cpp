@@ -30,7 +30,7 @@ MeshPtr Shared(Mesh m, const char* name) {
 // A burst of small chips around the hit point, thrown along the effect's forward axis.
 MeshPtr Burst(Color a, Color b, float size, int count, int seed, const char* name) {
     std::mt19937 gen(static_cast<unsigned>(seed));
-    std::uniform_real_distribution<float> u(-1, 1);
+    const auto u = [](std::mt19937& g) { return Random::Between(g, -1, 1); };
     Mesh m;
     for (int i = 0; i < count; ++i) {
         const float t = (u(gen) + 1) * 0.5f;

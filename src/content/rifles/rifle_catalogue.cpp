@@ -17,7 +17,7 @@ const Color kBlack = Color::Rgb(28, 28, 30);
 const Color kGunmetal = Color::Rgb(56, 63, 74);
 const Color kBrass = Color::Rgb(196, 160, 80);
 
-const std::array<RifleSpec, kRifleCount> kRifles{{
+const std::array<RifleStats, kRifleCount> kRifles{{
     // A bolt-action hunting rifle: walnut sporter stock, slim barrel, short scope.
     {"Gun1",
      2,
@@ -77,7 +77,7 @@ const std::array<RifleSpec, kRifleCount> kRifles{{
 }};
 }  // namespace
 
-const RifleSpec& Rifle(int number) {
+const RifleStats& Rifle(int number) {
     return kRifles[static_cast<size_t>(std::clamp(number, 1, kRifleCount) - 1)];
 }
 

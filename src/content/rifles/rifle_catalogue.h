@@ -27,7 +27,7 @@ struct RifleLook {
     Color metal, furniture, accent;
 };
 
-struct RifleSpec {
+struct RifleStats {
     const char* model;    // the object name in the look rig ("Gun1" ...)
     float magnification;  // the shop's zoom figure
     float kick;           // recoil of the view in degrees (the rifle's KickPower)
@@ -37,7 +37,7 @@ struct RifleSpec {
 };
 
 // Rifle 1 to 7 (clamped).
-const RifleSpec& Rifle(int number);
+const RifleStats& Rifle(int number);
 // Field of view through a scope of `magnification` against the unzoomed view.
 float ScopeFieldOfView(float magnification);
 // Five scope steps, widest first. A level starts at step 2 and each press of the zoom button moves

@@ -301,7 +301,7 @@ Mesh Bipod(const RifleLook& r) {
     return m;
 }
 
-Mesh Body(const RifleSpec& s) {
+Mesh Body(const RifleStats& s) {
     const RifleLook& r = s.look;
     Mesh m;
     if (s.action == Action::Bolt) {
@@ -336,7 +336,7 @@ Mesh Body(const RifleSpec& s) {
     return m;
 }
 
-Mesh BoltMesh(const RifleSpec& s) {
+Mesh BoltMesh(const RifleStats& s) {
     const RifleLook& r = s.look;
     Mesh m;
     if (s.action == Action::Bolt) {
@@ -399,7 +399,7 @@ const RifleParts& RifleMeshes(int number) {
     static std::array<std::unique_ptr<RifleParts>, kRifleCount> cache;
     auto& slot = cache[static_cast<size_t>(std::clamp(number, 1, kRifleCount) - 1)];
     if (!slot) {
-        const RifleSpec& s = Rifle(number);
+        const RifleStats& s = Rifle(number);
         slot = std::make_unique<RifleParts>();
         const std::string tag = "rifle " + std::to_string(number);
         slot->body = Share(Body(s), tag + " body");
@@ -413,7 +413,7 @@ const RifleParts& RifleMeshes(int number) {
 }
 
 std::vector<AnimationClipPtr> RifleClips(int number) {
-    const RifleSpec& s = Rifle(number);
+    const RifleStats& s = Rifle(number);
     const RifleParts& p = RifleMeshes(number);
     const Quat rest = math::Identity();
     const float kick = s.recoil;
@@ -483,7 +483,7 @@ std::vector<AnimationClipPtr> RifleClips(int number) {
 }
 
 GameObject& BuildRifleModel(Runtime& rt, int number, Transform* parent, int layer) {
-    const RifleSpec& s = Rifle(number);
+    const RifleStats& s = Rifle(number);
     const RifleParts& p = RifleMeshes(number);
     GameObject& root = rt.CreateObject(s.model, parent);
     GameObject& body = rt.CreateObject("Body", &root.transform());

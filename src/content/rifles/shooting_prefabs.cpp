@@ -33,7 +33,7 @@ constexpr Vec3 kRifleTurn{0, -1.f, 0};
 
 void WireRifle(Gun& gun, int number, GameObject& camera, const PlayerOptions& options, int screenW,
                int screenH) {
-    const RifleSpec& stats = Rifle(number);
+    const RifleStats& stats = Rifle(number);
     gun.Bullets = BulletPrefab(options.ground);
     gun.Shell = ShellPrefab();
     gun.ShellSpawn = gun.transform().Find("Body/ShellSpawn")
