@@ -1,6 +1,12 @@
 // Interim: builds the day maps' land from their definitions until the map builder lands.
+#include <algorithm>
 #include <cstdlib>
 
+#include "animals/animal_core.h"
+#include "platform/prefs.h"
+#include "state/level_table.h"
+
+#include "content/animals/animal_placement.h"
 #include "content/hud/build_hud.h"
 #include "content/maps/meadow_map.h"
 #include "content/maps/woods_map.h"
@@ -50,9 +56,36 @@ void DevBuild(Runtime& rt, const MapDef& m) {
     const StandDef& st = m.stands[env ? std::atoi(env) : 0];
     PlayerOptions o;
     o.yaw = st.yaw;
-    BuildPlayer(rt, {st.at.x, field->SampleHeight(st.at.x, st.at.y), st.at.y}, o);
+    GameObject& player = BuildPlayer(rt, {st.at.x, field->SampleHeight(st.at.x, st.at.y), st.at.y}, o);
+    const float standing = player.transform().position().y - field->SampleHeight(st.at.x, st.at.y);
+    for (const StandDef& s : m.stands) {
+        GameObject& p = rt.CreateObject(s.name);
+        p.transform().SetPosition({s.at.x, field->SampleHeight(s.at.x, s.at.y) + standing, s.at.y});
+        p.transform().SetEulerAngles({0, s.yaw, 0});
+    }
     BuildActionCamera(rt);
     BuildHud(rt);
+    std::vector<std::pair<std::string, GameObject*>> made;
+    auto on = [&](Vec3 q) { return Vec3(q.x, field->SampleHeight(q.x, q.z) + q.y, q.z); };
+    for (const SlotDef& a : m.animals) {
+        std::vector<Vec3> wp, pts, tg;
+        for (Vec3 q : a.route.waypoints) wp.push_back(on(q));
+        for (Vec3 q : a.route.points) pts.push_back(on(q));
+        for (Vec3 q : a.route.targets) tg.push_back(on(q));
+        AnimalPlacement pl{.controller = a.controller, .kind = a.model, .name = a.name, .at = on(a.at), .yaw = a.yaw,
+                           .waypoints = wp, .points = pts, .targets = tg, .targetTag = a.route.targetTag,
+                           .speeds = {.moveSpeed = a.pace.moveSpeed, .runSpeed = a.pace.runSpeed,
+                                      .rotationSpeed = a.pace.rotationSpeed}};
+        if (AnimalBehaviour* b = PlaceAnimal(rt, pl, player)) made.emplace_back(a.name, &b->gameObject());
+    }
+    for (const LevelRecord* l : LevelsOn(m.scene)) {
+        if (PlayerPrefs::GetInt(l->flag) != 1) continue;
+        for (auto& [n, o] : made) o->SetActive(std::find(l->slots.begin(), l->slots.end(), n) != l->slots.end());
+        if (GameObject* s = rt.Find(std::string(l->stand))) {
+            player.transform().SetPosition(s->transform().position());
+            player.transform().SetRotation(s->transform().rotation());
+        }
+    }
 }
 }  // namespace
 
