@@ -109,7 +109,8 @@ Color Ground(Vec3 p, float slope) {
     // Field margins darken toward the hedges.
     const Vec2 q = ToGrid(g);
     const float mx = std::abs(std::remainder(q.x, kFieldCell.x)), mz = std::abs(std::remainder(q.y, kFieldCell.y));
-    c = paint::Mix(Color::Rgb(84, 118, 50), c, Smooth(2, 9, std::min(kFieldCell.x * 0.5f - mx, kFieldCell.y * 0.5f - mz)));
+    c = paint::Mix(paint::Mix(Color::Rgb(96, 130, 56), c, 0.4f), c,
+                   Smooth(1, 6, std::min(kFieldCell.x * 0.5f - mx, kFieldCell.y * 0.5f - mz)));
     c = paint::Mix(c, Color::Rgb(150, 126, 90), Smooth(5, 2.5f, TrackDistance(g)));
     c = paint::Mix(c, Color::Rgb(112, 140, 104), Smooth(30, 70, p.y));
     c = paint::Mix(c, Color::Rgb(120, 116, 100), Smooth(30, 42, slope));
@@ -339,6 +340,8 @@ void BuildScenery(Runtime& rt, const HeightField& field) {
     Hedges(rt, field);
     Copses(rt, field);
     Farmstead(rt, field);
+    PlaceTufts(rt, "Grass", field, {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2}, 45, 800,
+               Color::Rgb(84, 120, 44), Color::Rgb(178, 190, 92));
     // A few field stones where the plough turned them up.
     std::vector<Stone> stones;
     for (Vec2 at : {Vec2(-170, -60), Vec2(210, -120), Vec2(-240, 220), Vec2(120, 260)})

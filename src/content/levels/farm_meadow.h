@@ -22,14 +22,14 @@ inline constexpr float kStagStandYaw = 34;
 inline constexpr Vec2 kStagStand2{130, 60};
 inline constexpr float kStagStand2Yaw = -104;
 inline constexpr Vec2 kRabbitStand{-140, 55};
-inline constexpr float kRabbitStandYaw = 36;
-inline constexpr Vec2 kRabbitStand2{-50, 170};
-inline constexpr float kRabbitStand2Yaw = -140;
+inline constexpr float kRabbitStandYaw = 34;
+inline constexpr Vec2 kRabbitStand2{-72, 150};
+inline constexpr float kRabbitStand2Yaw = -142;
 
 // Where the stags graze and where they run to, and the rabbits' field.
 inline constexpr Vec2 kStagGrazing{50, 35};
 inline constexpr Vec2 kStagRefuge{0, 150};
-inline constexpr Vec2 kRabbitField{-100, 110};
+inline constexpr Vec2 kRabbitField{-112, 96};
 
 // Open grass where animals graze and the hunter's view reaches: no hedge or tree stands in a
 // pasture or on the sight line from a stand to it.

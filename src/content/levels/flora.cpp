@@ -130,8 +130,11 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far) {
 MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far) {
     Mesh m;
     if (far) {
-        Mesh block = shapes::Box({length, height, height * 0.9f}, leaves.light);
-        m.Append(block, shapes::Place({0, height * 0.5f, 0}));
+        // A rounded bank: a six-sided prism lying along the row, its lower faces in the ground.
+        m.Append(shapes::Cylinder(height * 0.55f, length, 6, leaves.light),
+                 shapes::Place({0, height * 0.45f, 0}, {0, 0, 90}, {1, 1, 0.85f}));
+        const float mid = m.bounds().center().x;
+        for (Vec3& p : m.positions) p.x -= mid;
         ShadeByHeight(m, 0, height, Under(leaves), kWhite);
         return Finish(std::move(m), "hedge_far");
     }

@@ -195,7 +195,7 @@ void Rocks(Runtime& rt, const HeightField& field) {
     for (const Rise& k : kRises) {
         const bool stand = k.at == kBoarStand || k.at == kEagleStand || k.at == kEagleStand2;
         // A stand's knoll keeps its top clear for the hunter: its stones ring the foot.
-        for (Stone s : Outcrop(k.at, k.radius * 0.9f, stand ? 6 : 9, stand ? 2.6f : 4.5f, seed++)) {
+        for (Stone s : Outcrop(k.at, k.radius * 0.9f, stand ? 7 : 11, stand ? 3.5f : 7.f, seed++)) {
             if (stand && glm::length(s.at - k.at) < 7) s.at = k.at + glm::normalize(s.at - k.at + Vec2(0.01f)) * 8.f;
             stones.push_back(s);
         }
@@ -215,6 +215,8 @@ void BuildScenery(Runtime& rt, const HeightField& field) {
     Stream(rt, field);
     Woods(rt, field);
     Rocks(rt, field);
+    PlaceTufts(rt, "Grass", field, {kWolfStand, kBoarStand, kEagleStand, kEagleStand2}, 40, 700,
+               Color::Rgb(60, 92, 36), Color::Rgb(150, 178, 80));
 }
 
 }  // namespace rl::content::woods

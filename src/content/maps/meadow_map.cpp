@@ -35,16 +35,17 @@ constexpr Stag kStags[] = {
 // between points of their own.
 struct Rabbit {
     std::string_view controller;
-    Vec2 at;
+    Vec2 at;  // from the middle of the field
     float turn;
 };
+// Placed round the middle of their field, 35 to 70 units from either rabbit stand.
 constexpr Rabbit kRabbits[] = {
-    {"Rabbit_ControllerNew", {-110, 95}, 10}, {"Rabbit_Idle", {-122, 82}, 40},
-    {"Rabbit_Controller", {-90, 100}, 0},     {"Rabbit_ControllerNew", {-85, 88}, -30},
-    {"Rabbit_Idle", {-96, 126}, 200},         {"Rabbit_ControllerNew", {-76, 120}, 60},
-    {"Rabbit_Controller", {-112, 128}, 0},    {"Rabbit_Idle", {-106, 140}, 150},
-    {"Rabbit_ControllerNew", {-126, 114}, -60}, {"Rabbit_Controller", {-82, 140}, 0},
-    {"Rabbit_Idle", {-80, 104}, 300},
+    {"Rabbit_ControllerNew", {2, -6}, 10}, {"Rabbit_Idle", {-10, -18}, 40},
+    {"Rabbit_Controller", {16, -4}, 0},     {"Rabbit_ControllerNew", {22, -14}, -30},
+    {"Rabbit_Idle", {12, 22}, 200},         {"Rabbit_ControllerNew", {30, 14}, 60},
+    {"Rabbit_Controller", {-4, 20}, 0},     {"Rabbit_Idle", {4, 34}, 150},
+    {"Rabbit_ControllerNew", {-16, 10}, -60}, {"Rabbit_Controller", {26, 32}, 0},
+    {"Rabbit_Idle", {26, 2}, 300},
 };
 
 Vec3 Flat(Vec2 p) {
@@ -85,14 +86,14 @@ MapDef MeadowMap() {
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
         const Rabbit& r = kRabbits[i];
         const std::string name = "Rabbit" + std::to_string(i);
-        SlotDef slot{.name = name, .controller = r.controller, .model = AnimalKind::Rabbit, .at = Flat(r.at), .yaw = r.turn};
+        SlotDef slot{.name = name, .controller = r.controller, .model = AnimalKind::Rabbit, .at = Flat(kRabbitField + r.at), .yaw = r.turn};
         if (r.controller == "Rabbit_ControllerNew") {
-            slot.route.waypoints = Loop(r.at, {5, 4}, r.turn);
+            slot.route.waypoints = Loop(kRabbitField + r.at, {5, 4}, r.turn);
             slot.at = slot.route.waypoints[3];
             slot.pace.moveSpeed = 2.4f;
         } else if (r.controller == "Rabbit_Controller") {
             slot.route.targetTag = name + "target";
-            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)}) slot.route.targets.push_back(Flat(r.at + d));
+            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)}) slot.route.targets.push_back(Flat(kRabbitField + r.at + d));
             slot.pace.moveSpeed = 3.2f;
         }
         m.animals.push_back(slot);
