@@ -35,6 +35,7 @@ constexpr float kMaxDragPx = 60;     // per frame: a quick thumb, not a teleport
 constexpr float kGain = 0.5f;        // of the remaining angle per frame: the view answers a frame late
 constexpr float kZoomDistance = 30;  // nearer than this the open sight is quicker
 constexpr float kSteadyDegrees = 0.6f;
+constexpr float kThreatDistance = 100;  // a charging predator nearer than this is shot first
 
 // Yaw (right of +Z) and pitch (up) of a direction, in degrees.
 Vec2 Angles(Vec3 dir) {
@@ -139,9 +140,11 @@ bool Autoplay::PressStart(Runtime& rt, Input& input) {
 }
 
 bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
-    GameObject* best[2] = {nullptr, nullptr};  // of the mission's kind, of any kind
-    Collider* bestZone[2] = {nullptr, nullptr};
-    float bestDistance[2] = {1e9f, 1e9f};
+    // A predator closing on the hunter first, whatever the mission asks; then the mission's kind;
+    // then any animal.
+    GameObject* best[3] = {nullptr, nullptr, nullptr};
+    Collider* bestZone[3] = {nullptr, nullptr, nullptr};
+    float bestDistance[3] = {1e9f, 1e9f, 1e9f};
     for (Hit_Body* body : rt.FindObjectsOfType<Hit_Body>()) {
         Collider* zone = body->GetComponent<Collider>();
         if (!zone) continue;
@@ -150,15 +153,17 @@ bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
         float d = math::Distance(eye, zone->bounds().center());
         // The animal already in the sights stays there unless another is much nearer.
         if (&animal == target_.get()) d *= 0.8f;
-        const int slot = kind_.empty() || StartsWithNoCase(KindName(animal), kind_) ? 0 : 1;
-        for (int s = slot; s < 2; ++s)
+        const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>();
+        const bool closing = c && c->threatening() && d < kThreatDistance;
+        const int slot = closing ? 0 : kind_.empty() || StartsWithNoCase(KindName(animal), kind_) ? 1 : 2;
+        for (int s = slot; s < 3; ++s)
             if (d < bestDistance[s]) {
                 bestDistance[s] = d;
                 best[s] = &animal;
                 bestZone[s] = zone;
             }
     }
-    const int pick = best[0] ? 0 : 1;
+    const int pick = best[0] ? 0 : best[1] ? 1 : 2;
     if (best[pick] != target_.get()) {
         haveVelocity_ = haveWant_ = false;
         steadyFrames_ = 0;

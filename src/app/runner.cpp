@@ -13,8 +13,8 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "levels/level_setup.h"
 #include "mission/mission_dump.h"
-#include "shooting/shooting_dump.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"
@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "shooting/shooting_dump.h"
 
 namespace rl {
 
@@ -67,6 +68,7 @@ int RunGame(const Options& o) {
     RegisterMissionDump();
     RegisterShootingDump();
     RegisterAnimalDump();
+    RegisterLevelDump();
     if (rt.SceneIndex(o.scene) < 0)
         return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
 

@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "content/levels/level6_scene.h"
+#include "content/maps/build_map.h"
+#include "content/maps/map_catalogue.h"
 #include "content/menus/menu_scenes.h"
 #include "content/unbuilt_scene.h"
 #include "menus/menus_dump.h"
@@ -10,23 +11,19 @@
 #include "state/scene_catalogue.h"
 
 namespace rl {
-namespace content {
-void BuildLevel4(Runtime& rt);
-void BuildLevel5(Runtime& rt);
-}
 
 void RegisterGameScenes(Runtime& rt) {
     // The menus' section of the state dump comes with their scenes.
     RegisterMenusDump();
-    const std::map<std::string_view, Runtime::SceneBuilder> built{
+    std::map<std::string_view, Runtime::SceneBuilder> built{
         {scenes::Newmenu, content::BuildNewmenu},
         {scenes::AnimalSelection, content::BuildAnimalSelection},
         {scenes::LevelSelection, content::BuildLevelSelection},
         {scenes::GunSelection, content::BuildGunSelection},
-        {scenes::Level6, content::BuildLevel6},
-        {scenes::Level4, content::BuildLevel4},
-        {scenes::Level5, content::BuildLevel5},
     };
+    // Every map with a definition is built from it.
+    for (const content::MapRow& row : content::MapCatalogue())
+        built[row.scene] = [make = row.make](Runtime& r) { content::BuildMap(r, make()); };
     // Every name of the catalogue loads; grounds not open yet say so and lead back.
     for (std::string_view name : scenes::kBuildOrder) {
         const auto it = built.find(name);

@@ -18,7 +18,7 @@ namespace rl {
 // The levels of the scene that a script tests as one list: those of one task hunting one quarry.
 struct FlagList {
     Task task = Task::Family;
-    std::string_view quarry;
+    std::string_view quarry{};
 };
 
 enum class FlagOrder {
@@ -40,22 +40,22 @@ enum class NightVisionRule {
 };
 
 struct SetupMember {
-    std::string_view className;
-    std::string_view scene;
-    std::span<const FlagList> lists;
+    std::string_view className{};
+    std::string_view scene{};
+    std::span<const FlagList> lists = {};
     FlagOrder order = FlagOrder::FirstOfEachList;
     bool movesHunter = false;      // to the level's stand
     bool resetsTimeScale = false;  // time scale 1 before any flag is read
     LookChange look = LookChange::None;
     NightVisionRule nightVision = NightVisionRule::Never;
     bool nightHint = false;  // "equip nightvision goggles" while night vision is off
-    std::span<const std::string_view> nightVisionFlags;
+    std::span<const std::string_view> nightVisionFlags = {};
     // Scenery groups (by object name) switched off whenever a level is applied.
-    std::span<const std::string_view> hideOnApply;
+    std::span<const std::string_view> hideOnApply = {};
 };
 
 // Every setup script of the game.
-std::span<const SetupMember> SetupMembers();
+std::span<const SetupMember* const> SetupMembers();
 const SetupMember* SetupMemberNamed(std::string_view className);
 // The levels of a member's lists, list by list, in the order it tests them.
 std::vector<std::vector<const LevelRecord*>> LevelLists(const SetupMember& member);
@@ -63,12 +63,12 @@ std::vector<std::vector<const LevelRecord*>> LevelLists(const SetupMember& membe
 class LevelSetup : public Component {
 public:
     // ---- assigned in the scene ----
-    std::vector<Ref<GameObject>> slots;      // every animal slot of the map; a level names them
-    std::vector<Ref<GameObject>> campoints;  // the stands; a level names one
+    std::vector<Ref<GameObject>> slots{};      // every animal slot of the map; a level names them
+    std::vector<Ref<GameObject>> campoints{};  // the stands; a level names one
     Ref<GameObject> playerTransform;
     Ref<GameObject> mainlight;
     LookDef skyboxday, skyboxnight;
-    std::vector<Ref<GameObject>> scenery;                   // named groups the member may hide
+    std::vector<Ref<GameObject>> scenery{};                   // named groups the member may hide
     std::vector<Ref<GameObject>> dayScenery, nightScenery;  // shown only in that look
     Ref<ImageEffect> nightvision, nightvision1;
     GuiStyle nightstyle, textstyle;
@@ -97,7 +97,7 @@ private:
     GameObject* Named(const std::vector<Ref<GameObject>>& among, std::string_view name) const;
 
     const SetupMember* member_;
-    std::vector<const LevelRecord*> applied_;
+    std::vector<const LevelRecord*> applied_{};
 };
 
 extern const SetupMember kLevelController, kLevel_2_Controller, kWolfInstantiate, kStagInstantiate,

@@ -26,8 +26,8 @@ struct SunDef {
 
 struct LookDef {
     SkyMaterial sky = SkyMaterial::Day();
-    FogDef fog;
-    SunDef sun;
+    FogDef fog{};
+    SunDef sun{};
     Color ambient{0.35f, 0.37f, 0.42f, 1};
     bool mainLight = true;  // false: the sun's object is switched off
 };

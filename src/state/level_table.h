@@ -20,18 +20,18 @@ struct LevelRecord {
     Animal family = Animal::Stag;  // family levels: the family whose screen offers it
     int number = 0;                // 1 to 8 in its family, 1 to 25 in the career
     // The animal the mission hunts, as the class names of its controllers begin ("Stag", "Bear").
-    std::string_view quarry;
-    std::string_view scene;  // the map scene it loads
-    std::string_view flag;   // the selection flag set to 1 when it starts
+    std::string_view quarry{};
+    std::string_view scene{};  // the map scene it loads
+    std::string_view flag{};   // the selection flag set to 1 when it starts
     // Flags of other families cleared with it (a family level also clears its family's other seven).
-    std::span<const std::string_view> alsoZero;
+    std::span<const std::string_view> alsoZero = {};
     int kills = 0;
     int time = 0;  // seconds
-    std::string_view hint;
+    std::string_view hint{};
     // The camera point the setup script moves the hunter to; empty: he stays where the map put him.
-    std::string_view stand;
+    std::string_view stand{};
     // The animal slots the level wakes; the setup script puts every other slot of its map to sleep.
-    std::span<const std::string_view> slots;
+    std::span<const std::string_view> slots = {};
     Look look = Look::Day;
     // The night-vision button's place when it is not the setup script's usual one (zero size).
     Rect nightButton{};

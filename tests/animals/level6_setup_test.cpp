@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "animals/animal_dump.h"
-#include "levels/level_controller_snow.h"
+#include "content/maps/snow_map.h"
+#include "levels/level_setup.h"
 #include "snow_hunt_fixture.h"
 
 namespace rl::test {
@@ -11,8 +12,7 @@ namespace {
 
 struct FlagCase {
     std::vector<std::string_view> flagsAtOne;
-    std::vector<std::string> awake;
-    const char* stand;  // where the hunter ends up; null: where the scene was built
+    const LevelRecord* plays;  // the level that counts in the end; null: the scene as built
 };
 
 class Level6Flags : public SnowHunt, public ::testing::WithParamInterface<FlagCase> {};
@@ -26,38 +26,39 @@ TEST_P(Level6Flags, WakeTheLevelsAnimalsAndMoveTheHunter) {
     std::vector<std::string> awake;
     for (WaypointAnimal* a : Animals()) awake.push_back(a->gameObject().name);
     std::sort(awake.begin(), awake.end());
-    EXPECT_EQ(awake, c.awake);
+    std::vector<std::string> expected;
+    if (c.plays) {
+        expected.assign(c.plays->slots.begin(), c.plays->slots.end());
+    } else {
+        for (const content::SlotDef& slot : content::SnowMap().animals) expected.push_back(slot.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(awake, expected);
     const GameObject& player = *rt.Find("Player");
-    const GameObject& stand = *rt.Find(c.stand ? c.stand : "stagcampoint");
+    const GameObject& stand = *rt.Find(c.plays ? c.plays->stand : content::SnowMap().stands.front().name);
     EXPECT_LT(math::Distance(player.transform().position(), stand.transform().position()), 0.01f);
     // The rig keeps the stand's heading as its resting pose.
     EXPECT_LT(math::Angle(player.transform().rotation(), stand.transform().rotation()), 0.5f);
 }
 
-const std::vector<std::string> kAll = {"Stag1", "Stag2", "Stag3", "Stag4", "Wolf1",
-                                       "Wolf2", "Wolf3", "Wolf4", "Wolf5", "Wolf6"};
+std::vector<FlagCase> Level6Cases() {
+    std::vector<FlagCase> cases;
+    for (const LevelRecord* l : LevelsOn(scenes::Level6)) cases.push_back({{l->flag}, l});
+    // Every flag is applied in order: a wolf flag left at 1 overrides a stag flag.
+    cases.push_back({{keys::Staglevel1, keys::Wolflevel5}, LevelOf(keys::Wolflevel5, scenes::Level6)});
+    // No flag (a career level or a direct load): the scene stays as built.
+    cases.push_back({{}, nullptr});
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Level6, Level6Flags,
-    ::testing::Values(
-        FlagCase{{keys::Staglevel1}, {"Stag1", "Stag2"}, "stagcampoint"},
-        FlagCase{{keys::Staglevel6}, {"Stag1", "Stag2", "Stag3", "Stag4"}, "stagcampoint"},
-        FlagCase{{keys::Wolflevel5}, {"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf6"}, "WolfCamPoint"},
-        FlagCase{{keys::Wolflevel7}, {"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf5", "Wolf6"}, "WolfCamPoint"},
-        // Every flag is applied in order: a wolf flag left at 1 overrides a stag flag.
-        FlagCase{{keys::Staglevel1, keys::Wolflevel5},
-                 {"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf6"},
-                 "WolfCamPoint"},
-        // No flag (a career level or a direct load): the scene stays as built.
-        FlagCase{{}, kAll, nullptr}),
-    [](const auto& info) {
-        std::string n;
-        for (std::string_view f : info.param.flagsAtOne) n += std::string(f);
-        return n.empty() ? std::string("NoFlag") : n;
-    });
+INSTANTIATE_TEST_SUITE_P(Level6, Level6Flags, ::testing::ValuesIn(Level6Cases()), [](const auto& info) {
+    std::string n;
+    for (std::string_view f : info.param.flagsAtOne) n += std::string(f);
+    return n.empty() ? std::string("NoFlag") : n;
+});
 
 TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsWhileTheHuntRuns) {
-    Choose(keys::Staglevel1, 2, 23, "Hunt Two Stag's by sniper gun.");
+    Choose(FamilyLevel(Animal::Stag, 1));
     auto& setup = *rt.FindObjectOfType<Level_Controller_Snow>();
     ASSERT_TRUE(setup.nightvision && setup.nightvision1);
     Input& in = rt.Get<Input>();
@@ -81,7 +82,7 @@ TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsWhileTheHuntRuns) {
 }
 
 TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
-    Choose(keys::Staglevel1, 2, 23, "Hunt Two Stag's by sniper gun.");
+    Choose(FamilyLevel(Animal::Stag, 1));
     Animals().front()->EnterState(AnimalState::Dead);
     const std::string json = AnimalDumpJson(rt);
     for (const char* part :

@@ -1,5 +1,5 @@
 #pragma once
-// Whole hunts on the snow map "Level6", headless, at a fixed frame time: the level is chosen as the
+// Whole hunts on a map built from its definition, headless, at a fixed frame time: the level is chosen as the
 // level screen would choose it, and the autoplay hunter plays it through touch input.
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "state/level_table.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
-#include "state/level_table.h"
 
 namespace rl::test {
 
@@ -33,16 +33,17 @@ protected:
         RegisterGameScenes(rt);
     }
 
-    // What the level screen writes before it loads "Level6": the level's flag at 1, its siblings at
-    // 0, and the mission's target, time and text.
-    void Choose(std::string_view flag, int target, int seconds, const char* hint) {
-        // The animal screen hands a fresh player the first rifle on the way to the level screens.
-        if (PlayerPrefs::GetInt(keys::Gun) == 0) PlayerPrefs::SetInt(keys::Gun, 1);
-        for (std::string_view f : FamilyFlagGroup(scenes::Level6)) PlayerPrefs::SetInt(f, f == flag ? 1 : 0);
-        DragonCounter::totalanimals = target;
-        GUI_Controller::time_Limit = seconds;
-        GUI_Controller::hint = hint;
-        rt.LoadScene(scenes::Level6);
+    // What the level screen writes before it loads the level's map: the level's flag at 1, its
+    // siblings at 0, and the mission's target, time and text; the hunter holds the rifle a player
+    // could own by then.
+    void Choose(const LevelRecord& level) {
+        PlayerPrefs::SetInt(keys::Gun, level.rifle);
+        for (std::string_view f : FamilyFlagGroup(level.scene))
+            PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
+        DragonCounter::totalanimals = level.kills;
+        GUI_Controller::time_Limit = level.time;
+        GUI_Controller::hint = std::string(level.hint);
+        rt.LoadScene(level.scene);
         rt.Step(kFrame);
     }
 

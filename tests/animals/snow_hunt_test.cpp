@@ -6,44 +6,31 @@
 namespace rl::test {
 namespace {
 
-struct SnowLevel {
-    std::string_view flag;
-    int level;  // of its family
-    int target, seconds;
-    const char* hint;
-    std::string_view progressKey;
-    size_t awake;  // animals the level wakes
-};
-
-class SnowLevels : public SnowHunt, public ::testing::WithParamInterface<SnowLevel> {};
+class SnowLevels : public SnowHunt, public ::testing::WithParamInterface<const LevelRecord*> {};
 
 TEST_P(SnowLevels, HunterWinsInTimeAndIsPaid) {
-    const SnowLevel& l = GetParam();
+    const LevelRecord& l = *GetParam();
+    const std::string_view progressKey = FamilyOf(l.family).progressKey;
     PlayerPrefs::SetInt(keys::Earnings, 500);
-    PlayerPrefs::SetInt(l.progressKey, l.level);
-    Choose(l.flag, l.target, l.seconds, l.hint);
-    ASSERT_EQ(Animals().size(), l.awake);
-    ASSERT_TRUE(Play(static_cast<float>(l.seconds) + 10));
+    PlayerPrefs::SetInt(progressKey, l.number);
+    Choose(l);
+    ASSERT_EQ(Animals().size(), l.slots.size());
+    ASSERT_TRUE(Play(static_cast<float>(l.time) + 10));
     ASSERT_TRUE(GUI_Controller::missionsuccess) << "health " << PlayerHealth::playerhealth << ", kills "
-                                                << DragonCounter::allKills() << " of " << l.target;
-    EXPECT_EQ(DragonCounter::allKills(), l.target);
+                                                << DragonCounter::allKills() << " of " << l.kills;
+    EXPECT_EQ(DragonCounter::allKills(), l.kills);
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     EXPECT_GT(hud.timeCount, 0);
+    RecordProperty("secondsLeft", hud.timeCount);
     EXPECT_EQ(hud.total, 50 * DragonCounter::headshoots +
                              25 * (DragonCounter::bodyshoots + DragonCounter::killedanimals) +
                              10 * hud.timeCount);
     EXPECT_EQ(Stored(keys::Earnings), 500 + hud.total);
-    EXPECT_EQ(Stored(l.progressKey), l.level + 1);
+    EXPECT_EQ(Stored(progressKey), l.number + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Level6, SnowLevels,
-    ::testing::Values(
-        SnowLevel{keys::Staglevel1, 1, 2, 23, "Hunt Two Stag's by sniper gun.", keys::StagLevelCompleted, 2},
-        SnowLevel{keys::Staglevel6, 6, 4, 30, "Hunt Four Stag's by sniper gun.", keys::StagLevelCompleted, 4},
-        SnowLevel{keys::Wolflevel5, 5, 5, 40, "Hunt Five Wolf's by sniper gun.", keys::WolfLevelCompleted, 5},
-        SnowLevel{keys::Wolflevel7, 7, 6, 50, "Hunt Six Wolf's by sniper gun.", keys::WolfLevelCompleted, 6}),
-    [](const auto& info) { return std::string(info.param.flag); });
+INSTANTIATE_TEST_SUITE_P(Level6, SnowLevels, ::testing::ValuesIn(LevelsOn(scenes::Level6)),
+                         [](const auto& info) { return std::string(info.param->flag); });
 
 TEST_F(SnowHunt, FromAFreshStoreThroughTheMenusToAWonFirstStagLevel) {
     Input& in = rt.Get<Input>();
@@ -78,7 +65,7 @@ TEST_F(SnowHunt, FromAFreshStoreThroughTheMenusToAWonFirstStagLevel) {
 }
 
 TEST_F(SnowHunt, WolvesRunDownAHunterWhoNeverFires) {
-    Choose(keys::Wolflevel7, 6, 50, "Hunt Six Wolf's by sniper gun.");
+    Choose(FamilyLevel(Animal::Wolf, 7));
     // Start the hunt, then one touch of the fire picture with the rifle on the empty slope: the
     // alarm without a kill.
     ASSERT_TRUE(!Play(2, false));

@@ -14,6 +14,7 @@
 
 #include "animals/waypoint_animal.h"
 #include "app/autoplay.h"
+#include "content/animals/animal_placement.h"
 #include "content/animals/animal_templates.h"
 #include "content/hud/build_hud.h"
 #include "content/rifles/projectiles.h"
@@ -85,6 +86,40 @@ protected:
                     content::PlaceWaypointAnimal(r, a.kind, *a.member, a.name, a.loop[3], 180, route, player,
                                                  speeds);
                 }
+            });
+    }
+
+    // The same map with animals of any controller, placed as a map definition places them.
+    struct Slot {
+        const char* controller;
+        content::AnimalKind kind;
+        std::string name;
+        Vec3 at;
+        std::vector<Vec3> waypoints, points, targets;
+    };
+    void UseTestMapOf(std::vector<Slot> slots) {
+        for (std::string_view name : scenes::kBuildOrder)
+            rt.AddScene(std::string(name), [slots, name](Runtime& r) {
+                if (!scenes::IsMapScene(name)) return;
+                Runtime::BuildScope scope(r);
+                GameObject& ground = r.CreateObject("Ground");
+                ground.transform().localPosition = {0, -0.5f, 0};
+                ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+                content::BuildHud(r);
+                GameObject& player = content::BuildPlayer(r, {0, 0, 0});
+                content::BuildActionCamera(r);
+                for (const Slot& a : slots)
+                    ASSERT_NE(content::PlaceAnimal(r,
+                                                   {.controller = a.controller,
+                                                    .kind = a.kind,
+                                                    .name = a.name,
+                                                    .at = a.at,
+                                                    .yaw = 180,
+                                                    .waypoints = a.waypoints,
+                                                    .points = a.points,
+                                                    .targets = a.targets},
+                                                   player),
+                              nullptr);
             });
     }
 
@@ -199,6 +234,52 @@ TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffThe
     EXPECT_TRUE(removed);
     EXPECT_TRUE(animal("Wolf2").death());
     EXPECT_FALSE(lookOnFire);
+}
+
+// One of each ground controller that walks, stands, wanders or charges, on one map: the hunter
+// takes them all, the charging bear first when it comes for him.
+TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
+    using K = content::AnimalKind;
+    const auto square = [](Vec3 c, float r) {
+        return std::vector<Vec3>{c + Vec3(-r, 0, -r), c + Vec3(r, 0, -r), c + Vec3(r, 0, r),
+                                 c + Vec3(-r, 0, r)};
+    };
+    const auto three = [](Vec3 c, float r) {
+        return std::vector<Vec3>{c + Vec3(-r, 0, 0), c + Vec3(r, 0, r), c + Vec3(0, 0, -r)};
+    };
+    UseTestMapOf({
+        {"StagController_Walking", K::Stag, "Stag1", {-40, 0, 80}, square({-40, 0, 80}, 8), {}, {}},
+        {"StagHeadShoot_Controller", K::Stag, "Stag2", {40, 0, 90}, square({40, 0, 90}, 8), {}, {}},
+        {"BoarController_Walk", K::Boar, "Boar1", {-20, 0, 60}, square({-20, 0, 60}, 6), {}, {}},
+        {"Wolf_Controller_New", K::Wolf, "Wolf1", {25, 0, 55}, square({25, 0, 55}, 6), {}, {}},
+        {"Rabbit_ControllerNew", K::Rabbit, "Rabbit1", {0, 0, 35}, square({0, 0, 35}, 4), {}, {}},
+        {"BoarController_Idle", K::Boar, "Boar2", {-55, 0, 50}, {}, {}, {}},
+        {"Wolf_Idle", K::Wolf, "Wolf2", {55, 0, 45}, {}, {}, {}},
+        {"Rabbit_Idle", K::Rabbit, "Rabbit2", {-12, 0, 25}, {}, {}, {}},
+        {"BearEnemy1", K::Bear, "Bear1", {-70, 0, 110}, {}, {}, three({-70, 0, 110}, 10)},
+        {"Rabbit_Controller", K::Rabbit, "Rabbit3", {15, 0, 30}, {}, {}, three({15, 0, 30}, 5)},
+        // It charges once the shooting starts: attack points on its way in, then the hunter.
+        {"BearEnemy",
+         K::Bear,
+         "Bear2",
+         {0, 0, 75},
+         {},
+         {{10, 0, 60}, {-10, 0, 60}, {0, 0, 62}, {0, 0, 40}},
+         three({0, 0, 75}, 8)},
+    });
+    Enter(scenes::Level1, 10, 240);  // every kill but the threat's counts
+    bool bearFirst = false, bearSeen = false;
+    const bool won = Play(240, [&] {
+        const auto* bear = rt.Find("Bear2")->GetComponent<AnimalBehaviour>();
+        if (!bearSeen && bear->threatening()) bearSeen = true;
+        if (bearSeen && !bearFirst && bear->death()) bearFirst = DragonCounter::allKills() <= 2;
+    });
+    ASSERT_TRUE(won) << "kills " << DragonCounter::allKills() << ", failed " << GUI_Controller::missionfailed;
+    EXPECT_TRUE(rt.Find("Bear2")->GetComponent<AnimalBehaviour>()->death())
+        << "the charging bear was dealt with";
+    EXPECT_TRUE(bearSeen);
+    EXPECT_TRUE(bearFirst) << "the charge was answered before the hunt went on";
+    EXPECT_EQ(DragonCounter::allKills(), 10);
 }
 
 // The first number after `"key": ` in a state dump; -1 when the key is missing.

@@ -21,10 +21,10 @@ inline constexpr Vec2 kStagStand{0, -40};
 inline constexpr float kStagStandYaw = 34;
 inline constexpr Vec2 kStagStand2{130, 60};
 inline constexpr float kStagStand2Yaw = -104;
-inline constexpr Vec2 kRabbitStand{-140, 55};
-inline constexpr float kRabbitStandYaw = 34;
-inline constexpr Vec2 kRabbitStand2{-72, 150};
-inline constexpr float kRabbitStand2Yaw = -142;
+inline constexpr Vec2 kRabbitStand{-134, 62};
+inline constexpr float kRabbitStandYaw = 33;
+inline constexpr Vec2 kRabbitStand2{-88, 136};
+inline constexpr float kRabbitStand2Yaw = -149;
 
 // Where the stags graze and where they run to, and the rabbits' field.
 inline constexpr Vec2 kStagGrazing{50, 35};
@@ -44,8 +44,8 @@ inline constexpr std::array<Pasture, 7> kPastures{{
     {kStagRefuge, 40, kStagStand},
     {kStagRefuge, 40, kStagStand2},
     {{10, -18}, 16, kStagStand},
-    {kRabbitField, 42, kRabbitStand},
-    {kRabbitField, 42, kRabbitStand2},
+    {kRabbitField, 34, kRabbitStand},
+    {kRabbitField, 34, kRabbitStand2},
 }};
 
 // The field the farmland is drawn on: its side, samples per side and centre.

@@ -3,6 +3,7 @@
 // of its levels wakes. One builder (build_map.h) turns a definition into the scene; a map's own file
 // only fills the struct. Positions are on the ground plane (x, z); heights of animals and route points
 // are above the ground there.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,30 +43,6 @@ struct RiseDef {
     float steady = 1, withNoise = 0;
 };
 
-struct TerrainDef;
-using HeightGenerator = float (*)(const TerrainDef& terrain, Vec2 p);
-// base + broad noise + fine noise, then the rises in order, then each water's basin.
-float RollingHeights(const TerrainDef& terrain, Vec2 p);
-
-// The ground's colour at a place and slope, for maps whose colours follow more than height.
-using GroundPainter = Color (*)(Vec3 world, float slopeDeg);
-
-struct TerrainDef {
-    float size = 900;      // side of the square field
-    int resolution = 193;  // height samples per side
-    Vec2 centre{0};
-    HeightGenerator generator = RollingHeights;
-    float base = 0;
-    NoiseDef broad, fine;
-    std::vector<RiseDef> rises;
-    std::vector<TerrainBand> bands;  // colours by height
-    GroundPainter painter = nullptr;  // when set, colours by place in place of the bands
-    Color steepColor{0.45f, 0.45f, 0.48f, 1};
-    float steepSlope = 40;         // degrees
-    Ground ground = Ground::Dust;  // what a bullet kicks up
-    std::string_view impactSound = "impact_dirt";
-};
-
 // A lake or a frozen pond: the ground dips to just under its surface within the shore.
 struct WaterDef {
     std::string name = "Lake";
@@ -78,10 +55,33 @@ struct WaterDef {
     Color color{0.4f, 0.55f, 0.7f, 1};
 };
 
+struct TerrainDef;
+using HeightGenerator = float (*)(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef> water);
+// base + broad noise + fine noise, then the rises in order, then each water's basin.
+float RollingHeights(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef> water);
+
+// The ground's colour at a place and slope, for maps whose colours follow more than height.
+using GroundPainter = Color (*)(Vec3 world, float slopeDeg);
+
+struct TerrainDef {
+    float size = 900;      // side of the square field
+    int resolution = 193;  // height samples per side
+    Vec2 centre{0};
+    HeightGenerator generator = RollingHeights;
+    float base = 0;
+    NoiseDef broad{}, fine{};
+    std::vector<RiseDef> rises{};
+    std::vector<TerrainBand> bands{};  // colours by height
+    GroundPainter painter = nullptr;   // when set, colours by place in place of the bands
+    Color steepColor{0.45f, 0.45f, 0.48f, 1};
+    float steepSlope = 40;         // degrees
+    Ground ground = Ground::Dust;  // what a bullet kicks up
+};
+
 // ---- where the hunter stands ----
 
 struct StandDef {
-    std::string name;  // the camera point's object name, as levels name it
+    std::string name{};  // the camera point's object name, as levels name it
     Vec2 at{0};
     float yaw = 0;
 };
@@ -93,7 +93,7 @@ struct ClearingDef {
     float water = 0;
 };
 
-// Where a level's animals may be seen more thinly: within `area` a layer keeps only its densest part.
+// Within the box a layer keeps only its densest belts: where its belt noise reaches `threshold`.
 struct ThinZoneDef {
     Vec2 min{0}, max{0};
     float threshold = 1;
@@ -117,19 +117,20 @@ struct VegetationDef {
     int tries = 5000;
     int count = 500;            // at most
     Vec2 centre{0}, size{700};  // the scattering square
-    NoiseDef belt;
+    NoiseDef belt{};
     float beltThreshold = 0.5f;
-    std::vector<ThinZoneDef> thin;
+    std::vector<ThinZoneDef> thin{};
     float maxGroundHeight = 1e9f;  // none above this
     float sink = 0.4f;             // into the ground
     float minScale = 0.7f, scaleRange = 0.7f;
-    ClearingDef clearing;
+    ClearingDef clearing{};
     ShownIn shownIn = ShownIn::Both;
 };
 
 // Boulders a bullet strikes: a stone lump with an optional cap (snow) on top.
 struct RockDef {
     std::string name = "Rock";  // each is "Rock1", "Rock2", ...
+    std::string group{};          // when named, the rocks are children of one scenery group of that name
     int seed = 1;
     int count = 30;
     Vec2 centre{0}, size{400};
@@ -138,8 +139,8 @@ struct RockDef {
     Color cap{0.92f, 0.94f, 0.96f, 1};
     bool capped = false;
     float colliderRadius = 0.9f;
-    std::string_view impactSound = "impact_rock";
-    ClearingDef clearing;
+    std::string_view impactSound = "impact_ground";
+    ClearingDef clearing{};
 };
 
 // ---- animals ----
@@ -173,8 +174,8 @@ struct SlotDef {
 // ---- the whole map ----
 
 struct AmbienceDef {
-    std::string name;
-    std::string_view clip;
+    std::string name{};
+    std::string_view clip{};
     float volume = 1;
 };
 
@@ -183,18 +184,18 @@ struct AmbienceDef {
 using LandmarkMaker = void (*)(Runtime& rt, const HeightField& ground);
 
 struct MapDef {
-    std::string_view scene;
-    std::string_view setupScript;  // the class name of its setup member
-    TerrainDef terrain;
-    LookDef day, night;
+    std::string_view scene{};
+    std::string_view setupScript{};  // the class name of its setup member
+    TerrainDef terrain{};
+    LookDef day{}, night{};
     Look builtLook = Look::Day;  // the look the scene has before its setup script runs
-    std::vector<WaterDef> water;
-    std::vector<VegetationDef> vegetation;
-    std::vector<RockDef> rocks;
-    std::vector<LandmarkMaker> landmarks;
-    std::vector<StandDef> stands;  // the first is where the hunter is built
-    std::vector<SlotDef> animals;
-    std::vector<AmbienceDef> ambience;
+    std::vector<WaterDef> water{};
+    std::vector<VegetationDef> vegetation{};
+    std::vector<RockDef> rocks{};
+    std::vector<LandmarkMaker> landmarks{};
+    std::vector<StandDef> stands{};  // the first is where the hunter is built
+    std::vector<SlotDef> animals{};
+    std::vector<AmbienceDef> ambience{};
 };
 
 // The stand of a definition by name; null when it has none.

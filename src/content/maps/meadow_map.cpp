@@ -38,7 +38,8 @@ struct Rabbit {
     Vec2 at;  // from the middle of the field
     float turn;
 };
-// Placed round the middle of their field, 35 to 70 units from either rabbit stand.
+// Placed round the middle of their field, 25 to 55 units from either rabbit stand: a rabbit is a
+// small mark further out.
 constexpr Rabbit kRabbits[] = {
     {"Rabbit_ControllerNew", {2, -6}, 10}, {"Rabbit_Idle", {-10, -18}, 40},
     {"Rabbit_Controller", {16, -4}, 0},     {"Rabbit_ControllerNew", {22, -14}, -30},
@@ -61,7 +62,7 @@ MapDef MeadowMap() {
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
-    m.terrain.generator = [](const TerrainDef&, Vec2 p) { return meadow::Height(p); };
+    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) { return meadow::Height(p); };
     m.terrain.painter = meadow::Ground;
     m.terrain.ground = Ground::Dust;
     m.day = meadow::Day();
@@ -86,14 +87,13 @@ MapDef MeadowMap() {
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
         const Rabbit& r = kRabbits[i];
         const std::string name = "Rabbit" + std::to_string(i);
-        SlotDef slot{.name = name, .controller = r.controller, .model = AnimalKind::Rabbit, .at = Flat(kRabbitField + r.at), .yaw = r.turn};
+        SlotDef slot{.name = name, .controller = r.controller, .model = AnimalKind::Rabbit, .at = Flat(kRabbitField + r.at * 0.6f), .yaw = r.turn};
         if (r.controller == "Rabbit_ControllerNew") {
-            slot.route.waypoints = Loop(kRabbitField + r.at, {5, 4}, r.turn);
+            slot.route.waypoints = Loop(kRabbitField + r.at * 0.6f, {4, 3}, r.turn);
             slot.at = slot.route.waypoints[3];
             slot.pace.moveSpeed = 2.4f;
         } else if (r.controller == "Rabbit_Controller") {
-            slot.route.targetTag = name + "target";
-            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)}) slot.route.targets.push_back(Flat(kRabbitField + r.at + d));
+            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)}) slot.route.targets.push_back(Flat(kRabbitField + r.at * 0.6f + d * 0.7f));
             slot.pace.moveSpeed = 3.2f;
         }
         m.animals.push_back(slot);

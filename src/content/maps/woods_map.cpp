@@ -73,7 +73,7 @@ MapDef WoodsMap() {
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
-    m.terrain.generator = [](const TerrainDef&, Vec2 p) { return woods::Height(p); };
+    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) { return woods::Height(p); };
     m.terrain.painter = woods::Ground;
     m.terrain.ground = Ground::Dust;
     m.day = woods::Day();
@@ -128,7 +128,7 @@ MapDef WoodsMap() {
                      .controller = "Eagle_Controller",
                      .model = AnimalKind::Eagle,
                      .at = Flat(w.start, w.height),
-                     .route = {.targetTag = name + "target"},
+                     
                      .pace = {.moveSpeed = 5}};
         for (Vec2 t : w.targets) slot.route.targets.push_back(Flat(t, w.height));
         m.animals.push_back(slot);

@@ -1,0 +1,224 @@
+#include "content/maps/build_map.h"
+
+#include <random>
+#include <string>
+
+#include "content/hud/build_hud.h"
+#include "content/maps/animal_spawns.h"
+#include "content/maps/night_vision.h"
+#include "content/menus/paint.h"
+#include "content/menus/scene_parts.h"
+#include "content/menus/shapes.h"
+#include "content/rifles/shooting_prefabs.h"
+#include "content/sounds/sounds.h"
+#include "levels/level_setup.h"
+#include "mission/hit_receivers.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/terrain.h"
+
+namespace rl::content {
+
+namespace {
+
+Vec3 OnGround(const HeightField& f, Vec2 p) {
+    return {p.x, f.SampleHeight(p.x, p.y), p.y};
+}
+
+// Inside the box kept clear round a stand, or too near the water.
+bool Cleared(Vec2 p, const ClearingDef& c, const MapDef& map) {
+    for (const WaterDef& w : map.water)
+        if (glm::length(p - w.centre) < w.radius + c.water) return true;
+    if (c.side <= 0) return false;
+    for (const StandDef& s : map.stands)
+        if (p.x > s.at.x - c.side && p.x < s.at.x + c.side && p.y > s.at.y - c.back && p.y < s.at.y + c.front)
+            return true;
+    return false;
+}
+
+// The sun comes first: it is the scene's main light, and the look switches it.
+GameObject& Sun(Runtime& rt, const LookDef& look) {
+    GameObject& sun = rt.CreateObject("Sun");
+    sun.AddComponent<Light>();
+    ApplyLook(rt, look, &sun);
+    return sun;
+}
+
+GameObject& Land(Runtime& rt, const TerrainDef& t, std::shared_ptr<HeightField> field) {
+    GameObject& ground = rt.CreateObject("Terrain");
+    ground.AddComponent<Terrain>().data = field;
+    TerrainRenderer& tr = ground.AddComponent<TerrainRenderer>(field);
+    if (t.painter)
+        tr.SetGroundColorFunction(t.painter);
+    else
+        tr.SetBands(t.bands, t.steepColor, t.steepSlope);
+    return ground;
+}
+
+void Water(Runtime& rt, const WaterDef& w) {
+    GameObject& surface = rt.CreateObject(w.name);
+    surface.transform().SetPosition({w.centre.x, w.surface, w.centre.y});
+    surface.AddComponent<MeshRenderer>(std::make_shared<Mesh>(shapes::Disc(w.radius + w.rim, 40, w.color)),
+                                       Material{});
+}
+
+GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDef& v, const MapDef& map) {
+    GameObject& group = rt.CreateObject(v.name);
+    InstancedRenderer& plants = group.AddComponent<InstancedRenderer>();
+    if (v.mesh) {
+        plants.mesh = v.mesh(v.height, false);
+        plants.farMesh = v.mesh(v.height, true);
+    }
+    plants.farDistance = v.farDistance;
+    std::mt19937 rng(static_cast<unsigned>(v.seed));
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
+    for (int i = 0; i < v.tries && plants.instances.size() < static_cast<size_t>(v.count); ++i) {
+        const Vec2 p{(u(rng) - 0.5f) * v.size.x + v.centre.x, (u(rng) - 0.5f) * v.size.y + v.centre.y};
+        // Plants gather in belts: a noise threshold makes clearings and stands, not an even spread.
+        const float belt = paint::Fbm(p * v.belt.scale + v.belt.offset, v.belt.octaves, v.belt.seed);
+        if (belt < v.beltThreshold) continue;
+        bool thinned = false;
+        for (const ThinZoneDef& z : v.thin)
+            thinned = thinned || (p.x > z.min.x && p.x < z.max.x && p.y > z.min.y && p.y < z.max.y &&
+                                  belt < z.threshold);
+        if (thinned || Cleared(p, v.clearing, map)) continue;
+        const float h = field.SampleHeight(p.x, p.y);
+        if (h > v.maxGroundHeight) continue;
+        const float s = v.minScale + u(rng) * v.scaleRange;
+        plants.instances.push_back(shapes::Place({p.x, h - v.sink, p.y}, {0, u(rng) * 360, 0}, Vec3(s)));
+    }
+    plants.MarkChanged();
+    return group;
+}
+
+GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const MapDef& map) {
+    GameObject* group = r.group.empty() ? nullptr : &rt.CreateObject(r.group);
+    std::mt19937 rng(static_cast<unsigned>(r.seed));
+    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
+    for (int i = 0; i < r.count; ++i) {
+        const Vec2 p{(u(rng) - 0.5f) * r.size.x + r.centre.x, (u(rng) - 0.5f) * r.size.y + r.centre.y};
+        if (Cleared(p, r.clearing, map)) continue;
+        const float size = r.minSize + u(rng) * u(rng) * r.sizeRange;
+        Mesh m;
+        // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
+        const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
+        const float height = 0.7f + u(rng) * 0.3f;
+        m.Append(shapes::Sphere(1, 5, 7, r.stone), shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
+        if (r.capped)
+            m.Append(shapes::Sphere(1, 4, 7, r.cap),
+                     shapes::Place({0, 0.45f, 0}, Vec3(0), {1.05f, 0.35f, 0.9f}));
+        auto mesh = std::make_shared<Mesh>(std::move(m));
+        mesh->RecalculateNormals();
+        GameObject& rock = rt.CreateObject(r.name + std::to_string(i + 1));
+        rock.transform().SetPosition({p.x, field.SampleHeight(p.x, p.y) - size * 0.2f, p.y});
+        rock.transform().localScale = Vec3(size);
+        rock.AddComponent<MeshRenderer>(mesh, Material{});
+        rock.AddComponent<SphereCollider>().radius = r.colliderRadius;
+        rock.AddComponent<Hit_Normal>().Sounds = {Sound(r.impactSound)};
+        if (group) rock.transform().SetParent(&group->transform());
+    }
+    return group;
+}
+
+}  // namespace
+
+std::shared_ptr<HeightField> MapHeights(const TerrainDef& terrain, const std::vector<WaterDef>& water) {
+    auto field = std::make_shared<HeightField>();
+    const int n = terrain.resolution;
+    field->resolution = n;
+    field->size = terrain.size;
+    field->origin = {-terrain.size / 2 + terrain.centre.x, 0, -terrain.size / 2 + terrain.centre.y};
+    field->heights.resize(static_cast<size_t>(n * n));
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const Vec2 p(field->origin.x + static_cast<float>(x) * field->spacing(),
+                         field->origin.z + static_cast<float>(z) * field->spacing());
+            field->heights[static_cast<size_t>(z * n + x)] = terrain.generator(terrain, p, water);
+        }
+    return field;
+}
+
+void BuildMap(Runtime& rt, const MapDef& map) {
+    Runtime::BuildScope scope(rt);
+    const LookDef& built = map.builtLook == Look::Night ? map.night : map.day;
+    GameObject& sun = Sun(rt, built);
+    auto field = MapHeights(map.terrain, map.water);
+    const HeightField& f = *field;
+    Land(rt, map.terrain, field);
+    for (const WaterDef& w : map.water) Water(rt, w);
+    std::vector<std::pair<GameObject*, ShownIn>> scenery;
+    for (const VegetationDef& v : map.vegetation) scenery.emplace_back(&Vegetation(rt, f, v, map), v.shownIn);
+    for (const RockDef& r : map.rocks)
+        if (GameObject* group = Rocks(rt, f, r, map)) scenery.emplace_back(group, ShownIn::Both);
+    for (LandmarkMaker make : map.landmarks) make(rt, f);
+
+    std::vector<GameObject*> stands;
+    for (const StandDef& s : map.stands) {
+        GameObject& p = rt.CreateObject(s.name);
+        p.transform().SetPosition(OnGround(f, s.at));
+        p.transform().SetEulerAngles({0, s.yaw, 0});
+        stands.push_back(&p);
+    }
+    // The setup script starts before the look rig, so the rig takes the stand it was moved to as its
+    // resting pose.
+    GameObject& setupObject = rt.CreateObject("LevelController");
+    LevelSetup* setup = AddSetupScript(setupObject, map.setupScript);
+    if (!setup) Log::Error("map {}: no setup script is called {}", map.scene, map.setupScript);
+
+    const StandDef first = map.stands.empty() ? StandDef{} : map.stands.front();
+    PlayerOptions options;
+    options.yaw = first.yaw;
+    options.ground = map.terrain.ground;
+    GameObject& player = BuildPlayer(rt, OnGround(f, first.at), options);
+    BuildActionCamera(rt);
+    // A stand holds the hunter's own pose: his object stands above his feet by as much at either.
+    const float standing = player.transform().position().y - f.SampleHeight(first.at.x, first.at.y);
+    for (GameObject* s : stands) s->transform().SetPosition(s->transform().position() + Vec3(0, standing, 0));
+    BuildHud(rt);
+
+    if (setup) {
+        for (GameObject* s : stands) setup->campoints.emplace_back(*s);
+        setup->playerTransform = player;
+        setup->mainlight = sun;
+        setup->skyboxday = map.day;
+        setup->skyboxnight = map.night;
+        for (auto [group, shown] : scenery) {
+            setup->scenery.emplace_back(*group);
+            if (shown == ShownIn::Day) setup->dayScenery.emplace_back(*group);
+            if (shown == ShownIn::Night) setup->nightScenery.emplace_back(*group);
+        }
+        setup->nightstyle = NightVisionButtonStyle();
+        if (Transform* eye = player.transform().Find("Main Camera")) {
+            setup->nightvision = AddNightVision(&eye->gameObject());
+            if (Transform* gun = eye->Find("GunView"))
+                setup->nightvision1 = AddNightVision(&gun->gameObject());
+        }
+    }
+    // Scenery of the other look waits for the setup script to switch it on.
+    for (auto [group, shown] : scenery)
+        if (shown != ShownIn::Both)
+            group->SetActive((shown == ShownIn::Night) == (map.builtLook == Look::Night));
+
+    SpawnContext ctx{rt, f, player};
+    for (const SlotDef& slot : map.animals) {
+        const SpawnRow* row = FindSpawn(slot.controller);
+        if (!row) {
+            Log::Error("map {}: slot {} names controller {}, which no spawn row places", map.scene, slot.name,
+                       slot.controller);
+            continue;
+        }
+        GameObject& animal = row->spawn(ctx, slot);
+        if (setup) setup->slots.emplace_back(animal);
+    }
+
+    for (const AmbienceDef& a : map.ambience) {
+        AudioSource& src = SoundPlayer(rt, a.name, a.clip, true);
+        src.volume = a.volume;
+        src.playOnAwake = true;
+    }
+}
+
+}  // namespace rl::content

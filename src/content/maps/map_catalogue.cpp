@@ -1,0 +1,32 @@
+#include "content/maps/map_catalogue.h"
+
+#include <array>
+
+#include "content/maps/meadow_map.h"
+#include "content/maps/snow_map.h"
+#include "content/maps/woods_map.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::content {
+
+namespace {
+
+constexpr std::array<MapRow, 3> kMaps{{
+    {scenes::Level4, WoodsMap},
+    {scenes::Level5, MeadowMap},
+    {scenes::Level6, SnowMap},
+}};
+
+}  // namespace
+
+std::span<const MapRow> MapCatalogue() {
+    return kMaps;
+}
+
+std::optional<MapDef> MapOf(std::string_view scene) {
+    for (const MapRow& row : kMaps)
+        if (row.scene == scene) return row.make();
+    return std::nullopt;
+}
+
+}  // namespace rl::content

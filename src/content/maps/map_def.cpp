@@ -1,0 +1,48 @@
+#include "content/maps/map_def.h"
+
+#include "content/menus/paint.h"
+
+namespace rl::content {
+
+namespace {
+
+float Smooth(float edge0, float edge1, float v) {
+    const float t = math::Clamp01((v - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+float Sample(const NoiseDef& n, Vec2 p) {
+    return paint::Fbm(p * n.scale + n.offset, n.octaves, n.seed);
+}
+
+}  // namespace
+
+float RollingHeights(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef> water) {
+    const float n = Sample(terrain.broad, p);
+    const float fine = Sample(terrain.fine, p);
+    float h = terrain.base + terrain.broad.amplitude * n + terrain.fine.amplitude * fine;
+    for (const RiseDef& r : terrain.rises) {
+        const float at = r.shape == RiseDef::Shape::Along ? glm::dot(p, r.axis) : glm::length(p - r.axis);
+        h += r.height * Smooth(r.from, r.to, at) * (r.steady + r.withNoise * n);
+    }
+    for (const WaterDef& w : water) {
+        const float d = glm::length(p - w.centre);
+        const float shore = Smooth(w.radius + w.shoreOut, w.radius - w.shoreIn, d);
+        h = h * (1 - shore) + (w.surface - w.bedBelow) * shore;
+    }
+    return h;
+}
+
+const StandDef* FindStand(const MapDef& map, std::string_view name) {
+    for (const StandDef& s : map.stands)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const SlotDef* FindSlot(const MapDef& map, std::string_view name) {
+    for (const SlotDef& s : map.animals)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace rl::content

@@ -1,0 +1,216 @@
+#include "levels/level_setup.h"
+
+#include <algorithm>
+#include <array>
+
+#include "mission/gui_controller.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "platform/state_dump.h"
+#include "platform/time.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+
+constexpr std::array<FlagList, 2> kWolfThenBoar{{{.quarry = "Wolf"}, {.quarry = "Boar"}}};
+constexpr std::array<FlagList, 2> kRabbitThenEagle{{{.quarry = "Rabbit"}, {.quarry = "Eagle"}}};
+constexpr std::array<FlagList, 3> kWolfBoarEagle{
+    {{.quarry = "Wolf"}, {.quarry = "Boar"}, {.quarry = "Eagle"}}};
+constexpr std::array<FlagList, 2> kStagThenRabbit{{{.quarry = "Stag"}, {.quarry = "Rabbit"}}};
+constexpr std::array<FlagList, 2> kStagThenWolf{{{.quarry = "Stag"}, {.quarry = "Wolf"}}};
+constexpr std::array<std::string_view, 1> kRocks{"rocks"};
+
+}  // namespace
+
+const SetupMember kLevelController{
+    .className = "LevelController",
+    .scene = scenes::Level1,
+    .lists = kWolfThenBoar,
+    .order = FlagOrder::FirstOfEachList,
+    .look = LookChange::NightSky,
+    .nightVision = NightVisionRule::ForNightLists,
+    .nightHint = true,
+    .hideOnApply = kRocks,
+};
+
+const SetupMember kLevel_2_Controller{
+    .className = "Level_2_Controller",
+    .scene = scenes::Level2,
+    .lists = kRabbitThenEagle,
+    .order = FlagOrder::FirstOfEachList,
+    .look = LookChange::NightSky,
+    .nightVision = NightVisionRule::ForNightLists,
+    .nightHint = true,
+};
+
+const SetupMember kWolfInstantiate{
+    .className = "WolfInstantiate",
+    .scene = scenes::Level4,
+    .lists = kWolfBoarEagle,
+    .order = FlagOrder::FirstOfEachList,
+    .movesHunter = true,
+};
+
+const SetupMember kStagInstantiate{
+    .className = "StagInstantiate",
+    .scene = scenes::Level5,
+    .lists = kStagThenRabbit,
+    .order = FlagOrder::EveryInOrder,
+    .movesHunter = true,
+    .resetsTimeScale = true,
+};
+
+const SetupMember kLevel_Controller_Snow{
+    .className = "Level_Controller_Snow",
+    .scene = scenes::Level6,
+    .lists = kStagThenWolf,
+    .order = FlagOrder::EveryInOrder,
+    .movesHunter = true,
+    .nightVision = NightVisionRule::Always,
+};
+
+namespace {
+const std::array<const SetupMember*, 5> kMembers{&kLevelController, &kLevel_2_Controller, &kWolfInstantiate,
+                                                 &kStagInstantiate, &kLevel_Controller_Snow};
+}  // namespace
+
+std::span<const SetupMember* const> SetupMembers() {
+    return kMembers;
+}
+
+const SetupMember* SetupMemberNamed(std::string_view className) {
+    for (const SetupMember* m : kMembers)
+        if (m->className == className) return m;
+    return nullptr;
+}
+
+std::vector<std::vector<const LevelRecord*>> LevelLists(const SetupMember& member) {
+    std::vector<std::vector<const LevelRecord*>> lists;
+    for (const FlagList& list : member.lists) {
+        auto& levels = lists.emplace_back();
+        for (const LevelRecord* l : LevelsOn(member.scene, list.task))
+            if (l->quarry == list.quarry) levels.push_back(l);
+    }
+    return lists;
+}
+
+GameObject* LevelSetup::Named(const std::vector<Ref<GameObject>>& among, std::string_view name) const {
+    for (const Ref<GameObject>& r : among)
+        if (GameObject* o = r.get(); o && o->name == name) return o;
+    return nullptr;
+}
+
+void LevelSetup::Start() {
+    nightmode = false;
+    if (member_->resetsTimeScale) Time::SetTimeScale(1);
+    for (const auto& list : LevelLists(*member_))
+        for (const LevelRecord* level : list) {
+            if (PlayerPrefs::GetInt(level->flag) != 1) continue;
+            Apply(*level);
+            if (member_->order == FlagOrder::FirstOfEachList) break;
+        }
+}
+
+void LevelSetup::Apply(const LevelRecord& level) {
+    applied_.push_back(&level);
+    const bool night = level.look == Look::Night;
+    if (member_->look == LookChange::NightSky && night) ApplyNightSky(World(), skyboxnight, mainlight.get());
+    if (member_->look == LookChange::Whole) {
+        ApplyLook(World(), night ? skyboxnight : skyboxday, mainlight.get());
+        for (const Ref<GameObject>& g : dayScenery)
+            if (GameObject* o = g.get()) o->SetActive(!night);
+        for (const Ref<GameObject>& g : nightScenery)
+            if (GameObject* o = g.get()) o->SetActive(night);
+    }
+    if (member_->movesHunter && playerTransform)
+        if (const GameObject* stand = Named(campoints, level.stand)) {
+            playerTransform->transform().SetPosition(stand->transform().position());
+            playerTransform->transform().SetRotation(stand->transform().rotation());
+        }
+    for (const Ref<GameObject>& slot : slots)
+        if (GameObject* o = slot.get())
+            o->SetActive(std::find(level.slots.begin(), level.slots.end(), o->name) != level.slots.end());
+    for (std::string_view name : member_->hideOnApply)
+        if (GameObject* o = Named(scenery, name)) o->SetActive(false);
+}
+
+void LevelSetup::ToggleNightVision() {
+    nightmode = !nightmode;
+    if (nightvision) nightvision->SetEnabled(nightmode);
+    if (nightvision1) nightvision1->SetEnabled(nightmode);
+}
+
+void LevelSetup::NightVisionControl(Rect button) {
+    if (member_->nightHint && !nightmode) Gui::Label(kNightHint, std::string(kNightHintText), textstyle);
+    if (Gui::Button(button, "", nightstyle)) ToggleNightVision();
+}
+
+void LevelSetup::OnGUI() {
+    if (GUI_Controller::gameover || member_->nightVision == NightVisionRule::Never) return;
+    VirtualCanvas canvas;
+    switch (member_->nightVision) {
+        case NightVisionRule::Never:
+            break;
+        case NightVisionRule::Always:
+            NightVisionControl(kNightButton);
+            break;
+        case NightVisionRule::ForNightLists:
+            // Once per list with a night level at 1, so two lists left set draw it twice in one place.
+            for (const auto& list : LevelLists(*member_))
+                for (const LevelRecord* level : list)
+                    if (level->look == Look::Night && PlayerPrefs::GetInt(level->flag) == 1) {
+                        NightVisionControl(level->nightButton.width > 0 ? level->nightButton : kNightButton);
+                        break;
+                    }
+            break;
+        case NightVisionRule::ForFlags:
+            for (std::string_view flag : member_->nightVisionFlags)
+                if (PlayerPrefs::GetInt(flag) == 1) NightVisionControl(kNightButton);
+            break;
+    }
+}
+
+LevelSetup* AddSetupScript(GameObject& on, std::string_view className) {
+    if (className == kLevelController.className) return &on.AddComponent<LevelController>();
+    if (className == kLevel_2_Controller.className) return &on.AddComponent<Level_2_Controller>();
+    if (className == kWolfInstantiate.className) return &on.AddComponent<WolfInstantiate>();
+    if (className == kStagInstantiate.className) return &on.AddComponent<StagInstantiate>();
+    if (className == kLevel_Controller_Snow.className) return &on.AddComponent<Level_Controller_Snow>();
+    return nullptr;
+}
+
+namespace {
+
+std::string LevelJson(const LevelRecord& l) {
+    return JsonObject({{"task", JsonString(l.task == Task::Family ? "family" : "career")},
+                       {"family", JsonString(l.task == Task::Family ? FamilyOf(l.family).title : "")},
+                       {"number", JsonNumber(l.number)},
+                       {"quarry", JsonString(l.quarry)},
+                       {"flag", JsonString(l.flag)},
+                       {"kills", JsonNumber(l.kills)},
+                       {"time", JsonNumber(l.time)},
+                       {"stand", JsonString(l.stand)},
+                       {"look", JsonString(l.look == Look::Night ? "night" : "day")}});
+}
+
+std::string LevelDumpJson(Runtime& rt) {
+    const LevelSetup* setup = rt.FindObjectOfType<LevelSetup>();
+    if (!setup) return "null";
+    const auto& applied = setup->applied();
+    return JsonObject({{"setup", JsonString(setup->member().className)},
+                       {"level", applied.empty() ? std::string("null") : LevelJson(*applied.back())},
+                       {"applied", JsonNumber(static_cast<double>(applied.size()))},
+                       {"nightmode", JsonBool(setup->nightmode)}});
+}
+
+}  // namespace
+
+void RegisterLevelDump() {
+    RegisterDumpSection("level", LevelDumpJson);
+}
+
+}  // namespace rl

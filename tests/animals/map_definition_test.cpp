@@ -1,0 +1,84 @@
+// Every map definition agrees with the level table and the spawn table, and its scenery keeps clear
+// of its stands once built.
+#include <set>
+#include <string>
+
+#include "content/maps/animal_spawns.h"
+#include "content/maps/map_catalogue.h"
+#include "levels/level_setup.h"
+#include "snow_hunt_fixture.h"
+
+namespace rl::test {
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+TEST(MapDefinitions, AgreeWithTheLevelsTheirSetupScriptPlays) {
+    for (const content::MapRow& row : content::MapCatalogue()) {
+        SCOPED_TRACE(std::string(row.scene));
+        const content::MapDef map = row.make();
+        EXPECT_EQ(map.scene, row.scene);
+        EXPECT_TRUE(scenes::IsMapScene(map.scene));
+        const SetupMember* member = SetupMemberNamed(map.setupScript);
+        ASSERT_TRUE(member) << map.setupScript;
+        EXPECT_EQ(member->scene, map.scene);
+        ASSERT_FALSE(map.stands.empty());
+        std::set<std::string> names;
+        for (const content::StandDef& s : map.stands) EXPECT_TRUE(names.insert(s.name).second) << s.name;
+        for (const content::SlotDef& s : map.animals) {
+            EXPECT_TRUE(names.insert(s.name).second) << s.name;
+            EXPECT_TRUE(content::FindSpawn(s.controller)) << s.name << ": " << s.controller;
+        }
+        for (const auto& list : LevelLists(*member))
+            for (const LevelRecord* l : list) {
+                SCOPED_TRACE(std::string(l->flag));
+                if (member->movesHunter) {
+                    EXPECT_TRUE(content::FindStand(map, l->stand)) << l->stand;
+                }
+                int quarry = 0;
+                for (std::string_view name : l->slots) {
+                    const content::SlotDef* slot = content::FindSlot(map, name);
+                    ASSERT_TRUE(slot) << name;
+                    quarry += StartsWith(slot->controller, l->quarry);
+                }
+                // The animals a level wakes hold at least its kill target of the kind it names.
+                EXPECT_GE(quarry, l->kills);
+            }
+    }
+}
+
+TEST_F(SnowHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {
+    for (const content::MapRow& row : content::MapCatalogue()) {
+        SCOPED_TRACE(std::string(row.scene));
+        const content::MapDef map = row.make();
+        rt.LoadScene(row.scene);
+        rt.Step(kFrame);
+        auto clear = [&](Vec2 p, const content::ClearingDef& c) {
+            for (const content::StandDef& s : map.stands)
+                if (p.x > s.at.x - c.side && p.x < s.at.x + c.side && p.y > s.at.y - c.back &&
+                    p.y < s.at.y + c.front)
+                    return false;
+            return true;
+        };
+        for (const content::VegetationDef& v : map.vegetation) {
+            const auto* plants = rt.Find(v.name)->GetComponent<InstancedRenderer>();
+            ASSERT_TRUE(plants);
+            EXPECT_FALSE(plants->instances.empty());
+            for (const Mat4& m : plants->instances) EXPECT_TRUE(clear({m[3][0], m[3][2]}, v.clearing));
+        }
+        int rocks = 0;
+        for (const content::RockDef& r : map.rocks)
+            for (int i = 1; i <= r.count; ++i)
+                if (const GameObject* rock = rt.Find(r.name + std::to_string(i))) {
+                    ++rocks;
+                    const Vec3 p = rock->transform().position();
+                    EXPECT_TRUE(clear({p.x, p.z}, r.clearing)) << rock->name;
+                }
+        EXPECT_EQ(rocks > 0, !map.rocks.empty());
+    }
+}
+
+}  // namespace
+}  // namespace rl::test

@@ -1,0 +1,216 @@
+// The one setup script over every member: each level of a member's scene wakes exactly its slots,
+// moves the hunter to its stand and gives night levels the night sky; the evaluation orders; the
+// night-vision control. A small scene holds one object per slot and stand, as a map would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "levels/level_setup.h"
+#include "mission/gui_controller.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "state/mission_state.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+
+namespace rl {
+namespace {
+
+class SetupScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prefs::SetCurrent(Prefs::InMemory());
+        ResetMissionState();
+        GuiSystem::Install(rt);
+        rt.Get<Input>().SetScreenSize(1024, 768);
+    }
+
+    // A scene for `member`: every slot and stand its levels name, a hunter, a sun, the rocks; the
+    // flags at 1 are set before it starts.
+    LevelSetup& Build(const SetupMember& member, std::initializer_list<std::string_view> flagsAtOne) {
+        for (std::string_view f : flagsAtOne) PlayerPrefs::SetInt(f, 1);
+        rt.AddScene("Setup" + std::to_string(++built_), [this, &member](Runtime& r) {
+            std::set<std::string_view> slotNames, standNames;
+            for (const LevelRecord* l : LevelsOn(member.scene)) {
+                slotNames.insert(l->slots.begin(), l->slots.end());
+                if (!l->stand.empty()) standNames.insert(l->stand);
+            }
+            GameObject& sun = r.CreateObject("Sun");
+            sun.AddComponent<Light>();
+            LevelSetup& s = *AddSetupScript(r.CreateObject("LevelController"), member.className);
+            s.mainlight = sun;
+            s.skyboxday.ambient = Color{0.5f, 0.5f, 0.5f, 1};
+            s.skyboxnight = NightOver(s.skyboxday);
+            s.scenery.emplace_back(r.CreateObject("rocks"));
+            int k = 0;
+            for (std::string_view name : standNames) {
+                GameObject& p = r.CreateObject(std::string(name));
+                p.transform().SetPosition({static_cast<float>(++k) * 10, 2, 0});
+                p.transform().SetEulerAngles({0, static_cast<float>(k) * 20, 0});
+                s.campoints.emplace_back(p);
+            }
+            for (std::string_view name : slotNames) s.slots.emplace_back(r.CreateObject(std::string(name)));
+            s.playerTransform = r.CreateObject("Player");
+        });
+        rt.Get<RenderSettings>() = RenderSettings();  // as a map's builder sets its look
+        rt.LoadScene("Setup" + std::to_string(built_));
+        rt.Step(1 / 30.f);
+        return *rt.FindObjectOfType<LevelSetup>();
+    }
+
+    std::vector<std::string_view> Awake(const LevelSetup& s) const {
+        std::vector<std::string_view> out;
+        for (const Ref<GameObject>& o : s.slots)
+            if (o->activeSelf()) out.push_back(o->name);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<std::string_view> Sorted(std::span<const std::string_view> names) {
+        std::vector<std::string_view> v(names.begin(), names.end());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    Vec3 HunterAt() { return rt.Find("Player")->transform().position(); }
+    Color Ambient() { return rt.Get<RenderSettings>().ambientLight; }
+
+    Runtime rt;
+    int built_ = 0;
+};
+
+TEST_F(SetupScene, EveryLevelWakesItsSlotsAtItsStandInItsLook) {
+    for (const SetupMember* m : SetupMembers())
+        for (const LevelRecord* l : LevelsOn(m->scene)) {
+            SCOPED_TRACE(std::string(m->className) + " " + std::string(l->flag));
+            Prefs::SetCurrent(Prefs::InMemory());
+            LevelSetup& s = Build(*m, {l->flag});
+            ASSERT_EQ(s.applied().size(), 1u);
+            EXPECT_EQ(s.applied().front(), l);
+            EXPECT_EQ(Awake(s), Sorted(l->slots));
+            if (m->movesHunter) {
+                EXPECT_EQ(HunterAt(), rt.Find(l->stand)->transform().position());
+            } else {
+                EXPECT_EQ(HunterAt(), Vec3(0));
+            }
+            const bool night = m->look == LookChange::NightSky && l->look == Look::Night;
+            EXPECT_EQ(Ambient(), night ? kNightAmbient : RenderSettings().ambientLight);
+            EXPECT_EQ(rt.Find("Sun") != nullptr, !night);  // Find sees active objects only
+            EXPECT_EQ(rt.Get<RenderSettings>().skybox.night, night);
+            const bool hidesRocks = !m->hideOnApply.empty();
+            EXPECT_EQ(rt.Find("rocks") == nullptr, hidesRocks);
+        }
+}
+
+TEST_F(SetupScene, NoFlagLeavesTheSceneAsBuilt) {
+    for (const SetupMember* m : SetupMembers()) {
+        SCOPED_TRACE(std::string(m->className));
+        Prefs::SetCurrent(Prefs::InMemory());
+        LevelSetup& s = Build(*m, {});
+        EXPECT_TRUE(s.applied().empty());
+        EXPECT_EQ(Awake(s).size(), s.slots.size());
+        EXPECT_EQ(HunterAt(), Vec3(0));
+        EXPECT_NE(rt.Find("rocks"), nullptr);
+    }
+}
+
+struct OrderCase {
+    const SetupMember* member;
+    std::vector<std::string_view> flagsAtOne;
+    std::vector<std::string_view> applied;  // in order
+};
+
+TEST_F(SetupScene, FirstOfEachListOrEveryInOrder) {
+    const OrderCase cases[] = {
+        // First of the list: only "Wolflevel3" of the two wolf flags, then the boar list on its own.
+        {&kLevelController, {keys::Wolflevel3, keys::Wolflevel8}, {keys::Wolflevel3}},
+        {&kLevelController, {keys::Boarlevel7, keys::Wolflevel8}, {keys::Wolflevel8, keys::Boarlevel7}},
+        {&kLevel_2_Controller,
+         {keys::Eaglelevel8, keys::RabbitLevel5, keys::RabbitLevel3},
+         {keys::RabbitLevel3, keys::Eaglelevel8}},
+        {&kWolfInstantiate,
+         {keys::Eaglelevel1, keys::Boarlevel2, keys::Boarlevel8},
+         {keys::Boarlevel2, keys::Eaglelevel1}},
+        // Every flag in order: the rabbit level overrides the stag level, slots and stand.
+        {&kStagInstantiate, {keys::RabbitLevel1, keys::Staglevel3}, {keys::Staglevel3, keys::RabbitLevel1}},
+        {&kLevel_Controller_Snow,
+         {keys::Wolflevel5, keys::Staglevel1, keys::Staglevel6},
+         {keys::Staglevel1, keys::Staglevel6, keys::Wolflevel5}},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(std::string(c.member->className) + " " + std::string(c.flagsAtOne.front()));
+        Prefs::SetCurrent(Prefs::InMemory());
+        for (std::string_view f : c.flagsAtOne) PlayerPrefs::SetInt(f, 1);
+        LevelSetup& s = Build(*c.member, {});
+        std::vector<std::string_view> applied;
+        for (const LevelRecord* l : s.applied()) applied.push_back(l->flag);
+        EXPECT_EQ(applied, c.applied);
+        const LevelRecord& last = *s.applied().back();
+        EXPECT_EQ(Awake(s), Sorted(last.slots));
+        if (c.member->movesHunter) {
+            EXPECT_EQ(HunterAt(), rt.Find(last.stand)->transform().position());
+        }
+    }
+}
+
+TEST_F(SetupScene, StagInstantiateStartsTheClock) {
+    rt.time().timeScale = 0;
+    Build(kStagInstantiate, {});
+    EXPECT_EQ(rt.time().timeScale, 1);
+    rt.time().timeScale = 0;
+    Build(kWolfInstantiate, {});
+    EXPECT_EQ(rt.time().timeScale, 0);
+}
+
+// The night-vision control in a running hunt: how many hints one GUI pass draws, and whether a press
+// at a point turns night vision on.
+struct NightCase {
+    const SetupMember* member;
+    std::vector<std::string_view> flagsAtOne;
+    int hints;
+    Vec2 press;
+    bool toggles;
+};
+
+TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
+    constexpr Rect kUsual = LevelSetup::kNightButton;
+    const Vec2 usual{kUsual.x + kUsual.width / 2, kUsual.y + kUsual.height / 2};
+    const Vec2 belowUsual{kUsual.x + 58, kUsual.y + kUsual.height + 30};  // only on the taller button
+    const NightCase cases[] = {
+        {&kLevelController, {keys::Wolflevel4}, 1, usual, true},
+        {&kLevelController, {keys::Wolflevel4}, 1, belowUsual, false},
+        {&kLevelController, {keys::Boarlevel6}, 1, belowUsual, true},
+        // A wolf and a boar flag left at 1: the hint twice, in the same place.
+        {&kLevelController, {keys::Wolflevel3, keys::Boarlevel5}, 2, {}, false},
+        {&kLevelController, {}, 0, usual, false},
+        {&kLevel_2_Controller, {keys::Eaglelevel6}, 1, usual, true},
+        {&kLevel_Controller_Snow, {}, 0, usual, true},  // always, and without a hint
+        {&kWolfInstantiate, {keys::Wolflevel1}, 0, usual, false},
+        {&kStagInstantiate, {keys::Staglevel3}, 0, usual, false},
+    };
+    Input& in = rt.Get<Input>();
+    for (const NightCase& c : cases) {
+        SCOPED_TRACE(std::string(c.member->className) + " " + std::to_string(c.flagsAtOne.size()));
+        Prefs::SetCurrent(Prefs::InMemory());
+        for (std::string_view f : c.flagsAtOne) PlayerPrefs::SetInt(f, 1);
+        LevelSetup& s = Build(*c.member, {});
+        GUI_Controller::gameover = false;
+        rt.Step(1 / 30.f);
+        int hints = 0;
+        for (const auto& t : Gui::FrameDrawList().texts) hints += t.text == LevelSetup::kNightHintText;
+        EXPECT_EQ(hints, c.hints);
+        if (c.press == Vec2(0)) continue;
+        in.FingerDown(3, c.press);
+        rt.Step(1 / 30.f);
+        in.FingerUp(3);
+        rt.Step(1 / 30.f);
+        EXPECT_EQ(s.nightmode, c.toggles);
+        GUI_Controller::gameover = true;
+    }
+}
+
+}  // namespace
+}  // namespace rl
