@@ -7,6 +7,7 @@
 
 #include "animals/controller_catalogue.h"
 #include "content/animals/animal_placement.h"
+#include "mission/gui_controller.h"
 #include "platform/heightfield.h"
 #include "platform/prefs.h"
 #include "platform/random.h"

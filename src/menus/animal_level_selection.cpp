@@ -3,10 +3,11 @@
 #include <string>
 
 #include "menus/menu_services.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/level_table.h"
-#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"

@@ -2,12 +2,13 @@
 // The cash holder of a map scene: an in-memory copy of the stored cash for the HUD's payout, at most
 // one frame old.
 #include "platform/object.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
-class Coins : public Component {
+class Coins : public Component, public CoinsState {
 public:
-    static inline int earning = 0;
+    // earning comes from CoinsState.
     static constexpr int kStartingCash = 600;  // the stake of a fresh install
 
     void Start() override;

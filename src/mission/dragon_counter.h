@@ -3,18 +3,13 @@
 // reached, freezes the countdown and declares the success 2 s of game time later.
 #include "platform/object.h"
 #include "platform/routine.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
-class DragonCounter : public Component {
+class DragonCounter : public Component, public DragonCounterState {
 public:
-    static inline int totalanimals = 0;   // kill target, written by the level screen
-    static inline int killedanimals = 0;  // kills without a head or body bonus
-    static inline int headshoots = 0;     // head-shot kills
-    static inline int bodyshoots = 0;     // body-shot kills
-
-    // Every kill counts toward the target, whichever way the animal died.
-    static int allKills() { return killedanimals + headshoots + bodyshoots; }
+    // totalanimals, killedanimals, headshoots, bodyshoots and allKills come from DragonCounterState.
 
     int totalkilled = 0;  // headshoots + bodyshoots, for the HUD
 

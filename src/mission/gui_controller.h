@@ -8,27 +8,14 @@
 #include "platform/gui.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
-class GUI_Controller : public Component {
+class GUI_Controller : public Component, public GUI_ControllerState {
 public:
-    // ---- mission settings: written by a level screen just before it loads a map scene ----
-    static inline int time_Limit = 0;  // whole seconds
-    static inline std::string hint;    // mission text of the start panel
-
-    // ---- mission run: reset when the HUD of a map scene is created ----
-    static inline bool gameover = true;    // the hunt is not running: everything holds still
-    static inline bool timerstop = false;  // the kill target was reached: the countdown freezes
-    static inline bool pause = false;
-    static inline bool resume = false;  // the pause button may show
-    static inline bool missionsuccess = false;
-    static inline bool missionfailed = false;
-    static inline bool adstatus = false;  // the result screen's payout is still due
-
-    // The first outcome of a hunt stands for the rest of the scene load: once one is declared the
-    // other is refused, so the screens never alternate and there is one payout.
-    static bool outcomeDeclared() { return missionsuccess || missionfailed; }
+    // The class-level fields (time_Limit, hint, gameover, timerstop, pause, resume, missionsuccess,
+    // missionfailed, adstatus, outcomeDeclared) come from GUI_ControllerState.
     static void DeclareSuccess();
     static void DeclareFailure();
 

@@ -1,12 +1,13 @@
 #pragma once
 // Deaths counted by the damage model (Status). It draws nothing.
 #include "platform/object.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
-class GUI_Score : public Component {
+class GUI_Score : public Component, public GUI_ScoreState {
 public:
-    static inline int score = 0;
+    // score comes from GUI_ScoreState.
     void Awake() override { score = 0; }
 };
 

@@ -8,40 +8,25 @@
 #include "mission/mission_sound.h"
 #include "platform/math.h"
 #include "platform/object.h"
-#include "platform/physics.h"
-#include "platform/runtime.h"
+#include "state/hit_receiver.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
-// What the bullet's ray struck.
-struct HitRecord {
-    Vec3 point{0};
-    Vec3 normal{0};
-    Collider* collider = nullptr;
-    GameObject* object = nullptr;  // the scene object that owns the struck collider
-};
-
-inline HitRecord MakeHitRecord(const RaycastHit& h) {
-    return {h.point, h.normal, h.collider, h.gameObject};
-}
-
-class AS_BulletHiter : public Component {
+// PositionFocusOffset, ParticleHit and RootObject come from HitReceiver.
+class AS_BulletHiter : public HitReceiver {
 public:
-    Vec3 PositionFocusOffset{0};  // hit point minus this object's position; the bullet writes it
-    Prefab ParticleHit;           // impact effect the bullet places at the hit point; may be empty
-    Ref<GameObject> RootObject;   // what the action camera treats as the whole target
     std::vector<AudioClipPtr> Sounds;
 
     void Awake() override;
-    virtual void OnHit(const HitRecord& hit, GameObject* bullet);
+    void OnHit(const HitRecord& hit, GameObject* bullet) override;
     // The hit sound: a short-lived emitter at the hit point. It does not consult "FX".
     void AddAudio(Vec3 point);
 };
 
-class Hit_Body : public AS_BulletHiter {
+class Hit_Body : public AS_BulletHiter, public Hit_BodyState {
 public:
-    // Name of the object whose body zone was hit last, over every body zone of the scene.
-    static inline std::string name;
+    using Hit_BodyState::name;  // the last struck body zone's name, not the component's
 
     bool bodyshoot = false;
     std::string bodyname;

@@ -1,8 +1,14 @@
 #include "mission/mission_dump.h"
 
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/gui_score.h"
+#include "mission/hit_receivers.h"
+#include "mission/player_health.h"
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
-#include "state/mission_state.h"
+#include "shooting/fps_input_controller.h"
 
 namespace rl {
 

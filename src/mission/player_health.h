@@ -2,13 +2,13 @@
 // The hunter's health: one class-level value so any predator can wear it down without a reference to
 // the hunter. The map scene's player-health object resets it and fails the mission when it runs out.
 #include "platform/object.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
-class PlayerHealth : public Component {
+class PlayerHealth : public Component, public PlayerHealthState {
 public:
-    static inline float playerhealth = 100.f;  // 0 to 100
-
+    // playerhealth comes from PlayerHealthState.
     // A predator's bite for one frame (1 for lions and wolves, 0.8 for bears): per frame, not per
     // second. Health stops at 0.
     static void Drain(float amount);

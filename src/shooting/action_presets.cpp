@@ -1,8 +1,8 @@
 #include "shooting/action_presets.h"
 
-#include "mission/hit_receivers.h"
 #include "platform/runtime.h"
 #include "shooting/as_action_camera.h"
+#include "state/hit_receiver.h"
 
 namespace rl {
 
@@ -14,17 +14,17 @@ void AS_ActionPreset::FindCamera() {
 
 void AS_ActionPreset::Shoot(GameObject&) {}
 
-void AS_ActionPreset::FirstDetected(GameObject&, GameObject&, AS_BulletHiter& receiver) {
+void AS_ActionPreset::FirstDetected(GameObject&, GameObject&, HitReceiver& receiver) {
     if (!ActionCam) return;
     ActionCam->Detected = true;
     ActionCam->ObjectTargetRoot = receiver.RootObject;
 }
 
-void AS_ActionPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AS_ActionPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     AS_ActionPreset::FirstDetected(target, bullet, receiver);
 }
 
-void AS_ActionPreset::TargetHited(GameObject&, GameObject&, AS_BulletHiter& receiver) {
+void AS_ActionPreset::TargetHited(GameObject&, GameObject&, HitReceiver& receiver) {
     if (!ActionCam) return;
     ActionCam->HitTarget = true;
     ActionCam->ObjectTargetRoot = receiver.RootObject;
@@ -37,7 +37,7 @@ void AS_ActionPreset::OnBulletDestroy() {
     if (ActionCam->Detected && !ActionCam->HitTarget) ActionCam->ClearTarget();
 }
 
-Vec3 AS_ActionPreset::FrontView(GameObject& target, AS_BulletHiter& receiver) const {
+Vec3 AS_ActionPreset::FrontView(GameObject& target, HitReceiver& receiver) const {
     const Transform& t = target.transform();
     return AS_ActionCamera::TerrainFloor(t.position() + receiver.PositionFocusOffset + t.forward() * 5.f);
 }
@@ -61,7 +61,7 @@ void AP_BulletFollowPreset::Shoot(GameObject& bullet) {
     AS_ActionPreset::Shoot(bullet);
 }
 
-void AP_BulletFollowPreset::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_BulletFollowPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
         locked = false;
@@ -82,7 +82,7 @@ void AP_BulletFollowPreset::FirstDetected(GameObject& target, GameObject& bullet
     AS_ActionPreset::FirstDetected(target, bullet, receiver);
 }
 
-void AP_BulletFollowPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_BulletFollowPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
         if (locked && cam.ObjectFollowing) {
@@ -102,7 +102,7 @@ void AP_BulletFollowPreset::TargetDetected(GameObject& target, GameObject& bulle
     AS_ActionPreset::TargetDetected(target, bullet, receiver);
 }
 
-void AP_BulletFollowPreset::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_BulletFollowPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;
@@ -122,12 +122,12 @@ void AP_BulletFollowPreset::TargetHited(GameObject& target, GameObject& bullet, 
 
 // ---- fast hit ----
 
-void AP_FastHit::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_FastHit::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
     AS_ActionPreset::FirstDetected(target, bullet, receiver);
 }
 
-void AP_FastHit::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_FastHit::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         ActionCam->ObjectTarget = &target;
         LookAt(target);
@@ -144,12 +144,12 @@ void AP_HitSlowPreset::Shoot(GameObject& bullet) {
     AS_ActionPreset::Shoot(bullet);
 }
 
-void AP_HitSlowPreset::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_HitSlowPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
     AS_ActionPreset::FirstDetected(target, bullet, receiver);
 }
 
-void AP_HitSlowPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_HitSlowPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam && !ActionCam->InAction) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;
@@ -162,7 +162,7 @@ void AP_HitSlowPreset::TargetDetected(GameObject& target, GameObject& bullet, AS
     AS_ActionPreset::TargetDetected(target, bullet, receiver);
 }
 
-void AP_HitSlowPreset::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_HitSlowPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;
@@ -190,12 +190,12 @@ void AP_SlowHitPreset::Shoot(GameObject& bullet) {
     AS_ActionPreset::Shoot(bullet);
 }
 
-void AP_SlowHitPreset::FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_SlowHitPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
     AS_ActionPreset::FirstDetected(target, bullet, receiver);
 }
 
-void AP_SlowHitPreset::TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_SlowHitPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam && !ActionCam->InAction) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;
@@ -208,7 +208,7 @@ void AP_SlowHitPreset::TargetDetected(GameObject& target, GameObject& bullet, AS
     AS_ActionPreset::TargetDetected(target, bullet, receiver);
 }
 
-void AP_SlowHitPreset::TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) {
+void AP_SlowHitPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;

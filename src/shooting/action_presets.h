@@ -7,7 +7,7 @@
 namespace rl {
 
 class AS_ActionCamera;
-class AS_BulletHiter;
+class HitReceiver;
 
 class AS_ActionPreset : public Component {
 public:
@@ -21,14 +21,14 @@ public:
     void FindCamera();
 
     virtual void Shoot(GameObject& bullet);
-    virtual void FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver);
-    virtual void TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver);
-    virtual void TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver);
+    virtual void FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver);
+    virtual void TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver);
+    virtual void TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver);
     virtual void OnBulletDestroy();
 
 protected:
     // The camera in front of the target, looking back along its forward axis.
-    Vec3 FrontView(GameObject& target, AS_BulletHiter& receiver) const;
+    Vec3 FrontView(GameObject& target, HitReceiver& receiver) const;
     // The camera beside the bullet, offset along the target's forward axis.
     Vec3 SideView(GameObject& target, GameObject& bullet) const;
     void LookAt(GameObject& what);
@@ -40,16 +40,16 @@ class AP_BulletFollowPreset : public AS_ActionPreset {
 public:
     bool locked = false;
     void Shoot(GameObject& bullet) override;
-    void FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
+    void FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
 };
 
 // Only the moment of the hit, seen from in front of the target, at full speed.
 class AP_FastHit : public AS_ActionPreset {
 public:
-    void FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
+    void FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
 };
 
 // Watches the bullet arrive from in front of the target, nearly frozen at the hit.
@@ -57,9 +57,9 @@ class AP_HitSlowPreset : public AS_ActionPreset {
 public:
     bool locked = false;
     void Shoot(GameObject& bullet) override;
-    void FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
+    void FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
 };
 
 // A long slow approach once the target is seen, then a short hit.
@@ -67,9 +67,9 @@ class AP_SlowHitPreset : public AS_ActionPreset {
 public:
     bool locked = false;
     void Shoot(GameObject& bullet) override;
-    void FirstDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetDetected(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
-    void TargetHited(GameObject& target, GameObject& bullet, AS_BulletHiter& receiver) override;
+    void FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
+    void TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) override;
 };
 
 }  // namespace rl

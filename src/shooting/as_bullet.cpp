@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "mission/hit_receivers.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
@@ -11,6 +10,7 @@
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/fps_input_controller.h"
+#include "state/hit_receiver.h"
 #include "state/pref_keys.h"
 
 namespace rl {
@@ -151,7 +151,7 @@ bool AS_Bullet::HitStep(bool first) {
         if (hit.rigidbody)
             hit.rigidbody->AddForceAtPosition(forward * static_cast<float>(HitForce), hit.point);
         const bool terrain = IsTerrain(hit);
-        if (AS_BulletHiter* receiver = struck.GetComponent<AS_BulletHiter>()) {
+        if (HitReceiver* receiver = struck.GetComponent<HitReceiver>()) {
             receiver->PositionFocusOffset = hit.point - struck.transform().position();
             PlaceEffect(receiver->ParticleHit, hit, terrain);
             if (first)
@@ -183,7 +183,7 @@ void AS_Bullet::FlightDetection() {
         return;
     if (Skipped(hit) || cameraLook) return;
     cameraLook = true;
-    if (AS_BulletHiter* receiver = hit.gameObject->GetComponent<AS_BulletHiter>()) {
+    if (HitReceiver* receiver = hit.gameObject->GetComponent<HitReceiver>()) {
         receiver->PositionFocusOffset = hit.point - hit.gameObject->transform().position();
         targetLookat = hit.gameObject;
         targetLookatOffset = receiver->PositionFocusOffset;
@@ -196,7 +196,7 @@ void AS_Bullet::LaunchDetection() {
     for (const RaycastHit& hit :
          Physics::RaycastAll(transform().position(), transform().forward(), FirstRaylength, kLayerMask)) {
         if (Skipped(hit)) continue;
-        AS_BulletHiter* receiver = hit.gameObject->GetComponent<AS_BulletHiter>();
+        HitReceiver* receiver = hit.gameObject->GetComponent<HitReceiver>();
         if (!receiver) continue;
         ++targetcount;
         receiver->PositionFocusOffset = hit.point - hit.gameObject->transform().position();

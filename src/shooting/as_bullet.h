@@ -12,7 +12,6 @@
 namespace rl {
 
 class AS_ActionPreset;
-class AS_BulletHiter;
 
 class AS_Bullet : public Component {
 public:

@@ -1,11 +1,11 @@
 #include "shooting/fps_input_controller.h"
 
-#include "mission/gui_controller.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun_handdle.h"
+#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
 
@@ -19,7 +19,8 @@ Input& In() {
 }  // namespace
 
 bool FPSInputController::HuntRunning() {
-    return !GUI_Controller::missionfailed && !GUI_Controller::missionsuccess && !GUI_Controller::pause;
+    return !GUI_ControllerState::missionfailed && !GUI_ControllerState::missionsuccess &&
+           !GUI_ControllerState::pause;
 }
 
 void FPSInputController::Awake() {
@@ -57,7 +58,7 @@ void FPSInputController::PressZoom() {
 }
 
 void FPSInputController::Update() {
-    if (GUI_Controller::gameover) {
+    if (GUI_ControllerState::gameover) {
         SetButtonShown(false);
         return;
     }
@@ -89,7 +90,7 @@ void FPSInputController::Update() {
 }
 
 void FPSInputController::OnGUI() {
-    if (GUI_Controller::gameover) return;
+    if (GUI_ControllerState::gameover) return;
     VirtualCanvas canvas(originalWidth, originalHeight);
     scale = canvas.scale();
     Gui::Button(kShootButton, "", shootstyle);

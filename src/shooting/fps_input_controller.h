@@ -9,20 +9,16 @@
 #include "platform/object.h"
 #include "platform/screen_elements.h"
 #include "shooting/touch_screen_val.h"
+#include "state/mission_state.h"
 
 namespace rl {
 
 class GunHanddle;
 class FPSController;
 
-class FPSInputController : public Component {
+class FPSInputController : public Component, public FPSInputControllerState {
 public:
-    // The fire button was touched while the hunt ran in this map scene (whether or not it fired).
-    static inline bool firestatus = false;
-    // Bullet hits on objects without a hit receiver; more than 1 shows the HUD's upgrade hint.
-    static inline int firecount = 0;
-    // Moving-touch samples since the game started; never cleared.
-    static inline float movingTime = 0;
+    // firestatus, firecount and movingTime come from FPSInputControllerState.
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr Rect kShootButton{1024 - 141, 768 - 171, 120, 140};

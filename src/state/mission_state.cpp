@@ -3,25 +3,25 @@
 namespace rl {
 
 void ResetMissionState() {
-    GUI_Controller::time_Limit = 0;
-    GUI_Controller::hint.clear();
-    GUI_Controller::gameover = true;
-    GUI_Controller::timerstop = false;
-    GUI_Controller::pause = false;
-    GUI_Controller::resume = false;
-    GUI_Controller::missionsuccess = false;
-    GUI_Controller::missionfailed = false;
-    GUI_Controller::adstatus = false;
-    DragonCounter::totalanimals = 0;
-    DragonCounter::killedanimals = 0;
-    DragonCounter::headshoots = 0;
-    DragonCounter::bodyshoots = 0;
-    Coins::earning = 0;
-    GUI_Score::score = 0;
-    PlayerHealth::playerhealth = 100.f;
-    FPSInputController::firestatus = false;
-    FPSInputController::firecount = 0;
-    Hit_Body::name.clear();
+    GUI_ControllerState::time_Limit = 0;
+    GUI_ControllerState::hint.clear();
+    GUI_ControllerState::gameover = true;
+    GUI_ControllerState::timerstop = false;
+    GUI_ControllerState::pause = false;
+    GUI_ControllerState::resume = false;
+    GUI_ControllerState::missionsuccess = false;
+    GUI_ControllerState::missionfailed = false;
+    GUI_ControllerState::adstatus = false;
+    DragonCounterState::totalanimals = 0;
+    DragonCounterState::killedanimals = 0;
+    DragonCounterState::headshoots = 0;
+    DragonCounterState::bodyshoots = 0;
+    CoinsState::earning = 0;
+    GUI_ScoreState::score = 0;
+    PlayerHealthState::playerhealth = 100.f;
+    FPSInputControllerState::firestatus = false;
+    FPSInputControllerState::firecount = 0;
+    Hit_BodyState::name.clear();
 }
 
 }  // namespace rl

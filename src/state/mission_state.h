@@ -1,16 +1,67 @@
 #pragma once
 // The shared mission state: the class-level fields of GUI_Controller, DragonCounter, Coins,
 // GUI_Score, PlayerHealth, FPSInputController and Hit_Body. They live for the whole process and no
-// scene load clears them; include this one header to read or write any of them.
-#include "mission/coins.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
-#include "mission/gui_score.h"
-#include "mission/hit_receivers.h"
-#include "mission/player_health.h"
-#include "shooting/fps_input_controller.h"
+// scene load clears them. Each of those classes derives from its block below, so the fields read
+// the same under the class's own name (GUI_Controller::gameover); scripts that sit below the class
+// (the controls below the HUD) reach them through the block (GUI_ControllerState::gameover).
+#include <string>
 
 namespace rl {
+
+struct GUI_ControllerState {
+    // ---- mission settings: written by a level screen just before it loads a map scene ----
+    static inline int time_Limit = 0;  // whole seconds
+    static inline std::string hint;    // mission text of the start panel
+
+    // ---- mission run: reset when the HUD of a map scene is created ----
+    static inline bool gameover = true;    // the hunt is not running: everything holds still
+    static inline bool timerstop = false;  // the kill target was reached: the countdown freezes
+    static inline bool pause = false;
+    static inline bool resume = false;  // the pause button may show
+    static inline bool missionsuccess = false;
+    static inline bool missionfailed = false;
+    static inline bool adstatus = false;  // the result screen's payout is still due
+
+    // The first outcome of a hunt stands for the rest of the scene load: once one is declared the
+    // other is refused, so the screens never alternate and there is one payout.
+    static bool outcomeDeclared() { return missionsuccess || missionfailed; }
+};
+
+struct DragonCounterState {
+    static inline int totalanimals = 0;   // kill target, written by the level screen
+    static inline int killedanimals = 0;  // kills without a head or body bonus
+    static inline int headshoots = 0;     // head-shot kills
+    static inline int bodyshoots = 0;     // body-shot kills
+
+    // Every kill counts toward the target, whichever way the animal died.
+    static int allKills() { return killedanimals + headshoots + bodyshoots; }
+};
+
+struct CoinsState {
+    static inline int earning = 0;  // the stored cash, at most one frame old
+};
+
+struct GUI_ScoreState {
+    static inline int score = 0;
+};
+
+struct PlayerHealthState {
+    static inline float playerhealth = 100.f;  // 0 to 100
+};
+
+struct FPSInputControllerState {
+    // The fire button was touched while the hunt ran in this map scene (whether or not it fired).
+    static inline bool firestatus = false;
+    // Bullet hits on objects without a hit receiver; more than 1 shows the HUD's upgrade hint.
+    static inline int firecount = 0;
+    // Moving-touch samples since the game started; never cleared.
+    static inline float movingTime = 0;
+};
+
+struct Hit_BodyState {
+    // Name of the object whose body zone was hit last, over every body zone of the scene.
+    static inline std::string name;
+};
 
 // Puts every field back to its value at process start (tests begin each case from there).
 void ResetMissionState();

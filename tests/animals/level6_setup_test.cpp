@@ -4,6 +4,7 @@
 
 #include "animals/animal_dump.h"
 #include "content/maps/snow_map.h"
+#include "dump_json.h"
 #include "levels/level_setup.h"
 #include "snow_hunt_fixture.h"
 
@@ -84,12 +85,21 @@ TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsWhileTheHuntRuns) {
 TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
     Choose(FamilyLevel(Animal::Stag, 1));
     Animals().front()->EnterState(AnimalState::Dead);
-    const std::string json = AnimalDumpJson(rt);
-    for (const char* part :
-         {"\"class\": \"Stag_Controller_Snow\", \"name\": \"Stag1\", \"position\": [",
-          "\"active\": true, \"alive\": false", "\"name\": \"Stag2\"",
-          "\"class\": \"Wolf_Controller\", \"name\": \"Wolf6\"", "\"active\": false, \"alive\": true"})
-        EXPECT_NE(json.find(part), std::string::npos) << part << "\nin " << json;
+    const Json json = ParseDump(AnimalDumpJson(rt));
+    ASSERT_TRUE(json.is_array()) << json;
+    const Json stag1 = FindEntry(json, "name", "Stag1");
+    EXPECT_EQ(stag1.value("class", ""), "Stag_Controller_Snow") << json;
+    EXPECT_TRUE(stag1.contains("position") && stag1["position"].is_array() && stag1["position"].size() == 3)
+        << stag1;
+    EXPECT_FALSE(FindEntry(json, "name", "Stag2").is_null()) << json;
+    EXPECT_EQ(FindEntry(json, "name", "Wolf6").value("class", ""), "Wolf_Controller") << json;
+    const auto any = [&](bool active, bool alive) {
+        for (const Json& a : json)
+            if (a.value("active", !active) == active && a.value("alive", !alive) == alive) return true;
+        return false;
+    };
+    EXPECT_TRUE(any(true, false)) << "the dead animal, still in the scene: " << json;
+    EXPECT_TRUE(any(false, true)) << "a sleeping slot: " << json;
 }
 
 }  // namespace

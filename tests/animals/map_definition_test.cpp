@@ -1,9 +1,9 @@
-// Every map definition agrees with the level table and the spawn table, and its scenery keeps clear
+// Every map definition agrees with the level table and the controller catalogue, and its scenery keeps clear
 // of its stands once built.
 #include <set>
 #include <string>
 
-#include "content/maps/animal_spawns.h"
+#include "animals/controller_catalogue.h"
 #include "content/maps/map_catalogue.h"
 #include "levels/level_setup.h"
 #include "snow_hunt_fixture.h"
@@ -29,7 +29,7 @@ TEST(MapDefinitions, AgreeWithTheLevelsTheirSetupScriptPlays) {
         for (const content::StandDef& s : map.stands) EXPECT_TRUE(names.insert(s.name).second) << s.name;
         for (const content::SlotDef& s : map.animals) {
             EXPECT_TRUE(names.insert(s.name).second) << s.name;
-            EXPECT_TRUE(content::FindSpawn(s.controller)) << s.name << ": " << s.controller;
+            EXPECT_TRUE(FindController(s.controller)) << s.name << ": " << s.controller;
         }
         for (const auto& list : LevelLists(*member))
             for (const LevelRecord* l : list) {

@@ -10,12 +10,16 @@
 #include "animals/waypoint_factory.h"
 #include "content/animals/animal_models.h"
 #include "content/animals/animal_templates.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
+#include "mission/player_health.h"
 #include "platform/animation.h"
 #include "platform/heightfield.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/terrain.h"
+#include "shooting/fps_input_controller.h"
 #include "state/mission_state.h"
 
 namespace rl::test {

@@ -11,10 +11,12 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "dump_json.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
 using namespace rl;
+using namespace rl::test;
 
 namespace {
 
@@ -47,9 +49,14 @@ TEST(Options, BadValuesSayWhatIsWrong) {
         std::vector<const char*> args;
         const char* mentions;
     } cases[] = {
-        {{"--frames", "-3"}, "--frames"},  {{"--frames"}, "needs a value"},   {{"--size", "1280"}, "WIDTHxHEIGHT"},
-        {{"--size", "10x10"}, "64 to"},     {{"--dt", "0"}, "--dt"},           {{"--seed", "abc"}, "--seed"},
-        {{"--screenshot", "x.png"}, "SECONDS:PATH"}, {{"--wat"}, "unknown option"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames"}, "needs a value"},
+        {{"--size", "1280"}, "WIDTHxHEIGHT"},
+        {{"--size", "10x10"}, "64 to"},
+        {{"--dt", "0"}, "--dt"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--screenshot", "x.png"}, "SECONDS:PATH"},
+        {{"--wat"}, "unknown option"},
     };
     for (auto& c : cases) {
         Options o;
@@ -83,7 +90,8 @@ TEST(InputScript, MalformedLinesNameTheirLineNumber) {
 TEST(InputScript, ScriptedDragReachesTheGameAsTouchPhases) {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(ParseInputScript("0 down 3 100 600  # press\n0.02 move 3 140 600\n0.06 up 3\n", events, error))
+    ASSERT_TRUE(
+        ParseInputScript("0 down 3 100 600  # press\n0.02 move 3 140 600\n0.06 up 3\n", events, error))
         << error;
     Runtime rt;
     Input& input = rt.Get<Input>();
@@ -146,13 +154,11 @@ TEST(Executable, HeadlessRunDumpsTheState) {
     const std::string dir = testing::TempDir();
     const std::string out = dir + "/state.json";
     std::remove(out.c_str());
-    ASSERT_EQ(RunCommand("--headless --scene Newmenu --frames 10 --prefs " + dir + "/p.db --dump-state " + out), 0);
-    std::ifstream f(out);
-    std::stringstream s;
-    s << f.rdbuf();
-    const std::string json = s.str();
-    EXPECT_NE(json.find("\"scene\": \"Newmenu\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"frame\": 10"), std::string::npos) << json;
+    ASSERT_EQ(
+        RunCommand("--headless --scene Newmenu --frames 10 --prefs " + dir + "/p.db --dump-state " + out), 0);
+    const Json dump = ReadDumpFile(out);
+    EXPECT_EQ(dump.value("scene", ""), "Newmenu") << dump;
+    EXPECT_EQ(dump.value("frame", -1), 10) << dump;
 }
 
 TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
@@ -191,10 +197,7 @@ TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
     ASSERT_EQ(RunCommand("--headless --scene Level2 --seconds 2 --prefs " + dir + "/u.db --input " + dir +
                          "/back.txt --dump-state " + out),
               0);
-    std::ifstream f(out);
-    std::stringstream s;
-    s << f.rdbuf();
-    EXPECT_NE(s.str().find("\"scene\": \"LevelSelection\""), std::string::npos) << s.str().substr(0, 200);
+    EXPECT_EQ(ReadDumpFile(out).value("scene", ""), "LevelSelection");
 }
 
 }  // namespace

@@ -19,6 +19,10 @@
 #include "content/hud/build_hud.h"
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
+#include "dump_json.h"
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/collider.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -27,6 +31,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
+#include "shooting/fps_input_controller.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -282,13 +287,6 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
     EXPECT_EQ(DragonCounter::allKills(), 10);
 }
 
-// The first number after `"key": ` in a state dump; -1 when the key is missing.
-long DumpedNumber(const std::string& json, const std::string& key) {
-    const std::string quoted = "\"" + key + "\": ";
-    const size_t at = json.find(quoted);
-    return at == std::string::npos ? -1 : std::strtol(json.c_str() + at + quoted.size(), nullptr, 10);
-}
-
 TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
     const std::string dir = testing::TempDir() + "/autoplay_" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
@@ -302,16 +300,17 @@ TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsI
     const std::string args = " --headless --autoplay --dt 0.0333333 --seconds 40 --prefs " + dir +
                              "/store.db" + " --input " + dir + "/menus.txt --dump-state " + out;
     ASSERT_EQ(std::system((std::string(RIDGELINE_EXE) + args + " 2>/dev/null").c_str()), 0);
-    std::stringstream s;
-    s << std::ifstream(out).rdbuf();
-    const std::string json = s.str();
-    EXPECT_NE(json.find("\"scene\": \"Level6\""), std::string::npos);
-    EXPECT_NE(json.find("\"missionsuccess\": true"), std::string::npos) << json.substr(0, 400);
-    EXPECT_GT(DumpedNumber(json, "timeCount"), 0) << "won within the 23 s";
-    const long total = DumpedNumber(json, "total");
+    const Json dump = ReadDumpFile(out);
+    EXPECT_EQ(dump.value("scene", ""), "Level6");
+    const Json& mission = dump.at("mission");
+    EXPECT_EQ(mission.at("GUI_Controller").at("missionsuccess"), true) << mission;
+    const Json& hud = mission.at("hud");
+    EXPECT_GT(hud.at("timeCount").get<int>(), 0) << "won within the 23 s";
+    const int total = hud.at("total").get<int>();
     EXPECT_GE(total, 2 * 25);
-    EXPECT_EQ(DumpedNumber(json, "Earnings"), Coins::kStartingCash + total) << "the stake and the payout";
-    EXPECT_EQ(DumpedNumber(json, "StagLevelCompleted"), 2);
+    const Json& prefs = dump.at("prefs");
+    EXPECT_EQ(prefs.value("Earnings", -1), Coins::kStartingCash + total) << "the stake and the payout";
+    EXPECT_EQ(prefs.value("StagLevelCompleted", -1), 2);
 }
 
 }  // namespace

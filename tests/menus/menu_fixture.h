@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/scenes.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gui_system.h"

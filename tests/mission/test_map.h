@@ -7,11 +7,18 @@
 #include <string_view>
 
 #include "content/hud/build_hud.h"
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/gui_score.h"
+#include "mission/hit_receivers.h"
 #include "mission/mission_sound.h"
+#include "mission/player_health.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "shooting/fps_input_controller.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"

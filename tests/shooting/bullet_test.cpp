@@ -24,15 +24,15 @@ public:
         hooks.push_back("Shoot");
         AP_BulletFollowPreset::Shoot(b);
     }
-    void FirstDetected(GameObject& t, GameObject& b, AS_BulletHiter& r) override {
+    void FirstDetected(GameObject& t, GameObject& b, HitReceiver& r) override {
         hooks.push_back("FirstDetected");
         AP_BulletFollowPreset::FirstDetected(t, b, r);
     }
-    void TargetDetected(GameObject& t, GameObject& b, AS_BulletHiter& r) override {
+    void TargetDetected(GameObject& t, GameObject& b, HitReceiver& r) override {
         hooks.push_back("TargetDetected");
         AP_BulletFollowPreset::TargetDetected(t, b, r);
     }
-    void TargetHited(GameObject& t, GameObject& b, AS_BulletHiter& r) override {
+    void TargetHited(GameObject& t, GameObject& b, HitReceiver& r) override {
         hooks.push_back("TargetHited");
         AP_BulletFollowPreset::TargetHited(t, b, r);
     }

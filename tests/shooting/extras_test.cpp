@@ -1,5 +1,6 @@
 // Scope extras: the practice target's time-scale rule, the casing's clinks and dust, short-lived
 // effects, the dark zone's fades and the preset cycling aid.
+#include "dump_json.h"
 #include "platform/audio.h"
 #include "platform/rigidbody.h"
 #include "platform/time.h"
@@ -154,10 +155,14 @@ TEST_F(ShootingTest, StateDumpShowsTheRifleAndTheLook) {
     Player(3);
     holder().Shoot();
     Frame();
-    const std::string json = ShootingDumpJson(rt);
-    for (const char* part : {"\"name\": \"Gun3\"", "\"gunState\": 1", "\"AmmoIn\": 0", "\"Zooming\": false",
-                             "\"actionCamera\": null", "\"bullets\": 1"})
-        EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
+    const Json json = ParseDump(ShootingDumpJson(rt));
+    const struct {
+        const char* path;
+        Json value;
+    } fields[] = {{"/gun/name", "Gun3"},   {"/gun/gunState", 1},       {"/gun/AmmoIn", 0},
+                  {"/gun/Zooming", false}, {"/actionCamera", nullptr}, {"/bullets", 1}};
+    for (const auto& f : fields)
+        EXPECT_EQ(json.value(JsonPath(f.path), Json("missing")), f.value) << f.path << " in " << json;
 }
 
 }  // namespace

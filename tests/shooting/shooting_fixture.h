@@ -8,6 +8,8 @@
 
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
 #include "platform/gui_system.h"

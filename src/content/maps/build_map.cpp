@@ -3,8 +3,9 @@
 #include <random>
 #include <string>
 
+#include "animals/animal_core.h"
+#include "content/animals/animal_placement.h"
 #include "content/hud/build_hud.h"
-#include "content/maps/animal_spawns.h"
 #include "content/maps/night_vision.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
@@ -123,6 +124,35 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
     return group;
 }
 
+// A slot's animal through the controller catalogue: its start and route put on the ground.
+GameObject* PlaceSlot(Runtime& rt, const HeightField& f, const SlotDef& slot, GameObject& player) {
+    auto ground = [&](Vec3 p) { return Vec3{p.x, f.SampleHeight(p.x, p.z) + p.y, p.z}; };
+    auto onGround = [&](const std::vector<Vec3>& points) {
+        std::vector<Vec3> out;
+        for (Vec3 p : points) out.push_back(ground(p));
+        return out;
+    };
+    const std::vector<Vec3> waypoints = onGround(slot.route.waypoints), points = onGround(slot.route.points),
+                            targets = onGround(slot.route.targets);
+    WaypointSpeeds speeds;
+    speeds.moveSpeed = slot.pace.moveSpeed;
+    speeds.runSpeed = slot.pace.runSpeed;
+    speeds.rotationSpeed = slot.pace.rotationSpeed;
+    speeds.attackdistance = slot.pace.attackdistance;
+    const AnimalPlacement placement{.controller = slot.controller,
+                                    .kind = slot.model,
+                                    .name = slot.name,
+                                    .at = ground(slot.at),
+                                    .yaw = slot.yaw,
+                                    .waypoints = waypoints,
+                                    .points = points,
+                                    .targets = targets,
+                                    .targetTag = slot.route.targetTag,
+                                    .speeds = speeds};
+    AnimalBehaviour* animal = PlaceAnimal(rt, placement, player);
+    return animal ? &animal->gameObject() : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<HeightField> MapHeights(const TerrainDef& terrain, const std::vector<WaterDef>& water) {
@@ -202,17 +232,9 @@ void BuildMap(Runtime& rt, const MapDef& map) {
         if (shown != ShownIn::Both)
             group->SetActive((shown == ShownIn::Night) == (map.builtLook == Look::Night));
 
-    SpawnContext ctx{rt, f, player};
-    for (const SlotDef& slot : map.animals) {
-        const SpawnRow* row = FindSpawn(slot.controller);
-        if (!row) {
-            Log::Error("map {}: slot {} names controller {}, which no spawn row places", map.scene, slot.name,
-                       slot.controller);
-            continue;
-        }
-        GameObject& animal = row->spawn(ctx, slot);
-        if (setup) setup->slots.emplace_back(animal);
-    }
+    for (const SlotDef& slot : map.animals)
+        if (GameObject* animal = PlaceSlot(rt, f, slot, player); animal && setup)
+            setup->slots.emplace_back(*animal);
 
     for (const AmbienceDef& a : map.ambience) {
         AudioSource& src = SoundPlayer(rt, a.name, a.clip, true);

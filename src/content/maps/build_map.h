@@ -1,7 +1,7 @@
 #pragma once
 // The one map builder: terrain, look, water, scenery clear of the stands, the stands, the setup script,
-// the hunter with his rifle, the action camera, the HUD, every animal slot through the spawn table, and
-// the ambience, in that order.
+// the hunter with his rifle, the action camera, the HUD, every animal slot through the controller catalogue,
+// and the ambience, in that order.
 #include <memory>
 
 #include "content/maps/map_def.h"

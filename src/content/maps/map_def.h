@@ -130,7 +130,7 @@ struct VegetationDef {
 // Boulders a bullet strikes: a stone lump with an optional cap (snow) on top.
 struct RockDef {
     std::string name = "Rock";  // each is "Rock1", "Rock2", ...
-    std::string group{};          // when named, the rocks are children of one scenery group of that name
+    std::string group{};        // when named, the rocks are children of one scenery group of that name
     int seed = 1;
     int count = 30;
     Vec2 centre{0}, size{400};
@@ -160,7 +160,7 @@ struct PaceDef {
 };
 
 // One animal slot: the object a level wakes by name, the controller class that drives it (a row of
-// the spawn table), the model it wears, and where it starts and goes.
+// the controller catalogue of src/animals), the model it wears, and where it starts and goes.
 struct SlotDef {
     std::string name{};
     std::string_view controller{};
