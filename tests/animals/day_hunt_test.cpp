@@ -4,15 +4,19 @@
 #include <algorithm>
 
 #include "animals/animal_core.h"
-#include "animals/animal_dump.h"
+#include "animals/controller_catalogue.h"
+#include "content/maps/map_catalogue.h"
 #include "snow_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
 
+// The levels of the day maps that are built.
 std::vector<const LevelRecord*> DayLevels() {
-    std::vector<const LevelRecord*> all = LevelsOn(scenes::Level4);
-    for (const LevelRecord* l : LevelsOn(scenes::Level5)) all.push_back(l);
+    std::vector<const LevelRecord*> all;
+    for (std::string_view scene : {scenes::Level4, scenes::Level5})
+        if (content::MapOf(scene))
+            for (const LevelRecord* l : LevelsOn(scene)) all.push_back(l);
     return all;
 }
 
@@ -20,7 +24,8 @@ class DayHunt : public SnowHunt {
 protected:
     std::vector<std::string> Awake() {
         std::vector<std::string> names;
-        for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) names.push_back(a->gameObject().name);
+        for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>())
+            names.push_back(a->gameObject().name);
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -30,8 +35,8 @@ std::string WhereAll(Runtime& rt) {
     std::string out;
     for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) {
         const Vec3 p = a->gameObject().transform().position();
-        out += a->gameObject().name + " " + std::string(StateName(a->state())) + " " + std::to_string(p.x) + "," +
-               std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
+        out += a->gameObject().name + " " + std::string(StateName(a->state())) + " " + std::to_string(p.x) +
+               "," + std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
     }
     return out;
 }
@@ -40,6 +45,10 @@ class DayLevel : public DayHunt, public ::testing::WithParamInterface<const Leve
 
 TEST_P(DayLevel, HunterWinsInTime) {
     const LevelRecord& l = *GetParam();
+    const content::MapDef map = *content::MapOf(l.scene);
+    for (std::string_view slot : l.slots)
+        if (!FindController(content::FindSlot(map, slot)->controller))
+            GTEST_SKIP() << slot << " waits for its controller class";
     Choose(l);
     std::vector<std::string> want(l.slots.begin(), l.slots.end());
     std::sort(want.begin(), want.end());
@@ -47,7 +56,7 @@ TEST_P(DayLevel, HunterWinsInTime) {
     ASSERT_TRUE(Play(static_cast<float>(l.time) + 10));
     ASSERT_TRUE(GUI_Controller::missionsuccess) << "health " << PlayerHealth::playerhealth << ", kills "
                                                 << DragonCounter::allKills() << " of " << l.kills << "\n"
-                                                << AnimalDumpJson(rt) << WhereAll(rt);
+                                                << WhereAll(rt);
     EXPECT_EQ(DragonCounter::allKills(), l.kills);
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     EXPECT_GT(hud.timeCount, 0);

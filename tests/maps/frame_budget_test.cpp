@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/maps/map_catalogue.h"
 #include "content/scenes.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -20,10 +21,10 @@
 namespace rl::test {
 namespace {
 
-class FrameBudget : public ::testing::TestWithParam<std::string_view> {};
+class FrameBudget : public ::testing::TestWithParam<content::MapRow> {};
 
 TEST_P(FrameBudget, DensestViewOfEveryLevelStaysWithinBudget) {
-    const std::string_view scene = GetParam();
+    const std::string_view scene = GetParam().scene;
     int worstTriangles = 0, worstDraws = 0;
     std::string worstView;
     FramePlan plan;
@@ -61,8 +62,8 @@ TEST_P(FrameBudget, DensestViewOfEveryLevelStaysWithinBudget) {
     EXPECT_LE(worstDraws, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltMaps, FrameBudget, ::testing::Values(scenes::Level4, scenes::Level5, scenes::Level6),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(BuiltMaps, FrameBudget, ::testing::ValuesIn(content::MapCatalogue()),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace rl::test

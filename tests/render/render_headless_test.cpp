@@ -214,7 +214,8 @@ TEST(TerrainRenderer, GroundColoursFollowThePlaceAndTakeOverFromTheBands) {
     auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
     t.SetBands({{1000, Color::Rgb(255, 0, 0)}}, Color::Rgb(255, 0, 0));
     const Color west = Color::Rgb(0, 200, 0), east = Color::Rgb(230, 220, 0), steep = Color::Rgb(90, 90, 90);
-    t.SetGroundColorFunction([&](Vec3 p, float slope) { return slope > 20 ? steep : (p.x < 0 ? west : east); });
+    t.SetGroundColorFunction(
+        [&](Vec3 p, float slope) { return slope > 20 ? steep : (p.x < 0 ? west : east); });
     std::vector<size_t> picked;
     t.Select(
         {0, 300, 0}, 1, [](const Bounds&) { return true; }, picked);

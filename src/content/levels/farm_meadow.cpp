@@ -45,7 +45,7 @@ Vec2 FromGrid(Vec2 q) {
 
 const std::vector<Vec2>& TrackPath() {
     static const std::vector<Vec2> path = [] {
-        const Vec2 controls[] = {{40, -440}, {62, -300}, {90, -170}, {118, -60}, {134, 18},
+        const Vec2 controls[] = {{40, -440}, {62, -300}, {90, -170}, {118, -60},         {134, 18},
                                  {158, 110}, {196, 210}, {232, 292}, kBarn - Vec2(8, 26)};
         return SmoothPath(controls, 3);
     }();
@@ -62,13 +62,16 @@ enum class Crop { Pasture, Hay, Stubble, Plough, Rape };
 // What grows in the field that holds `p`: mostly grass; pastures where animals graze stay grass.
 Crop CropAt(Vec2 p) {
     const Vec2 q = ToGrid(p);
-    const int cx = static_cast<int>(std::floor(q.x / kFieldCell.x)), cz = static_cast<int>(std::floor(q.y / kFieldCell.y));
+    const int cx = static_cast<int>(std::floor(q.x / kFieldCell.x)),
+              cz = static_cast<int>(std::floor(q.y / kFieldCell.y));
     for (const Pasture& s : kPastures) {
         const Vec2 g = ToGrid(s.centre);
-        if (static_cast<int>(std::floor(g.x / kFieldCell.x)) == cx && static_cast<int>(std::floor(g.y / kFieldCell.y)) == cz)
+        if (static_cast<int>(std::floor(g.x / kFieldCell.x)) == cx &&
+            static_cast<int>(std::floor(g.y / kFieldCell.y)) == cz)
             return Crop::Pasture;
     }
-    const float h = paint::Noise(Vec2(static_cast<float>(cx) * 7.3f + 0.5f, static_cast<float>(cz) * 5.1f + 0.5f), 71);
+    const float h =
+        paint::Noise(Vec2(static_cast<float>(cx) * 7.3f + 0.5f, static_cast<float>(cz) * 5.1f + 0.5f), 71);
     if (h < 0.42f) return Crop::Pasture;
     if (h < 0.6f) return Crop::Hay;
     if (h < 0.74f) return Crop::Stubble;
@@ -100,15 +103,26 @@ Color Ground(Vec3 p, float slope) {
     const float n = paint::Fbm(g * 0.03f, 3, 23);
     Color c;
     switch (CropAt(g)) {
-        case Crop::Pasture: c = paint::Mix(Color::Rgb(104, 152, 58), Color::Rgb(128, 168, 66), n); break;
-        case Crop::Hay: c = paint::Mix(Color::Rgb(150, 166, 72), Color::Rgb(172, 176, 84), n); break;
-        case Crop::Stubble: c = paint::Mix(Color::Rgb(198, 176, 104), Color::Rgb(214, 192, 120), n); break;
-        case Crop::Rape: c = paint::Mix(Color::Rgb(214, 204, 64), Color::Rgb(228, 214, 82), n); break;
-        case Crop::Plough: c = paint::Mix(Color::Rgb(118, 92, 64), Color::Rgb(136, 106, 74), n); break;
+        case Crop::Pasture:
+            c = paint::Mix(Color::Rgb(104, 152, 58), Color::Rgb(128, 168, 66), n);
+            break;
+        case Crop::Hay:
+            c = paint::Mix(Color::Rgb(150, 166, 72), Color::Rgb(172, 176, 84), n);
+            break;
+        case Crop::Stubble:
+            c = paint::Mix(Color::Rgb(198, 176, 104), Color::Rgb(214, 192, 120), n);
+            break;
+        case Crop::Rape:
+            c = paint::Mix(Color::Rgb(214, 204, 64), Color::Rgb(228, 214, 82), n);
+            break;
+        case Crop::Plough:
+            c = paint::Mix(Color::Rgb(118, 92, 64), Color::Rgb(136, 106, 74), n);
+            break;
     }
     // Field margins darken toward the hedges.
     const Vec2 q = ToGrid(g);
-    const float mx = std::abs(std::remainder(q.x, kFieldCell.x)), mz = std::abs(std::remainder(q.y, kFieldCell.y));
+    const float mx = std::abs(std::remainder(q.x, kFieldCell.x)),
+                mz = std::abs(std::remainder(q.y, kFieldCell.y));
     c = paint::Mix(paint::Mix(Color::Rgb(96, 130, 56), c, 0.4f), c,
                    Smooth(1, 6, std::min(kFieldCell.x * 0.5f - mx, kFieldCell.y * 0.5f - mz)));
     c = paint::Mix(c, Color::Rgb(150, 126, 90), Smooth(5, 2.5f, TrackDistance(g)));
@@ -127,7 +141,9 @@ LookDef Day() {
     look.sky.SetFloat("_SunSize", 2.8f);
     look.sky.sunDirection = math::Normalized(Vec3(0.6f, 0.38f, 0.5f));
     look.fog = {.on = true, .color = Color::Rgb(216, 224, 222), .start = 260, .end = 900};
-    look.sun = {.direction = math::Normalized(Vec3(-0.6f, -0.38f, -0.5f)), .color = Color::Rgb(255, 238, 200), .intensity = 1.1f};
+    look.sun = {.direction = math::Normalized(Vec3(-0.6f, -0.38f, -0.5f)),
+                .color = Color::Rgb(255, 238, 200),
+                .intensity = 1.1f};
     look.ambient = Color::Rgb(132, 132, 112);
     return look;
 }
@@ -157,12 +173,12 @@ InstancedRenderer& Instances(Runtime& rt, const char* name, MeshPtr near, MeshPt
 
 void Track(Runtime& rt, const HeightField& field) {
     // Two bare ruts with grass down the middle.
-    static const RibbonStop kRuts[] = {
-        {-1, Color::Rgb(132, 150, 80)},  {-0.75f, Color::Rgb(150, 124, 86)}, {-0.45f, Color::Rgb(128, 104, 72)},
-        {-0.2f, Color::Rgb(126, 150, 72)}, {0.2f, Color::Rgb(126, 150, 72)},   {0.45f, Color::Rgb(128, 104, 72)},
-        {0.75f, Color::Rgb(150, 124, 86)}, {1, Color::Rgb(132, 150, 80)}};
-    rt.CreateObject("FarmTrack").AddComponent<MeshRenderer>(Ribbon(field, TrackPath(), 3.2f, kRuts, 0.12f, false),
-                                                            Material{});
+    static const RibbonStop kRuts[] = {{-1, Color::Rgb(132, 150, 80)},     {-0.75f, Color::Rgb(150, 124, 86)},
+                                       {-0.45f, Color::Rgb(128, 104, 72)}, {-0.2f, Color::Rgb(126, 150, 72)},
+                                       {0.2f, Color::Rgb(126, 150, 72)},   {0.45f, Color::Rgb(128, 104, 72)},
+                                       {0.75f, Color::Rgb(150, 124, 86)},  {1, Color::Rgb(132, 150, 80)}};
+    rt.CreateObject("FarmTrack")
+        .AddComponent<MeshRenderer>(Ribbon(field, TrackPath(), 3.2f, kRuts, 0.12f, false), Material{});
     // A post-and-rail fence along its east side, one bay between each pair of posts.
     Mesh bay;
     const Color wood = Color::Rgb(112, 88, 62);
@@ -182,7 +198,8 @@ void Track(Runtime& rt, const HeightField& field) {
         const Vec2 at = path[i] + Vec2(d.y, -d.x) * 4.8f;
         if (InPasture(at, 0) || glm::length(at - kBarn) < 40) continue;
         const float yaw = std::atan2(-d.y, d.x) * math::kRad2Deg;
-        fence.instances.push_back(shapes::Place({at.x, field.SampleHeight(at.x, at.y) - 0.1f, at.y}, {0, yaw, 0}));
+        fence.instances.push_back(
+            shapes::Place({at.x, field.SampleHeight(at.x, at.y) - 0.1f, at.y}, {0, yaw, 0}));
     }
     fence.MarkChanged();
 }
@@ -191,8 +208,8 @@ void Hedges(Runtime& rt, const HeightField& field) {
     const Foliage hedge{Color::Rgb(26, 52, 22), Color::Rgb(62, 104, 40)};
     const Foliage oak{Color::Rgb(40, 66, 26), Color::Rgb(92, 132, 50)};
     constexpr float kPiece = 7;
-    auto& hedges = Instances(rt, "Hedgerows", HedgeBush(kPiece, 2.6f, hedge, false), HedgeBush(kPiece, 2.6f, hedge, true),
-                             80, 700);
+    auto& hedges = Instances(rt, "Hedgerows", HedgeBush(kPiece, 2.6f, hedge, false),
+                             HedgeBush(kPiece, 2.6f, hedge, true), 80, 700);
     auto& oaks = Instances(rt, "LoneOaks", BroadleafTree(15, oak, false), BroadleafTree(15, oak, true), 120);
     std::mt19937 rng(77);
     std::uniform_real_distribution<float> u(0, 1);
@@ -206,11 +223,12 @@ void Hedges(Runtime& rt, const HeightField& field) {
                 glm::length(p - kBarn) < 30)
                 continue;
             const float h = field.SampleHeight(p.x, p.y);
-            hedges.instances.push_back(
-                shapes::Place({p.x, h - 0.2f, p.y}, {0, yaw + (u(rng) - 0.5f) * 6, 0}, {1, 0.85f + u(rng) * 0.35f, 1}));
+            hedges.instances.push_back(shapes::Place({p.x, h - 0.2f, p.y}, {0, yaw + (u(rng) - 0.5f) * 6, 0},
+                                                     {1, 0.85f + u(rng) * 0.35f, 1}));
             // Now and then an oak grows out of the hedge.
             if (u(rng) < 0.05f)
-                oaks.instances.push_back(shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1 + u(rng) * 0.5f)));
+                oaks.instances.push_back(
+                    shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1 + u(rng) * 0.5f)));
         }
     };
     for (int i = -6; i <= 6; ++i) {
@@ -227,7 +245,8 @@ void Hedges(Runtime& rt, const HeightField& field) {
         if (InPasture(p, 8) || TrackDistance(p) < 10 || glm::length(p - kBarn) < 30) continue;
         if (CropAt(p) != Crop::Pasture && CropAt(p) != Crop::Hay) continue;
         const float h = field.SampleHeight(p.x, p.y);
-        oaks.instances.push_back(shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1.2f + u(rng) * 0.6f)));
+        oaks.instances.push_back(
+            shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1.2f + u(rng) * 0.6f)));
     }
     hedges.MarkChanged();
     oaks.MarkChanged();
@@ -238,11 +257,13 @@ void Copses(Runtime& rt, const HeightField& field) {
     const Foliage oak{Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)};
     const Foliage birch{Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)};
     auto& oaks = Instances(rt, "Copses", BroadleafTree(14, oak, false), BroadleafTree(14, oak, true), 100);
-    auto& birches = Instances(rt, "CopseBirches", BirchTree(12, birch, false), BirchTree(12, birch, true), 100);
+    auto& birches =
+        Instances(rt, "CopseBirches", BirchTree(12, birch, false), BirchTree(12, birch, true), 100);
     std::mt19937 rng(303);
     std::uniform_real_distribution<float> u(0, 1);
     for (int i = 0; i < 8000 && oaks.instances.size() + birches.instances.size() < 520; ++i) {
-        const Vec2 p{kOrigin.x + 20 + u(rng) * (kFieldSize - 40), kOrigin.z + 20 + u(rng) * (kFieldSize - 40)};
+        const Vec2 p{kOrigin.x + 20 + u(rng) * (kFieldSize - 40),
+                     kOrigin.z + 20 + u(rng) * (kFieldSize - 40)};
         const float r = glm::length(p - Vec2(0, 80));
         if (r < 300 || paint::Fbm(p * 0.01f, 3, 14) < 0.55f) continue;
         if (TrackDistance(p) < 10 || glm::length(p - kBarn) < 40) continue;
@@ -291,7 +312,13 @@ void Farmstead(Runtime& rt, const HeightField& field) {
     };
     const Building buildings[] = {
         {"Barn", kBarn, 20, {14, 8, 24}, 6, Color::Rgb(138, 52, 40), Color::Rgb(84, 84, 90)},
-        {"Shed", kBarn + Vec2(-26, -14), 20, {8, 4.5f, 10}, 3, Color::Rgb(150, 130, 100), Color::Rgb(110, 70, 52)},
+        {"Shed",
+         kBarn + Vec2(-26, -14),
+         20,
+         {8, 4.5f, 10},
+         3,
+         Color::Rgb(150, 130, 100),
+         Color::Rgb(110, 70, 52)},
     };
     for (const Building& b : buildings) {
         Mesh m;
@@ -306,7 +333,8 @@ void Farmstead(Runtime& rt, const HeightField& field) {
         GameObject& o = rt.CreateObject(b.name);
         float y = field.SampleHeight(b.at.x, b.at.y);
         for (Vec2 d : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
-            y = std::min(y, field.SampleHeight(b.at.x + d.x * b.size.x * 0.5f, b.at.y + d.y * b.size.z * 0.5f));
+            y = std::min(y,
+                         field.SampleHeight(b.at.x + d.x * b.size.x * 0.5f, b.at.y + d.y * b.size.z * 0.5f));
         o.transform().SetPosition({b.at.x, y - 0.3f, b.at.y});
         o.transform().SetEulerAngles({0, b.yaw, 0});
         o.AddComponent<MeshRenderer>(mesh, Material{});

@@ -71,7 +71,7 @@ MeshPtr BroadleafTree(float height, Foliage leaves, bool far) {
         float r;
     };
     const Part lumps[] = {
-        {{0, 0.70f, 0}, 0.26f},       {{0.17f, 0.60f, 0.05f}, 0.2f}, {{-0.15f, 0.62f, -0.08f}, 0.21f},
+        {{0, 0.70f, 0}, 0.26f},         {{0.17f, 0.60f, 0.05f}, 0.2f},   {{-0.15f, 0.62f, -0.08f}, 0.21f},
         {{0.02f, 0.58f, 0.17f}, 0.19f}, {{-0.04f, 0.86f, 0.02f}, 0.17f},
     };
     int seed = 11;
@@ -96,8 +96,10 @@ MeshPtr BirchTree(float height, Foliage leaves, bool far) {
     for (int i = 0; i < 3; ++i)
         m.Append(shapes::Cylinder(height * 0.03f, height * 0.025f, 5, Color::Rgb(40, 38, 36)),
                  shapes::Place({0, height * (0.12f + 0.13f * static_cast<float>(i)), 0}));
-    m.Append(Lump(height * 0.17f, 4, 6, leaves.light, 21), shapes::Place({0, height * 0.62f, 0}, Vec3(0), {1, 1.6f, 1}));
-    m.Append(Lump(height * 0.12f, 3, 6, leaves.light, 22), shapes::Place({0.06f * height, height * 0.84f, 0}));
+    m.Append(Lump(height * 0.17f, 4, 6, leaves.light, 21),
+             shapes::Place({0, height * 0.62f, 0}, Vec3(0), {1, 1.6f, 1}));
+    m.Append(Lump(height * 0.12f, 3, 6, leaves.light, 22),
+             shapes::Place({0.06f * height, height * 0.84f, 0}));
     m.Append(Lump(height * 0.11f, 3, 6, leaves.light, 23),
              shapes::Place({-0.08f * height, height * 0.5f, 0.05f * height}));
     ShadeByHeight(m, height * 0.35f, height, Under(leaves), kWhite);

@@ -46,14 +46,15 @@ std::vector<Stone> Outcrop(Vec2 centre, float radius, int count, float biggest, 
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(std::max(1, count - 1));
         const float a = u(rng) * 6.2831853f, r = radius * std::sqrt(t) * (0.6f + 0.4f * u(rng));
-        out.push_back({centre + Vec2(std::cos(a), std::sin(a)) * r, biggest * (1 - 0.65f * t) * (0.8f + 0.4f * u(rng)),
-                       u(rng) * 360, (u(rng) - 0.5f) * 30});
+        out.push_back({centre + Vec2(std::cos(a), std::sin(a)) * r,
+                       biggest * (1 - 0.65f * t) * (0.8f + 0.4f * u(rng)), u(rng) * 360,
+                       (u(rng) - 0.5f) * 30});
     }
     return out;
 }
 
-void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field, const std::vector<Stone>& stones,
-                 Color stone, Color lichen, std::string_view impactSound) {
+void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field,
+                 const std::vector<Stone>& stones, Color stone, Color lichen, std::string_view impactSound) {
     GameObject& group = rt.CreateObject(std::string(name));
     InstancedRenderer* kinds[kKinds];
     for (int k = 0; k < kKinds; ++k) {
@@ -70,7 +71,8 @@ void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field, c
         for (Vec2 d : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
             y = std::min(y, field.SampleHeight(s.at.x + d.x * s.size * 0.5f, s.at.y + d.y * s.size * 0.5f));
         const Vec3 at{s.at.x, y - s.size * 0.08f, s.at.y};
-        kinds[i % kKinds]->instances.push_back(shapes::Place(at, {s.tilt, s.yawDeg, s.tilt * 0.5f}, Vec3(s.size * 0.5f)));
+        kinds[i % kKinds]->instances.push_back(
+            shapes::Place(at, {s.tilt, s.yawDeg, s.tilt * 0.5f}, Vec3(s.size * 0.5f)));
         GameObject& c = rt.CreateObject(std::string(name) + "Stone" + std::to_string(i + 1));
         c.transform().SetParent(&group.transform(), false);
         c.transform().SetPosition(at + Vec3(0, s.size * 0.22f, 0));

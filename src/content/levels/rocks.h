@@ -30,8 +30,8 @@ std::vector<Stone> Outcrop(Vec2 centre, float radius, int count, float biggest, 
 
 // Draws `stones` on the ground of `field` (three kinds of boulder in one draw each) and gives
 // each a collider whose hit plays `impactSound`, so bullets strike rock rather than pass through.
-void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field, const std::vector<Stone>& stones,
-                 Color stone, Color lichen, std::string_view impactSound);
+void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field,
+                 const std::vector<Stone>& stones, Color stone, Color lichen, std::string_view impactSound);
 
 // Tufts of grass scattered within `radius` of each point of `around` (the ground the hunter looks
 // down on from his stands), drawn only near the eye.

@@ -116,7 +116,9 @@ LookDef Day() {
     look.sky.SetFloat("_SunSize", 2.2f);
     look.sky.sunDirection = math::Normalized(Vec3(-0.45f, 0.55f, -0.7f));
     look.fog = {.on = true, .color = Color::Rgb(176, 196, 204), .start = 170, .end = 720};
-    look.sun = {.direction = math::Normalized(Vec3(0.45f, -0.55f, 0.7f)), .color = Color::Rgb(255, 244, 214), .intensity = 1.05f};
+    look.sun = {.direction = math::Normalized(Vec3(0.45f, -0.55f, 0.7f)),
+                .color = Color::Rgb(255, 244, 214),
+                .intensity = 1.05f};
     look.ambient = Color::Rgb(104, 120, 110);
     return look;
 }
@@ -125,9 +127,8 @@ namespace {
 
 // The stream down the valley floor; the pond it feeds is the map's water.
 void Stream(Runtime& rt, const HeightField& field) {
-    static const RibbonStop kWater[] = {{-1, Color::Rgb(60, 104, 120)},
-                                        {0, Color::Rgb(74, 124, 140)},
-                                        {1, Color::Rgb(60, 104, 120)}};
+    static const RibbonStop kWater[] = {
+        {-1, Color::Rgb(60, 104, 120)}, {0, Color::Rgb(74, 124, 140)}, {1, Color::Rgb(60, 104, 120)}};
     GameObject& stream = rt.CreateObject("Stream");
     stream.AddComponent<MeshRenderer>(Ribbon(field, StreamPath(), 4.5f, kWater, 1.0f, true), Material{});
 }
@@ -165,7 +166,8 @@ void Woods(Runtime& rt, const HeightField& field) {
     std::mt19937 rng(404);
     std::uniform_real_distribution<float> u(0, 1);
     for (int i = 0; i < 9000; ++i) {
-        const Vec2 p{kOrigin.x + 30 + u(rng) * (kFieldSize - 60), kOrigin.z + 30 + u(rng) * (kFieldSize - 60)};
+        const Vec2 p{kOrigin.x + 30 + u(rng) * (kFieldSize - 60),
+                     kOrigin.z + 30 + u(rng) * (kFieldSize - 60)};
         const float wood = paint::Fbm(p * 0.012f, 3, 5);
         const float h = field.SampleHeight(p.x, p.y);
         // Woods thicken up the flanks; the floor keeps meadows and the crags stay bare.
@@ -182,8 +184,10 @@ void Woods(Runtime& rt, const HeightField& field) {
         const float pick = u(rng);
         const int kind = (ds < 30 && pick < 0.6f) ? 1 : (h > 26 + 10 * pick ? 2 : (pick < 0.12f ? 1 : 0));
         const float s = 0.75f + u(rng) * 0.6f;
-        kinds[kind].r->instances.push_back(shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(s)));
-        if (kinds[0].r->instances.size() + kinds[1].r->instances.size() + kinds[2].r->instances.size() >= 1100)
+        kinds[kind].r->instances.push_back(
+            shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(s)));
+        if (kinds[0].r->instances.size() + kinds[1].r->instances.size() + kinds[2].r->instances.size() >=
+            1100)
             break;
     }
     for (Kind& k : kinds) k.r->MarkChanged();
@@ -196,7 +200,8 @@ void Rocks(Runtime& rt, const HeightField& field) {
         const bool stand = k.at == kBoarStand || k.at == kEagleStand || k.at == kEagleStand2;
         // A stand's knoll keeps its top clear for the hunter: its stones ring the foot.
         for (Stone s : Outcrop(k.at, k.radius * 0.9f, stand ? 7 : 11, stand ? 3.5f : 7.f, seed++)) {
-            if (stand && glm::length(s.at - k.at) < 7) s.at = k.at + glm::normalize(s.at - k.at + Vec2(0.01f)) * 8.f;
+            if (stand && glm::length(s.at - k.at) < 7)
+                s.at = k.at + glm::normalize(s.at - k.at + Vec2(0.01f)) * 8.f;
             stones.push_back(s);
         }
     }
@@ -204,9 +209,11 @@ void Rocks(Runtime& rt, const HeightField& field) {
     const auto& path = StreamPath();
     for (size_t i = 8; i < path.size(); i += 23) {
         const float side = (i / 23) % 2 ? 1.f : -1.f;
-        stones.push_back({path[i] + Vec2(side * 6, 0), 1.2f + 0.2f * static_cast<float>(i % 4), 37.f * static_cast<float>(i), 8});
+        stones.push_back({path[i] + Vec2(side * 6, 0), 1.2f + 0.2f * static_cast<float>(i % 4),
+                          37.f * static_cast<float>(i), 8});
     }
-    PlaceStones(rt, "Outcrops", field, stones, Color::Rgb(128, 124, 116), Color::Rgb(110, 122, 80), sound::kImpactGround);
+    PlaceStones(rt, "Outcrops", field, stones, Color::Rgb(128, 124, 116), Color::Rgb(110, 122, 80),
+                sound::kImpactGround);
 }
 
 }  // namespace

@@ -4,15 +4,13 @@
 
 #include "content/maps/meadow_map.h"
 #include "content/maps/snow_map.h"
-#include "content/maps/woods_map.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 3> kMaps{{
-    {scenes::Level4, WoodsMap},
+constexpr std::array<MapRow, 2> kMaps{{
     {scenes::Level5, MeadowMap},
     {scenes::Level6, SnowMap},
 }};

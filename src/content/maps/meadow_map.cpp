@@ -24,10 +24,10 @@ struct Stag {
     float turn;
 };
 constexpr Stag kStags[] = {
-    {"Stag_Controller_Snow", {10, -18}, {7, 4}, 20},    {"StagController_Walking", {35, 25}, {9, 5}, -10},
-    {"Stag_Controller", {60, 40}, {8, 6}, 30},          {"StagController_Walking", {80, 15}, {10, 5}, 5},
-    {"Stag_Controller", {40, 60}, {9, 6}, -25},         {"Stag_Controller", {70, 55}, {8, 5}, 15},
-    {"StagController_Walking", {20, 50}, {9, 6}, 40},   {"StagController_Walking", {95, 40}, {8, 6}, -35},
+    {"Stag_Controller_Snow", {10, -18}, {7, 4}, 20},     {"StagController_Walking", {35, 25}, {9, 5}, -10},
+    {"Stag_Controller", {60, 40}, {8, 6}, 30},           {"StagController_Walking", {80, 15}, {10, 5}, 5},
+    {"Stag_Controller", {40, 60}, {9, 6}, -25},          {"Stag_Controller", {70, 55}, {8, 5}, 15},
+    {"StagController_Walking", {20, 50}, {9, 6}, 40},    {"StagController_Walking", {95, 40}, {8, 6}, -35},
     {"StagHeadShoot_Controller", {-20, 40}, {8, 5}, 10}, {"StagHeadShoot_Controller", {50, 0}, {9, 5}, -15},
 };
 
@@ -41,11 +41,16 @@ struct Rabbit {
 // Placed round the middle of their field, 25 to 55 units from either rabbit stand: a rabbit is a
 // small mark further out.
 constexpr Rabbit kRabbits[] = {
-    {"Rabbit_ControllerNew", {2, -6}, 10}, {"Rabbit_Idle", {-10, -18}, 40},
-    {"Rabbit_Controller", {16, -4}, 0},     {"Rabbit_ControllerNew", {22, -14}, -30},
-    {"Rabbit_Idle", {12, 22}, 200},         {"Rabbit_ControllerNew", {30, 14}, 60},
-    {"Rabbit_Controller", {-4, 20}, 0},     {"Rabbit_Idle", {4, 34}, 150},
-    {"Rabbit_ControllerNew", {-16, 10}, -60}, {"Rabbit_Controller", {26, 32}, 0},
+    {"Rabbit_ControllerNew", {2, -6}, 10},
+    {"Rabbit_Idle", {-10, -18}, 40},
+    {"Rabbit_Controller", {16, -4}, 0},
+    {"Rabbit_ControllerNew", {22, -14}, -30},
+    {"Rabbit_Idle", {12, 22}, 200},
+    {"Rabbit_ControllerNew", {30, 14}, 60},
+    {"Rabbit_Controller", {-4, 20}, 0},
+    {"Rabbit_Idle", {4, 34}, 150},
+    {"Rabbit_ControllerNew", {-16, 10}, -60},
+    {"Rabbit_Controller", {26, 32}, 0},
     {"Rabbit_Idle", {26, 2}, 300},
 };
 
@@ -62,7 +67,9 @@ MapDef MeadowMap() {
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
-    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) { return meadow::Height(p); };
+    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) {
+        return meadow::Height(p);
+    };
     m.terrain.painter = meadow::Ground;
     m.terrain.ground = Ground::Dust;
     m.day = meadow::Day();
@@ -76,24 +83,30 @@ MapDef MeadowMap() {
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const Stag& s = kStags[i];
         const auto loop = Loop(s.centre, s.half, s.turn);
-        m.animals.push_back({.name = "Stag" + std::to_string(i + 1),
-                             .controller = s.controller,
-                             .model = AnimalKind::Stag,
-                             .at = loop[3],
-                             .yaw = s.turn + 90,
-                             .route = {.waypoints = loop, .points = Flight(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f)},
-                             .pace = {.moveSpeed = 1.6f, .runSpeed = 8}});
+        m.animals.push_back(
+            {.name = "Stag" + std::to_string(i + 1),
+             .controller = s.controller,
+             .model = AnimalKind::Stag,
+             .at = loop[3],
+             .yaw = s.turn + 90,
+             .route = {.waypoints = loop, .points = Flight(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f)},
+             .pace = {.moveSpeed = 1.6f, .runSpeed = 8}});
     }
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
         const Rabbit& r = kRabbits[i];
         const std::string name = "Rabbit" + std::to_string(i);
-        SlotDef slot{.name = name, .controller = r.controller, .model = AnimalKind::Rabbit, .at = Flat(kRabbitField + r.at * 0.6f), .yaw = r.turn};
+        SlotDef slot{.name = name,
+                     .controller = r.controller,
+                     .model = AnimalKind::Rabbit,
+                     .at = Flat(kRabbitField + r.at * 0.6f),
+                     .yaw = r.turn};
         if (r.controller == "Rabbit_ControllerNew") {
             slot.route.waypoints = Loop(kRabbitField + r.at * 0.6f, {4, 3}, r.turn);
             slot.at = slot.route.waypoints[3];
             slot.pace.moveSpeed = 2.4f;
         } else if (r.controller == "Rabbit_Controller") {
-            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)}) slot.route.targets.push_back(Flat(kRabbitField + r.at * 0.6f + d * 0.7f));
+            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)})
+                slot.route.targets.push_back(Flat(kRabbitField + r.at * 0.6f + d * 0.7f));
             slot.pace.moveSpeed = 3.2f;
         }
         m.animals.push_back(slot);

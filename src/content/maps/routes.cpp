@@ -49,7 +49,8 @@ std::vector<Vec3> Circuit(Vec2 centre, float radius, float height, float swell, 
     std::vector<Vec3> out;
     for (int k = 0; k < 4; ++k) {
         const float a = (phaseDeg + 90.f * static_cast<float>(k)) * math::kDeg2Rad;
-        out.push_back(At(centre + Vec2(std::cos(a), std::sin(a)) * radius, height + (k % 2 ? swell : -swell)));
+        out.push_back(
+            At(centre + Vec2(std::cos(a), std::sin(a)) * radius, height + (k % 2 ? swell : -swell)));
     }
     return out;
 }

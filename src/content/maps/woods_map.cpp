@@ -31,9 +31,9 @@ struct Boar {
     float turn;
 };
 constexpr Boar kBoars[] = {
-    {"BoarController_Walk", {-30, -88}, {7, 5}, 15}, {"BoarController_Idle", {-20, -78}, {}, 200},
+    {"BoarController_Walk", {-30, -88}, {7, 5}, 15},  {"BoarController_Idle", {-20, -78}, {}, 200},
     {"BoarController_Walk", {-18, -48}, {6, 5}, -30}, {"BoarController_Idle", {-58, -122}, {}, 80},
-    {"BoarController_Walk", {-56, -132}, {7, 5}, 40},  {"BoarController_Idle", {-66, -70}, {}, 130},
+    {"BoarController_Walk", {-56, -132}, {7, 5}, 40}, {"BoarController_Idle", {-66, -70}, {}, 130},
     {"BoarController_Walk", {-62, -76}, {6, 5}, -20}, {"BoarController_Idle", {-12, -56}, {}, 250},
 };
 
@@ -73,13 +73,19 @@ MapDef WoodsMap() {
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
-    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) { return woods::Height(p); };
+    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) {
+        return woods::Height(p);
+    };
     m.terrain.painter = woods::Ground;
     m.terrain.ground = Ground::Dust;
     m.day = woods::Day();
     m.night = NightOver(m.day);
-    m.water.push_back({.name = "Pond", .centre = kPondCentre, .radius = kPondRadius, .surface = kPondWater,
-                       .rim = 4, .color = Color::Rgb(56, 100, 120)});
+    m.water.push_back({.name = "Pond",
+                       .centre = kPondCentre,
+                       .radius = kPondRadius,
+                       .surface = kPondWater,
+                       .rim = 4,
+                       .color = Color::Rgb(56, 100, 120)});
     m.landmarks.push_back(woods::BuildScenery);
     m.stands = {{"wolfcampoint", kWolfStand, kWolfStandYaw},
                 {"BoarCamPoint1", kBoarStand, kBoarStandYaw},
@@ -89,13 +95,14 @@ MapDef WoodsMap() {
     for (size_t i = 0; i < std::size(kWolves); ++i) {
         const Glade& g = kWolves[i];
         const auto loop = Loop(g.centre, g.half, g.turn);
-        m.animals.push_back({.name = "wolf" + std::to_string(i + 1),
-                             .controller = "Wolf_Controller",
-                             .model = AnimalKind::Wolf,
-                             .at = loop[3],
-                             .yaw = g.turn + 90,
-                             .route = {.waypoints = loop, .points = Charge(g.centre, kWolfStand, i % 2 ? 1.f : -1.f)},
-                             .pace = {.moveSpeed = 2.2f, .runSpeed = 6.5f}});
+        m.animals.push_back(
+            {.name = "wolf" + std::to_string(i + 1),
+             .controller = "Wolf_Controller",
+             .model = AnimalKind::Wolf,
+             .at = loop[3],
+             .yaw = g.turn + 90,
+             .route = {.waypoints = loop, .points = Charge(g.centre, kWolfStand, i % 2 ? 1.f : -1.f)},
+             .pace = {.moveSpeed = 2.2f, .runSpeed = 6.5f}});
     }
     for (size_t i = 0; i < std::size(kBoars); ++i) {
         const Boar& b = kBoars[i];
@@ -128,12 +135,13 @@ MapDef WoodsMap() {
                      .controller = "Eagle_Controller",
                      .model = AnimalKind::Eagle,
                      .at = Flat(w.start, w.height),
-                     
+
                      .pace = {.moveSpeed = 5}};
         for (Vec2 t : w.targets) slot.route.targets.push_back(Flat(t, w.height));
         m.animals.push_back(slot);
     }
-    m.ambience = {{"StreamAmbience", sound::kWaterAmbience, 0.35f}, {"WindAmbience", sound::kWindAmbience, 0.2f}};
+    m.ambience = {{"StreamAmbience", sound::kWaterAmbience, 0.35f},
+                  {"WindAmbience", sound::kWindAmbience, 0.2f}};
     return m;
 }
 
