@@ -74,17 +74,40 @@ const SetupMember kLevel_Controller_Snow{
 };
 
 namespace {
-const std::array<const SetupMember*, 5> kMembers{&kLevelController, &kLevel_2_Controller, &kWolfInstantiate,
-                                                 &kStagInstantiate, &kLevel_Controller_Snow};
+
+struct SetupRow {
+    const SetupMember* member;
+    LevelSetup& (*add)(GameObject& on);
+};
+
+template <class T>
+LevelSetup& Add(GameObject& on) {
+    return on.AddComponent<T>();
+}
+
+// One row per setup script: its member and the named class over it.
+const std::array<SetupRow, 5> kSetupRows{{
+    {&kLevelController, &Add<LevelController>},
+    {&kLevel_2_Controller, &Add<Level_2_Controller>},
+    {&kWolfInstantiate, &Add<WolfInstantiate>},
+    {&kStagInstantiate, &Add<StagInstantiate>},
+    {&kLevel_Controller_Snow, &Add<Level_Controller_Snow>},
+}};
+
 }  // namespace
 
 std::span<const SetupMember* const> SetupMembers() {
-    return kMembers;
+    static const auto members = [] {
+        std::array<const SetupMember*, kSetupRows.size()> out{};
+        for (size_t i = 0; i < kSetupRows.size(); ++i) out[i] = kSetupRows[i].member;
+        return out;
+    }();
+    return members;
 }
 
 const SetupMember* SetupMemberNamed(std::string_view className) {
-    for (const SetupMember* m : kMembers)
-        if (m->className == className) return m;
+    for (const SetupRow& row : kSetupRows)
+        if (row.member->className == className) return row.member;
     return nullptr;
 }
 
@@ -175,11 +198,8 @@ void LevelSetup::OnGUI() {
 }
 
 LevelSetup* AddSetupScript(GameObject& on, std::string_view className) {
-    if (className == kLevelController.className) return &on.AddComponent<LevelController>();
-    if (className == kLevel_2_Controller.className) return &on.AddComponent<Level_2_Controller>();
-    if (className == kWolfInstantiate.className) return &on.AddComponent<WolfInstantiate>();
-    if (className == kStagInstantiate.className) return &on.AddComponent<StagInstantiate>();
-    if (className == kLevel_Controller_Snow.className) return &on.AddComponent<Level_Controller_Snow>();
+    for (const SetupRow& row : kSetupRows)
+        if (row.member->className == className) return &row.add(on);
     return nullptr;
 }
 

@@ -125,45 +125,6 @@ TEST_F(Ground, TheHeadShotStagWalkerPutsTheClockBackToFullSpeedOnStart) {
     EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
-struct ZoneCase {
-    const char* controller;
-    bool head;
-    const char* label;
-};
-
-class WalkerZones : public Ground, public ::testing::WithParamInterface<ZoneCase> {};
-
-TEST_P(WalkerZones, CreditTheirZoneWithTheLabel) {
-    const ZoneCase& c = GetParam();
-    auto& a = PutAs<WaypointAnimal>(c.controller, AnimalKind::Stag, "Stag1");
-    Step();
-    if (c.head)
-        a.headhit->headshoot = true, a.headhit->headname = "Stag1";
-    else
-        a.bodyhit->bodyshoot = true, a.bodyhit->bodyname = "Stag1";
-    Step();
-    EXPECT_TRUE(a.death());
-    EXPECT_EQ(DragonCounter::headshoots, c.head ? 1 : 0);
-    EXPECT_EQ(DragonCounter::bodyshoots, c.head ? 0 : 1);
-    EXPECT_EQ(DragonCounter::killedanimals, 0);
-    auto* label = rt.FindObjectOfType<ScreenText>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text, c.label);
-    const Vec3 dead = At(a);
-    Run(3);
-    EXPECT_EQ(At(a), dead) << "a dead walker walks no more";
-}
-
-INSTANTIATE_TEST_SUITE_P(Stags, WalkerZones,
-                         ::testing::Values(ZoneCase{"StagController_Walking", true, "Head Shoot\n$50"},
-                                           ZoneCase{"StagController_Walking", false, "Body Shoot\n$25"},
-                                           ZoneCase{"StagHeadShoot_Controller", true, "Head Shoot \n$50"},
-                                           ZoneCase{"StagHeadShoot_Controller", false, "Body Shoot \n$25"}),
-                         [](const auto& info) {
-                             return std::string(info.param.controller) +
-                                    (info.param.head ? "_head" : "_body");
-                         });
-
 // ---- the name-match kill of every member that has one, placed twice under one name ----
 
 struct KillCase {
@@ -448,20 +409,27 @@ TEST_F(Ground, EnemyAISeesTheHunterWithinItsDistance) {
     }
 }
 
-TEST_F(Ground, EveryControllerOfTheCatalogueCanBePlacedAndNamesItsClass) {
+// Every ground controller of the catalogue, placed by its class name as a map slot places it.
+TEST_F(Ground, EveryControllerOfTheCatalogueCanBePlacedByName) {
     float x = -300;
+    std::vector<std::pair<const ControllerRow*, AnimalBehaviour*>> placed;
     for (const ControllerRow& row : ControllerRows()) {
         if (row.family == ControllerFamily::Bird) continue;
-        AnimalBehaviour& a =
-            Put(row.className, AnimalKind::Wolf, row.className, {x += 20, kGroundHeight, 100});
-        EXPECT_EQ(a.className(), row.className);
-        EXPECT_EQ(FindController(row.className), &row);
+        placed.emplace_back(
+            &row, &Put(row.className, AnimalKind::Wolf, row.className, {x += 20, kGroundHeight, 100}));
     }
     Run(1);
+    for (auto [row, c] : placed) {
+        EXPECT_EQ(c->className(), row->className);
+        EXPECT_EQ(FindController(row->className), row);
+        EXPECT_FALSE(c->death());
+    }
     EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "NoSuchController"}, *player), nullptr);
     EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "Wolf_Controller_New", .name = "Short"}, *player),
               nullptr)
         << "a walker without its four waypoints is refused";
+    EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "BearEnemy1", .name = "Lost"}, *player), nullptr)
+        << "a wanderer without its three targets is refused";
 }
 
 }  // namespace

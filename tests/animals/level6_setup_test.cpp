@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animals/animal_dump.h"
+#include "app/state_json.h"
 #include "content/maps/snow_map.h"
 #include "dump_json.h"
 #include "levels/level_setup.h"
@@ -100,6 +101,31 @@ TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
     };
     EXPECT_TRUE(any(true, false)) << "the dead animal, still in the scene: " << json;
     EXPECT_TRUE(any(false, true)) << "a sleeping slot: " << json;
+}
+
+TEST_F(SnowHunt, DumpNamesTheSetupScriptAndTheLevelItPlays) {
+    RegisterLevelDump();
+    const LevelRecord& level = FamilyLevel(Animal::Wolf, 7);
+    Choose(level);
+    const Json json = ParseDump(StateJson(rt));
+    const Json& section = json.at("level");
+    EXPECT_EQ(section.at("setup"), "Level_Controller_Snow");
+    EXPECT_EQ(section.at("applied"), 1);
+    EXPECT_EQ(section.at("nightmode"), false);
+    const Json& played = section.at("level");
+    EXPECT_EQ(played.at("task"), "family");
+    EXPECT_EQ(played.at("family"), "Wolf");
+    EXPECT_EQ(played.at("number"), level.number);
+    EXPECT_EQ(played.at("flag"), std::string(level.flag));
+    EXPECT_EQ(played.at("kills"), level.kills);
+    EXPECT_EQ(played.at("time"), level.time);
+    EXPECT_EQ(played.at("stand"), std::string(level.stand));
+    EXPECT_EQ(played.at("look"), "day");
+    // A direct load plays no level.
+    for (std::string_view f : FamilyFlagGroup(scenes::Level6)) PlayerPrefs::SetInt(f, 0);
+    rt.LoadScene(scenes::Level6);
+    rt.Step(kFrame);
+    EXPECT_TRUE(ParseDump(StateJson(rt)).at("level").at("level").is_null());
 }
 
 }  // namespace

@@ -289,15 +289,21 @@ TEST_P(ZoneKill, CreditsItsZoneAndShowsTheLabel) {
     // Stags keep their shapes; further hits change no counter.
     EXPECT_TRUE(a.bodyhit->GetComponent<Collider>()->enabled());
     a.bodyhit->bodyshoot = true, a.bodyhit->bodyname = "Stag1";
+    const Vec3 dead = At(a);
     Step(3);
     EXPECT_EQ(DragonCounter::allKills(), 1);
+    EXPECT_EQ(At(a), dead) << "a dead stag neither runs nor walks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stags, ZoneKill,
                          ::testing::Values(ZoneCase{&kStag, true, "Head Shoot\n$50"},
                                            ZoneCase{&kStag, false, "Body Shoot\n$25"},
                                            ZoneCase{&kStagSnow, true, "Head Shoot \n$50"},
-                                           ZoneCase{&kStagSnow, false, "Body Shoot \n$25"}),
+                                           ZoneCase{&kStagSnow, false, "Body Shoot \n$25"},
+                                           ZoneCase{&kStagWalking, true, "Head Shoot\n$50"},
+                                           ZoneCase{&kStagWalking, false, "Body Shoot\n$25"},
+                                           ZoneCase{&kStagHeadShoot, true, "Head Shoot \n$50"},
+                                           ZoneCase{&kStagHeadShoot, false, "Body Shoot \n$25"}),
                          [](const auto& info) {
                              return std::string(info.param.member->className) +
                                     (info.param.head ? "_head" : "_body");

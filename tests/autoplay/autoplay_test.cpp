@@ -35,6 +35,7 @@
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
+#include "temp_folder.h"
 
 namespace rl::test {
 namespace {
@@ -69,6 +70,17 @@ protected:
 
     Input& input() { return rt.Get<Input>(); }
 
+    // Flat ground, the HUD and the hunter at the origin facing +Z; returns the hunter.
+    static GameObject& BuildFlatMap(Runtime& r, bool actionCamera) {
+        GameObject& ground = r.CreateObject("Ground");
+        ground.transform().localPosition = {0, -0.5f, 0};
+        ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
+        content::BuildHud(r);
+        GameObject& player = content::BuildPlayer(r, {0, 0, 0});
+        if (actionCamera) content::BuildActionCamera(r);
+        return player;
+    }
+
     // A flat map with the HUD, the hunter at the origin facing +Z and the given animals.
     // Without the action camera no bullet steers onto what it saw at launch: it flies straight.
     void UseTestMap(std::vector<Placed> animals, bool actionCamera = true) {
@@ -76,12 +88,7 @@ protected:
             rt.AddScene(std::string(name), [animals, name, actionCamera](Runtime& r) {
                 if (!scenes::IsMapScene(name)) return;
                 Runtime::BuildScope scope(r);
-                GameObject& ground = r.CreateObject("Ground");
-                ground.transform().localPosition = {0, -0.5f, 0};
-                ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
-                content::BuildHud(r);
-                GameObject& player = content::BuildPlayer(r, {0, 0, 0});
-                if (actionCamera) content::BuildActionCamera(r);
+                GameObject& player = BuildFlatMap(r, actionCamera);
                 for (const Placed& a : animals) {
                     content::WaypointRoute route{a.loop, {}};
                     for (int i = 0; i < 3; ++i)  // a flight straight away from the hunter
@@ -107,12 +114,7 @@ protected:
             rt.AddScene(std::string(name), [slots, name](Runtime& r) {
                 if (!scenes::IsMapScene(name)) return;
                 Runtime::BuildScope scope(r);
-                GameObject& ground = r.CreateObject("Ground");
-                ground.transform().localPosition = {0, -0.5f, 0};
-                ground.AddComponent<BoxCollider>().size = {4000, 1, 4000};
-                content::BuildHud(r);
-                GameObject& player = content::BuildPlayer(r, {0, 0, 0});
-                content::BuildActionCamera(r);
+                GameObject& player = BuildFlatMap(r, true);
                 for (const Slot& a : slots)
                     ASSERT_NE(content::PlaceAnimal(r,
                                                    {.controller = a.controller,
@@ -288,8 +290,8 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
 }
 
 TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
-    const std::string dir = testing::TempDir() + "/autoplay_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::string& dir = folder.path();
     {
         // Main menu play picture, the categories' hunt button (the stag comes first), level 1:
         // canvas centres of 1024 x 768 at 1280 x 720.

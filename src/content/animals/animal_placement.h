@@ -22,8 +22,9 @@ struct AnimalPlacement {
     // Attack or run points in the order taken; for BearEnemy its attack points 1, 2, 3 and 5.
     std::span<const Vec3> points = {};
     std::span<const Vec3> targets = {};  // wanderers: targets 1 to 3
-    // The tag word of the wander targets and attack points; empty: a word of the animal's own, so
-    // wanderers of one map never share their targets.
+    // The word the tags of its points begin with: wander targets "<word>target1" to 3, attack points
+    // "<word>Attack1", 2, 3 and 5. Empty: a word of the animal's own ("<name>_"), so wanderers of
+    // one map never share points; wanderers that should share them are given one word.
     std::string_view targetTag = {};
     WaypointSpeeds speeds = {};
 };

@@ -82,15 +82,9 @@ MapDef MeadowMap() {
 
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const Stag& s = kStags[i];
-        const auto loop = Loop(s.centre, s.half, s.turn);
-        m.animals.push_back(
-            {.name = "Stag" + std::to_string(i + 1),
-             .controller = s.controller,
-             .model = AnimalKind::Stag,
-             .at = loop[3],
-             .yaw = s.turn + 90,
-             .route = {.waypoints = loop, .points = Flight(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f)},
-             .pace = {.moveSpeed = 1.6f, .runSpeed = 8}});
+        m.animals.push_back(HerdSlot(
+            "Stag" + std::to_string(i + 1), s.controller, AnimalKind::Stag, {s.centre, s.half, s.turn},
+            FleeTo(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f), {.moveSpeed = 1.6f, .runSpeed = 8}));
     }
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
         const Rabbit& r = kRabbits[i];
@@ -101,7 +95,7 @@ MapDef MeadowMap() {
                      .at = Flat(kRabbitField + r.at * 0.6f),
                      .yaw = r.turn};
         if (r.controller == "Rabbit_ControllerNew") {
-            slot.route.waypoints = Loop(kRabbitField + r.at * 0.6f, {4, 3}, r.turn);
+            slot.route.waypoints = HerdLoop({kRabbitField + r.at * 0.6f, {4, 3}, r.turn});
             slot.at = slot.route.waypoints[3];
             slot.pace.moveSpeed = 2.4f;
         } else if (r.controller == "Rabbit_Controller") {

@@ -6,53 +6,73 @@ namespace rl::content {
 
 namespace {
 
+Vec3 Flat(Vec2 p) {
+    return {p.x, 0, p.y};
+}
+
 Vec2 Rotate(Vec2 v, float deg) {
     const float r = deg * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-Vec3 At(Vec2 p, float height = 0) {
-    return {p.x, height, p.y};
-}
-
 }  // namespace
 
-std::vector<Vec3> Loop(Vec2 centre, Vec2 half, float turnDeg, float height) {
-    const Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+std::vector<Vec3> HerdLoop(const HerdDef& h) {
+    const Vec2 corners[4] = {
+        {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
     std::vector<Vec3> out;
-    for (Vec2 c : corners) out.push_back(At(centre + Rotate(c, turnDeg), height));
+    for (Vec2 c : corners) out.push_back(Flat(h.centre + Rotate(c, h.turn)));
     return out;
 }
 
-std::vector<Vec3> Charge(Vec2 from, Vec2 stand, float side, int count, float shortBy) {
+std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort, float swing) {
     std::vector<Vec3> points;
     const Vec2 along = stand - from;
-    const float length = glm::length(along);
     const Vec2 across = glm::normalize(Vec2(-along.y, along.x));
-    for (int k = 1; k <= count; ++k) {
-        const float t = static_cast<float>(k) / static_cast<float>(count);
-        const float reach = t * (1 - shortBy / length);
-        const float swing = (k % 2 ? 1.f : -1.f) * side * 12 * (1 - t * 0.7f);
-        points.push_back(At(from + along * reach + across * swing));
+    const float length = glm::length(along);
+    for (int k = 1; k <= 5; ++k) {
+        const float t = static_cast<float>(k) / 5.f;
+        const float reach = t * (1 - stopShort / length);
+        const float sway = (k % 2 ? 1.f : -1.f) * side * swing * (1 - t * 0.7f);
+        points.push_back(Flat(from + along * reach + across * sway));
     }
     return points;
 }
 
-std::vector<Vec3> Flight(Vec2 from, Vec2 refuge, float side) {
+std::vector<Vec3> FleeNorth(Vec2 from, float side) {
+    return {Flat(from + Vec2(side * 14, 38)), Flat(from + Vec2(side * 4, 76)),
+            Flat(from + Vec2(-side * 18, 108))};
+}
+
+std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side) {
     const Vec2 along = refuge - from;
     const Vec2 across = glm::normalize(Vec2(-along.y, along.x)) * side;
-    return {At(from + along * 0.35f + across * 14.f), At(from + along * 0.7f + across * 6.f),
-            At(refuge + across * 8.f)};
+    return {Flat(from + along * 0.35f + across * 14.f), Flat(from + along * 0.7f + across * 6.f),
+            Flat(refuge + across * 8.f)};
 }
 
 std::vector<Vec3> Circuit(Vec2 centre, float radius, float height, float swell, float phaseDeg) {
     std::vector<Vec3> out;
     for (int k = 0; k < 4; ++k) {
         const float a = (phaseDeg + 90.f * static_cast<float>(k)) * math::kDeg2Rad;
-        out.push_back(
-            At(centre + Vec2(std::cos(a), std::sin(a)) * radius, height + (k % 2 ? swell : -swell)));
+        const Vec2 p = centre + Vec2(std::cos(a), std::sin(a)) * radius;
+        out.push_back({p.x, height + (k % 2 ? swell : -swell), p.y});
     }
     return out;
+}
+
+SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
+                 std::vector<Vec3> points, PaceDef pace) {
+    std::vector<Vec3> loop = HerdLoop(herd);
+    const Vec3 start = loop[3];
+    return {
+        .name = std::move(name),
+        .controller = controller,
+        .model = model,
+        .at = start,
+        .yaw = herd.turn + 90,
+        .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
+        .pace = pace};
 }
 
 }  // namespace rl::content

@@ -1,25 +1,37 @@
 #pragma once
-// The shapes of animals' routes on a map, on the ground plane with heights above the ground: patrol
-// loops, wolves' zigzag charges, stags' flights and birds' circuits in the sky.
+// Route shapes the maps share, on the ground plane (heights 0: on the ground).
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/math.h"
+#include "content/maps/map_def.h"
 
 namespace rl::content {
 
-// A patrol loop of four waypoints round `centre`: a rectangle of `half` extents turned `turnDeg`,
-// `height` above the ground (birds fly theirs in the sky). The first waypoint is where it begins.
-std::vector<Vec3> Loop(Vec2 centre, Vec2 half, float turnDeg, float height = 0);
+// Where a herd grazes: a rectangle of waypoints round a centre, turned by `turn` degrees.
+struct HerdDef {
+    Vec2 centre{0};
+    Vec2 half{8, 6};  // half extents of the loop
+    float turn = 0;
+};
 
-// A charge from `from` at the hunter at `stand`: `count` points zigzagging to `side` first, the last
-// `shortBy` units short of him, so the final leg is a straight run at him.
-std::vector<Vec3> Charge(Vec2 from, Vec2 stand, float side, int count = 5, float shortBy = 16);
-
-// A flight from `from` toward `refuge` in three legs, swinging to `side`: the animal stands at the last.
-std::vector<Vec3> Flight(Vec2 from, Vec2 refuge, float side);
-
-// A bird's circuit: four waypoints round `centre` at `radius`, rising and dipping by `swell` about
-// `height`, starting at `phaseDeg` round the circle.
+// The loop's four corners, in patrol order.
+std::vector<Vec3> HerdLoop(const HerdDef& herd);
+// A charge: five points zigzagging from `from` to `stand` (to the `side` first, +1 or -1), the last
+// `stopShort` units short of it, so the final leg is a straight run at the hunter.
+std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort = 16, float swing = 12);
+// A flight: three run points away to the north (+z), weaving to the `side` first.
+std::vector<Vec3> FleeNorth(Vec2 from, float side);
+// A flight from `from` to `refuge` in three legs, swinging to the `side` first: the animal stands at
+// the last, in the open.
+std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side);
+// A bird's circuit: four waypoints round `centre` at `radius`, `height` above the ground, rising and
+// dipping by `swell` on alternate legs, the first at `phaseDeg` round the circle.
 std::vector<Vec3> Circuit(Vec2 centre, float radius, float height, float swell, float phaseDeg = 0);
+
+// A slot walking its herd's loop, starting at the loop's last corner and facing along it, with its
+// attack or run points.
+SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
+                 std::vector<Vec3> points, PaceDef pace);
 
 }  // namespace rl::content

@@ -1,6 +1,9 @@
 #include "content/maps/snow_map.h"
 
-#include "content/menus/shapes.h"
+#include "content/maps/plants.h"
+#include "content/maps/routes.h"
+#include "levels/level_setup.h"
+#include "state/scene_catalogue.h"
 
 namespace rl::content {
 
@@ -11,15 +14,9 @@ namespace {
 constexpr Vec2 kStagStand{10, -32};
 constexpr Vec2 kWolfStand{70, -28};
 
-struct Herd {
-    Vec2 centre;  // middle of the patrol loop
-    Vec2 half;    // half extents of the loop
-    float turn;   // the loop's orientation, degrees
-};
-
 // Stags graze the meadow below the stag stand, 85 to 125 units out: in the scope's range, and far
 // beyond the 25 at which a snow stag takes fright.
-constexpr Herd kStags[] = {
+const HerdDef kStags[] = {
     {{-20, 50}, {9, 6}, 10},
     {{35, 62}, {10, 6}, -15},
     {{-52, 78}, {8, 7}, 30},
@@ -27,91 +24,10 @@ constexpr Herd kStags[] = {
 };
 
 // Wolves range the north-east slopes, 90 to 150 units from the wolf stand.
-constexpr Herd kWolves[] = {
+const HerdDef kWolves[] = {
     {{105, 55}, {10, 8}, 20}, {{150, 30}, {9, 9}, -10}, {{85, 92}, {11, 7}, 5},
     {{150, 82}, {10, 8}, 40}, {{40, 100}, {9, 8}, -25}, {{122, 118}, {10, 9}, 15},
 };
-
-Vec3 Ground(Vec2 p) {
-    return {p.x, 0, p.y};
-}
-
-Vec2 Rotate(Vec2 v, float deg) {
-    const float r = deg * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
-std::vector<Vec3> Loop(const Herd& h) {
-    const Vec2 corners[4] = {
-        {-h.half.x, -h.half.y}, {h.half.x, -h.half.y}, {h.half.x, h.half.y}, {-h.half.x, h.half.y}};
-    std::vector<Vec3> out;
-    for (Vec2 c : corners) out.push_back(Ground(h.centre + Rotate(c, h.turn)));
-    return out;
-}
-
-// A wolf's charge: five points zigzagging down the slope to the stand, the last about 16 units
-// short of the hunter, so the final leg is a straight run at him.
-std::vector<Vec3> Charge(Vec2 from, Vec2 stand, float side) {
-    std::vector<Vec3> points;
-    const Vec2 along = stand - from;
-    const Vec2 across = glm::normalize(Vec2(-along.y, along.x));
-    const float length = glm::length(along);
-    for (int k = 1; k <= 5; ++k) {
-        const float t = static_cast<float>(k) / 5.f;
-        const float reach = t * (1 - 16 / length);
-        const float swing = (k % 2 ? 1.f : -1.f) * side * 12 * (1 - t * 0.7f);
-        points.push_back(Ground(from + along * reach + across * swing));
-    }
-    return points;
-}
-
-// A stag's flight: away from the stands, toward the northern woods.
-std::vector<Vec3> Flight(Vec2 from, float side) {
-    return {Ground(from + Vec2(side * 14, 38)), Ground(from + Vec2(side * 4, 76)),
-            Ground(from + Vec2(-side * 18, 108))};
-}
-
-// A slot walking its herd's loop, starting at the loop's last corner and facing along it.
-SlotDef Herded(std::string name, std::string_view controller, AnimalKind model, const Herd& h,
-               std::vector<Vec3> points, PaceDef pace) {
-    std::vector<Vec3> loop = Loop(h);
-    const Vec3 start = loop[3];
-    return {
-        .name = std::move(name),
-        .controller = controller,
-        .model = model,
-        .at = start,
-        .yaw = h.turn + 90,
-        .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
-        .pace = pace};
-}
-
-MeshPtr SnowPine(float height, bool far) {
-    auto m = std::make_shared<Mesh>();
-    const Color bark = Color::Rgb(64, 48, 36);
-    const Color needles = Color::Rgb(30, 56, 44);
-    const Color snow = Color::Rgb(232, 238, 246);
-    if (far) {
-        m->Append(shapes::Cylinder(height * 0.3f, height * 0.92f, 5, needles, 0),
-                  shapes::Place({0, height * 0.1f, 0}));
-        m->Append(shapes::Cylinder(height * 0.2f, height * 0.35f, 5, snow, 0),
-                  shapes::Place({0, height * 0.66f, 0}));
-    } else {
-        m->Append(shapes::Cylinder(height * 0.035f, height * 0.3f, 5, bark));
-        for (int i = 0; i < 3; ++i) {
-            const float f = static_cast<float>(i);
-            const float base = height * (0.14f + 0.26f * f);
-            const float r = height * (0.27f - 0.06f * f);
-            m->Append(shapes::Cylinder(r, height * 0.42f, 8, needles, 0), shapes::Place({0, base, 0}));
-            // Snow lying on each tier.
-            m->Append(shapes::Cylinder(r * 0.62f, height * 0.17f, 8, snow, 0),
-                      shapes::Place({0, base + height * 0.27f, 0}));
-        }
-    }
-    m->name = far ? "snow_pine_far" : "snow_pine";
-    m->RecalculateNormals();
-    return m;
-}
 
 LookDef ColdDay() {
     LookDef look;
@@ -134,8 +50,8 @@ LookDef ColdDay() {
 
 MapDef SnowMap() {
     MapDef map;
-    map.scene = "Level6";
-    map.setupScript = "Level_Controller_Snow";
+    map.scene = scenes::Level6;
+    map.setupScript = kLevel_Controller_Snow.className;
 
     // The frozen valley floor.
     const WaterDef ice{.name = "FrozenLake",
@@ -218,14 +134,15 @@ MapDef SnowMap() {
     const PaceDef stagPace{.moveSpeed = 1.6f, .runSpeed = 9};
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        map.animals.push_back(Herded("Stag" + std::to_string(i + 1), "Stag_Controller_Snow", AnimalKind::Stag,
-                                     kStags[i], Flight(kStags[i].centre, side), stagPace));
+        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), "Stag_Controller_Snow",
+                                       AnimalKind::Stag, kStags[i], FleeNorth(kStags[i].centre, side),
+                                       stagPace));
     }
     const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        map.animals.push_back(Herded("Wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf,
-                                     kWolves[i], Charge(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
-                                     wolfPace));
+        map.animals.push_back(
+            HerdSlot("Wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf, kWolves[i],
+                     ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), wolfPace));
 
     map.ambience = {{.name = "WindAmbience", .clip = "wind_ambience", .volume = 0.5f}};
     return map;

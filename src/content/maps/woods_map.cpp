@@ -15,12 +15,7 @@ using namespace woods;
 
 // Wolves patrol the glades across the valley, 110 to 145 units from their stand, and charge over
 // the stream at him once he fires.
-struct Glade {
-    Vec2 centre;
-    Vec2 half;
-    float turn;
-};
-constexpr Glade kWolves[] = {{{8, 36}, {9, 6}, 15}, {{40, -22}, {10, 6}, -20}, {{34, 76}, {9, 7}, 35}};
+const HerdDef kWolves[] = {{{8, 36}, {9, 6}, 15}, {{40, -22}, {10, 6}, -20}, {{34, 76}, {9, 7}, 35}};
 
 // Boars root by the stream below the boar stand, 90 to 130 units out: some walk a round, others
 // stand and feed, so a level always has both.
@@ -92,18 +87,10 @@ MapDef WoodsMap() {
                 {"eagle1campoint", kEagleStand, kEagleStandYaw},
                 {"eagle1campoint2", kEagleStand2, kEagleStand2Yaw}};
 
-    for (size_t i = 0; i < std::size(kWolves); ++i) {
-        const Glade& g = kWolves[i];
-        const auto loop = Loop(g.centre, g.half, g.turn);
-        m.animals.push_back(
-            {.name = "wolf" + std::to_string(i + 1),
-             .controller = "Wolf_Controller",
-             .model = AnimalKind::Wolf,
-             .at = loop[3],
-             .yaw = g.turn + 90,
-             .route = {.waypoints = loop, .points = Charge(g.centre, kWolfStand, i % 2 ? 1.f : -1.f)},
-             .pace = {.moveSpeed = 2.2f, .runSpeed = 6.5f}});
-    }
+    for (size_t i = 0; i < std::size(kWolves); ++i)
+        m.animals.push_back(HerdSlot("wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf,
+                                     kWolves[i], ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
+                                     {.moveSpeed = 2.2f, .runSpeed = 6.5f}));
     for (size_t i = 0; i < std::size(kBoars); ++i) {
         const Boar& b = kBoars[i];
         SlotDef slot{.name = "boar" + std::to_string(i + 1),
@@ -113,7 +100,7 @@ MapDef WoodsMap() {
                      .yaw = b.turn,
                      .pace = {.moveSpeed = 1.5f}};
         if (b.half.x > 0) {
-            slot.route.waypoints = Loop(b.at, b.half, b.turn);
+            slot.route.waypoints = HerdLoop({b.at, b.half, b.turn});
             slot.at = slot.route.waypoints[3];
         }
         m.animals.push_back(slot);
