@@ -390,6 +390,7 @@ TEST_F(Charge, BearEnemysBiteLosesTheHuntTwoSecondsOnUnlessItDies) {
         if (shotInTime) Hit_Body::name = b.identity();
         Run(1);
         EXPECT_EQ(GUI_Controller::missionfailed, !shotInTime);
+        EXPECT_EQ(GUI_Controller::failreason, shotInTime ? "" : "KILLED BY A BEAR");
         EXPECT_EQ(GUI_Controller::gameover, !shotInTime);
         EXPECT_EQ(Time::timeScale(), 1.f) << "the game is never frozen: the failure screen takes over";
         EXPECT_EQ(DragonCounter::allKills(), 0);
