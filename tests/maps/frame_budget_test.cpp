@@ -1,10 +1,8 @@
-// Each level of each built map, played from its stand with its own animals awake, the view swept
-// round at the open sight and through the scope's zoom: the densest view stays within the frame
-// budget of 60,000 triangles and 200 draws.
+// Every map built from its definition stays within the frame budget: from each level's stand, the view
+// swept all round at the open sight and through the scope's zoom, with the level's animals awake.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "content/maps/map_catalogue.h"
 #include "content/scenes.h"
@@ -16,54 +14,68 @@
 #include "platform/runtime.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"
-#include "state/scene_catalogue.h"
 
 namespace rl::test {
 namespace {
 
-class FrameBudget : public ::testing::TestWithParam<content::MapRow> {};
+constexpr int kTriangleBudget = 60000;
+constexpr int kDrawBudget = 200;
 
-TEST_P(FrameBudget, DensestViewOfEveryLevelStaysWithinBudget) {
-    const std::string_view scene = GetParam().scene;
-    int worstTriangles = 0, worstDraws = 0;
-    std::string worstView;
+struct Worst {
+    int triangles = 0, draws = 0;
+    float yaw = 0, pitch = 0, fov = 0;
+};
+
+// The densest view of the scene as it stands, turned from where the main camera is.
+Worst SweepViews(Runtime& rt) {
+    Camera* cam = Camera::main();
+    Worst worst;
+    if (!cam) return worst;
     FramePlan plan;
+    for (float yaw = 0; yaw < 360; yaw += 15)
+        for (float pitch : {-8.f, 0.f, 6.f})
+            for (float fov : {60.f, 25.f, 8.f}) {  // bare eye and the scope's zoom steps
+                cam->transform().SetRotation(math::Euler(pitch, yaw, 0));
+                cam->fieldOfView = fov;
+                PlanFrame(rt, 1280, 720, plan);
+                if (plan.triangles > worst.triangles) worst = {plan.triangles, worst.draws, yaw, pitch, fov};
+                worst.draws = std::max(worst.draws, plan.draws);
+            }
+    return worst;
+}
+
+class MapBudget : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(MapBudget, DensestViewOfEveryLevelStaysWithinBudget) {
+    const std::string_view scene = GetParam();
     for (const LevelRecord* level : LevelsOn(scene)) {
         Prefs::SetCurrent(Prefs::InMemory());
         ResetMissionState();
-        for (std::string_view f : FamilyFlagGroup(scene)) PlayerPrefs::SetInt(f, f == level->flag ? 1 : 0);
         Runtime rt;
         GuiSystem::Install(rt);
         rt.Get<Input>().SetScreenSize(1280, 720);
         RegisterGameScenes(rt);
+        PlayerPrefs::SetInt(level->flag, 1);
         rt.LoadScene(std::string(scene));
         rt.Step(1.f / 60.f);
-        Camera* cam = Camera::main();
-        ASSERT_NE(cam, nullptr) << level->flag;
-        const Vec3 eye = cam->transform().position();
-        for (int yaw = 0; yaw < 360; yaw += 30)
-            for (float fov : {60.f, 25.f, 8.f}) {  // bare eye and the scope's zoom steps
-                cam->transform().SetPosition(eye);
-                cam->transform().SetRotation(math::Euler(4, static_cast<float>(yaw), 0));
-                cam->fieldOfView = fov;
-                PlanFrame(rt, 1280, 720, plan);
-                if (plan.triangles > worstTriangles)
-                    worstView = std::string(level->flag) + " yaw " + std::to_string(yaw) + " fov " +
-                                std::to_string(static_cast<int>(fov));
-                worstTriangles = std::max(worstTriangles, plan.triangles);
-                worstDraws = std::max(worstDraws, plan.draws);
-            }
+        const Worst w = SweepViews(rt);
+        ASSERT_GT(w.triangles, 0) << level->flag << ": nothing drawn";
+        EXPECT_LE(w.triangles, kTriangleBudget)
+            << level->flag << " facing " << w.yaw << " pitch " << w.pitch << " at " << w.fov << " degrees";
+        EXPECT_LE(w.draws, kDrawBudget) << level->flag;
+        RecordProperty(std::string(level->flag) + "_triangles", w.triangles);
+        RecordProperty(std::string(level->flag) + "_draws", w.draws);
     }
-    RecordProperty("worstTriangles", worstTriangles);
-    RecordProperty("worstDraws", worstDraws);
-    std::printf("%s: densest %d triangles (%s), most draws %d\n", std::string(scene).c_str(), worstTriangles,
-                worstView.c_str(), worstDraws);
-    EXPECT_LE(worstTriangles, 60000) << worstView;
-    EXPECT_LE(worstDraws, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltMaps, FrameBudget, ::testing::ValuesIn(content::MapCatalogue()),
-                         [](const auto& info) { return std::string(info.param.scene); });
+std::vector<std::string_view> BuiltMaps() {
+    std::vector<std::string_view> out;
+    for (const content::MapRow& row : content::MapCatalogue()) out.push_back(row.scene);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapBudget, ::testing::ValuesIn(BuiltMaps()),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace rl::test

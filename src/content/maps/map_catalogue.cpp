@@ -3,6 +3,8 @@
 #include <array>
 
 #include "content/maps/meadow_map.h"
+#include "content/maps/night_meadow_map.h"
+#include "content/maps/night_woods_map.h"
 #include "content/maps/snow_map.h"
 #include "state/scene_catalogue.h"
 
@@ -10,7 +12,9 @@ namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 2> kMaps{{
+constexpr std::array<MapRow, 4> kMaps{{
+    {scenes::Level1, NightWoodsMap},
+    {scenes::Level2, NightMeadowMap},
     {scenes::Level5, MeadowMap},
     {scenes::Level6, SnowMap},
 }};
