@@ -51,7 +51,7 @@ std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side) {
             Flat(refuge + across * 8.f)};
 }
 
-std::vector<Vec3> Circuit(Vec2 centre, float radius, float height, float swell, float phaseDeg) {
+std::vector<Vec3> SkyCircuit(Vec2 centre, float radius, float height, float swell, float phaseDeg) {
     std::vector<Vec3> out;
     for (int k = 0; k < 4; ++k) {
         const float a = (phaseDeg + 90.f * static_cast<float>(k)) * math::kDeg2Rad;

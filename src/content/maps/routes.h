@@ -27,7 +27,7 @@ std::vector<Vec3> FleeNorth(Vec2 from, float side);
 std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side);
 // A bird's circuit: four waypoints round `centre` at `radius`, `height` above the ground, rising and
 // dipping by `swell` on alternate legs, the first at `phaseDeg` round the circle.
-std::vector<Vec3> Circuit(Vec2 centre, float radius, float height, float swell, float phaseDeg = 0);
+std::vector<Vec3> SkyCircuit(Vec2 centre, float radius, float height, float swell, float phaseDeg = 0);
 
 // A slot walking its herd's loop, starting at the loop's last corner and facing along it, with its
 // attack or run points.

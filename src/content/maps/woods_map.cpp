@@ -107,7 +107,7 @@ MapDef WoodsMap() {
     }
     int n = 1;
     for (const Eagle& e : kCircuits) {
-        const auto circuit = Circuit(e.centre, e.radius, e.height, e.swell, e.phase);
+        const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
         m.animals.push_back({.name = "eagle" + std::to_string(n++),
                              .controller = "Eagle_controllerNew",
                              .model = AnimalKind::Eagle,
