@@ -20,6 +20,7 @@
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/terrain.h"
+#include "platform/water.h"
 
 namespace rl::content {
 
@@ -61,6 +62,11 @@ void Water(Runtime& rt, const WaterDef& w) {
     surface.transform().SetPosition({w.centre.x, w.surface, w.centre.y});
     surface.AddComponent<MeshRenderer>(std::make_shared<Mesh>(shapes::Disc(w.radius + w.rim, 40, w.color)),
                                        Material{});
+    // What falls onto the water (a shot bird) floats on it.
+    auto& still = surface.AddComponent<WaterSurface>();
+    still.centre = w.centre;
+    still.radius = w.radius + w.rim;
+    still.height = w.surface;
 }
 
 GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDef& v, const MapDef& map) {
