@@ -319,6 +319,8 @@ TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {
     for (int i = 0; i < 3; ++i) rt.Step(kFrame);
     EXPECT_EQ(rt.scenesLoaded(), loads + 1);
     EXPECT_TRUE(rt.FindObjectOfType<GUI_Controller>()->start) << "a new hunt at its start panel";
+}
+
 TEST_F(AutoplayTest, HuntsEveryFlyingBirdToAWinWaitingForAFallingWanderBirdToLand) {
     using K = content::AnimalKind;
     // Loops that cross the view, climbing and diving; wanderers level at their height.
