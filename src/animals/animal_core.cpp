@@ -146,13 +146,13 @@ void AnimalBehaviour::Die(GameObject& model, const DeathRow& row, const AudioCli
         for (Collider* c : model.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
     switch (row.counter) {
         case KillCounter::Killed:
-            ++DragonCounter::killedanimals;
+            math::CountUp(DragonCounter::killedanimals);
             break;
         case KillCounter::Head:
-            ++DragonCounter::headshoots;
+            math::CountUp(DragonCounter::headshoots);
             break;
         case KillCounter::Body:
-            ++DragonCounter::bodyshoots;
+            math::CountUp(DragonCounter::bodyshoots);
             break;
         case KillCounter::None:
             break;

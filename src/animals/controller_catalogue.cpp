@@ -4,7 +4,9 @@
 
 #include "animals/charging_animal.h"
 #include "animals/idle_animal.h"
+#include "animals/wander_bird.h"
 #include "animals/waypoint_animal.h"
+#include "animals/waypoint_bird.h"
 
 namespace rl {
 
@@ -32,6 +34,10 @@ constexpr std::array kRows = {
     ControllerRow{"BearEnemy", ControllerFamily::Wander, &Add<BearEnemy>},
     ControllerRow{"BearEnemy1", ControllerFamily::Wander, &Add<BearEnemy1>},
     ControllerRow{"Rabbit_Controller", ControllerFamily::Wander, &Add<Rabbit_Controller>},
+    ControllerRow{"Duck_ControllerNew", ControllerFamily::Bird, &Add<Duck_ControllerNew>},
+    ControllerRow{"Eagle_controllerNew", ControllerFamily::Bird, &Add<Eagle_controllerNew>},
+    ControllerRow{"Duck_Controller", ControllerFamily::Bird, &Add<Duck_Controller>},
+    ControllerRow{"Eagle_Controller", ControllerFamily::Bird, &Add<Eagle_Controller>},
 };
 
 }  // namespace

@@ -1,30 +1,66 @@
 #include "app/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
+#include "app/checked_text.h"
 #include "platform/input.h"
 
 namespace rl {
 
 namespace {
 
-bool ToDouble(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
-}
-
 bool ToInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || end != s.c_str() + s.size() || v < 0 || v > 1000) return false;
+    double v = 0;
+    if (s.find_first_of(".eE") != std::string::npos || !ParseNumberIn(s, 0, 1000, v)) return false;
     out = static_cast<int>(v);
     return true;
 }
 
 }  // namespace
+
+bool ReadInputScript(const std::string& path, std::string& text, std::string& error) {
+    const std::string name = QuoteForError(path);
+    // Non-blocking, so a pipe with no writer cannot hold the game before it is found not to be a file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot read the input script " + name + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) error = "the input script " + name + " is not a regular file";
+    if (ok && static_cast<unsigned long long>(st.st_size) > kMaxScriptBytes) {
+        ok = false;
+        error =
+            "the input script " + name + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    }
+    text.clear();
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = "cannot read the input script " + name + ": " + std::strerror(errno);
+            ok = false;
+        } else if (text.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+            error = "the input script " + name + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                    " MB";
+            ok = false;
+        } else {
+            text.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
 
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
     std::istringstream in(text);
@@ -32,6 +68,11 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (raw.size() > kMaxScriptLineBytes) {
+            error = "input script line " + std::to_string(lineNo) + ": longer than " +
+                    std::to_string(kMaxScriptLineBytes) + " bytes";
+            return false;
+        }
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream line(raw);
         std::vector<std::string> w;
@@ -43,22 +84,27 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
         };
         ScriptEvent e;
         e.line = lineNo;
-        if (!ToDouble(w[0], e.at) || e.at < 0) return fail("it must start with the time in seconds, not '" + w[0] + "'");
-        if (w.size() < 2) return fail("a verb must follow the time (down, move, up, tap, key, screenshot, dump, quit)");
+        if (!ParseNumberIn(w[0], 0, kMaxScriptSeconds, e.at))
+            return fail("it must start with the time in seconds, 0 to 1000000, not " + QuoteForError(w[0]));
+        if (w.size() < 2)
+            return fail("a verb must follow the time (down, move, up, tap, key, screenshot, dump, quit)");
         const std::string& verb = w[1];
         auto args = [&](size_t n, const char* form) {
-            if (w.size() != n + 2) return fail(std::string("'") + verb + "' takes: " + form);
+            if (w.size() != n + 2) return fail(QuoteForError(verb) + " takes: " + form);
             return true;
         };
         auto point = [&](size_t i) {
             double x, y;
-            if (!ToDouble(w[i], x) || !ToDouble(w[i + 1], y))
-                return fail("x and y must be numbers of window pixels, not '" + w[i] + " " + w[i + 1] + "'");
+            if (!ParseNumberIn(w[i], -kMaxScriptPixels, kMaxScriptPixels, x) ||
+                !ParseNumberIn(w[i + 1], -kMaxScriptPixels, kMaxScriptPixels, y))
+                return fail("x and y must be numbers of window pixels, -100000 to 100000, not " +
+                            QuoteForError(w[i] + " " + w[i + 1]));
             e.position = Vec2(static_cast<float>(x), static_cast<float>(y));
             return true;
         };
         auto finger = [&](size_t i) {
-            if (!ToInt(w[i], e.finger)) return fail("the finger id must be a whole number 0 to 1000, not '" + w[i] + "'");
+            if (!ToInt(w[i], e.finger))
+                return fail("the finger id must be a whole number 0 to 1000, not " + QuoteForError(w[i]));
             return true;
         };
         if (verb == "down" || verb == "move") {
@@ -74,7 +120,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             e.verb = ScriptEvent::Verb::Key;
             if (!args(1, "<name>, such as back, space or f")) return false;
             e.text = w[2];
-            std::transform(e.text.begin(), e.text.end(), e.text.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(e.text.begin(), e.text.end(), e.text.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
         } else if (verb == "screenshot" || verb == "dump") {
             e.verb = verb == "dump" ? ScriptEvent::Verb::Dump : ScriptEvent::Verb::Screenshot;
             if (!args(1, "<path>")) return false;
@@ -83,11 +130,13 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             e.verb = ScriptEvent::Verb::Quit;
             if (!args(0, "nothing more")) return false;
         } else {
-            return fail("unknown verb '" + verb + "' (down, move, up, tap, key, screenshot, dump, quit)");
+            return fail("unknown verb " + QuoteForError(verb) +
+                        " (down, move, up, tap, key, screenshot, dump, quit)");
         }
         out.push_back(std::move(e));
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
     return true;
 }
 
@@ -99,16 +148,24 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(
 std::vector<ScriptEvent> ScriptPlayer::Feed(double now, Input& input) {
     std::vector<ScriptEvent> actions;
     for (const ScriptEvent& r : releases_) {
-        if (r.verb == ScriptEvent::Verb::Tap) input.FingerUp(kTapFinger);
-        else input.KeyUp(r.text);
+        if (r.verb == ScriptEvent::Verb::Tap)
+            input.FingerUp(kTapFinger);
+        else
+            input.KeyUp(r.text);
     }
     releases_.clear();
     while (next_ < events_.size() && events_[next_].at <= now + 1e-9) {
         const ScriptEvent& e = events_[next_++];
         switch (e.verb) {
-            case ScriptEvent::Verb::Down: input.FingerDown(e.finger, e.position); break;
-            case ScriptEvent::Verb::Move: input.FingerMove(e.finger, e.position); break;
-            case ScriptEvent::Verb::Up: input.FingerUp(e.finger); break;
+            case ScriptEvent::Verb::Down:
+                input.FingerDown(e.finger, e.position);
+                break;
+            case ScriptEvent::Verb::Move:
+                input.FingerMove(e.finger, e.position);
+                break;
+            case ScriptEvent::Verb::Up:
+                input.FingerUp(e.finger);
+                break;
             case ScriptEvent::Verb::Tap:
                 input.FingerDown(kTapFinger, e.position);
                 releases_.push_back(e);
@@ -117,7 +174,9 @@ std::vector<ScriptEvent> ScriptPlayer::Feed(double now, Input& input) {
                 input.KeyDown(e.text);
                 releases_.push_back(e);
                 break;
-            default: actions.push_back(e); break;
+            default:
+                actions.push_back(e);
+                break;
         }
     }
     return actions;

@@ -22,6 +22,15 @@ struct ScriptEvent {
     int line = 0;
 };
 
+// Limits on a script: times within a run's longest, points within reach of any screen, and a size
+// that is read whole in a moment.
+inline constexpr double kMaxScriptSeconds = 1e6;
+inline constexpr double kMaxScriptPixels = 100000;
+inline constexpr size_t kMaxScriptBytes = 16u << 20;
+inline constexpr size_t kMaxScriptLineBytes = 4096;
+
+// Reads a script file: only a regular file, and at most kMaxScriptBytes of it. False with `error`.
+bool ReadInputScript(const std::string& path, std::string& text, std::string& error);
 // False with `error` naming the line and what is wrong with it.
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 

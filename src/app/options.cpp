@@ -1,8 +1,9 @@
 #include "app/options.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <string_view>
+
+#include "app/checked_text.h"
 
 namespace rl {
 
@@ -34,14 +35,6 @@ bool ParseLong(std::string_view s, long& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool ParseDouble(std::string_view s, double& out) {
-    if (s.empty()) return false;
-    std::string copy(s);
-    char* end = nullptr;
-    out = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size();
-}
-
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
@@ -53,6 +46,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
             v = argv[++i];
+            if (v.empty()) {
+                error = std::string(arg) + " needs a value, not an empty one (see --help)";
+                return false;
+            }
             return true;
         };
         std::string_view v;
@@ -84,39 +81,38 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             long n;
             if (!value(v)) return false;
             if (!ParseLong(v, n) || n < 0) {
-                error = "--seed takes a whole number of 0 or more, not '" + std::string(v) + "'";
+                error = "--seed takes a whole number of 0 or more, not " + QuoteForError(v);
                 return false;
             }
             o.seed = static_cast<uint64_t>(n);
             o.seedGiven = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
-            if (!ParseLong(v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number of 0 or more, not '" + std::string(v) + "'";
+            if (!ParseLong(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames) {
+                error = "--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " +
+                        QuoteForError(v);
                 return false;
             }
         } else if (arg == "--seconds") {
             if (!value(v)) return false;
-            if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
-                error = "--seconds takes a number of seconds of 0 or more, not '" + std::string(v) + "'";
+            if (!ParseNumberIn(v, 0, kMaxRunSeconds, o.seconds)) {
+                error = "--seconds takes a number of seconds from 0 to 1000000, not " + QuoteForError(v);
                 return false;
             }
         } else if (arg == "--dt") {
-            double d;
             if (!value(v)) return false;
-            if (!ParseDouble(v, d) || d <= 0 || d > 1) {
-                error = "--dt takes a frame time in seconds above 0 and at most 1, not '" + std::string(v) + "'";
+            if (!ParseNumberIn(v, kMinFrameTime, kMaxFrameTime, o.dt)) {
+                error = "--dt takes a frame time in seconds from 0.0001 to 1, not " + QuoteForError(v);
                 return false;
             }
-            o.dt = static_cast<float>(d);
         } else if (arg == "--size") {
             if (!value(v)) return false;
             const auto x = v.find('x');
             long w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 16384 || h > 16384) {
-                error = "--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, such as 1280x720; not '" +
-                        std::string(v) + "'";
+            if (x == std::string_view::npos || !ParseLong(v.substr(0, x), w) ||
+                !ParseLong(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, such as 1280x720; not " +
+                        QuoteForError(v);
                 return false;
             }
             o.width = static_cast<int>(w);
@@ -125,14 +121,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             if (!value(v)) return false;
             const auto colon = v.find(':');
             double at;
-            if (colon == std::string_view::npos || !ParseDouble(v.substr(0, colon), at) || at < 0 ||
-                colon + 1 >= v.size()) {
-                error = "--screenshot takes SECONDS:PATH, such as 2.5:shot.png; not '" + std::string(v) + "'";
+            if (colon == std::string_view::npos ||
+                !ParseNumberIn(v.substr(0, colon), 0, kMaxRunSeconds, at) || colon + 1 >= v.size()) {
+                error =
+                    "--screenshot takes SECONDS:PATH, seconds from 0 to 1000000, such as 2.5:shot.png; not " +
+                    QuoteForError(v);
                 return false;
             }
             o.screenshots.emplace_back(at, std::string(v.substr(colon + 1)));
         } else {
-            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            error = "unknown option " + QuoteForError(arg) + " (see --help)";
             return false;
         }
     }

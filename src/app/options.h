@@ -16,16 +16,21 @@ struct Options {
     std::string prefsPath;  // empty: the user's data folder
     uint64_t seed = 1;
     bool seedGiven = false;
-    long frames = -1;       // stop after this many frames (-1: no limit)
-    double seconds = -1;    // stop after this much unscaled run time (-1: no limit)
+    long frames = -1;     // stop after this many frames (-1: no limit)
+    double seconds = -1;  // stop after this much unscaled run time (-1: no limit)
     std::string inputFile;
     std::string dumpState;
     int width = 1280, height = 720;
-    float dt = 1.f / 60.f;  // headless frame time
+    double dt = 1.0 / 60.0;  // headless frame time
     bool fullscreen = false;
     bool vsync = true;
     std::vector<std::pair<double, std::string>> screenshots;  // at seconds, to path
 };
+
+// The ranges the options take: long enough for any real run, never endless.
+inline constexpr double kMaxRunSeconds = 1e6;
+inline constexpr long kMaxFrames = 100'000'000;
+inline constexpr double kMinFrameTime = 1e-4, kMaxFrameTime = 1;
 
 // Fills `out`; false with `error` saying what is wrong (the caller prints it and exits with 2).
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);

@@ -2,14 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "animals/animal_dump.h"
 #include "app/autoplay.h"
+#include "app/checked_text.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
@@ -41,24 +40,15 @@ std::string SceneList(const Runtime& rt) {
     return names;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    text = s.str();
-    return true;
-}
-
 }  // namespace
 
 int RunGame(const Options& o) {
     std::optional<ScriptPlayer> script;
     if (!o.inputFile.empty()) {
         std::string text, error;
-        if (!ReadFile(o.inputFile, text)) return Fail("cannot read the input script '" + o.inputFile + "'");
+        if (!ReadInputScript(o.inputFile, text, error)) return Fail(error);
         std::vector<ScriptEvent> events;
-        if (!ParseInputScript(text, events, error)) return Fail(o.inputFile + ": " + error);
+        if (!ParseInputScript(text, events, error)) return Fail(QuoteForError(o.inputFile) + ": " + error);
         script.emplace(std::move(events));
     }
 
@@ -70,7 +60,7 @@ int RunGame(const Options& o) {
     RegisterAnimalDump();
     RegisterLevelDump();
     if (rt.SceneIndex(o.scene) < 0)
-        return Fail("there is no scene '" + o.scene + "'; the scenes are: " + SceneList(rt));
+        return Fail("there is no scene " + QuoteForError(o.scene) + "; the scenes are: " + SceneList(rt));
 
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
@@ -119,13 +109,13 @@ int RunGame(const Options& o) {
         if (o.frames >= 0 && frame >= o.frames) break;
         if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
 
-        float dt = o.dt;
+        double dt = o.dt;
         if (window) {
             if (!window->PumpEvents(input)) break;
             const auto now = Clock::now();
-            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
-            if (frame == 0) dt = 1.f / 60.f;
+            if (frame == 0) dt = 1.0 / 60.0;
         }
         if (script)
             for (const ScriptEvent& e : script->Feed(runTime, input)) {
@@ -139,7 +129,7 @@ int RunGame(const Options& o) {
         if (quit) break;
 
         if (autoplay) autoplay->BeforeFrame(rt, input);
-        rt.Step(dt);
+        rt.Step(static_cast<float>(dt));
         runTime += dt;
         if (Device::quitRequested()) quit = true;
         if (window) window->Render(rt);
@@ -161,6 +151,8 @@ int RunGame(const Options& o) {
         std::string error;
         if (!WriteStateJson(rt, o.dumpState, error)) return Fail(error);
     }
+    // Closing the store lands whatever a full disk held back earlier (or says what is lost).
+    Prefs::SetCurrent(nullptr);
     return 0;
 }
 

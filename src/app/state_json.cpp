@@ -1,8 +1,15 @@
 #include "app/state_json.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+
+#include "app/checked_text.h"
 
 #include "platform/prefs.h"
 #include "platform/runtime.h"
@@ -34,24 +41,40 @@ std::string StateJson(Runtime& rt) {
 }
 
 bool WriteStateJson(Runtime& rt, const std::string& path, std::string& error) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            error = "cannot write the state dump '" + path + "': " + std::strerror(errno);
-            return false;
-        }
-        f << StateJson(rt);
-        if (!f.flush()) {
-            error = "cannot write the state dump '" + path + "'";
-            return false;
-        }
-    }
-    // Readers never see half a file.
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot write the state dump '" + path + "': " + std::strerror(errno);
-        std::remove(tmp.c_str());
+    auto fail = [&](const std::string& why) {
+        error = "cannot write the state dump " + QuoteForError(path) + ": " + why;
         return false;
+    };
+    // Only a file is ever replaced: never a device, a folder or whatever a link points at.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return fail("it exists and is not a regular file, so it is left as it is");
+    const std::filesystem::path target(path);
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    // A fresh name in the same folder, made exclusively, so no link planted there is followed.
+    std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return fail(std::strerror(errno));
+    const std::string text = StateJson(rt);
+    bool ok = ::fchmod(fd, 0644) == 0;
+    for (size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    // Readers never see half a file, and the whole of it survives a power cut once renamed.
+    ok = ok && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int e = ok ? errno : writeErrno;
+        ::unlink(tmp.c_str());
+        return fail(std::strerror(e));
+    }
+    if (const int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
+        ::fsync(d);
+        ::close(d);
     }
     return true;
 }

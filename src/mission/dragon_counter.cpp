@@ -14,7 +14,7 @@ void DragonCounter::Start() {
 
 // Runs under the start panel, the pause and the result screens too: the target is watched throughout.
 void DragonCounter::Update() {
-    totalkilled = headshoots + bodyshoots;
+    totalkilled = math::Saturate(0LL + headshoots + bodyshoots);
     if (completing_ || allKills() < totalanimals) return;
     GUI_Controller::timerstop = true;
     completing_ = true;

@@ -162,11 +162,11 @@ void GUI_Controller::PressUpgrade() {
 
 void GUI_Controller::PaySuccess() {
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), completesound);
-    headbonus = DragonCounter::headshoots * 50;
-    otherbonus = (DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25;
-    bonus = std::max(0, timeCount) * 10;
-    total = headbonus + otherbonus + bonus;
-    earn = total + Coins::earning;
+    headbonus = math::Saturate(DragonCounter::headshoots * 50LL);
+    otherbonus = math::Saturate((0LL + DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25);
+    bonus = math::Saturate(std::max(0, timeCount) * 10LL);
+    total = math::Saturate(0LL + headbonus + otherbonus + bonus);
+    earn = math::Saturate(0LL + total + Coins::earning);
     earnings(earn);
     level = World().activeSceneIndex() + 1;
     CheckLevel();
@@ -177,9 +177,9 @@ void GUI_Controller::PaySuccess() {
 
 void GUI_Controller::PayFailure() {
     // A long last frame can take the countdown below 0; it never takes cash away.
-    bonus = std::max(0, timeCount) * 10;
-    total = bonus + DragonCounter::killedanimals * 50;
-    earn = total + Coins::earning;
+    bonus = math::Saturate(std::max(0, timeCount) * 10LL);
+    total = math::Saturate(bonus + DragonCounter::killedanimals * 50LL);
+    earn = math::Saturate(0LL + total + Coins::earning);
     earnings(earn);
     ShowAdvert();
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), failedsound);
@@ -223,7 +223,7 @@ void GUI_Controller::DrawRunningHud() {
     Gui::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg.get());
     Gui::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
     Gui::Label({90, 195, 60, 60}, HealthText(PlayerHealth::playerhealth), Timerstyle);
-    const int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
+    const int kills = DragonCounter::allKills();
     Gui::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
     Gui::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);
     Gui::Label({W / 2 + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);

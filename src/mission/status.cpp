@@ -30,7 +30,7 @@ void Status::Dead(int index) {
     actioncam = rt.FindObjectOfType<AS_ActionCamera>();
     if (actioncam) actioncam->ObjectTarget = &copy;
     CopyPose(self, copy.transform());
-    GUI_Score::score += 1;
+    math::CountUp(GUI_Score::score);
     rt.Destroy(copy, kDeadBodyLife);
     rt.Destroy(gameObject());
 }

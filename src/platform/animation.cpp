@@ -87,6 +87,11 @@ AnimationState* Animation::Find(std::string_view name) const {
     return nullptr;
 }
 
+AnimationClipPtr Animation::GetClip(std::string_view name) const {
+    const AnimationState* s = Find(name);
+    return s ? s->clip_ : nullptr;
+}
+
 void Animation::AddClip(AnimationClipPtr c) {
     if (!c) {
         Log::Warn("Animation on '{}': AddClip was given no clip", gameObject().name);

@@ -94,6 +94,8 @@ public:
     void AddClip(AnimationClipPtr clip);
     void RemoveClip(std::string_view name);
     bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
+    // The clip of that name; null when there is none.
+    AnimationClipPtr GetClip(std::string_view name) const;
     int clipCount() const { return static_cast<int>(states_.size()); }
 
     // Plays the default clip.

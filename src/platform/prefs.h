@@ -1,7 +1,9 @@
 #pragma once
 // The preference store: text key -> signed 32-bit integer, on disk in SQLite (WAL, full synchronous
-// commits). A key never written reads 0. Every SetInt is durable when it returns; writing the value a
-// key already holds costs no disk write.
+// commits, checkpointed at once so the journal stays a few pages). A key never written reads 0. Every
+// SetInt is durable when it returns; writing the value a key already holds costs no disk write. A write
+// the disk refuses (full, say) stays pending and is retried with the next write and at close, with one
+// warning while saving fails and one when it works again.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +15,11 @@ namespace rl {
 
 class Prefs {
 public:
-    // Opens (or creates) the store at `path`. A file that is not a readable store is moved aside
-    // (kept, with a timestamp) and a fresh one starts; an unwritable place falls back to memory. Both
-    // warn on stderr; the game goes on either way.
+    // Opens (or creates) the store at `path`, a plain file name (never read as a URI). A damaged store
+    // is moved aside (kept, with a timestamp) and a fresh one starts. Three cases run in memory: an
+    // unwritable place; a database of another program, which is left exactly as it is; a store another
+    // copy of the game holds, whose saved values this copy starts from. Each warns on stderr once; the
+    // game goes on either way.
     static std::unique_ptr<Prefs> Open(const std::string& path);
     static std::unique_ptr<Prefs> InMemory();
     // $XDG_DATA_HOME/ridgeline/prefs.db (else ~/.local/share/ridgeline/prefs.db).
@@ -27,10 +31,16 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     std::vector<std::pair<std::string, int32_t>> All() const;  // sorted by key
-    bool persistent() const;  // false when running on the in-memory fallback
+    bool persistent() const;                                   // false when running on the in-memory fallback
     const std::string& path() const;
     // Committed disk transactions since the store opened; an unchanged write adds none.
     long diskWrites() const;
+    // Writes what is pending; true when nothing is left unsaved (always true in memory).
+    bool Flush();
+    // Changes kept in memory because the disk refused them.
+    size_t pendingWrites() const;
+    // For tests: every disk write fails as it does on a full disk, until switched off.
+    void SimulateFullDisk(bool on);
 
     // The store scripts use: the runner installs one at start; otherwise an in-memory store.
     static Prefs& Current();
@@ -45,9 +55,15 @@ private:
 
 // Script-side shorthand, as the game's scripts read and write keys.
 namespace PlayerPrefs {
-inline int32_t GetInt(std::string_view key) { return Prefs::Current().GetInt(key); }
-inline void SetInt(std::string_view key, int32_t v) { Prefs::Current().SetInt(key, v); }
-inline bool HasKey(std::string_view key) { return Prefs::Current().HasKey(key); }
+inline int32_t GetInt(std::string_view key) {
+    return Prefs::Current().GetInt(key);
+}
+inline void SetInt(std::string_view key, int32_t v) {
+    Prefs::Current().SetInt(key, v);
+}
+inline bool HasKey(std::string_view key) {
+    return Prefs::Current().HasKey(key);
+}
 }  // namespace PlayerPrefs
 
 }  // namespace rl

@@ -1,5 +1,8 @@
 // The preference store on SQLite: one table of key -> integer rows, WAL journal with a full sync on
-// every commit, and an in-memory mirror in front so reads and unchanged writes never reach the disk.
+// every commit and a checkpoint after it, and an in-memory mirror in front so reads and unchanged
+// writes never reach the disk. Changes the disk refuses wait in `pending` until a later write or the
+// close lands them. The connection holds the file exclusively, so a second copy of the game sees the
+// store busy and runs from memory instead of overwriting the first copy's progress.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -10,6 +13,8 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -37,10 +42,10 @@ struct StmtFinalizer {
 using Db = std::unique_ptr<sqlite3, DbCloser>;
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-// Why a store could not be opened: the file holds something that is not a store (set it aside and
-// start afresh), or the place cannot be used at all (run in memory). A store that another process
-// holds locked is "unusable", never set aside.
-enum class Fault { None, NotAStore, Unusable };
+// Why a store could not be opened: the file holds a damaged store (set it aside and start afresh),
+// another program's database (leave it be), a store another copy holds (read its values), or the place
+// cannot be used at all (run in memory). Only a damaged store is ever moved.
+enum class Fault { None, NotAStore, Foreign, Busy, Unusable };
 
 struct Outcome {
     Fault fault = Fault::None;
@@ -54,10 +59,26 @@ Fault Classify(int rc) {
         case SQLITE_FORMAT:
         case SQLITE_ERROR:  // a database of some other shape: no such table or column
         case SQLITE_MISMATCH:
+        case SQLITE_CONSTRAINT:  // a table that refuses our rows
             return Fault::NotAStore;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Fault::Busy;
         default:
             return Fault::Unusable;
     }
+}
+
+// Our mark in the database header ("RDLN"), and the layout version of the table below.
+constexpr int kApplicationId = 0x52444c4e;
+constexpr int kLayoutVersion = 1;
+// The table as SQLite records it; a store whose schema differs in any way is not one we wrote.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+
+// SQLite reads a name starting "file:" as a URI (query options and all); "./" keeps it a file name.
+std::string PlainFileName(const std::string& path) {
+    return path.starts_with("file:") ? "./" + path : path;
 }
 
 // Makes a new directory entry (a created folder or file) survive power loss.
@@ -120,11 +141,20 @@ std::string SetAside(const std::string& path, std::string& why) {
 struct Prefs::Impl {
     std::string path;
     Mirror values;
+    // Changes not yet on disk: the value to store, or nullopt for a removed key.
+    std::map<std::string, std::optional<int32_t>, std::less<>> pending;
     Db db;
     Stmt upsert;
     Stmt erase;
     long diskWrites = 0;
-    bool failing = false;  // the last write failed; warn again only after one succeeds
+    bool failing = false;  // saving fails: warned once, and once more when it works again
+    bool simulateFull = false;
+
+    ~Impl() {
+        if (!db || Flush()) return;
+        Log::Warn("{} change(s) to the preference store '{}' could not be saved before the game closed",
+                  pending.size(), path);
+    }
 
     void Close() {
         upsert.reset();
@@ -154,6 +184,11 @@ struct Prefs::Impl {
         return rc == SQLITE_DONE ? Outcome{} : Fail(rc);
     }
 
+    Outcome ReadInt(const char* sql, long long& out) {
+        out = 0;
+        return Run(sql, [&](sqlite3_stmt* st) { out = sqlite3_column_int64(st, 0); });
+    }
+
     Outcome Load() {
         values.clear();
         return Run("SELECT key, value FROM prefs", [&](sqlite3_stmt* st) {
@@ -170,10 +205,10 @@ struct Prefs::Impl {
         Close();
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) return;
-        // Read-only and immutable: where the journal's side files cannot be made, SQLite reads the
-        // file only when told that nothing else writes it.
+        // Read-only and immutable: where the journal's side files cannot be made, or another copy
+        // holds the store, SQLite reads the file only when told that nothing else writes it.
         std::string uri = "file:";
-        for (char ch : path) {
+        for (char ch : PlainFileName(path)) {
             if (ch == '%' || ch == '?' || ch == '#')
                 uri += Format("%{}", ch == '%' ? "25" : ch == '?' ? "3f" : "23");
             else
@@ -187,15 +222,48 @@ struct Prefs::Impl {
         Close();
     }
 
+    // What the file holds, read before anything is written so a database that is not ours stays as
+    // it was: nothing yet (a fresh store), our store, a damaged one, or another program's database.
+    Outcome Recognise(bool& fresh) {
+        long long appId = 0, version = 0;
+        if (Outcome o = ReadInt("PRAGMA application_id", appId); o.fault != Fault::None) return o;
+        if (Outcome o = ReadInt("PRAGMA user_version", version); o.fault != Fault::None) return o;
+        int objects = 0;
+        bool ourTable = false, hasPrefs = false;
+        Outcome o = Run("SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* st) {
+            ++objects;
+            auto text = [&](int col) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+                return std::string_view(t ? t : "");
+            };
+            if (text(1) == "prefs") {
+                hasPrefs = true;
+                ourTable = text(0) == "table" && text(2) == kTableSql;
+            }
+        });
+        if (o.fault != Fault::None) return o;
+        fresh = objects == 0 && (appId == 0 || appId == kApplicationId);
+        if (fresh) return {};
+        if (appId != 0 && appId != kApplicationId)
+            return {Fault::Foreign, "it is another program's database"};
+        // Stores written before the mark have our table alone; anything else there is not our doing.
+        if (ourTable && objects == 1 && version <= kLayoutVersion) return {};
+        if (hasPrefs || appId == kApplicationId)
+            return {Fault::NotAStore, "its table is not the one the game writes"};
+        return {Fault::Foreign, "it is another program's database"};
+    }
+
     Outcome Connect() {
         sqlite3* raw = nullptr;
-        const int rc =
-            sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc = sqlite3_open_v2(PlainFileName(path).c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db.reset(raw);
         if (rc != SQLITE_OK) return {Fault::Unusable, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
         sqlite3_extended_result_codes(db.get(), 1);
         sqlite3_busy_timeout(db.get(), 2000);
         if (sqlite3_db_readonly(db.get(), "main") == 1) return {Fault::Unusable, "the file is read-only"};
+        // Held for the whole session: a second copy waits, then finds the store busy.
+        if (Outcome o = Run("PRAGMA locking_mode=EXCLUSIVE"); o.fault != Fault::None) return o;
 
         bool intact = true;
         std::string problem;
@@ -209,13 +277,10 @@ struct Prefs::Impl {
         if (o.fault != Fault::None) return o;
         if (!intact) return {Fault::NotAStore, "damaged: " + problem};
 
-        // Read what is there before anything is written, so a file that is not ours stays as it was.
-        bool hasTable = false;
-        o = Run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                [&](sqlite3_stmt*) { hasTable = true; });
-        if (o.fault != Fault::None) return o;
+        bool fresh = false;
+        if (o = Recognise(fresh); o.fault != Fault::None) return o;
         values.clear();
-        if (hasTable)
+        if (!fresh)
             if (o = Load(); o.fault != Fault::None) return o;
 
         std::string mode;
@@ -224,11 +289,18 @@ struct Prefs::Impl {
         });
         if (o.fault != Fault::None) return o;
         if (mode != "wal") return {Fault::Unusable, "the write-ahead journal cannot be used here"};
-        if (o = Run("PRAGMA synchronous=FULL"); o.fault != Fault::None) return o;
-        o =
-            Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
-                "WITHOUT ROWID");
-        if (o.fault != Fault::None) return o;
+        // Checkpoint after every commit and cut the journal back, so it never grows past a few pages
+        // (a small or nearly full volume fills otherwise before anything reaches the store itself).
+        for (const char* pragma :
+             {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=1", "PRAGMA journal_size_limit=65536"})
+            if (o = Run(pragma); o.fault != Fault::None) return o;
+        if (fresh) {
+            o = Exec(Format("BEGIN IMMEDIATE; {}; PRAGMA application_id={}; PRAGMA user_version={}; COMMIT",
+                            kTableSql, kApplicationId, kLayoutVersion));
+            if (o.fault != Fault::None) return o;
+        } else if (o = Mark(); o.fault != Fault::None) {
+            return o;
+        }
 
         if (o = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -240,27 +312,74 @@ struct Prefs::Impl {
         return {};
     }
 
-    // Steps a bound write statement; one autocommit transaction, synced before it returns.
-    void Commit(sqlite3_stmt* st) {
+    // A store from before the mark gets it (only ever a store whose table is exactly ours).
+    Outcome Mark() {
+        long long appId = 0;
+        if (Outcome o = ReadInt("PRAGMA application_id", appId); o.fault != Fault::None) return o;
+        if (appId == kApplicationId) return {};
+        return Exec(
+            Format("PRAGMA application_id={}; PRAGMA user_version={}", kApplicationId, kLayoutVersion));
+    }
+
+    // Multi-statement text: sqlite3_exec runs each in turn.
+    Outcome Exec(const std::string& sql) {
+        const int rc = sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Outcome{} : Fail(rc);
+    }
+
+    // One pending change through its bound statement; SQLITE_DONE when it ran.
+    int Apply(const std::string& key, const std::optional<int32_t>& value) {
+        sqlite3_stmt* st = value ? upsert.get() : erase.get();
+        // The key lives in `pending` until the statement has run; SQLite need not copy it.
+        sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (value) sqlite3_bind_int(st, 2, *value);
         const int rc = sqlite3_step(st);
-        std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db.get());
         sqlite3_reset(st);
-        if (rc == SQLITE_DONE) {
+        sqlite3_clear_bindings(st);
+        return rc;
+    }
+
+    // Writes every pending change in one transaction, synced before it returns.
+    bool Flush() {
+        if (!db || pending.empty()) return true;
+        int rc = SQLITE_FULL;
+        std::string message = "database or disk is full";
+        if (!simulateFull) {
+            const bool batch = pending.size() > 1;
+            rc = batch ? sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+            for (auto it = pending.begin(); rc == SQLITE_OK && it != pending.end(); ++it)
+                if (const int step = Apply(it->first, it->second); step != SQLITE_DONE) rc = step;
+            if (rc == SQLITE_OK && batch) rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) message = sqlite3_errmsg(db.get());
+            if (!sqlite3_get_autocommit(db.get()))
+                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        if (rc == SQLITE_OK) {
             ++diskWrites;
+            pending.clear();
+            if (failing)
+                Log::Warn("the preference store '{}' saves again: every change made meanwhile is stored",
+                          path);
             failing = false;
-            return;
+            return true;
         }
         if (!failing)
             Log::Warn(
-                "the preference store '{}' could not save a change ({}); changes are kept for this session "
-                "only until saving works again: check free disk space and the file's permissions",
+                "the preference store '{}' could not save a change ({}); changes are kept and saved as soon "
+                "as the disk takes them again: check free disk space and the file's permissions",
                 path, message);
         failing = true;
+        return false;
     }
 
-    void BindKey(sqlite3_stmt* st, std::string_view key) {
-        // The caller's text lives until the statement has run; SQLite need not copy it.
-        sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    void Change(std::string_view key, std::optional<int32_t> value) {
+        if (!db) return;
+        auto it = pending.find(key);
+        if (it == pending.end())
+            pending.emplace(std::string(key), value);
+        else
+            it->second = value;
+        Flush();
     }
 };
 
@@ -298,6 +417,23 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
             path, o.what, aside);
         o = impl->Connect();
     }
+    if (o.fault == Fault::Foreign) {
+        impl->Close();
+        impl->values.clear();
+        Log::Warn(
+            "'{}' is not a preference store of this game ({}), so it is left untouched; settings and "
+            "progress are kept in memory and lost when the game quits. Point --prefs at another file.",
+            path, o.what);
+        return std::unique_ptr<Prefs>(new Prefs(std::move(impl)));
+    }
+    if (o.fault == Fault::Busy) {
+        impl->SalvageReadOnly();
+        Log::Warn(
+            "the preference store '{}' is in use by another copy of the game; this copy starts from the "
+            "saved progress but keeps its own changes in memory only, and they are lost when it quits",
+            path);
+        return std::unique_ptr<Prefs>(new Prefs(std::move(impl)));
+    }
     if (o.fault != Fault::None) {
         impl->SalvageReadOnly();
         return inMemory(impl->values.empty() ? o.what : o.what + "; its saved values are used");
@@ -326,11 +462,7 @@ void Prefs::SetInt(std::string_view key, int32_t value) {
     Impl& m = *impl_;
     auto it = m.values.find(key);
     if (it != m.values.end() && it->second == value) return;
-    if (m.db) {
-        m.BindKey(m.upsert.get(), key);
-        sqlite3_bind_int(m.upsert.get(), 2, value);
-        m.Commit(m.upsert.get());
-    }
+    m.Change(key, value);
     if (it != m.values.end())
         it->second = value;
     else
@@ -345,11 +477,18 @@ void Prefs::DeleteKey(std::string_view key) {
     Impl& m = *impl_;
     const auto it = m.values.find(key);
     if (it == m.values.end()) return;
-    if (m.db) {
-        m.BindKey(m.erase.get(), key);
-        m.Commit(m.erase.get());
-    }
+    m.Change(key, std::nullopt);
     m.values.erase(it);
+}
+
+bool Prefs::Flush() {
+    return impl_->Flush();
+}
+size_t Prefs::pendingWrites() const {
+    return impl_->pending.size();
+}
+void Prefs::SimulateFullDisk(bool on) {
+    impl_->simulateFull = on;
 }
 
 std::vector<std::pair<std::string, int32_t>> Prefs::All() const {

@@ -161,7 +161,7 @@ bool AS_Bullet::HitStep(bool first) {
             receiver->OnHit(MakeHitRecord(hit), &gameObject());
         } else {
             PlaceEffect(ParticleHit, hit, terrain);
-            ++FPSInputController::firecount;
+            math::CountUp(FPSInputController::firecount);
         }
         if (DestroyWhenHit || hitcount >= HitCountMax)
             hited = true;
@@ -198,7 +198,7 @@ void AS_Bullet::LaunchDetection() {
         if (Skipped(hit)) continue;
         HitReceiver* receiver = hit.gameObject->GetComponent<HitReceiver>();
         if (!receiver) continue;
-        ++targetcount;
+        math::CountUp(targetcount);
         receiver->PositionFocusOffset = hit.point - hit.gameObject->transform().position();
         targetLookat = hit.gameObject;
         targetLookatOffset = receiver->PositionFocusOffset;

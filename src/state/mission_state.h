@@ -6,6 +6,8 @@
 // (the controls below the HUD) reach them through the block (GUI_ControllerState::gameover).
 #include <string>
 
+#include "platform/math.h"
+
 namespace rl {
 
 struct GUI_ControllerState {
@@ -34,7 +36,7 @@ struct DragonCounterState {
     static inline int bodyshoots = 0;     // body-shot kills
 
     // Every kill counts toward the target, whichever way the animal died.
-    static int allKills() { return killedanimals + headshoots + bodyshoots; }
+    static int allKills() { return math::Saturate(0LL + killedanimals + headshoots + bodyshoots); }
 };
 
 struct CoinsState {

@@ -7,13 +7,18 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "app/input_script.h"
 #include "app/options.h"
 #include "dump_json.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "run_command.h"
 
 using namespace rl;
 using namespace rl::test;
@@ -57,6 +62,20 @@ TEST(Options, BadValuesSayWhatIsWrong) {
         {{"--seed", "abc"}, "--seed"},
         {{"--screenshot", "x.png"}, "SECONDS:PATH"},
         {{"--wat"}, "unknown option"},
+        // Values that would make a run endless or meaningless.
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "1e400"}, "--seconds"},
+        {{"--seconds", "1e7"}, "--seconds"},
+        {{"--dt", "nan"}, "--dt"},
+        {{"--dt", "1e-300"}, "--dt"},
+        {{"--dt", "1e-40"}, "--dt"},
+        {{"--dt", "0x1p-6"}, "--dt"},
+        {{"--screenshot", "nan:a.png"}, "SECONDS:PATH"},
+        {{"--screenshot", "inf:a.png"}, "SECONDS:PATH"},
+        {{"--frames", "99999999999"}, "--frames"},
+        {{"--input", ""}, "needs a value"},
+        {{"--dump-state", ""}, "needs a value"},
     };
     for (auto& c : cases) {
         Options o;
@@ -78,6 +97,16 @@ TEST(InputScript, MalformedLinesNameTheirLineNumber) {
         {"0 move 0 ten 20\n", "numbers of window pixels"},
         {"-1 quit\n", "line 1"},
         {"0 quit now\n", "'quit' takes"},
+        // Numbers a script cannot mean: a NaN time would hold back every later event.
+        {"0 tap 1 2\nnan quit\n", "line 2"},
+        {"inf quit\n", "line 1"},
+        {"1e400 quit\n", "line 1"},
+        {"0x1p3 quit\n", "line 1"},
+        {"2000000 quit\n", "line 1"},
+        {"0 tap nan 5\n", "window pixels"},
+        {"0 tap 5 1e300\n", "window pixels"},
+        {"0 down 0x10 5 5\n", "finger id"},
+        {"0 down 1e2 5 5\n", "finger id"},
     };
     for (auto& c : cases) {
         std::vector<ScriptEvent> events;
@@ -85,6 +114,16 @@ TEST(InputScript, MalformedLinesNameTheirLineNumber) {
         EXPECT_FALSE(ParseInputScript(c.text, events, error)) << c.text;
         EXPECT_NE(error.find(c.expect), std::string::npos) << error;
     }
+}
+
+TEST(InputScript, ErrorsQuoteAShortSafeExcerpt) {
+    const std::string verb = "\x1b[2J" + std::string(300, 'v');
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_FALSE(ParseInputScript("0 " + verb + "\n", events, error));
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << "control bytes are escaped";
+    EXPECT_NE(error.find("\\x1b[2J"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error;
 }
 
 TEST(InputScript, ScriptedDragReachesTheGameAsTouchPhases) {
@@ -135,67 +174,67 @@ TEST(InputScript, TapLiftsOnTheNextFrameAndKeysPressOnce) {
 
 // ---- the executable ----
 
-int RunCommand(const std::string& args, std::string* err = nullptr) {
-    // ctest runs these cases as separate processes at once: each run gets its own file.
-    static int runs = 0;
-    const std::string errFile = testing::TempDir() + "/ridgeline_err_" + std::to_string(getpid()) + "_" +
-                                std::to_string(runs++) + ".txt";
-    const int status = std::system((std::string(RIDGELINE_EXE) + " " + args + " 2>" + errFile).c_str());
-    if (err) {
-        std::ifstream f(errFile);
-        std::stringstream s;
-        s << f.rdbuf();
-        *err = s.str();
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(Executable, HeadlessRunDumpsTheState) {
-    const std::string dir = testing::TempDir();
-    const std::string out = dir + "/state.json";
-    std::remove(out.c_str());
-    ASSERT_EQ(
-        RunCommand("--headless --scene Newmenu --frames 10 --prefs " + dir + "/p.db --dump-state " + out), 0);
+    TempFolder dir;
+    const std::string out = dir / "state.json";
+    ASSERT_EQ(RunRidgeline("--headless --scene Newmenu --frames 10 --prefs " + dir / "p.db" +
+                           " --dump-state " + out),
+              0);
     const Json dump = ReadDumpFile(out);
     EXPECT_EQ(dump.value("scene", ""), "Newmenu") << dump;
     EXPECT_EQ(dump.value("frame", -1), 10) << dump;
 }
 
 TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
-    const std::string dir = testing::TempDir();
-    {
-        std::ofstream bad(dir + "/bad_script.txt");
-        bad << "0 tap 1 2\n0.5 fly away\n";
-    }
+    TempFolder dir;
+    WriteText(dir / "bad_script.txt", "0 tap 1 2\n0.5 fly away\n");
+    WriteText(dir / "nan_script.txt", "0 tap 1 2\nnan tap 5 5\n3 quit\n");
+    WriteText(dir / "long_line.txt", "0 key " + std::string(5000, 'k') + "\n");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    WriteText(dir / "huge.txt", "");
+    std::filesystem::resize_file(dir / "huge.txt", 17u << 20);  // sparse: no disk taken
     struct Case {
         std::string args;
         const char* mentions;
     } cases[] = {
         {"--headless --scene Nowhere", "no scene 'Nowhere'"},
-        {"--headless --input " + dir + "/missing.txt", "cannot read the input script"},
-        {"--headless --input " + dir + "/bad_script.txt", "line 2"},
+        {"--headless --input " + dir / "missing.txt", "cannot read the input script"},
+        {"--headless --input " + dir / "bad_script.txt", "line 2"},
+        {"--headless --input " + dir / "nan_script.txt", "line 2"},
+        {"--headless --input " + dir / "long_line.txt", "line 1: longer than"},
+        {"--headless --input " + dir.path(), "not a regular file"},
+        {"--headless --input " + dir / "fifo", "not a regular file"},
+        {"--headless --input /dev/zero", "not a regular file"},
+        {"--headless --input " + dir / "huge.txt", "larger than 16 MB"},
+        {"--headless --input ''", "--input needs a value"},
         {"--frames x", "--frames"},
+        {"--headless --seconds nan", "--seconds"},
+        {"--headless --dt 1e-300", "--dt"},
     };
     for (auto& c : cases) {
         std::string err;
-        EXPECT_EQ(RunCommand(c.args, &err), 2) << c.args;
+        EXPECT_EQ(RunRidgeline(c.args, &err), 2) << c.args;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 }
 
-}  // namespace
-
-namespace {
+// Mended: --dt was kept as a float, so 0.02 s frames fell short of 60 s after 3,000 of them.
+TEST(Executable, FrameTimeAddsUpExactly) {
+    TempFolder dir;
+    const std::string out = dir / "state.json";
+    ASSERT_EQ(RunRidgeline("--headless --scene Newmenu --dt 0.02 --seconds 60 --prefs " + dir / "p.db" +
+                           " --dump-state " + out),
+              0);
+    EXPECT_EQ(ReadDumpFile(out).value("frame", -1), 3000);
+}
 
 TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
-    const std::string dir = testing::TempDir();
-    {
-        std::ofstream script(dir + "/back.txt");
-        script << "0.5 tap 640 464\n";
-    }
-    const std::string out = dir + "/unbuilt.json";
-    ASSERT_EQ(RunCommand("--headless --scene Level2 --seconds 2 --prefs " + dir + "/u.db --input " + dir +
-                         "/back.txt --dump-state " + out),
+    TempFolder dir;
+    WriteText(dir / "back.txt", "0.5 tap 640 464\n");
+    const std::string out = dir / "unbuilt.json";
+    ASSERT_EQ(RunRidgeline("--headless --scene Level2 --seconds 2 --prefs " + dir / "u.db" + " --input " +
+                           dir / "back.txt" + " --dump-state " + out),
               0);
     EXPECT_EQ(ReadDumpFile(out).value("scene", ""), "LevelSelection");
 }

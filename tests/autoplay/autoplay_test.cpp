@@ -35,6 +35,7 @@
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
+#include "temp_folder.h"
 
 namespace rl::test {
 namespace {
@@ -289,8 +290,8 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
 }
 
 TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
-    const std::string dir = testing::TempDir() + "/autoplay_" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::string& dir = folder.path();
     {
         // Main menu play picture, the categories' hunt button (the stag comes first), level 1:
         // canvas centres of 1024 x 768 at 1280 x 720.

@@ -89,6 +89,31 @@ TEST_F(Hunt, FailureTimeBonusIsNeverNegative) {
     EXPECT_EQ(Stored(keys::Earnings), 500);
 }
 
+// Mended: a win on a full purse (or with counters at their limit) wrapped the cash round to a negative.
+TEST_F(Hunt, CashAndCountersStopAtTheirLimits) {
+    for (const bool win : {true, false}) {
+        PlayerPrefs::SetInt(keys::Earnings, INT32_MAX);
+        Select(win ? 3 : INT32_MAX, 5);
+        Load(scenes::Level3);
+        Begin();
+        DragonCounter::killedanimals = INT32_MAX - 1;
+        DragonCounter::headshoots = win ? INT32_MAX : 0;
+        DragonCounter::bodyshoots = win ? INT32_MAX : 0;
+        ASSERT_TRUE(
+            RunUntil([] { return GUI_Controller::missionsuccess || GUI_Controller::missionfailed; }, 10));
+        Run(0.1f);
+        EXPECT_EQ(GUI_Controller::missionsuccess, win);
+        EXPECT_EQ(DragonCounter::allKills(), win ? INT32_MAX : INT32_MAX - 1);
+        EXPECT_EQ(hud().total, INT32_MAX) << win;
+        EXPECT_EQ(hud().earn, INT32_MAX) << win;
+        EXPECT_EQ(Stored(keys::Earnings), INT32_MAX) << win;
+        if (win) {
+            EXPECT_EQ(hud().headbonus, INT32_MAX);
+            EXPECT_EQ(hud().otherbonus, INT32_MAX);
+        }
+    }
+}
+
 // Mended: plain and bonus kills were compared with the target separately, so mixed kills never won.
 TEST_F(Hunt, EveryKillCountsTowardTheTarget) {
     struct Case {

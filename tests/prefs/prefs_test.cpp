@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/prefs.h"
+#include "prefs_fixture.h"
 
 using namespace rl;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,33 +29,6 @@ std::string RoundKey(int round, int i) {
     key += '.';
     key += std::to_string(i);
     return key;
-}
-
-class PrefsStore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "ridgeline-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        path = (dir / "save" / "prefs.db").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::vector<fs::path> SetAsideFiles() const {
-        std::vector<fs::path> out;
-        for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
-            if (e.path().filename().string().starts_with("prefs.db.corrupt-")) out.push_back(e.path());
-        return out;
-    }
-
-    fs::path dir;
-    std::string path;
-};
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
 }
 
 // A writer killed at a random moment loses nothing it had reported as saved.
@@ -119,6 +92,18 @@ void WriteRandomBytes(const std::string& path, size_t offset, size_t count) {
     for (size_t i = 0; i < count; ++i) f.put(static_cast<char>(rng()));
 }
 
+// Creates a database at `p` holding what `sql` makes, as another program (or an older tool) would.
+void MakeDatabase(const std::string& p, const char* sql) {
+    fs::create_directories(fs::path(p).parent_path());
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    char* error = nullptr;
+    sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
 const Damage kDamages[] = {
     {"RandomBytes",
      [](const std::string& p) {
@@ -142,6 +127,25 @@ const Damage kDamages[] = {
          sqlite3_exec(db, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);", nullptr, nullptr,
                       nullptr);
          sqlite3_close(db);
+     }},
+    // Our table's name, but a table that refuses the game's rows.
+    {"TableWithCheck",
+     [](const std::string& p) {
+         MakeDatabase(p,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL "
+                      "CHECK(value < 0)) WITHOUT ROWID");
+     }},
+    {"TableWithTrigger",
+     [](const std::string& p) {
+         MakeDatabase(p,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT "
+                      "ROWID; CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+     }},
+    {"TableWithExtraColumn",
+     [](const std::string& p) {
+         MakeDatabase(p,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, "
+                      "owner TEXT NOT NULL) WITHOUT ROWID");
      }},
 };
 

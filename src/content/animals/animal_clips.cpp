@@ -1,9 +1,11 @@
 #include "content/animals/animal_clips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 
+#include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
 #include "platform/animation.h"
 
@@ -209,76 +211,132 @@ void Quadruped(Animation& anim, const BodyPlan& p, const BodyLayout& l) {
     }
 }
 
-void Bird(Animation& anim, const BodyPlan& p, const BodyLayout& l) {
+const char* const kWing[2] = {"Body/WingL", "Body/WingR"};
+const char* const kHand[2] = {"Body/WingL/HandL", "Body/WingR/HandR"};
+
+// The angles of a wing, right wing's sense: `lift` raises it (the left one mirrors), `sweep` turns
+// it back along the body; the hand's are relative to the arm.
+struct WingPose {
+    float lift = 0, sweep = 0;
+    float handLift = 0, handSweep = 0;
+};
+
+void PoseWings(ClipMaker& c, float t, const WingPose& w) {
+    for (int s = 0; s < 2; ++s) {
+        const float m = s == 0 ? -1.f : 1.f;
+        c.Turn(kWing[s], t, {0, m * w.sweep, m * w.lift});
+        c.Turn(kHand[s], t, {0, m * w.handSweep, m * w.handLift});
+    }
+}
+
+// One wing beat over the clip: a downstroke from `up` to `down` degrees in the first half and the
+// upstroke back, the hand trailing the arm by `lag` of a beat and folding back by `fold` on the way
+// up, so the wing is long and flat going down and short coming up: that change of outline is what
+// reads as flapping from far off. The body rises on each downstroke.
+struct Beat {
+    float up, down;
+    float hand;  // the hand's own swing, degrees
+    float lag;   // of a beat
+    float fold;  // degrees back at the top of the upstroke
+    float bob;   // units
+};
+
+void Flap(ClipMaker& c, const Beat& b) {
+    constexpr int kSteps = 12;
+    constexpr float kTau = 6.2831853f;
+    const float mid = (b.up + b.down) * 0.5f, amp = (b.up - b.down) * 0.5f;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float f = static_cast<float>(i) / kSteps, t = f * c.length();
+        WingPose w;
+        w.lift = mid + amp * std::cos(f * kTau);
+        w.handLift = b.hand * std::cos((f - b.lag) * kTau);
+        w.handSweep = b.fold * std::max(0.f, -std::sin((f - b.lag) * kTau));
+        w.sweep = w.handSweep * 0.3f;
+        PoseWings(c, t, w);
+        c.Move("Body", t, {0, b.bob * std::sin(f * kTau), 0});
+    }
+    // Legs tucked back in flight.
+    c.Turn("Body/LegL", 0, {70, 0, 0}).Turn("Body/LegR", 0, {70, 0, 0});
+}
+
+void Bird(Animation& anim, AnimalKind kind, const BodyPlan& p, const BodyLayout& l) {
+    const Vec3 wrist = WristOf(kind);
     std::map<std::string, Rest> rest{
         {"Body", {Vec3(0), {0, l.bodyY, 0}}},
         {kNeck, {{p.neckPitch, 0, 0}, l.neckBase}},
         {kHead, {{-p.neckPitch, 0, 0}, {0, p.neckLength, 0}}},
         {"Body/Tail", {{-(90 + p.tailDroop), 0, 0}, l.tailBase}},
-        {"Body/WingL", {{0, 0, 0}, l.wingRoot * Vec3(-1, 1, 1)}},
-        {"Body/WingR", {{0, 0, 0}, l.wingRoot}},
+        {kWing[0], {Vec3(0), l.wingRoot * Vec3(-1, 1, 1)}},
+        {kWing[1], {Vec3(0), l.wingRoot}},
+        {kHand[0], {Vec3(0), wrist * Vec3(-1, 1, 1)}},
+        {kHand[1], {Vec3(0), wrist}},
         {"Body/LegL", {Vec3(0), l.frontHip * Vec3(-1, 1, 1)}},
         {"Body/LegR", {Vec3(0), l.frontHip}},
     };
     auto make = [&](std::string name, float len, WrapMode wrap = WrapMode::Loop) {
         return ClipMaker(rest, std::move(name), len, wrap);
     };
-    auto flap = [&](ClipMaker& c, float amp, float bias) {
-        const int steps = 6;
-        for (int i = 0; i <= steps; ++i) {
-            const float f = static_cast<float>(i) / steps;
-            const float a = bias + amp * std::sin(f * 6.2831853f);
-            c.Turn("Body/WingL", f * c.length(), {0, 0, a});
-            c.Turn("Body/WingR", f * c.length(), {0, 0, -a});
-        }
-        // Legs tucked back in flight.
-        c.Turn("Body/LegL", 0, {70, 0, 0}).Turn("Body/LegR", 0, {70, 0, 0});
-    };
+    const float span = p.wingSpan;
+    // Folded: the arm back along the flank, the hand forward over it.
+    const WingPose folded{.lift = -6, .sweep = 82, .handLift = -4, .handSweep = -160};
     {
-        ClipMaker c = make("fly", 0.4f);
-        flap(c, 40, 5);
-        c.Move("Body", 0, Vec3(0)).Move("Body", 0.2f, {0, -0.05f, 0}).Move("Body", 0.4f, Vec3(0));
+        // A duck's quick, deep beat, about three a second.
+        ClipMaker c = make("fly", 0.32f);
+        Flap(c, {.up = 55, .down = -38, .hand = 24, .lag = 0.1f, .fold = 28, .bob = span * 0.03f});
         anim.AddClip(c.Finish());
     }
     {
-        ClipMaker c = make("flyNormal", 1.4f);
-        flap(c, 14, 4);
+        // An eagle's slow, heavy rowing, a little over one beat a second, the wings held in a shallow V.
+        ClipMaker c = make("flyNormal", 0.9f);
+        Flap(c, {.up = 34, .down = -22, .hand = 18, .lag = 0.14f, .fold = 18, .bob = span * 0.02f});
+        c.Swing("Body/Tail", 4, 0.25f, {0, 0, 1});
         anim.AddClip(c.Finish());
     }
     {
         // Wings folded against the body, head bobbing.
         ClipMaker c = make("idle", 2);
-        c.Turn("Body/WingL", 0, {0, 0, -75}).Turn("Body/WingR", 0, {0, 0, 75});
+        PoseWings(c, 0, folded);
         c.Swing(kHead, 10, 0, {0, 1, 0});
         anim.AddClip(c.Finish());
     }
     {
         ClipMaker c = make("walk", 0.7f);
-        c.Turn("Body/WingL", 0, {0, 0, -75}).Turn("Body/WingR", 0, {0, 0, 75});
+        PoseWings(c, 0, folded);
         c.Swing("Body/LegL", 30, 0).Swing("Body/LegR", 30, 0.5f).Swing("Body", 6, 0, {0, 0, 1});
         anim.AddClip(c.Finish());
     }
     {
-        // Limp, wings thrown up, tumbling nose down.
+        // Limp, the wings thrown up and fluttering in the rush of air, tumbling nose down.
         ClipMaker c = make("falling", 0.8f);
         c.Turn("Body", 0, {40, 0, 0}).Turn("Body", 0.4f, {60, 0, 25}).Turn("Body", 0.8f, {40, 0, 0});
-        c.Turn("Body/WingL", 0, {0, 0, 70}).Turn("Body/WingR", 0, {0, 0, -70});
+        PoseWings(c, 0, {.lift = 62, .sweep = 10, .handLift = 20, .handSweep = 15});
+        PoseWings(c, 0.2f, {.lift = 72, .sweep = 16, .handLift = 34, .handSweep = 25});
+        PoseWings(c, 0.4f, {.lift = 58, .sweep = 8, .handLift = 14, .handSweep = 10});
+        PoseWings(c, 0.6f, {.lift = 70, .sweep = 14, .handLift = 30, .handSweep = 22});
+        PoseWings(c, 0.8f, {.lift = 62, .sweep = 10, .handLift = 20, .handSweep = 15});
         anim.AddClip(c.Finish());
     }
+    // Down on its breast, the wings spread out on the ground, the head down.
+    const float down = -std::atan2(p.body.y * 1.2f, span * 0.5f) * math::kRad2Deg;
+    const WingPose spread{.lift = down, .sweep = 18, .handLift = -4, .handSweep = 12};
+    const float lying = p.body.y * 0.8f - l.bodyY;
     {
+        // The blow of the landing: the wings flung out as the body drops onto its breast.
         ClipMaker c = make("FallingToHitTheFloor", 1, WrapMode::Once);
-        c.Turn("Body", 0, {40, 0, 0}).Turn("Body", 0.5f, {80, 0, 40}).Turn("Body", 1, {90, 0, 90});
-        c.Turn("Body/WingL", 0, {0, 0, 70}).Turn("Body/WingL", 1, {0, 0, 20});
-        c.Turn("Body/WingR", 0, {0, 0, -70}).Turn("Body/WingR", 1, {0, 0, -20});
+        c.Turn("Body", 0, {40, 0, 0}).Turn("Body", 0.5f, {20, 0, 20}).Turn("Body", 1, {8, 0, 14});
+        c.Move("Body", 0, Vec3(0)).Move("Body", 0.5f, {0, lying, 0}).Move("Body", 1, {0, lying, 0});
+        PoseWings(c, 0, {.lift = 62, .sweep = 10, .handLift = 20, .handSweep = 15});
+        PoseWings(c, 0.5f, {.lift = 20, .sweep = 14, .handLift = 10, .handSweep = 10});
+        PoseWings(c, 1, spread);
+        c.Turn(kNeck, 1, {50, 0, 0}).Turn("Body/LegL", 1, {80, 0, 0}).Turn("Body/LegR", 1, {80, 0, 0});
         anim.AddClip(c.Finish());
     }
-    // Down on its breast, wings spread on the ground.
     for (const char* name : {"hitTheGround", "death", "die"}) {
         ClipMaker c = make(name, 0.6f, WrapMode::Once);
         c.Turn("Body", 0, Vec3(0)).Turn("Body", 0.6f, {8, 0, 14});
-        c.Move("Body", 0, Vec3(0)).Move("Body", 0.6f, {0, p.body.y * 0.8f - l.bodyY, 0});
-        c.Turn("Body/WingL", 0, {0, 0, 30}).Turn("Body/WingL", 0.6f, {0, 0, -8});
-        c.Turn("Body/WingR", 0, {0, 0, -30}).Turn("Body/WingR", 0.6f, {0, 0, 4});
+        c.Move("Body", 0, Vec3(0)).Move("Body", 0.6f, {0, lying, 0});
+        PoseWings(c, 0, {.lift = 30, .sweep = 10, .handLift = 10, .handSweep = 10});
+        PoseWings(c, 0.6f, spread);
         c.Turn(kNeck, 0.6f, {50, 0, 0})
             .Turn("Body/LegL", 0.6f, {80, 0, 0})
             .Turn("Body/LegR", 0.6f, {80, 0, 0});
@@ -292,7 +350,7 @@ void AddAnimalClips(Animation& anim, AnimalKind kind) {
     const BodyPlan& p = PlanOf(kind);
     const BodyLayout l = LayoutOf(p, IsBird(kind));
     if (IsBird(kind))
-        Bird(anim, p, l);
+        Bird(anim, kind, p, l);
     else
         Quadruped(anim, p, l);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/animals/animal_clips.h"
+#include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
 #include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
@@ -143,26 +144,12 @@ Mesh Tail(const BodyPlan& p, AnimalKind kind) {
         m.Append(Blob({0.07f, len * 0.5f, 0.07f}, p.coat), Place({0, len * 0.5f, 0}));
     } else if (kind == AnimalKind::Rabbit || kind == AnimalKind::Stag) {
         m.Append(Blob(Vec3(len * 0.5f), p.belly), Place({0, len * 0.4f, 0}));
-    } else if (kind == AnimalKind::Eagle || kind == AnimalKind::Duck) {
-        m.Append(shapes::Box({p.body.x * 1.6f, len, 0.02f}, p.coat), Place({0, len * 0.5f, 0}));
+    } else if (IsBird(kind)) {
+        m = BirdTail(kind);
     } else {
         m.Append(shapes::Cylinder(0.03f, len, 5, p.coat, 0.018f));
         if (kind == AnimalKind::Lion) m.Append(Blob(Vec3(0.06f), p.dark), Place({0, len, 0}));
     }
-    return m;
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-}
-
-Mesh Wing(const BodyPlan& p, float side) {
-    const float half = p.wingSpan * 0.5f - p.body.x;
-    Mesh m;
-    m.Append(shapes::Box({half, 0.03f, p.body.z * 0.9f}, p.coat), Place({side * half * 0.5f, 0, 0}));
-    // Darker flight feathers at the tip, swept back.
-    m.Append(shapes::Box({half * 0.45f, 0.025f, p.body.z * 0.7f}, Mix(p.dark, p.coat, 0.6f)),
-             Place({side * half * 0.95f, 0, -p.body.z * 0.15f}, {0, side * 12, 0}));
     return m;
 }
 
@@ -197,8 +184,10 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
     Part(rt, bodyT, "Tail", l.tailBase, {-(90 + p.tailDroop), 0, 0}, Tail(p, kind));
     if (bird) {
         for (float side : {-1.f, 1.f}) {
-            Part(rt, bodyT, side < 0 ? "WingL" : "WingR", l.wingRoot * Vec3(side, 1, 1), Vec3(0),
-                 Wing(p, side));
+            GameObject& arm = Part(rt, bodyT, side < 0 ? "WingL" : "WingR", l.wingRoot * Vec3(side, 1, 1),
+                                   Vec3(0), ArmMesh(kind, side));
+            Part(rt, arm.transform(), side < 0 ? "HandL" : "HandR", WristOf(kind) * Vec3(side, 1, 1), Vec3(0),
+                 HandMesh(kind, side));
             Part(rt, bodyT, side < 0 ? "LegL" : "LegR", l.frontHip * Vec3(side, 1, 1), Vec3(0),
                  Leg(p, l.legLength, true));
         }

@@ -5,8 +5,11 @@
 #include "animals/charging_animal.h"
 #include "animals/controller_catalogue.h"
 #include "animals/idle_animal.h"
+#include "animals/wander_bird.h"
 #include "animals/waypoint_animal.h"
+#include "animals/waypoint_bird.h"
 #include "content/sounds/sounds.h"
+#include "platform/animation.h"
 #include "platform/log.h"
 
 namespace rl::content {
@@ -51,6 +54,49 @@ AnimalBehaviour* PlaceWanderer(Runtime& rt, const AnimalPlacement& p, const Cont
     return &c;
 }
 
+// A bird: the waypoint birds fly the four waypoints (in 3D, heights as given), the wander birds roam
+// their three targets. Either falls as one body, its model, and starts to drop once "falling" plays.
+AnimalBehaviour* PlaceBird(Runtime& rt, const AnimalPlacement& p, const ControllerRow& row) {
+    GameObject& bird = Model(rt, p);
+    AnimalBehaviour& c = row.add(bird);
+    auto fall = [&](auto& b) {
+        b.myobject = bird;
+        if (const auto* anim = bird.GetComponent<Animation>()) b.falltogroud = anim->GetClip("falling");
+    };
+    if (auto* w = dynamic_cast<WaypointBird*>(&c)) {
+        if (p.waypoints.size() != 4) {
+            Log::Error("{} {} needs 4 waypoints, has {}", p.controller, p.name, p.waypoints.size());
+            rt.Destroy(bird);
+            return nullptr;
+        }
+        fall(*w);
+        w->myTransform = bird;
+        w->moveSpeed = p.speeds.moveSpeed;
+        w->rotationSpeed = p.speeds.rotationSpeed;
+        Ref<GameObject>* points[] = {&w->starttarget, &w->target2, &w->target3, &w->target4};
+        const char* names[] = {"_start", "_target2", "_target3", "_target4"};
+        for (size_t i = 0; i < 4; ++i) {
+            GameObject& o = rt.CreateObject(bird.name + names[i]);
+            o.transform().SetPosition(p.waypoints[i]);
+            *points[i] = o;
+        }
+        return w;
+    }
+    auto& wander = static_cast<WanderBird&>(c);
+    if (p.targets.size() != 3) {
+        Log::Error("{} {} needs 3 wander targets, has {}", p.controller, p.name, p.targets.size());
+        rt.Destroy(bird);
+        return nullptr;
+    }
+    fall(wander);
+    wander.Myself = bird;
+    wander.Speed = p.speeds.moveSpeed;
+    wander.targetTag = (p.targetTag.empty() ? bird.name + "_" : std::string(p.targetTag)) + "target";
+    for (int k = 0; k < 3; ++k)
+        TaggedPoint(rt, TagOf(wander.targetTag, k + 1), p.targets[static_cast<size_t>(k)]);
+    return &wander;
+}
+
 }  // namespace
 
 AnimalBehaviour* PlaceAnimal(Runtime& rt, const AnimalPlacement& p, GameObject& player) {
@@ -81,7 +127,7 @@ AnimalBehaviour* PlaceAnimal(Runtime& rt, const AnimalPlacement& p, GameObject& 
         case ControllerFamily::Wander:
             return PlaceWanderer(rt, p, *row, player);
         case ControllerFamily::Bird:
-            break;
+            return PlaceBird(rt, p, *row);
     }
     Log::Error("{} cannot be placed by this build", p.controller);
     return nullptr;

@@ -128,7 +128,7 @@ const std::array<BodyPlan, 8> kPlans = {{
      Color::Rgb(232, 140, 40),
      Extra::Bill,
      Extra::None,
-     0.8f},
+     0.9f},
 }};
 
 }  // namespace

@@ -88,6 +88,13 @@ Mesh Disc(float radius, int segments, Color color) {
     return m;
 }
 
+Mesh Polygon(std::span<const Vec3> corners, Vec3 outward, Color color) {
+    Mesh m;
+    for (size_t i = 2; i < corners.size(); ++i)
+        Tri(m, corners[0], corners[i - 1], corners[i], outward, color);
+    return m;
+}
+
 Mat4 Place(Vec3 position, Vec3 eulerDeg, Vec3 scale) {
     return glm::translate(Mat4(1), position) * glm::mat4_cast(math::Euler(eulerDeg)) *
            glm::scale(Mat4(1), scale);

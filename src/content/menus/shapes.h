@@ -1,5 +1,7 @@
 #pragma once
 // Simple solids for the menus' stand-in models and props, with vertex colours and outward faces.
+#include <span>
+
 #include "platform/mesh.h"
 
 namespace rl::content::shapes {
@@ -11,6 +13,8 @@ Mesh Cylinder(float radius, float height, int segments, Color color, float topRa
 Mesh Sphere(float radius, int rings, int segments, Color color);
 // A flat disc facing up at y = 0.
 Mesh Disc(float radius, int segments, Color color);
+// A flat convex polygon (corners in order, either way round) facing `outward`.
+Mesh Polygon(std::span<const Vec3> corners, Vec3 outward, Color color);
 
 // `m` placed by a translation, an Euler rotation (degrees) and a scale.
 Mat4 Place(Vec3 position, Vec3 eulerDeg = Vec3(0), Vec3 scale = Vec3(1));

@@ -1,0 +1,40 @@
+#include "app/checked_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace rl {
+
+bool ParseNumberIn(std::string_view text, double lo, double hi, double& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+std::string QuoteForError(std::string_view text) {
+    constexpr size_t kMaxBytes = 80;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (size_t i = 0; i < text.size() && i < kMaxBytes; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out += "'";
+    if (text.size() > kMaxBytes) out += " (" + std::to_string(text.size()) + " bytes, cut)";
+    return out;
+}
+
+}  // namespace rl

@@ -1,0 +1,37 @@
+#pragma once
+// A store in a fresh temporary folder of its own, removed afterwards.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+class PrefsStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "ridgeline-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        path = (dir / "save" / "prefs.db").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<fs::path> SetAsideFiles() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+            if (e.path().filename().string().starts_with("prefs.db.corrupt-")) out.push_back(e.path());
+        return out;
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+inline int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
