@@ -134,7 +134,7 @@ bool AnimalBehaviour::SameSpot(Vec3 a, Vec3 b) {
 }
 
 void AnimalBehaviour::Bite(float perFrame) {
-    PlayerHealth::Drain(perFrame * Time::deltaTime() / kReferenceFrame);
+    PlayerHealth::Drain(perFrame * Time::deltaTime() / kReferenceFrame, className());
 }
 
 void AnimalBehaviour::Die(GameObject& model, const DeathRow& row, const AudioClipPtr& sound) {

@@ -106,7 +106,7 @@ protected:
 
     // One frame of a bite: `perFrame` at 60 frames per second, scaled by the game frame time so the
     // drain is the same at any frame rate and stops while the time scale is 0 (pause, action camera).
-    static void Bite(float perFrame);
+    void Bite(float perFrame);
 
     // The kill: sound, tag, death clip, shape off, counter; then the state is Dead.
     void Die(GameObject& model, const DeathRow& row, const AudioClipPtr& sound);

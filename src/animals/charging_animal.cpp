@@ -1,5 +1,6 @@
 #include "animals/charging_animal.h"
 
+#include "mission/failure_reason.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/random.h"
@@ -26,7 +27,7 @@ void ChargingAnimal::Update() {
     // The bite was fatal: the hunt is lost, with its result screen (the game is not frozen).
     if (killTimer_.RunOut() && !death()) {
         GUI_Controller::gameover = true;
-        GUI_Controller::DeclareFailure();
+        GUI_Controller::DeclareFailure(KilledBy(className()));
     }
     if (GUI_Controller::gameover || death()) return;
     if (objname == Hit_Body::name) {

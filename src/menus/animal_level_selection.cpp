@@ -29,6 +29,21 @@ void AnimalLevelSelection::OnEnable() {
     completedlevels = PlayerPrefs::GetInt(kAnimalFamilies[static_cast<size_t>(animal_)].progressKey);
 }
 
+void AnimalLevelSelection::Update() {
+    if (menus::BackKeyPressed()) PressBack();
+}
+
+void AnimalLevelSelection::PressBack() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (menus::SoundEffectsOn()) {
+        World().StartCoroutine(*this, waitformenusound());
+    } else {
+        menus::ShowBusySpinner(false);
+        World().LoadScene(scenes::AnimalSelection);
+    }
+}
+
 void AnimalLevelSelection::OnGUI() {
     const AnimalFamily& family = kAnimalFamilies[static_cast<size_t>(animal_)];
     VirtualCanvas canvas;
@@ -52,14 +67,7 @@ void AnimalLevelSelection::OnGUI() {
         if (Gui::Button(r, "", levelstyle[static_cast<size_t>(level - 1)])) StartLevel(level);
     }
 
-    if (Gui::Button({10, 688, 200, 65}, "", menustyle)) {
-        if (menus::SoundEffectsOn()) {
-            World().StartCoroutine(*this, waitformenusound());
-        } else {
-            menus::ShowBusySpinner(false);
-            World().LoadScene(scenes::AnimalSelection);
-        }
-    }
+    if (Gui::Button({10, 688, 200, 65}, "", menustyle)) PressBack();
 }
 
 void AnimalLevelSelection::StartLevel(int level) {

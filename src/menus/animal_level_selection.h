@@ -30,7 +30,10 @@ public:
     static Rect LevelRect(int level);
 
     void OnEnable() override;
+    void Update() override;
     void OnGUI() override;
+    // The back button's action: to the categories, after its click when "FX" is on.
+    void PressBack();
 
 protected:
     explicit AnimalLevelSelection(int animal) : animal_(animal) {}
@@ -39,6 +42,7 @@ private:
     void StartLevel(int level);
     Routine waitformenusound();
     int animal_;
+    bool leaving_ = false;  // the back action has started; a second press adds nothing
 };
 
 class StagLevelSelection final : public AnimalLevelSelection {

@@ -19,6 +19,15 @@ void AnimalSecletion::OnEnable() {
     counter = 0;
 }
 
+void AnimalSecletion::Update() {
+    if (menus::BackKeyPressed()) PressBack();
+}
+
+void AnimalSecletion::PressBack() {
+    menus::PlayClick(btnClick);
+    World().LoadScene(scenes::Newmenu);
+}
+
 std::array<GameObject*, 6> AnimalSecletion::Showcase() const {
     return {stag.get(), rabbit.get(), wolf.get(), boar.get(), eagle.get(), duck.get()};
 }
@@ -57,10 +66,7 @@ void AnimalSecletion::OnGUI() {
         menus::PlayClick(btnClick);
         --counter;
     }
-    if (Gui::Button({30, 688, 196, 62}, "", backbutton)) {
-        menus::PlayClick(btnClick);
-        World().LoadScene(scenes::Newmenu);
-    }
+    if (Gui::Button({30, 688, 196, 62}, "", backbutton)) PressBack();
 }
 
 Routine AnimalSecletion::waitforsound() {

@@ -28,7 +28,10 @@ public:
     static constexpr int kFirstViewpoint = 4;
 
     void OnEnable() override;
+    void Update() override;
     void OnGUI() override;
+    // The back button's action: to the main menu at once.
+    void PressBack();
 
 private:
     std::array<GameObject*, 6> Showcase() const;

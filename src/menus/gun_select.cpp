@@ -22,6 +22,22 @@ void Gun_Select::OnEnable() {
     nocashbox = false;
 }
 
+void Gun_Select::Update() {
+    if (!menus::BackKeyPressed()) return;
+    if (nocashbox) {
+        menus::PlayClick(buttonSound);
+        nocashbox = false;
+    } else {
+        PressBack();
+    }
+}
+
+void Gun_Select::PressBack() {
+    if (leaving_) return;
+    leaving_ = true;
+    World().StartCoroutine(*this, waitforMenu());
+}
+
 void Gun_Select::OnGUI() {
     cash = PlayerPrefs::GetInt(keys::Earnings);
     VirtualCanvas canvas;
@@ -80,7 +96,7 @@ void Gun_Select::DrawBrowsing() {
         }
     }
 
-    if (Gui::Button({10, 688, 200, 65}, "", backbtn)) World().StartCoroutine(*this, waitforMenu());
+    if (Gui::Button({10, 688, 200, 65}, "", backbtn)) PressBack();
 }
 
 void Gun_Select::DrawNotice() {

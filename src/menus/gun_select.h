@@ -29,12 +29,16 @@ public:
     static bool Owned(int k);
 
     void OnEnable() override;
+    void Update() override;
     void OnGUI() override;
+    // The back button's action (to the main menu after its click); with the notice open, its close.
+    void PressBack();
 
 private:
     void DrawBrowsing();
     void DrawNotice();
     Routine waitforMenu();
+    bool leaving_ = false;  // the back action has started; a second press adds nothing
 };
 
 }  // namespace rl

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "menus/menu_services.h"
 #include "platform/prefs.h"
+#include "platform/runtime.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
 
 namespace rl {
 
@@ -18,6 +21,20 @@ void LevelsChoice::OnEnable() {
             if (GameObject* screen = screens[static_cast<size_t>(i)]) screen->SetActive(i == selected);
     }
     for (const LevelRecord& level : FamilyLevels()) PlayerPrefs::SetInt(level.flag, 0);
+}
+
+bool LevelsChoice::AnyScreenShown() const {
+    for (const Ref<GameObject>* screen :
+         {&staglevel, &rabbitlevel, &wolflevel, &boarlevel, &eaglelevel, &ducklevel})
+        if (GameObject* s = screen->get(); s && s->activeInHierarchy()) return true;
+    return false;
+}
+
+void LevelsChoice::Update() {
+    if (leaving_ || !menus::BackKeyPressed() || AnyScreenShown()) return;
+    leaving_ = true;
+    menus::ShowBusySpinner(false);
+    World().LoadScene(scenes::AnimalSelection);
 }
 
 }  // namespace rl

@@ -11,6 +11,13 @@ public:
     Ref<GameObject> staglevel, rabbitlevel, wolflevel, boarlevel, eaglelevel, ducklevel;
 
     void OnEnable() override;
+    // With no level screen shown (a "SelectedAnimal" out of range) the back key still leads out, to
+    // the categories, as a level screen's back button would.
+    void Update() override;
+
+private:
+    bool AnyScreenShown() const;
+    bool leaving_ = false;
 };
 
 }  // namespace rl

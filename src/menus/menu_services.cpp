@@ -3,7 +3,9 @@
 #include "menus/store_links.h"
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/runtime.h"
 #include "state/pref_keys.h"
 
 namespace rl::menus {
@@ -27,6 +29,9 @@ void OpenMakerPage() {
 }
 void QuitGame() {
     Device::Quit();
+}
+bool BackKeyPressed() {
+    return World().Get<Input>().backPressed();
 }
 
 }  // namespace rl::menus

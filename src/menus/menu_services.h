@@ -18,5 +18,7 @@ void ShowBusySpinner(bool large);
 void OpenStorePage();
 void OpenMakerPage();
 void QuitGame();
+// The phone's back key went down this frame: each screen does what its own back button does.
+bool BackKeyPressed();
 
 }  // namespace rl::menus

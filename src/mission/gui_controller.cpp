@@ -5,9 +5,11 @@
 
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
+#include "mission/failure_reason.h"
 #include "mission/player_health.h"
 #include "mission/progress.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -37,9 +39,10 @@ void GUI_Controller::DeclareSuccess() {
     missionfailed = false;
 }
 
-void GUI_Controller::DeclareFailure() {
-    if (missionsuccess) return;
+void GUI_Controller::DeclareFailure(std::string_view reason) {
+    if (missionsuccess || missionfailed) return;
     missionfailed = true;
+    failreason = reason;
 }
 
 void GUI_Controller::Awake() {
@@ -54,6 +57,7 @@ void GUI_Controller::Awake() {
     resume = true;
     missionfailed = false;
     missionsuccess = false;
+    failreason.clear();
     Time::SetTimeScale(1);
 }
 
@@ -68,9 +72,22 @@ void GUI_Controller::Update() {
         a = WholeSeconds();
         return;
     }
+    Countdown();
+    // The phone's back key pauses a running hunt and resumes a paused one, as the HUD's own buttons
+    // do; on the start panel and the result screens it does nothing. It comes after the countdown,
+    // so a pause in the hunt's first frame keeps a clock that has been set.
+    if (World().Get<Input>().backPressed()) {
+        if (pause)
+            PressResume();
+        else if (resume && !outcomeDeclared())
+            PressPause();
+    }
+}
+
+void GUI_Controller::Countdown() {
     if (!gameover && !timerstop) timeCount = time_Limit - (WholeSeconds() - a);
     // A reached target freezes the clock, so a frozen countdown cannot run out.
-    if (timeCount <= 0 && !timerstop) DeclareFailure();
+    if (timeCount <= 0 && !timerstop) DeclareFailure(kOutOfTime);
     if (EffectsOn())
         if (GameObject* tick = timeraudio.get())
             tick->SetActive(!pause && !gameover && timeCount >= 0 && timeCount <= 4);
@@ -280,6 +297,7 @@ void GUI_Controller::DrawFailureScreen() {
     Gui::Label({x, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
     Gui::Label({x, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
     Gui::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext.get());
+    Gui::Label({W / 2 - 200, H / 2 - 71, 400, 18}, failreason, reasonstyle);
     if (Gui::Button({W / 2 + 190, H / 2 - 20, 300, 150}, "", upgradebtn)) PressUpgrade();
     if (Gui::Button({40, H - 80, 200, 64}, "", retrystyle)) PressRetry();
     if (Gui::Button({W - 240, H - 80, 200, 64}, "", homestyle)) PressHome();

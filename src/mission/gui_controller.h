@@ -15,9 +15,10 @@ namespace rl {
 class GUI_Controller : public Component, public GUI_ControllerState {
 public:
     // The class-level fields (time_Limit, hint, gameover, timerstop, pause, resume, missionsuccess,
-    // missionfailed, adstatus, outcomeDeclared) come from GUI_ControllerState.
+    // missionfailed, adstatus, failreason, outcomeDeclared) come from GUI_ControllerState.
     static void DeclareSuccess();
-    static void DeclareFailure();
+    // `reason` is the failure screen's line; the first failure's reason stands.
+    static void DeclareFailure(std::string_view reason);
 
     // ---- set by the code ----
     float originalWidth = 1024, originalHeight = 728;  // the HUD's own canvas
@@ -33,7 +34,7 @@ public:
 
     // ---- assigned in the scene ----
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
-        homestyle, nextstyle, upgradebtn;
+        homestyle, nextstyle, upgradebtn, reasonstyle;
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
     AudioClipPtr btnaudio, completesound, failedsound;  // played on the HUD object's audio source
@@ -70,6 +71,7 @@ public:
     static std::string HealthText(float health);
 
 private:
+    void Countdown();  // the frame's clock step: seconds left, the time-out, the last-seconds tick
     void Click();
     void ShowAdvert();
     void DrawStartPanel();

@@ -12,6 +12,7 @@ void ResetMissionState() {
     GUI_ControllerState::missionsuccess = false;
     GUI_ControllerState::missionfailed = false;
     GUI_ControllerState::adstatus = false;
+    GUI_ControllerState::failreason.clear();
     DragonCounterState::totalanimals = 0;
     DragonCounterState::killedanimals = 0;
     DragonCounterState::headshoots = 0;
@@ -19,6 +20,7 @@ void ResetMissionState() {
     CoinsState::earning = 0;
     GUI_ScoreState::score = 0;
     PlayerHealthState::playerhealth = 100.f;
+    PlayerHealthState::biter.clear();
     FPSInputControllerState::firestatus = false;
     FPSInputControllerState::firecount = 0;
     Hit_BodyState::name.clear();

@@ -22,7 +22,8 @@ struct GUI_ControllerState {
     static inline bool resume = false;  // the pause button may show
     static inline bool missionsuccess = false;
     static inline bool missionfailed = false;
-    static inline bool adstatus = false;  // the result screen's payout is still due
+    static inline bool adstatus = false;   // the result screen's payout is still due
+    static inline std::string failreason;  // why the hunt was lost, shown under the failure's title
 
     // The first outcome of a hunt stands for the rest of the scene load: once one is declared the
     // other is refused, so the screens never alternate and there is one payout.
@@ -49,6 +50,8 @@ struct GUI_ScoreState {
 
 struct PlayerHealthState {
     static inline float playerhealth = 100.f;  // 0 to 100
+    // The controller class of the last animal that bit, for the failure screen's line.
+    static inline std::string biter;
 };
 
 struct FPSInputControllerState {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/animal_dump.h"
 #include "animals/charging_animal.h"
 #include "animals/controller_catalogue.h"
 #include "animals/enemy_ai.h"
@@ -390,6 +391,7 @@ TEST_F(Charge, BearEnemysBiteLosesTheHuntTwoSecondsOnUnlessItDies) {
         if (shotInTime) Hit_Body::name = b.identity();
         Run(1);
         EXPECT_EQ(GUI_Controller::missionfailed, !shotInTime);
+        EXPECT_EQ(GUI_Controller::failreason, shotInTime ? "" : "KILLED BY A BEAR");
         EXPECT_EQ(GUI_Controller::gameover, !shotInTime);
         EXPECT_EQ(Time::timeScale(), 1.f) << "the game is never frozen: the failure screen takes over";
         EXPECT_EQ(DragonCounter::allKills(), 0);
@@ -419,10 +421,18 @@ TEST_F(Ground, EveryControllerOfTheCatalogueCanBePlacedByName) {
             &row, &Put(row.className, AnimalKind::Wolf, row.className, {x += 20, kGroundHeight, 100}));
     }
     Run(1);
+    const std::string dump = AnimalDumpJson(rt);
     for (auto [row, c] : placed) {
         EXPECT_EQ(c->className(), row->className);
         EXPECT_EQ(FindController(row->className), row);
         EXPECT_FALSE(c->death());
+        // The state dump lists it with its class and its state.
+        const std::string entry = "\"class\": \"" + std::string(row->className) + "\", \"name\": \"" +
+                                  std::string(row->className) + "\"";
+        const size_t at = dump.find(entry);
+        ASSERT_NE(at, std::string::npos) << entry;
+        const size_t state = dump.find("\"state\": \"", at);
+        EXPECT_EQ(dump.substr(state + 10, StateName(c->state()).size()), StateName(c->state()));
     }
     EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "NoSuchController"}, *player), nullptr);
     EXPECT_EQ(content::PlaceAnimal(rt, {.controller = "Wolf_Controller_New", .name = "Short"}, *player),

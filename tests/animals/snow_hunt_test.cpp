@@ -83,6 +83,7 @@ TEST_F(SnowHunt, WolvesRunDownAHunterWhoNeverFires) {
     EXPECT_LE(PlayerHealth::playerhealth, 0);
     EXPECT_EQ(DragonCounter::allKills(), 0);
     EXPECT_GT(rt.FindObjectOfType<GUI_Controller>()->timeCount, 0);  // the wolves, not the clock
+    EXPECT_EQ(GUI_Controller::failreason, "KILLED BY A WOLF");
 }
 
 }  // namespace

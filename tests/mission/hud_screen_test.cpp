@@ -66,6 +66,41 @@ TEST_F(HudScreen, ResultNumbersSitBesideThePaintedCaptions) {
     EXPECT_NEAR(CentreY(*head), (content::kSuccessRows[0] + 10) * sy, 1);
 }
 
+// One line under "MISSION FAILED" says why: the clock, or the animal whose bite took the last of the
+// hunter's health. The first failure's reason stands, as the failure itself does.
+TEST_F(HudScreen, TheFailureScreenSaysWhyTheHuntWasLost) {
+    const struct {
+        const char* biter;  // null: nobody bites, the clock runs out
+        const char* line;
+    } cases[] = {
+        {nullptr, "OUT OF TIME"},
+        {"Wolf_Controller", "KILLED BY A WOLF"},
+        {"LionController", "KILLED BY A LION"},
+        {"Bear_Controller_Snow", "KILLED BY A BEAR"},
+        {"BearEnemy1", "KILLED BY A BEAR"},
+        {"", "YOUR HEALTH RAN OUT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Select(2, 3);
+        Load(scenes::Level4);
+        Begin();
+        if (c.biter) {
+            animal("Wolf").controllerClass = c.biter;
+            animal("Wolf").biting = true;
+            animal("Wolf").bite = 50;
+        }
+        ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 5));
+        Run(4);  // the clock runs out as well: the first reason stands
+        const auto* line = Drawn(c.line);
+        ASSERT_NE(line, nullptr);
+        const float sy = kScreenH / 728.f;
+        EXPECT_NEAR(CentreX(*line), 512 * 1.25f, 1) << "centred under the title";
+        EXPECT_GT(line->screenRect.y, (728 / 2 - 71 - 1) * sy) << "below the title's picture";
+        EXPECT_LT(line->screenRect.y + line->screenRect.height, (content::kFailureRows[0] + 1) * sy);
+    }
+}
+
 TEST_F(HudScreen, CanvasScalesToA2048By1536Display) {
     rt.Get<Input>().SetScreenSize(2048, 1536);
     Load(scenes::Level5);

@@ -246,6 +246,43 @@ TEST_F(Hunt, PauseStopsTheCountdownAndTheTick) {
     ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 5));
 }
 
+// The phone's back key is the pause button while the hunt runs and the resume button while it is
+// paused; on the start panel and on a result screen it leaves everything as it is. Pressed in the
+// hunt's first frame it pauses a full clock, not a countdown still at 0.
+TEST_F(Hunt, BackKeyPausesAndResumesTheHunt) {
+    Input& in = rt.Get<Input>();
+    auto back = [&] {
+        in.KeyDown("back");
+        rt.Step(kFrame);
+        in.KeyUp("back");
+        rt.Step(kFrame);
+    };
+    Select(2, 30);
+    Load(scenes::Level5);
+    back();
+    EXPECT_TRUE(hud().start);
+    EXPECT_FALSE(GUI_Controller::pause);
+    Begin();
+    back();
+    EXPECT_TRUE(GUI_Controller::pause);
+    EXPECT_TRUE(GUI_Controller::gameover);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(hud().timeCount, 30);
+    Run(3);
+    back();
+    EXPECT_FALSE(GUI_Controller::pause);
+    EXPECT_FALSE(GUI_Controller::gameover);
+    EXPECT_FALSE(GUI_Controller::missionfailed);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(hud().timeCount, 30);
+    DragonCounter::killedanimals = 2;
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionsuccess; }, 5));
+    back();
+    EXPECT_FALSE(GUI_Controller::pause);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(rt.activeSceneName(), scenes::Level5);
+}
+
 TEST_F(Hunt, PauseStopsTheCompletionWait) {
     Select(1, 60);
     Load(scenes::Level5);

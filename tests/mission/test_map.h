@@ -31,6 +31,7 @@ public:
     bool dead = false;
     bool biting = false;
     float bite = 1;  // health per frame, like a wolf
+    std::string controllerClass = "Wolf_Controller";  // who the bite is put down to
 
     void Die(Death how) {
         if (dead) return;
@@ -42,7 +43,7 @@ public:
     void Update() override {
         if (GUI_Controller::gameover) return;  // animals hold still while the hunt is not running
         if (!dead && Hit_Body::name == gameObject().name) Die(Death::Plain);
-        if (!dead && biting && PlayerHealth::playerhealth >= 0) PlayerHealth::Drain(bite);
+        if (!dead && biting && PlayerHealth::playerhealth >= 0) PlayerHealth::Drain(bite, controllerClass);
     }
 };
 

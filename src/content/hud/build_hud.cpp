@@ -60,6 +60,7 @@ HudObjects BuildHud(Runtime& rt) {
     hud.homestyle = art.homestyle;
     hud.nextstyle = art.nextstyle;
     hud.upgradebtn = art.upgradebtn;
+    hud.reasonstyle = art.reasonstyle;
     hud.Startbg = art.Startbg;
     hud.counterbg = art.counterbg;
     hud.healthbg = art.healthbg;

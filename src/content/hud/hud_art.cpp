@@ -251,7 +251,7 @@ TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right,
     for (int i = 0; i < count; ++i) {
         const float y = rows[i];
         // A faint bar under each row joins the caption to its number.
-        p.Round({left + 16, y - 8, right - left - 32, 36}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
+        p.Round({left + 16, y - 6, right - left - 32, 32}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
         const bool last = i == count - 1;
         p.Text(captions[i], kRewardColumnX - 16, y + 10, 22, last ? kAmber : kInk, Align::Right);
     }
@@ -315,6 +315,8 @@ HudArt Paint() {
     art.Timerstyle = TextStyle(26, kInk, TextAnchor::MiddleLeft);
     art.countstyle = TextStyle(36, kAmber, TextAnchor::MiddleCenter);
     art.rewardstyle = TextStyle(24, kAmber, TextAnchor::MiddleLeft);
+    // Why the hunt was lost, in the gap between the failure's title and its first row.
+    art.reasonstyle = TextStyle(16, {1.f, 0.62f, 0.52f, 1}, TextAnchor::MiddleCenter, true);
     return art;
 }
 }  // namespace

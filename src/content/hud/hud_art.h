@@ -11,7 +11,7 @@ struct HudArt {
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
-        homestyle, nextstyle, upgradebtn;
+        homestyle, nextstyle, upgradebtn, reasonstyle;
 };
 
 const HudArt& GetHudArt();

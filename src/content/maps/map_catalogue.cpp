@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/maps/night_meadow_map.h"
+#include "content/maps/night_woods_map.h"
 #include "content/maps/snow_map.h"
 #include "state/scene_catalogue.h"
 
@@ -9,7 +11,9 @@ namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 1> kMaps{{
+constexpr std::array<MapRow, 3> kMaps{{
+    {scenes::Level1, NightWoodsMap},
+    {scenes::Level2, NightMeadowMap},
     {scenes::Level6, SnowMap},
 }};
 

@@ -91,6 +91,14 @@ struct ThinZoneDef {
     float threshold = 1;
 };
 
+// Open ground in the middle of a layer: nothing within `radius` of the centre, the edge pushed out by
+// up to `ragged` where a noise runs high, so a glade's rim reads as grown rather than drawn.
+struct GladeDef {
+    Vec2 centre{0};
+    float radius = 0;
+    float ragged = 0;
+};
+
 // ---- scenery ----
 
 // Which look a scenery group belongs to: both, or only the day or the night one (the setup script
@@ -116,6 +124,7 @@ struct VegetationDef {
     float sink = 0.4f;             // into the ground
     float minScale = 0.7f, scaleRange = 0.7f;
     ClearingDef clearing{};
+    std::vector<GladeDef> glades{};
     ShownIn shownIn = ShownIn::Both;
 };
 
@@ -183,6 +192,9 @@ struct MapDef {
     std::vector<StandDef> stands{};  // the first is where the hunter is built
     std::vector<SlotDef> animals{};
     std::vector<AmbienceDef> ambience{};
+    // How strongly the night-vision goggles amplify the light (0: the goggles' own default); a dark
+    // night needs more than a snowfield.
+    float nightVisionGain = 0;
 };
 
 // The stand of a definition by name; null when it has none.

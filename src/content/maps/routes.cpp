@@ -56,4 +56,11 @@ SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model
         .pace = pace};
 }
 
+void Soar(SlotDef& slot, float height, float climb) {
+    const float lifts[4] = {0, climb * 0.5f, climb, climb * 0.5f};
+    for (size_t i = 0; i < slot.route.waypoints.size(); ++i)
+        slot.route.waypoints[i].y = height + lifts[i % 4];
+    slot.at.y = height + climb * 0.5f;
+}
+
 }  // namespace rl::content

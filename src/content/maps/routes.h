@@ -28,4 +28,8 @@ std::vector<Vec3> FleeNorth(Vec2 from, float side);
 SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
                  std::vector<Vec3> points, PaceDef pace);
 
+// Lifts a slot's loop and start into the air: `height` above the ground, climbing by `climb` from one
+// side of the loop to the other, so a bird's circuit banks up and down.
+void Soar(SlotDef& slot, float height, float climb);
+
 }  // namespace rl::content
