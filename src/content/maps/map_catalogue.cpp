@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/maps/meadow_map.h"
 #include "content/maps/night_meadow_map.h"
 #include "content/maps/night_woods_map.h"
 #include "content/maps/snow_map.h"
@@ -11,9 +12,10 @@ namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 3> kMaps{{
+constexpr std::array<MapRow, 4> kMaps{{
     {scenes::Level1, NightWoodsMap},
     {scenes::Level2, NightMeadowMap},
+    {scenes::Level5, MeadowMap},
     {scenes::Level6, SnowMap},
 }};
 
