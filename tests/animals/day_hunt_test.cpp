@@ -4,19 +4,14 @@
 #include <algorithm>
 
 #include "animals/animal_core.h"
-#include "animals/controller_catalogue.h"
-#include "content/maps/map_catalogue.h"
 #include "snow_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
 
-// The levels of the day maps that are built.
 std::vector<const LevelRecord*> DayLevels() {
-    std::vector<const LevelRecord*> all;
-    for (std::string_view scene : {scenes::Level4, scenes::Level5})
-        if (content::MapOf(scene))
-            for (const LevelRecord* l : LevelsOn(scene)) all.push_back(l);
+    std::vector<const LevelRecord*> all = LevelsOn(scenes::Level4);
+    for (const LevelRecord* l : LevelsOn(scenes::Level5)) all.push_back(l);
     return all;
 }
 
@@ -45,10 +40,6 @@ class DayLevel : public DayHunt, public ::testing::WithParamInterface<const Leve
 
 TEST_P(DayLevel, HunterWinsInTime) {
     const LevelRecord& l = *GetParam();
-    const content::MapDef map = *content::MapOf(l.scene);
-    for (std::string_view slot : l.slots)
-        if (!FindController(content::FindSlot(map, slot)->controller))
-            GTEST_SKIP() << slot << " waits for its controller class";
     Choose(l);
     std::vector<std::string> want(l.slots.begin(), l.slots.end());
     std::sort(want.begin(), want.end());

@@ -92,11 +92,12 @@ void PlaceTufts(Runtime& rt, std::string_view name, const HeightField& field, co
     std::uniform_real_distribution<float> u(0, 1);
     for (Vec2 c : around)
         for (int i = 0; i < each; ++i) {
-            const float a = u(rng) * 6.2831853f, r = radius * std::sqrt(u(rng));
+            // None at the hunter's own feet, where a blade would fill the view.
+            const float a = u(rng) * 6.2831853f, r = 5 + (radius - 5) * std::sqrt(u(rng));
             const Vec2 p = c + Vec2(std::cos(a), std::sin(a)) * r;
             if (field.NormalAt(p.x, p.y).y < 0.8f) continue;
             tufts.instances.push_back(shapes::Place({p.x, field.SampleHeight(p.x, p.y) - 0.05f, p.y},
-                                                    {0, u(rng) * 360, 0}, Vec3(0.6f + u(rng) * 0.9f)));
+                                                    {0, u(rng) * 360, 0}, Vec3(0.6f + u(rng) * 0.6f)));
         }
     tufts.MarkChanged();
 }
