@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "animals/animal_core.h"
+#include "animals/wander_bird.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
@@ -36,6 +37,9 @@ constexpr float kGain = 0.5f;        // of the remaining angle per frame: the vi
 constexpr float kZoomDistance = 30;  // nearer than this the open sight is quicker
 constexpr float kSteadyDegrees = 0.6f;
 constexpr float kThreatDistance = 100;  // a charging predator nearer than this is shot first
+// A shot bird that counts only on landing is let fall this long, unscaled, before the hunt goes on
+// (one whose fall never starts hangs in the air for good).
+constexpr double kLandingWait = 8;
 
 // Yaw (right of +Z) and pitch (up) of a direction, in degrees.
 Vec2 Angles(Vec3 dir) {
@@ -80,9 +84,37 @@ std::string_view KindName(const GameObject& animal) {
     return animal.name;
 }
 
+// A shot bird that counts only when it reaches the ground, still on its way down.
+bool FallingUncounted(const AnimalBehaviour& a) {
+    const auto* bird = dynamic_cast<const WanderBird*>(&a);
+    return bird && bird->counter && bird->member().credit == BirdCredit::AtLanding &&
+           a.state() == AnimalState::Falling;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(Runtime&) {}
+
+bool Autoplay::AwaitLanding(Runtime& rt, Vec3 eye) {
+    GameObject* falling = nullptr;
+    for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) {
+        // A predator closing in is answered first, falling bird or not.
+        if (a->threatening() && a->model() &&
+            math::Distance(eye, a->model()->transform().position()) < kThreatDistance)
+            return false;
+        if (FallingUncounted(*a) && (!falling || &a->gameObject() == falling_.get()))
+            falling = &a->gameObject();
+    }
+    if (!falling) {
+        falling_ = nullptr;
+        return false;
+    }
+    if (falling != falling_.get()) {
+        falling_ = falling;
+        fallingSince_ = clock_;
+    }
+    return clock_ - fallingSince_ < kLandingWait;
+}
 
 std::string Autoplay::MissionKind(std::string_view scene) {
     // The family levels first: a key shared with a career level names that level's animal on this map.
@@ -98,6 +130,7 @@ void Autoplay::Reset(Input& input) {
     tapDown_ = false;
     clock_ = nextStartTap_ = nextZoomTap_ = nextFireTap_ = 0;
     target_ = nullptr;
+    falling_ = nullptr;
     zone_ = nullptr;
     haveVelocity_ = haveWant_ = false;
     steadyFrames_ = 0;
@@ -256,6 +289,11 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
             if (const float s = glm::length(rb->velocity()); s > 50) bulletSpeed_ = s;
 
     const Vec3 eye = camera->transform().position();
+    // Its kill is not counted yet: another shot now might be one too many.
+    if (AwaitLanding(rt, eye)) {
+        ReleaseLook(input);
+        return;
+    }
     if (!ChooseTarget(rt, eye)) {
         ReleaseLook(input);
         return;

@@ -34,6 +34,8 @@ private:
     void Reset(Input& input);
     bool PressStart(Runtime& rt, Input& input);
     bool ChooseTarget(Runtime& rt, Vec3 eye);
+    // True while a shot bird that counts on landing is still falling (for a while at most).
+    bool AwaitLanding(Runtime& rt, Vec3 eye);
     void Track(Runtime& rt);
     // Moves the look finger so the view closes on the error (degrees right and up) and follows the
     // aim point's drift (degrees per frame); the finger lifts when it would leave the look pad.
@@ -58,6 +60,8 @@ private:
 
     std::string kind_;
     Ref<GameObject> target_;
+    Ref<GameObject> falling_;  // the shot bird whose landing is awaited
+    double fallingSince_ = 0;
     Ref<Collider> zone_;
     Vec3 targetPoint_{0};
     Vec3 targetVelocity_{0};

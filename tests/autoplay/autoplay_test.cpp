@@ -23,6 +23,7 @@
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
+#include "mission/player_health.h"
 #include "platform/collider.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -108,13 +109,14 @@ protected:
         std::string name;
         Vec3 at;
         std::vector<Vec3> waypoints, points, targets;
+        float speed = 3;
     };
-    void UseTestMapOf(std::vector<Slot> slots) {
+    void UseTestMapOf(std::vector<Slot> slots, bool actionCamera = true) {
         for (std::string_view name : scenes::kBuildOrder)
-            rt.AddScene(std::string(name), [slots, name](Runtime& r) {
+            rt.AddScene(std::string(name), [slots, name, actionCamera](Runtime& r) {
                 if (!scenes::IsMapScene(name)) return;
                 Runtime::BuildScope scope(r);
-                GameObject& player = BuildFlatMap(r, true);
+                GameObject& player = BuildFlatMap(r, actionCamera);
                 for (const Slot& a : slots)
                     ASSERT_NE(content::PlaceAnimal(r,
                                                    {.controller = a.controller,
@@ -124,7 +126,8 @@ protected:
                                                     .yaw = 180,
                                                     .waypoints = a.waypoints,
                                                     .points = a.points,
-                                                    .targets = a.targets},
+                                                    .targets = a.targets,
+                                                    .speeds = {.moveSpeed = a.speed}},
                                                    player),
                               nullptr);
             });
@@ -287,6 +290,79 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
     EXPECT_TRUE(bearSeen);
     EXPECT_TRUE(bearFirst) << "the charge was answered before the hunt went on";
     EXPECT_EQ(DragonCounter::allKills(), 10);
+}
+
+// A charging bear that reaches the hunter loses the hunt: the failure screen pays out and its
+// buttons work, the game is not left frozen.
+TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {
+    UseTestMapOf({{"BearEnemy",
+                   content::AnimalKind::Bear,
+                   "Bear1",
+                   {0, 0, 12},
+                   {},
+                   {{3, 0, 9}, {-3, 0, 9}, {0, 0, 10}, {0, 0, 6}},
+                   {{1, 0, 12}, {-1, 0, 12}, {0, 0, 13}}}});
+    Enter(scenes::Level1, 1, 120);
+    rt.Step(kFrame);
+    const int loads = rt.scenesLoaded();
+    rt.FindObjectOfType<GUI_Controller>()->PressStart();
+    for (int i = 0; i < 30; ++i) rt.Step(kFrame);
+    ASSERT_FALSE(GUI_Controller::gameover);
+    FPSInputController::firestatus = true;  // the first shot, missed
+    for (int i = 0; i < 900 && !GUI_Controller::missionfailed; ++i) rt.Step(kFrame);
+    ASSERT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_EQ(rt.time().timeScale, 1.f);
+    EXPECT_GT(PlayerHealth::playerhealth, 0.f) << "the bite itself, not the health, ended it";
+    for (int i = 0; i < 3; ++i) rt.Step(kFrame);
+    EXPECT_FALSE(GUI_Controller::adstatus) << "the failure screen has paid out";
+    rt.FindObjectOfType<GUI_Controller>()->PressRetry();
+    for (int i = 0; i < 3; ++i) rt.Step(kFrame);
+    EXPECT_EQ(rt.scenesLoaded(), loads + 1);
+    EXPECT_TRUE(rt.FindObjectOfType<GUI_Controller>()->start) << "a new hunt at its start panel";
+}
+
+TEST_F(AutoplayTest, HuntsEveryFlyingBirdToAWinWaitingForAFallingWanderBirdToLand) {
+    using K = content::AnimalKind;
+    // Loops that cross the view, climbing and diving; wanderers level at their height.
+    const auto loop = [](Vec3 c, float r, float climb) {
+        return std::vector<Vec3>{c + Vec3(-r, 0, 0), c + Vec3(0, climb, r * 0.4f), c + Vec3(r, 0, 0),
+                                 c + Vec3(0, -climb, -r * 0.4f)};
+    };
+    const auto three = [](Vec3 c, float r) {
+        return std::vector<Vec3>{c + Vec3(-r, 0, 0), c + Vec3(r, 0, r * 0.5f), c + Vec3(0, 0, -r * 0.5f)};
+    };
+    UseTestMapOf(
+        {
+            {"Duck_ControllerNew", K::Duck, "Duck1", {-20, 14, 45}, loop({-10, 14, 45}, 14, 4), {}, {}, 9},
+            {"Eagle_controllerNew", K::Eagle, "Eagle1", {30, 30, 90}, loop({20, 30, 90}, 25, 8), {}, {}, 10},
+            {"Duck_Controller", K::Duck, "Duck2", {10, 18, 60}, {}, {}, three({10, 18, 60}, 15), 8},
+            {"Eagle_Controller", K::Eagle, "Eagle2", {-30, 26, 80}, {}, {}, three({-30, 26, 80}, 20), 9},
+        },
+        false);  // straight bullets: the hunter leads each bird in all three axes
+    Enter(scenes::Level1, 4, 240);
+    // A falling wander bird is not yet counted: the hunter lets it land before it shoots again.
+    bool shotWhileOneFell = false, sawAFall = false;
+    int shots = 0;
+    GameObject* lastBullet = nullptr;
+    const bool won = Play(240, [&] {
+        GameObject* b = rt.FindWithTag("Bullet");
+        const bool fired = b && b != lastBullet;
+        if (fired) ++shots;
+        lastBullet = b;
+        for (const char* name : {"Duck2", "Eagle2"}) {
+            const auto* bird = rt.Find(name)->GetComponent<AnimalBehaviour>();
+            if (bird->state() != AnimalState::Falling) continue;
+            sawAFall = true;
+            shotWhileOneFell |= fired;
+        }
+    });
+    ASSERT_TRUE(won) << "kills " << DragonCounter::allKills() << ", failed " << GUI_Controller::missionfailed;
+    for (const char* name : {"Duck1", "Eagle1", "Duck2", "Eagle2"})
+        EXPECT_TRUE(rt.Find(name)->GetComponent<AnimalBehaviour>()->death()) << name;
+    EXPECT_TRUE(sawAFall);
+    EXPECT_FALSE(shotWhileOneFell);
+    EXPECT_EQ(DragonCounter::killedanimals, 4);
+    EXPECT_LE(shots, 6) << "led in all three axes, the shots find their birds";
 }
 
 TEST(AutoplayExecutable, AScriptTapsToStagLevelOneOnAFreshStoreAndTheHunterWinsIt) {
