@@ -61,17 +61,38 @@ const GuiStyleState& StateOf(const GuiStyle& s, ControlState st) {
     }
 }
 
+Vec2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* picture, const GuiStyle& style,
                  ControlState st) {
     GuiDrawList& list = c.layers[c.depth];
+    // Drawn in its rectangle's own proportions; the press still counts anywhere in `r`.
+    r = GuiPaint::Upright(c.matrix, r, ScreenSize());
     const GuiStyleState& state = StateOf(style, st);
     if (style.backgroundColor.a > 0)
         GuiPaint::Quad(list, c.matrix, r, nullptr, {0, 0}, {1, 1},
                        GuiPaint::Tinted(style.backgroundColor, c.tint));
     // A state without its own picture shows the normal one, so a pressed button never vanishes.
     const Texture* background = state.background ? state.background.get() : style.normal.background.get();
-    if (background)
-        GuiPaint::NineSlice(list, c.matrix, r, *background, style.border, GuiPaint::Tinted({}, c.tint));
+    if (background) {
+        const RectOffset& b = style.border;
+        if (b.left + b.right + b.top + b.bottom > 0) {
+            GuiPaint::NineSlice(list, c.matrix, r, *background, b, GuiPaint::Tinted({}, c.tint));
+        } else {
+            // A whole picture (a round button) keeps the shape it was painted in.
+            const Rect at = GuiPaint::UprightOnScreen(
+                GuiPaint::ScreenBounds(c.matrix, r),
+                {static_cast<float>(background->width()), static_cast<float>(background->height())},
+                ScreenSize());
+            const Vec2 p[4] = {{at.x, at.y},
+                               {at.x + at.width, at.y},
+                               {at.x + at.width, at.y + at.height},
+                               {at.x, at.y + at.height}};
+            GuiPaint::Corners(list, p, background, {0, 0}, {1, 1}, GuiPaint::Tinted({}, c.tint));
+        }
+    }
 
     const Rect content = Inset(r, style.padding);
     if (picture && picture->width() > 0 && picture->height() > 0) {
@@ -223,6 +244,7 @@ void DrawTexture(Rect r, const Texture* picture, ScaleMode mode) {
         return;
     const float aspect = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
     const float rectAspect = r.height > 0 ? r.width / r.height : aspect;
+    r = GuiPaint::Upright(c.matrix, r, ScreenSize());
     Vec2 uv0{0, 0}, uv1{1, 1};
     if (mode == ScaleMode::ScaleToFit) {
         if (rectAspect > aspect) {
