@@ -20,6 +20,11 @@ public:
     bool filterLinear = true;
     bool repeat = false;
     bool mipmaps = false;
+    // Pixels at each edge that keep their shape when the GUI draws the picture wider or taller than
+    // it was painted (a panel's rounded ends, the icon at its side); the band between them stretches.
+    struct Slice {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    } slice;
 
     // Painting reads and writes every pixel many times: these stay in the header to be inlined.
     Color GetPixel(int x, int y) const {

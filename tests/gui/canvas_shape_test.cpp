@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "gui_fixture.h"
 #include "platform/screen_elements.h"
@@ -33,8 +34,9 @@ protected:
 TEST_F(CanvasShape, RoundStaysRoundOnEveryScreen) {
     const auto round = std::make_shared<Texture>(64, 64, Color{1, 0, 0, 1});
     const auto backdrop = std::make_shared<Texture>(32, 24, Color{0, 0, 1, 1});
+    const auto roundButton = std::make_shared<Texture>(64, 64, Color{0, 1, 0, 1});
     GuiStyle button;
-    button.normal.background = round;
+    button.normal.background = roundButton;
     GuiStyle label = Gui::DefaultLabel();
     label.fontSize = 20;
     constexpr Rect kButton{100, 200, 120, 120}, kPicture{600, 100, 200, 200};
@@ -56,24 +58,14 @@ TEST_F(CanvasShape, RoundStaysRoundOnEveryScreen) {
         const Rect back = Drawn(backdrop.get());
         EXPECT_NEAR(back.width, static_cast<float>(screen.w), 0.5f) << "the backdrop covers the screen";
         EXPECT_NEAR(back.height, static_cast<float>(screen.h), 0.5f);
-        // The picture: square, the smaller scale, centred in its stretched rectangle.
-        const Rect picture = [&] {
-            Vec2 lo{1e9f}, hi{-1e9f};
-            for (const GuiDrawCmd& cmd : drawn().commands) {
-                if (cmd.texture != round.get()) continue;
-                for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
-                    const Vec2 p = drawn().vertices[drawn().indices[i]].position;
-                    if (p.x < 500 * sx) continue;  // the button's quad lies left of the picture
-                    lo = glm::min(lo, p);
-                    hi = glm::max(hi, p);
-                }
-            }
-            return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-        }();
-        EXPECT_NEAR(picture.width, picture.height, 0.5f);
-        EXPECT_NEAR(picture.width, kPicture.width * s, 0.5f);
-        EXPECT_NEAR(picture.x + picture.width / 2, (kPicture.x + kPicture.width / 2) * sx, 0.5f);
-        EXPECT_NEAR(picture.y + picture.height / 2, (kPicture.y + kPicture.height / 2) * sy, 0.5f);
+        // The picture and the button: square, at the smaller scale, centred in their stretched rectangles.
+        for (const auto& [shown, place] :
+             {std::pair{Drawn(round.get()), kPicture}, std::pair{Drawn(roundButton.get()), kButton}}) {
+            EXPECT_NEAR(shown.width, shown.height, 0.5f);
+            EXPECT_NEAR(shown.width, place.width * s, 0.5f);
+            EXPECT_NEAR(shown.x + shown.width / 2, (place.x + place.width / 2) * sx, 0.5f);
+            EXPECT_NEAR(shown.y + shown.height / 2, (place.y + place.height / 2) * sy, 0.5f);
+        }
         // Text: one glyph size both ways.
         bool evenGlyphs = false;
         for (const GuiDrawCmd& cmd : drawn().commands)
@@ -87,6 +79,30 @@ TEST_F(CanvasShape, RoundStaysRoundOnEveryScreen) {
         Tap(0, corner, corner);
         EXPECT_EQ(presses, before + 1);
     }
+}
+
+// A panel with sliced edges (the HUD's counters) fills its whole stretched rectangle, so what is
+// written on it stays on it, while its ends (an icon, the rounded corners) keep their shape.
+TEST_F(CanvasShape, ASlicedPanelFillsItsRectangleAndKeepsItsEnds) {
+    const auto panel = std::make_shared<Texture>(100, 50, Color{1, 1, 1, 1});
+    panel->slice = {.left = 30, .right = 10};
+    constexpr Rect kPanel{100, 100, 200, 100};
+    script->draw = [&] {
+        VirtualCanvas canvas;
+        Gui::DrawTexture(kPanel, panel.get());
+    };
+    input().SetScreenSize(2400, 1080);
+    Frame();
+    const float sx = 2400 / kCanvasWidth, sy = 1080 / kCanvasHeight;
+    const Rect shown = Drawn(panel.get());
+    EXPECT_NEAR(shown.x, kPanel.x * sx, 0.5f);
+    EXPECT_NEAR(shown.width, kPanel.width * sx, 0.5f);
+    EXPECT_NEAR(shown.height, kPanel.height * sy, 0.5f);
+    // The left end: 30 picture pixels, 2 canvas units each, at the smaller (down) scale.
+    float leftEnd = 1e9f;
+    for (const GuiVertex& v : drawn().vertices)
+        if (v.uv.x == 30.f / 100.f) leftEnd = std::min(leftEnd, v.position.x);
+    EXPECT_NEAR(leftEnd - shown.x, 30 * 2 * sy, 0.5f);
 }
 
 // A screen picture (the fire button, the menu's picture buttons) keeps its shape in its pixel place.
