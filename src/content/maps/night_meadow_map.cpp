@@ -155,12 +155,20 @@ MapDef NightMeadowMap() {
         }
         map.animals.push_back(std::move(rabbit));
     }
+    // Most eagles fly their circuits; two roam the sky between spots of their own, level at their height.
     const PaceDef eaglePace{.moveSpeed = 7, .rotationSpeed = 1.6f};
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& c = kEagles[i];
-        SlotDef eagle = HerdSlot("Eagle" + std::to_string(i + 1), "Eagle_controllerNew", AnimalKind::Eagle,
-                                 c.herd, {}, eaglePace);
+        const bool roams = i == 3 || i == 7;
+        SlotDef eagle =
+            HerdSlot("Eagle" + std::to_string(i + 1), roams ? "Eagle_Controller" : "Eagle_controllerNew",
+                     AnimalKind::Eagle, c.herd, {}, eaglePace);
         Soar(eagle, c.height, c.climb);
+        if (roams) {
+            const Vec2 m = c.herd.centre;
+            eagle.route.targets = {{m.x - 30, 0, m.y - 10}, {m.x + 28, 0, m.y - 4}, {m.x + 4, 0, m.y + 22}};
+            eagle.pace.moveSpeed = 6;
+        }
         map.animals.push_back(std::move(eagle));
     }
 
