@@ -11,10 +11,11 @@ namespace {
 
 constexpr Vec2 kStand{0, -20};
 
-// Rabbits run small loops in the grass 35 to 110 units out; at that range a rabbit fills the scope.
+// Rabbits run small loops in the grass 40 to 80 units out: near enough that one fills the scope's
+// higher steps, as small as they are.
 constexpr HerdDef kRabbits[] = {
-    {{-14, 42}, {4, 3}, 10}, {{18, 50}, {4, 3}, -20}, {{2, 66}, {3, 3}, 0},    {{-36, 74}, {5, 3}, 35},
-    {{34, 60}, {5, 4}, -30}, {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-34, 36}, {4, 3}, 50},
+    {{-12, 18}, {4, 3}, 10}, {{14, 24}, {4, 3}, -20}, {{0, 34}, {3, 3}, 0},   {{-24, 40}, {5, 3}, 35},
+    {{28, 38}, {5, 4}, -30}, {{-14, 52}, {5, 3}, 15}, {{20, 58}, {4, 3}, -5}, {{-34, 30}, {4, 3}, 50},
 };
 
 // Eagles circle over the meadow and along the ridge, 60 to 170 units out and 16 to 40 above the grass,
