@@ -69,7 +69,10 @@ GameObject& Land(Runtime& rt, const TerrainDef& t, std::shared_ptr<HeightField> 
     GameObject& ground = rt.CreateObject("Terrain");
     ground.AddComponent<Terrain>().data = field;
     TerrainRenderer& tr = ground.AddComponent<TerrainRenderer>(field);
-    tr.SetBands(t.bands, t.steepColor, t.steepSlope);
+    if (t.painter)
+        tr.SetGroundColorFunction(t.painter);
+    else
+        tr.SetBands(t.bands, t.steepColor, t.steepSlope);
     return ground;
 }
 
@@ -203,6 +206,7 @@ void BuildMap(Runtime& rt, const MapDef& map) {
     for (const VegetationDef& v : map.vegetation) scenery.emplace_back(&Vegetation(rt, f, v, map), v.shownIn);
     for (const RockDef& r : map.rocks)
         if (GameObject* group = Rocks(rt, f, r, map)) scenery.emplace_back(group, ShownIn::Both);
+    for (LandmarkMaker make : map.landmarks) make(rt, f);
 
     std::vector<GameObject*> stands;
     for (const StandDef& s : map.stands) {

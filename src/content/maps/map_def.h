@@ -16,6 +16,10 @@
 #include "platform/render.h"
 #include "state/level_table.h"
 
+namespace rl {
+class Runtime;
+}  // namespace rl
+
 namespace rl::content {
 
 // ---- the land ----
@@ -56,6 +60,9 @@ using HeightGenerator = float (*)(const TerrainDef& terrain, Vec2 p, std::span<c
 // base + broad noise + fine noise, then the rises in order, then each water's basin.
 float RollingHeights(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef> water);
 
+// The ground's colour at a place and slope, for maps whose colours follow more than height.
+using GroundPainter = Color (*)(Vec3 world, float slopeDeg);
+
 struct TerrainDef {
     float size = 900;      // side of the square field
     int resolution = 193;  // height samples per side
@@ -65,6 +72,7 @@ struct TerrainDef {
     NoiseDef broad{}, fine{};
     std::vector<RiseDef> rises{};
     std::vector<TerrainBand> bands{};  // colours by height
+    GroundPainter painter = nullptr;   // when set, colours by place in place of the bands
     Color steepColor{0.45f, 0.45f, 0.48f, 1};
     float steepSlope = 40;         // degrees
     Ground ground = Ground::Dust;  // what a bullet kicks up
@@ -180,6 +188,10 @@ struct AmbienceDef {
     float volume = 1;
 };
 
+// Scenery a map lays out by its own rules rather than scattering: streams, tracks, hedgerows,
+// buildings, woods that keep to the animals' clearings.
+using LandmarkMaker = void (*)(Runtime& rt, const HeightField& ground);
+
 struct MapDef {
     std::string_view scene{};
     std::string_view setupScript{};  // the class name of its setup member
@@ -189,6 +201,7 @@ struct MapDef {
     std::vector<WaterDef> water{};
     std::vector<VegetationDef> vegetation{};
     std::vector<RockDef> rocks{};
+    std::vector<LandmarkMaker> landmarks{};
     std::vector<StandDef> stands{};  // the first is where the hunter is built
     std::vector<SlotDef> animals{};
     std::vector<AmbienceDef> ambience{};

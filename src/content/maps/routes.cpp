@@ -1,5 +1,7 @@
 #include "content/maps/routes.h"
 
+#include <cmath>
+
 namespace rl::content {
 
 namespace {
@@ -40,6 +42,23 @@ std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort, f
 std::vector<Vec3> FleeNorth(Vec2 from, float side) {
     return {Flat(from + Vec2(side * 14, 38)), Flat(from + Vec2(side * 4, 76)),
             Flat(from + Vec2(-side * 18, 108))};
+}
+
+std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side) {
+    const Vec2 along = refuge - from;
+    const Vec2 across = glm::normalize(Vec2(-along.y, along.x)) * side;
+    return {Flat(from + along * 0.35f + across * 14.f), Flat(from + along * 0.7f + across * 6.f),
+            Flat(refuge + across * 8.f)};
+}
+
+std::vector<Vec3> SkyCircuit(Vec2 centre, float radius, float height, float swell, float phaseDeg) {
+    std::vector<Vec3> out;
+    for (int k = 0; k < 4; ++k) {
+        const float a = (phaseDeg + 90.f * static_cast<float>(k)) * math::kDeg2Rad;
+        const Vec2 p = centre + Vec2(std::cos(a), std::sin(a)) * radius;
+        out.push_back({p.x, height + (k % 2 ? swell : -swell), p.y});
+    }
+    return out;
 }
 
 SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
