@@ -30,6 +30,8 @@ struct LookDef {
     SunDef sun{};
     Color ambient{0.35f, 0.37f, 0.42f, 1};
     bool mainLight = true;  // false: the sun's object is switched off
+    // A night's moonlight: it lights the land while the main light is off (intensity 0: none).
+    SunDef moon{.direction = {0, -1, 0}, .color = {1, 1, 1, 1}, .intensity = 0};
 };
 
 // The ambient light every night level is given.

@@ -90,6 +90,7 @@ struct TerrainBand {
 class TerrainRenderer : public Component {
 public:
     using ColorFunction = std::function<Color(float height, float slopeDeg)>;
+    using GroundColorFunction = std::function<Color(Vec3 world, float slopeDeg)>;
     TerrainRenderer() = default;
     explicit TerrainRenderer(std::shared_ptr<const HeightField> field) { SetHeightField(std::move(field)); }
     // A copy shares the heights and colours and builds its own chunk meshes.
@@ -104,6 +105,9 @@ public:
     const std::shared_ptr<const HeightField>& heightField() const { return field_; }
     // Colour per vertex from its height and slope (degrees from level).
     void SetColorFunction(ColorFunction fn);
+    // Colour per vertex from where it lies (fields, paths, the floor of a wood) and its slope;
+    // takes the place of the height colours while set.
+    void SetGroundColorFunction(GroundColorFunction fn);
     // Colour by height bands (sorted by height), with `steepColor` on slopes steeper than
     // `steepSlopeDeg`.
     void SetBands(std::vector<TerrainBand> bands, Color steepColor, float steepSlopeDeg = 40);
@@ -157,6 +161,7 @@ private:
     void BuildChunks();
     std::shared_ptr<const HeightField> field_;
     ColorFunction colorFn_;
+    GroundColorFunction groundFn_;
     std::vector<Chunk> chunks_;
     mutable std::vector<std::unique_ptr<Mesh>> meshes_;
     mutable std::vector<ChunkLayout> layouts_;

@@ -11,7 +11,8 @@ TerrainRenderer::TerrainRenderer(const TerrainRenderer& o)
       chunkQuads(o.chunkQuads),
       detail(o.detail),
       field_(o.field_),
-      colorFn_(o.colorFn_) {
+      colorFn_(o.colorFn_),
+      groundFn_(o.groundFn_) {
     BuildChunks();
 }
 
@@ -22,6 +23,11 @@ void TerrainRenderer::SetHeightField(std::shared_ptr<const HeightField> field) {
 
 void TerrainRenderer::SetColorFunction(ColorFunction fn) {
     colorFn_ = std::move(fn);
+    Refresh();
+}
+
+void TerrainRenderer::SetGroundColorFunction(GroundColorFunction fn) {
+    groundFn_ = std::move(fn);
     Refresh();
 }
 
@@ -188,7 +194,7 @@ const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
                          f.origin.z + static_cast<float>(sz) * d};
             const Vec3 n = f.NormalAt(p.x, p.z);
             const float slope = std::acos(std::clamp(n.y, -1.f, 1.f)) * math::kRad2Deg;
-            const Color col = ColorAt(p.y, slope);
+            const Color col = groundFn_ ? groundFn_(p, slope) : ColorAt(p.y, slope);
             m.positions.push_back(p);
             m.normals.push_back(n);
             m.colors.push_back({col.r, col.g, col.b, col.a});

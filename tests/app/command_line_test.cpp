@@ -233,7 +233,7 @@ TEST(Executable, AGroundNotOpenYetLeadsBackToTheLevelScreens) {
     TempFolder dir;
     WriteText(dir / "back.txt", "0.5 tap 640 464\n");
     const std::string out = dir / "unbuilt.json";
-    ASSERT_EQ(RunRidgeline("--headless --scene Level2 --seconds 2 --prefs " + dir / "u.db" + " --input " +
+    ASSERT_EQ(RunRidgeline("--headless --scene Game --seconds 2 --prefs " + dir / "u.db" + " --input " +
                            dir / "back.txt" + " --dump-state " + out),
               0);
     EXPECT_EQ(ReadDumpFile(out).value("scene", ""), "LevelSelection");

@@ -23,6 +23,7 @@
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
+#include "mission/player_health.h"
 #include "platform/collider.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
@@ -289,6 +290,35 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
     EXPECT_TRUE(bearSeen);
     EXPECT_TRUE(bearFirst) << "the charge was answered before the hunt went on";
     EXPECT_EQ(DragonCounter::allKills(), 10);
+}
+
+// A charging bear that reaches the hunter loses the hunt: the failure screen pays out and its
+// buttons work, the game is not left frozen.
+TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {
+    UseTestMapOf({{"BearEnemy",
+                   content::AnimalKind::Bear,
+                   "Bear1",
+                   {0, 0, 12},
+                   {},
+                   {{3, 0, 9}, {-3, 0, 9}, {0, 0, 10}, {0, 0, 6}},
+                   {{1, 0, 12}, {-1, 0, 12}, {0, 0, 13}}}});
+    Enter(scenes::Level1, 1, 120);
+    rt.Step(kFrame);
+    const int loads = rt.scenesLoaded();
+    rt.FindObjectOfType<GUI_Controller>()->PressStart();
+    for (int i = 0; i < 30; ++i) rt.Step(kFrame);
+    ASSERT_FALSE(GUI_Controller::gameover);
+    FPSInputController::firestatus = true;  // the first shot, missed
+    for (int i = 0; i < 900 && !GUI_Controller::missionfailed; ++i) rt.Step(kFrame);
+    ASSERT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_EQ(rt.time().timeScale, 1.f);
+    EXPECT_GT(PlayerHealth::playerhealth, 0.f) << "the bite itself, not the health, ended it";
+    for (int i = 0; i < 3; ++i) rt.Step(kFrame);
+    EXPECT_FALSE(GUI_Controller::adstatus) << "the failure screen has paid out";
+    rt.FindObjectOfType<GUI_Controller>()->PressRetry();
+    for (int i = 0; i < 3; ++i) rt.Step(kFrame);
+    EXPECT_EQ(rt.scenesLoaded(), loads + 1);
+    EXPECT_TRUE(rt.FindObjectOfType<GUI_Controller>()->start) << "a new hunt at its start panel";
 }
 
 TEST_F(AutoplayTest, HuntsEveryFlyingBirdToAWinWaitingForAFallingWanderBirdToLand) {

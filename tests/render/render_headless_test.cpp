@@ -206,6 +206,35 @@ TEST(TerrainRenderer, ChunksFaceUpAndCoverTheFieldOnceAtTheChosenDetail) {
         EXPECT_EQ(m.colors[v], (m.positions[v].y <= 0 ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1)));
 }
 
+TEST(TerrainRenderer, GroundColoursFollowThePlaceAndTakeOverFromTheBands) {
+    // Fields of a farm differ side by side at one height: west of x = 0 green, east yellow, and
+    // steep ground grey; every vertex of every chunk, skirts included, carries the colour of its place.
+    Runtime rt;
+    auto field = Hills(65);
+    auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
+    t.SetBands({{1000, Color::Rgb(255, 0, 0)}}, Color::Rgb(255, 0, 0));
+    const Color west = Color::Rgb(0, 200, 0), east = Color::Rgb(230, 220, 0), steep = Color::Rgb(90, 90, 90);
+    t.SetGroundColorFunction(
+        [&](Vec3 p, float slope) { return slope > 20 ? steep : (p.x < 0 ? west : east); });
+    std::vector<size_t> picked;
+    t.Select(
+        {0, 300, 0}, 1, [](const Bounds&) { return true; }, picked);
+    int seen[3] = {0, 0, 0};
+    for (size_t i : picked) {
+        const Mesh& m = t.ChunkMesh(i);
+        for (size_t v = 0; v < m.positions.size(); ++v) {
+            const Vec3 p = m.positions[v];
+            const Vec3 n = field->NormalAt(p.x, p.z);
+            const float slope = std::acos(std::clamp(n.y, -1.f, 1.f)) * math::kRad2Deg;
+            const Color want = slope > 20 ? steep : (p.x < 0 ? west : east);
+            ASSERT_EQ(m.colors[v], Vec4(want.r, want.g, want.b, want.a)) << "at " << p.x << "," << p.z;
+            ++seen[slope > 20 ? 2 : (p.x < 0 ? 0 : 1)];
+        }
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
 TEST(TerrainRenderer, NeighboursOfAnyDetailLeaveNoCracks) {
     // Along every edge shared by two drawn chunks, the higher surface's skirt reaches below the
     // other surface; otherwise the sky shows through between them.

@@ -41,6 +41,12 @@ bool Cleared(Vec2 p, const ClearingDef& c, const MapDef& map) {
     return false;
 }
 
+bool InGlade(Vec2 p, const std::vector<GladeDef>& glades) {
+    for (const GladeDef& g : glades)
+        if (glm::length(p - g.centre) < g.radius + g.ragged * paint::Noise(p * 0.03f, 2)) return true;
+    return false;
+}
+
 // The sun comes first: it is the scene's main light, and the look switches it.
 GameObject& Sun(Runtime& rt, const LookDef& look) {
     GameObject& sun = rt.CreateObject("Sun");
@@ -49,11 +55,24 @@ GameObject& Sun(Runtime& rt, const LookDef& look) {
     return sun;
 }
 
+// The moon's light comes after the sun, so it lights the land only while the main light is off.
+void Moonlight(Runtime& rt, const LookDef& night) {
+    if (night.moon.intensity <= 0) return;
+    GameObject& moon = rt.CreateObject("Moonlight");
+    moon.transform().SetRotation(math::LookRotation(math::Normalized(night.moon.direction)));
+    Light& light = moon.AddComponent<Light>();
+    light.color = night.moon.color;
+    light.intensity = night.moon.intensity;
+}
+
 GameObject& Land(Runtime& rt, const TerrainDef& t, std::shared_ptr<HeightField> field) {
     GameObject& ground = rt.CreateObject("Terrain");
     ground.AddComponent<Terrain>().data = field;
     TerrainRenderer& tr = ground.AddComponent<TerrainRenderer>(field);
-    tr.SetBands(t.bands, t.steepColor, t.steepSlope);
+    if (t.painter)
+        tr.SetGroundColorFunction(t.painter);
+    else
+        tr.SetBands(t.bands, t.steepColor, t.steepSlope);
     return ground;
 }
 
@@ -88,7 +107,7 @@ GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDe
         for (const ThinZoneDef& z : v.thin)
             thinned = thinned || (p.x > z.min.x && p.x < z.max.x && p.y > z.min.y && p.y < z.max.y &&
                                   belt < z.threshold);
-        if (thinned || Cleared(p, v.clearing, map)) continue;
+        if (thinned || Cleared(p, v.clearing, map) || InGlade(p, v.glades)) continue;
         const float h = field.SampleHeight(p.x, p.y);
         if (h > v.maxGroundHeight) continue;
         const float s = v.minScale + u(rng) * v.scaleRange;
@@ -178,6 +197,7 @@ void BuildMap(Runtime& rt, const MapDef& map) {
     Runtime::BuildScope scope(rt);
     const LookDef& built = map.builtLook == Look::Night ? map.night : map.day;
     GameObject& sun = Sun(rt, built);
+    Moonlight(rt, map.night);
     auto field = MapHeights(map.terrain, map.water);
     const HeightField& f = *field;
     Land(rt, map.terrain, field);
@@ -186,6 +206,7 @@ void BuildMap(Runtime& rt, const MapDef& map) {
     for (const VegetationDef& v : map.vegetation) scenery.emplace_back(&Vegetation(rt, f, v, map), v.shownIn);
     for (const RockDef& r : map.rocks)
         if (GameObject* group = Rocks(rt, f, r, map)) scenery.emplace_back(group, ShownIn::Both);
+    for (LandmarkMaker make : map.landmarks) make(rt, f);
 
     std::vector<GameObject*> stands;
     for (const StandDef& s : map.stands) {
@@ -223,10 +244,11 @@ void BuildMap(Runtime& rt, const MapDef& map) {
             if (shown == ShownIn::Night) setup->nightScenery.emplace_back(*group);
         }
         setup->nightstyle = NightVisionButtonStyle();
+        setup->textstyle = NightVisionHintStyle();
         if (Transform* eye = player.transform().Find("Main Camera")) {
-            setup->nightvision = AddNightVision(&eye->gameObject());
+            setup->nightvision = AddNightVision(&eye->gameObject(), map.nightVisionGain);
             if (Transform* gun = eye->Find("GunView"))
-                setup->nightvision1 = AddNightVision(&gun->gameObject());
+                setup->nightvision1 = AddNightVision(&gun->gameObject(), map.nightVisionGain);
         }
     }
     // Scenery of the other look waits for the setup script to switch it on.

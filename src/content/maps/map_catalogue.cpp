@@ -2,14 +2,22 @@
 
 #include <array>
 
+#include "content/maps/meadow_map.h"
+#include "content/maps/night_meadow_map.h"
+#include "content/maps/night_woods_map.h"
 #include "content/maps/snow_map.h"
+#include "content/maps/woods_map.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 1> kMaps{{
+constexpr std::array<MapRow, 5> kMaps{{
+    {scenes::Level1, NightWoodsMap},
+    {scenes::Level2, NightMeadowMap},
+    {scenes::Level4, WoodsMap},
+    {scenes::Level5, MeadowMap},
     {scenes::Level6, SnowMap},
 }};
 

@@ -16,6 +16,10 @@
 #include "platform/render.h"
 #include "state/level_table.h"
 
+namespace rl {
+class Runtime;
+}  // namespace rl
+
 namespace rl::content {
 
 // ---- the land ----
@@ -56,6 +60,9 @@ using HeightGenerator = float (*)(const TerrainDef& terrain, Vec2 p, std::span<c
 // base + broad noise + fine noise, then the rises in order, then each water's basin.
 float RollingHeights(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef> water);
 
+// The ground's colour at a place and slope, for maps whose colours follow more than height.
+using GroundPainter = Color (*)(Vec3 world, float slopeDeg);
+
 struct TerrainDef {
     float size = 900;      // side of the square field
     int resolution = 193;  // height samples per side
@@ -65,6 +72,7 @@ struct TerrainDef {
     NoiseDef broad{}, fine{};
     std::vector<RiseDef> rises{};
     std::vector<TerrainBand> bands{};  // colours by height
+    GroundPainter painter = nullptr;   // when set, colours by place in place of the bands
     Color steepColor{0.45f, 0.45f, 0.48f, 1};
     float steepSlope = 40;         // degrees
     Ground ground = Ground::Dust;  // what a bullet kicks up
@@ -89,6 +97,14 @@ struct ClearingDef {
 struct ThinZoneDef {
     Vec2 min{0}, max{0};
     float threshold = 1;
+};
+
+// Open ground in the middle of a layer: nothing within `radius` of the centre, the edge pushed out by
+// up to `ragged` where a noise runs high, so a glade's rim reads as grown rather than drawn.
+struct GladeDef {
+    Vec2 centre{0};
+    float radius = 0;
+    float ragged = 0;
 };
 
 // ---- scenery ----
@@ -116,6 +132,7 @@ struct VegetationDef {
     float sink = 0.4f;             // into the ground
     float minScale = 0.7f, scaleRange = 0.7f;
     ClearingDef clearing{};
+    std::vector<GladeDef> glades{};
     ShownIn shownIn = ShownIn::Both;
 };
 
@@ -171,6 +188,10 @@ struct AmbienceDef {
     float volume = 1;
 };
 
+// Scenery a map lays out by its own rules rather than scattering: streams, tracks, hedgerows,
+// buildings, woods that keep to the animals' clearings.
+using LandmarkMaker = void (*)(Runtime& rt, const HeightField& ground);
+
 struct MapDef {
     std::string_view scene{};
     std::string_view setupScript{};  // the class name of its setup member
@@ -180,9 +201,13 @@ struct MapDef {
     std::vector<WaterDef> water{};
     std::vector<VegetationDef> vegetation{};
     std::vector<RockDef> rocks{};
+    std::vector<LandmarkMaker> landmarks{};
     std::vector<StandDef> stands{};  // the first is where the hunter is built
     std::vector<SlotDef> animals{};
     std::vector<AmbienceDef> ambience{};
+    // How strongly the night-vision goggles amplify the light (0: the goggles' own default); a dark
+    // night needs more than a snowfield.
+    float nightVisionGain = 0;
 };
 
 // The stand of a definition by name; null when it has none.

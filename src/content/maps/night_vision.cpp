@@ -82,12 +82,24 @@ GuiStyle NightVisionButtonStyle() {
     return style;
 }
 
+GuiStyle NightVisionHintStyle() {
+    GuiStyle style;
+    style.normal.textColor = Color::Rgb(196, 255, 188);
+    style.fontSize = 15;
+    style.fontStyle = FontStyle::Bold;
+    style.alignment = TextAnchor::LowerCenter;
+    style.wordWrap = true;
+    style.padding = {.left = 4, .right = 4, .top = 0, .bottom = 2};
+    return style;
+}
+
 // Both cameras get the effect, so the rifle seen through the scope turns green with the world.
-ImageEffect* AddNightVision(GameObject* camera) {
+ImageEffect* AddNightVision(GameObject* camera, float gain) {
     if (!camera) return nullptr;
     auto& effect = camera->AddComponent<ImageEffect>("Image Effects/Night Vision");
     effect.SetEnabled(false);
-    camera->AddComponent<NightVision>();
+    auto& tube = camera->AddComponent<NightVision>();
+    if (gain > 0) tube.luminence.g = gain;
     return &effect;
 }
 

@@ -9,7 +9,11 @@ namespace rl::content {
 
 // The toggle's look: goggles, their lenses lit while pressed.
 GuiStyle NightVisionButtonStyle();
-// The switched-off night-vision effect on a camera (null for no camera).
-ImageEffect* AddNightVision(GameObject* camera);
+// The hint under the toggle: pale green words that read on the dark of a night scene, set low in their
+// rectangle so the button above leaves them clear.
+GuiStyle NightVisionHintStyle();
+// The switched-off night-vision effect on a camera (null for no camera); `gain` amplifies the light
+// the tube gathers (the effect's own default when 0).
+ImageEffect* AddNightVision(GameObject* camera, float gain = 0);
 
 }  // namespace rl::content

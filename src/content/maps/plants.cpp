@@ -1,8 +1,43 @@
 #include "content/maps/plants.h"
 
+#include <cmath>
+
+#include "content/menus/paint.h"
 #include "content/menus/shapes.h"
 
 namespace rl::content {
+
+namespace {
+
+const Color kBark = Color::Rgb(72, 56, 44);
+const Color kBarkDark = Color::Rgb(50, 40, 34);
+
+// A sphere pushed in and out by noise of its own direction, so a crown reads as clumps of leaves and
+// a stone as a weathered lump; shared corners move together, so the surface stays closed. Lower
+// vertices are shaded towards `under`, as the inside of a crown lies in its own shadow.
+Mesh Lump(float radius, int rings, int segments, Color top, Color under, float rough, int seed) {
+    Mesh m = shapes::Sphere(radius, rings, segments, top);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        Vec3& p = m.positions[i];
+        const Vec3 d = p / radius;
+        const float n =
+            paint::Noise(Vec2(d.x * 1.7f + d.y * 0.9f, d.z * 1.7f - d.y * 0.6f) + Vec2(3.1f), seed);
+        p *= 1 + rough * (n - 0.5f) * 2;
+        const float shade = math::Clamp01(0.5f - d.y * 0.5f);
+        const Color c = paint::Mix(top, under, shade);
+        m.colors[i] = {c.r, c.g, c.b, c.a};
+    }
+    return m;
+}
+
+MeshPtr Finish(Mesh&& m, const char* name) {
+    auto out = std::make_shared<Mesh>(std::move(m));
+    out->name = name;
+    out->RecalculateNormals();
+    return out;
+}
+
+}  // namespace
 
 MeshPtr SnowPine(float height, bool far) {
     auto m = std::make_shared<Mesh>();
@@ -29,6 +64,95 @@ MeshPtr SnowPine(float height, bool far) {
     m->name = far ? "snow_pine_far" : "snow_pine";
     m->RecalculateNormals();
     return m;
+}
+
+MeshPtr BroadleafTree(float height, bool far) {
+    const Color leaves = Color::Rgb(58, 88, 46), inner = Color::Rgb(30, 50, 28);
+    Mesh m;
+    if (far) {
+        m.Append(shapes::Cylinder(height * 0.05f, height * 0.45f, 4, kBark, height * 0.03f));
+        m.Append(Lump(height * 0.3f, 3, 5, leaves, inner, 0.1f, 4),
+                 shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1, 1.05f, 1}));
+        return Finish(std::move(m), "broadleaf_far");
+    }
+    m.Append(shapes::Cylinder(height * 0.05f, height * 0.55f, 6, kBark, height * 0.03f));
+    // Two forks leaning out from the top of the trunk.
+    m.Append(shapes::Cylinder(height * 0.025f, height * 0.25f, 4, kBarkDark, height * 0.012f),
+             shapes::Place({0, height * 0.45f, 0}, {0, 0, 28}));
+    m.Append(shapes::Cylinder(height * 0.025f, height * 0.22f, 4, kBarkDark, height * 0.012f),
+             shapes::Place({0, height * 0.48f, 0}, {0, 120, -30}));
+    struct Clump {
+        Vec3 at;
+        float r;
+    };
+    const Clump clumps[] = {{{0, 0.72f, 0}, 0.26f},
+                            {{0.16f, 0.6f, 0.05f}, 0.19f},
+                            {{-0.14f, 0.62f, -0.08f}, 0.2f},
+                            {{0.02f, 0.88f, 0.04f}, 0.17f}};
+    int seed = 11;
+    for (const Clump& c : clumps)
+        m.Append(Lump(height * c.r, 4, 7, leaves, inner, 0.16f, seed++),
+                 shapes::Place(c.at * height, Vec3(0), {1, 0.85f, 1}));
+    return Finish(std::move(m), "broadleaf");
+}
+
+MeshPtr FirTree(float height, bool far) {
+    const Color needles = Color::Rgb(34, 58, 42), low = Color::Rgb(22, 38, 30);
+    Mesh m;
+    if (far) {
+        m.Append(shapes::Cylinder(height * 0.24f, height * 0.95f, 5, needles, 0),
+                 shapes::Place({0, height * 0.05f, 0}));
+        return Finish(std::move(m), "fir_far");
+    }
+    m.Append(shapes::Cylinder(height * 0.03f, height * 0.3f, 5, kBarkDark));
+    for (int i = 0; i < 4; ++i) {
+        const float f = static_cast<float>(i);
+        const float base = height * (0.1f + 0.2f * f);
+        const float r = height * (0.25f - 0.05f * f);
+        m.Append(shapes::Cylinder(r, height * (0.34f - 0.02f * f), 7, paint::Mix(low, needles, f / 3), 0),
+                 shapes::Place({0, base, 0}, {0, f * 23, 0}));
+    }
+    return Finish(std::move(m), "fir");
+}
+
+MeshPtr MeadowTree(float height, bool far) {
+    const Color leaves = Color::Rgb(66, 92, 48), inner = Color::Rgb(34, 52, 30);
+    Mesh m;
+    if (far) {
+        m.Append(shapes::Cylinder(height * 0.07f, height * 0.45f, 4, kBark, height * 0.05f));
+        m.Append(Lump(height * 0.36f, 3, 6, leaves, inner, 0.1f, 21),
+                 shapes::Place({0, height * 0.62f, 0}, Vec3(0), {1.25f, 0.75f, 1.25f}));
+        return Finish(std::move(m), "meadow_tree_far");
+    }
+    m.Append(shapes::Cylinder(height * 0.08f, height * 0.5f, 7, kBark, height * 0.05f));
+    m.Append(shapes::Cylinder(height * 0.035f, height * 0.3f, 5, kBarkDark, height * 0.015f),
+             shapes::Place({0, height * 0.35f, 0}, {0, 40, 35}));
+    m.Append(shapes::Cylinder(height * 0.035f, height * 0.3f, 5, kBarkDark, height * 0.015f),
+             shapes::Place({0, height * 0.38f, 0}, {0, 220, 32}));
+    m.Append(Lump(height * 0.36f, 4, 8, leaves, inner, 0.14f, 22),
+             shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1.3f, 0.7f, 1.2f}));
+    m.Append(Lump(height * 0.22f, 4, 7, leaves, inner, 0.16f, 23),
+             shapes::Place({height * 0.3f, height * 0.56f, height * 0.08f}, Vec3(0), {1.1f, 0.75f, 1}));
+    m.Append(Lump(height * 0.22f, 4, 7, leaves, inner, 0.16f, 24),
+             shapes::Place({-height * 0.28f, height * 0.58f, -height * 0.1f}, Vec3(0), {1.1f, 0.75f, 1}));
+    return Finish(std::move(m), "meadow_tree");
+}
+
+MeshPtr Bush(float height, bool far) {
+    const Color leaves = Color::Rgb(52, 78, 44), inner = Color::Rgb(28, 44, 26);
+    Mesh m;
+    if (far) {
+        m.Append(Lump(height * 0.6f, 3, 5, leaves, inner, 0.1f, 31),
+                 shapes::Place({0, height * 0.35f, 0}, Vec3(0), {1.4f, 0.9f, 1.2f}));
+        return Finish(std::move(m), "bush_far");
+    }
+    m.Append(Lump(height * 0.55f, 3, 6, leaves, inner, 0.2f, 32),
+             shapes::Place({0, height * 0.4f, 0}, Vec3(0), {1.2f, 0.9f, 1.1f}));
+    m.Append(Lump(height * 0.4f, 3, 6, leaves, inner, 0.2f, 33),
+             shapes::Place({height * 0.5f, height * 0.3f, height * 0.2f}));
+    m.Append(Lump(height * 0.38f, 3, 6, leaves, inner, 0.2f, 34),
+             shapes::Place({-height * 0.45f, height * 0.28f, -height * 0.15f}));
+    return Finish(std::move(m), "bush");
 }
 
 }  // namespace rl::content

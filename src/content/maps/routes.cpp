@@ -1,5 +1,7 @@
 #include "content/maps/routes.h"
 
+#include <cmath>
+
 namespace rl::content {
 
 namespace {
@@ -42,6 +44,23 @@ std::vector<Vec3> FleeNorth(Vec2 from, float side) {
             Flat(from + Vec2(-side * 18, 108))};
 }
 
+std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side) {
+    const Vec2 along = refuge - from;
+    const Vec2 across = glm::normalize(Vec2(-along.y, along.x)) * side;
+    return {Flat(from + along * 0.35f + across * 14.f), Flat(from + along * 0.7f + across * 6.f),
+            Flat(refuge + across * 8.f)};
+}
+
+std::vector<Vec3> SkyCircuit(Vec2 centre, float radius, float height, float swell, float phaseDeg) {
+    std::vector<Vec3> out;
+    for (int k = 0; k < 4; ++k) {
+        const float a = (phaseDeg + 90.f * static_cast<float>(k)) * math::kDeg2Rad;
+        const Vec2 p = centre + Vec2(std::cos(a), std::sin(a)) * radius;
+        out.push_back({p.x, height + (k % 2 ? swell : -swell), p.y});
+    }
+    return out;
+}
+
 SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
                  std::vector<Vec3> points, PaceDef pace) {
     std::vector<Vec3> loop = HerdLoop(herd);
@@ -54,6 +73,13 @@ SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model
         .yaw = herd.turn + 90,
         .route = {.waypoints = std::move(loop), .points = std::move(points), .targetTag = {}, .targets = {}},
         .pace = pace};
+}
+
+void Soar(SlotDef& slot, float height, float climb) {
+    const float lifts[4] = {0, climb * 0.5f, climb, climb * 0.5f};
+    for (size_t i = 0; i < slot.route.waypoints.size(); ++i)
+        slot.route.waypoints[i].y = height + lifts[i % 4];
+    slot.at.y = height + climb * 0.5f;
 }
 
 }  // namespace rl::content

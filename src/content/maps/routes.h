@@ -22,10 +22,20 @@ std::vector<Vec3> HerdLoop(const HerdDef& herd);
 std::vector<Vec3> ChargeAt(Vec2 from, Vec2 stand, float side, float stopShort = 16, float swing = 12);
 // A flight: three run points away to the north (+z), weaving to the `side` first.
 std::vector<Vec3> FleeNorth(Vec2 from, float side);
+// A flight from `from` to `refuge` in three legs, swinging to the `side` first: the animal stands at
+// the last, in the open.
+std::vector<Vec3> FleeTo(Vec2 from, Vec2 refuge, float side);
+// A bird's circuit: four waypoints round `centre` at `radius`, `height` above the ground, rising and
+// dipping by `swell` on alternate legs, the first at `phaseDeg` round the circle.
+std::vector<Vec3> SkyCircuit(Vec2 centre, float radius, float height, float swell, float phaseDeg = 0);
 
 // A slot walking its herd's loop, starting at the loop's last corner and facing along it, with its
 // attack or run points.
 SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
                  std::vector<Vec3> points, PaceDef pace);
+
+// Lifts a slot's loop and start into the air: `height` above the ground, climbing by `climb` from one
+// side of the loop to the other, so a bird's circuit banks up and down.
+void Soar(SlotDef& slot, float height, float climb);
 
 }  // namespace rl::content

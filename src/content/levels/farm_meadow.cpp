@@ -1,0 +1,381 @@
+#include "content/levels/farm_meadow.h"
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "content/levels/flora.h"
+#include "content/levels/ribbon.h"
+#include "content/levels/rocks.h"
+#include "content/menus/paint.h"
+#include "content/menus/scene_parts.h"
+#include "content/menus/shapes.h"
+#include "content/sounds/sound_names.h"
+#include "content/sounds/sounds.h"
+#include "mission/hit_receivers.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/terrain.h"
+
+namespace rl::content::meadow {
+
+namespace {
+
+constexpr Vec3 kOrigin{kFieldCentre.x - kFieldSize / 2, 0, kFieldCentre.y - kFieldSize / 2};
+// The fields lie on a grid turned a little off north, each cell one field.
+constexpr float kGridTurn = 12;
+constexpr Vec2 kFieldCell{92, 74};
+constexpr Vec2 kBarn{262, 352};
+
+float Smooth(float edge0, float edge1, float v) {
+    const float t = math::Clamp01((v - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+Vec2 ToGrid(Vec2 p) {
+    const float r = -kGridTurn * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * p.x - s * p.y, s * p.x + c * p.y};
+}
+Vec2 FromGrid(Vec2 q) {
+    const float r = kGridTurn * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * q.x - s * q.y, s * q.x + c * q.y};
+}
+
+const std::vector<Vec2>& TrackPath() {
+    static const std::vector<Vec2> path = [] {
+        const Vec2 controls[] = {{40, -440}, {62, -300}, {90, -170}, {118, -60},         {134, 18},
+                                 {158, 110}, {196, 210}, {232, 292}, kBarn - Vec2(8, 26)};
+        return SmoothPath(controls, 3);
+    }();
+    return path;
+}
+
+float TrackDistance(Vec2 p) {
+    if (p.x < -60 || p.x > 330) return 80;
+    return DistanceToPath(TrackPath(), p);
+}
+
+enum class Crop { Pasture, Hay, Stubble, Plough, Rape };
+
+// What grows in the field that holds `p`: mostly grass; pastures where animals graze stay grass.
+Crop CropAt(Vec2 p) {
+    const Vec2 q = ToGrid(p);
+    const int cx = static_cast<int>(std::floor(q.x / kFieldCell.x)),
+              cz = static_cast<int>(std::floor(q.y / kFieldCell.y));
+    for (const Pasture& s : kPastures) {
+        const Vec2 g = ToGrid(s.centre);
+        if (static_cast<int>(std::floor(g.x / kFieldCell.x)) == cx &&
+            static_cast<int>(std::floor(g.y / kFieldCell.y)) == cz)
+            return Crop::Pasture;
+    }
+    const float h =
+        paint::Noise(Vec2(static_cast<float>(cx) * 7.3f + 0.5f, static_cast<float>(cz) * 5.1f + 0.5f), 71);
+    if (h < 0.42f) return Crop::Pasture;
+    if (h < 0.6f) return Crop::Hay;
+    if (h < 0.74f) return Crop::Stubble;
+    if (h < 0.84f) return Crop::Rape;
+    return Crop::Plough;
+}
+
+}  // namespace
+
+float Height(Vec2 p) {
+    const float n = paint::Fbm(p * 0.0045f + Vec2(9), 4, 52);
+    const float fine = paint::Fbm(p * 0.02f, 3, 6);
+    float h = 4 + 9 * n + 1.5f * fine;
+    // A low rise under each stand, so the hunter sees over the grass to his pasture.
+    for (Vec2 s : {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2}) {
+        const float d = glm::length(p - s) / 26;
+        h += 4 * std::exp(-d * d);
+    }
+    // Downs all round the farmland, blue in the distance.
+    const float r = glm::length(p - Vec2(0, 80));
+    h += 70 * Smooth(360, 500, r) * (0.45f + 0.9f * n);
+    // The track lies a little sunk in its ruts.
+    h -= 0.25f * Smooth(5, 2, TrackDistance(p));
+    return h;
+}
+
+Color Ground(Vec3 p, float slope) {
+    const Vec2 g{p.x, p.z};
+    const float n = paint::Fbm(g * 0.03f, 3, 23);
+    Color c;
+    switch (CropAt(g)) {
+        case Crop::Pasture:
+            c = paint::Mix(Color::Rgb(104, 152, 58), Color::Rgb(128, 168, 66), n);
+            break;
+        case Crop::Hay:
+            c = paint::Mix(Color::Rgb(150, 166, 72), Color::Rgb(172, 176, 84), n);
+            break;
+        case Crop::Stubble:
+            c = paint::Mix(Color::Rgb(198, 176, 104), Color::Rgb(214, 192, 120), n);
+            break;
+        case Crop::Rape:
+            c = paint::Mix(Color::Rgb(214, 204, 64), Color::Rgb(228, 214, 82), n);
+            break;
+        case Crop::Plough:
+            c = paint::Mix(Color::Rgb(118, 92, 64), Color::Rgb(136, 106, 74), n);
+            break;
+    }
+    // Field margins darken toward the hedges.
+    const Vec2 q = ToGrid(g);
+    const float mx = std::abs(std::remainder(q.x, kFieldCell.x)),
+                mz = std::abs(std::remainder(q.y, kFieldCell.y));
+    c = paint::Mix(paint::Mix(Color::Rgb(96, 130, 56), c, 0.4f), c,
+                   Smooth(1, 6, std::min(kFieldCell.x * 0.5f - mx, kFieldCell.y * 0.5f - mz)));
+    c = paint::Mix(c, Color::Rgb(150, 126, 90), Smooth(5, 2.5f, TrackDistance(g)));
+    c = paint::Mix(c, Color::Rgb(112, 140, 104), Smooth(30, 70, p.y));
+    c = paint::Mix(c, Color::Rgb(120, 116, 100), Smooth(30, 42, slope));
+    return c;
+}
+
+LookDef Day() {
+    LookDef look;
+    look.sky = SkyMaterial::Day();
+    look.sky.SetColor("_SkyColor", Color::Rgb(104, 160, 226));
+    look.sky.SetColor("_HorizonColor", Color::Rgb(232, 236, 224));
+    look.sky.SetColor("_GroundColor", Color::Rgb(170, 170, 130));
+    look.sky.SetColor("_SunColor", Color::Rgb(255, 240, 204));
+    look.sky.SetFloat("_SunSize", 2.8f);
+    look.sky.sunDirection = math::Normalized(Vec3(0.6f, 0.38f, 0.5f));
+    look.fog = {.on = true, .color = Color::Rgb(216, 224, 222), .start = 260, .end = 900};
+    look.sun = {.direction = math::Normalized(Vec3(-0.6f, -0.38f, -0.5f)),
+                .color = Color::Rgb(255, 238, 200),
+                .intensity = 1.1f};
+    look.ambient = Color::Rgb(132, 132, 112);
+    return look;
+}
+
+namespace {
+
+bool InPasture(Vec2 p, float margin) {
+    for (const Pasture& s : kPastures) {
+        if (glm::length(p - s.centre) < s.radius + margin) return true;
+        const Vec2 line[2] = {s.seenFrom, s.centre};
+        if (DistanceToPath(line, p) < s.radius * 0.5f + margin) return true;
+    }
+    for (Vec2 stand : {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2})
+        if (glm::length(p - stand) < 14 + margin) return true;
+    return false;
+}
+
+InstancedRenderer& Instances(Runtime& rt, const char* name, MeshPtr near, MeshPtr far, float farDistance,
+                             float cull = 0) {
+    auto& r = rt.CreateObject(name).AddComponent<InstancedRenderer>();
+    r.mesh = std::move(near);
+    r.farMesh = std::move(far);
+    r.farDistance = farDistance;
+    r.cullDistance = cull;
+    return r;
+}
+
+void Track(Runtime& rt, const HeightField& field) {
+    // Two bare ruts with grass down the middle.
+    static const RibbonStop kRuts[] = {{-1, Color::Rgb(132, 150, 80)},     {-0.75f, Color::Rgb(150, 124, 86)},
+                                       {-0.45f, Color::Rgb(128, 104, 72)}, {-0.2f, Color::Rgb(126, 150, 72)},
+                                       {0.2f, Color::Rgb(126, 150, 72)},   {0.45f, Color::Rgb(128, 104, 72)},
+                                       {0.75f, Color::Rgb(150, 124, 86)},  {1, Color::Rgb(132, 150, 80)}};
+    rt.CreateObject("FarmTrack")
+        .AddComponent<MeshRenderer>(Ribbon(field, TrackPath(), 3.2f, kRuts, 0.12f, false), Material{});
+    // A post-and-rail fence along its east side, one bay between each pair of posts.
+    Mesh bay;
+    const Color wood = Color::Rgb(112, 88, 62);
+    bay.Append(shapes::Box({0.22f, 1.4f, 0.22f}, wood), shapes::Place({0, 0.7f, 0}));
+    bay.Append(shapes::Box({4.1f, 0.14f, 0.08f}, wood), shapes::Place({2, 1.1f, 0}));
+    bay.Append(shapes::Box({4.1f, 0.14f, 0.08f}, wood), shapes::Place({2, 0.6f, 0}));
+    auto bayMesh = std::make_shared<Mesh>(std::move(bay));
+    bayMesh->name = "fence_bay";
+    auto& fence = Instances(rt, "TrackFence", bayMesh, nullptr, 0, 220);
+    const auto& path = TrackPath();
+    float run = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        run += glm::length(path[i] - path[i - 1]);
+        if (run < 4) continue;
+        run = 0;
+        const Vec2 d = glm::normalize(path[std::min(i + 1, path.size() - 1)] - path[i - 1]);
+        const Vec2 at = path[i] + Vec2(d.y, -d.x) * 4.8f;
+        if (InPasture(at, 0) || glm::length(at - kBarn) < 40) continue;
+        const float yaw = std::atan2(-d.y, d.x) * math::kRad2Deg;
+        fence.instances.push_back(
+            shapes::Place({at.x, field.SampleHeight(at.x, at.y) - 0.1f, at.y}, {0, yaw, 0}));
+    }
+    fence.MarkChanged();
+}
+
+void Hedges(Runtime& rt, const HeightField& field) {
+    const Foliage hedge{Color::Rgb(26, 52, 22), Color::Rgb(62, 104, 40)};
+    const Foliage oak{Color::Rgb(40, 66, 26), Color::Rgb(92, 132, 50)};
+    constexpr float kPiece = 7;
+    auto& hedges = Instances(rt, "Hedgerows", HedgeBush(kPiece, 2.6f, hedge, false),
+                             HedgeBush(kPiece, 2.6f, hedge, true), 80, 700);
+    auto& oaks = Instances(rt, "LoneOaks", BroadleafTree(15, oak, false), BroadleafTree(15, oak, true), 120);
+    std::mt19937 rng(77);
+    std::uniform_real_distribution<float> u(0, 1);
+    auto place = [&](Vec2 a, Vec2 b) {
+        const float len = glm::length(b - a);
+        const Vec2 d = (b - a) / len;
+        const float yaw = std::atan2(-d.y, d.x) * math::kRad2Deg;
+        for (float t = kPiece * 0.5f; t < len; t += kPiece) {
+            const Vec2 p = a + d * t;
+            if (glm::length(p - Vec2(0, 80)) > 420 || InPasture(p, 3) || TrackDistance(p) < 7 ||
+                glm::length(p - kBarn) < 30)
+                continue;
+            const float h = field.SampleHeight(p.x, p.y);
+            hedges.instances.push_back(shapes::Place({p.x, h - 0.2f, p.y}, {0, yaw + (u(rng) - 0.5f) * 6, 0},
+                                                     {1, 0.85f + u(rng) * 0.35f, 1}));
+            // Now and then an oak grows out of the hedge.
+            if (u(rng) < 0.05f)
+                oaks.instances.push_back(
+                    shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1 + u(rng) * 0.5f)));
+        }
+    };
+    for (int i = -6; i <= 6; ++i) {
+        // Field boundaries along both directions of the grid, with gaps for gateways.
+        for (int j = -6; j <= 6; ++j) {
+            const Vec2 corner = Vec2(static_cast<float>(i), static_cast<float>(j)) * kFieldCell;
+            if (u(rng) < 0.78f) place(FromGrid(corner), FromGrid(corner + Vec2(kFieldCell.x - 6, 0)));
+            if (u(rng) < 0.7f) place(FromGrid(corner), FromGrid(corner + Vec2(0, kFieldCell.y - 6)));
+        }
+    }
+    // Lone oaks standing out in the fields.
+    for (int i = 0; i < 600 && oaks.instances.size() < 70; ++i) {
+        const Vec2 p{(u(rng) - 0.5f) * 760, (u(rng) - 0.5f) * 760 + 80};
+        if (InPasture(p, 8) || TrackDistance(p) < 10 || glm::length(p - kBarn) < 30) continue;
+        if (CropAt(p) != Crop::Pasture && CropAt(p) != Crop::Hay) continue;
+        const float h = field.SampleHeight(p.x, p.y);
+        oaks.instances.push_back(
+            shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1.2f + u(rng) * 0.6f)));
+    }
+    hedges.MarkChanged();
+    oaks.MarkChanged();
+}
+
+// Copses on the far downs: broadleaf and birch woods that close the view.
+void Copses(Runtime& rt, const HeightField& field) {
+    const Foliage oak{Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)};
+    const Foliage birch{Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)};
+    auto& oaks = Instances(rt, "Copses", BroadleafTree(14, oak, false), BroadleafTree(14, oak, true), 100);
+    auto& birches =
+        Instances(rt, "CopseBirches", BirchTree(12, birch, false), BirchTree(12, birch, true), 100);
+    std::mt19937 rng(303);
+    std::uniform_real_distribution<float> u(0, 1);
+    for (int i = 0; i < 8000 && oaks.instances.size() + birches.instances.size() < 520; ++i) {
+        const Vec2 p{kOrigin.x + 20 + u(rng) * (kFieldSize - 40),
+                     kOrigin.z + 20 + u(rng) * (kFieldSize - 40)};
+        const float r = glm::length(p - Vec2(0, 80));
+        if (r < 300 || paint::Fbm(p * 0.01f, 3, 14) < 0.55f) continue;
+        if (TrackDistance(p) < 10 || glm::length(p - kBarn) < 40) continue;
+        const float h = field.SampleHeight(p.x, p.y);
+        const Mat4 m = shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(0.8f + u(rng) * 0.6f));
+        (u(rng) < 0.3f ? birches : oaks).instances.push_back(m);
+    }
+    oaks.MarkChanged();
+    birches.MarkChanged();
+}
+
+// A pitched roof over `size` (x wide, z long), ridge along z, with its gable ends.
+Mesh Roof(Vec3 size, float rise, Color c) {
+    Mesh m;
+    // Wound to face away from `inside`, as the engine's front faces are.
+    auto tri = [&m](Vec3 a, Vec3 b, Vec3 d, Vec3 inside, Color col) {
+        if (glm::dot(glm::cross(b - a, d - a), (a + b + d) / 3.f - inside) < 0) std::swap(b, d);
+        const auto base = static_cast<uint32_t>(m.positions.size());
+        for (Vec3 v : {a, b, d}) {
+            m.positions.push_back(v);
+            m.colors.push_back({col.r, col.g, col.b, 1});
+        }
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+    };
+    const float hx = size.x * 0.5f + 0.6f, hz = size.z * 0.5f + 0.6f;
+    const Vec3 inside{0, rise * 0.3f, 0};
+    const Vec3 ridgeA{0, rise, -hz}, ridgeB{0, rise, hz};
+    for (float sx : {-hx, hx}) {
+        tri({sx, 0, -hz}, ridgeA, ridgeB, inside, c);
+        tri({sx, 0, -hz}, ridgeB, {sx, 0, hz}, inside, c);
+    }
+    const Color wall = paint::Scale(c, 0.9f);
+    for (float z : {-size.z * 0.5f, size.z * 0.5f})
+        tri({-size.x * 0.5f, 0, z}, {0, rise - 0.6f, z}, {size.x * 0.5f, 0, z}, inside, wall);
+    return m;
+}
+
+void Farmstead(Runtime& rt, const HeightField& field) {
+    struct Building {
+        const char* name;
+        Vec2 at;
+        float yaw;
+        Vec3 size;
+        float rise;
+        Color walls, roof;
+    };
+    const Building buildings[] = {
+        {"Barn", kBarn, 20, {14, 8, 24}, 6, Color::Rgb(138, 52, 40), Color::Rgb(84, 84, 90)},
+        {"Shed",
+         kBarn + Vec2(-26, -14),
+         20,
+         {8, 4.5f, 10},
+         3,
+         Color::Rgb(150, 130, 100),
+         Color::Rgb(110, 70, 52)},
+    };
+    for (const Building& b : buildings) {
+        Mesh m;
+        m.Append(shapes::Box(b.size, b.walls), shapes::Place({0, b.size.y * 0.5f, 0}));
+        // Doors: a darker panel on the long side facing the track.
+        m.Append(shapes::Box({0.2f, b.size.y * 0.65f, b.size.z * 0.3f}, paint::Scale(b.walls, 0.55f)),
+                 shapes::Place({-b.size.x * 0.5f, b.size.y * 0.32f, 0}));
+        m.Append(Roof(b.size, b.rise, b.roof), shapes::Place({0, b.size.y, 0}));
+        auto mesh = std::make_shared<Mesh>(std::move(m));
+        mesh->name = b.name;
+        mesh->RecalculateNormals();
+        GameObject& o = rt.CreateObject(b.name);
+        float y = field.SampleHeight(b.at.x, b.at.y);
+        for (Vec2 d : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
+            y = std::min(y,
+                         field.SampleHeight(b.at.x + d.x * b.size.x * 0.5f, b.at.y + d.y * b.size.z * 0.5f));
+        o.transform().SetPosition({b.at.x, y - 0.3f, b.at.y});
+        o.transform().SetEulerAngles({0, b.yaw, 0});
+        o.AddComponent<MeshRenderer>(mesh, Material{});
+        auto& box = o.AddComponent<BoxCollider>();
+        box.size = b.size + Vec3(0, b.rise, 0);
+        box.center = {0, (b.size.y + b.rise) * 0.5f, 0};
+        o.AddComponent<Hit_Normal>().Sounds = {Sound(sound::kImpactGround)};
+    }
+    // Round hay bales lying in a stubble field by the track.
+    Mesh bale = shapes::Cylinder(0.8f, 1.3f, 9, Color::Rgb(200, 176, 104));
+    ShadeByHeight(bale, 0, 1.3f, Color{0.8f, 0.78f, 0.7f, 1}, Color{1.05f, 1.05f, 1, 1});
+    auto baleMesh = std::make_shared<Mesh>(std::move(bale));
+    baleMesh->name = "hay_bale";
+    baleMesh->RecalculateNormals();
+    auto& bales = Instances(rt, "HayBales", baleMesh, nullptr, 0, 600);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> u(0, 1);
+    for (int i = 0; i < 400 && bales.instances.size() < 36; ++i) {
+        const Vec2 p{60 + u(rng) * 300, -200 + u(rng) * 500};
+        if (CropAt(p) != Crop::Stubble || InPasture(p, 6) || TrackDistance(p) < 8) continue;
+        bales.instances.push_back(
+            shapes::Place({p.x, field.SampleHeight(p.x, p.y) + 0.75f, p.y}, {90, u(rng) * 360, 0}, Vec3(1)));
+    }
+    bales.MarkChanged();
+}
+
+}  // namespace
+
+void BuildScenery(Runtime& rt, const HeightField& field) {
+    Track(rt, field);
+    Hedges(rt, field);
+    Copses(rt, field);
+    Farmstead(rt, field);
+    PlaceTufts(rt, "Grass", field, {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2}, 45, 800,
+               Color::Rgb(84, 120, 44), Color::Rgb(178, 190, 92));
+    // A few field stones where the plough turned them up.
+    std::vector<Stone> stones;
+    for (Vec2 at : {Vec2(-170, -60), Vec2(210, -120), Vec2(-240, 220), Vec2(120, 260)})
+        for (const Stone& s : Outcrop(at, 6, 4, 1.8f, static_cast<int>(at.x))) stones.push_back(s);
+    PlaceStones(rt, "FieldStones", field, stones, Color::Rgb(150, 144, 130), Color::Rgb(130, 136, 96),
+                sound::kImpactGround);
+}
+
+}  // namespace rl::content::meadow

@@ -1,0 +1,33 @@
+#pragma once
+// Trees and bushes of the day maps, built from low solids: each kind has a near mesh and a far mesh
+// of a few faces, so a wood of hundreds draws as a handful of instanced draws. Every mesh stands on
+// y = 0 and is about `height` tall.
+#include "platform/math.h"
+#include "platform/mesh.h"
+
+namespace rl::content {
+
+// Crown colours: `shade` under the crown, `light` where the sun falls on top.
+struct Foliage {
+    Color shade, light;
+};
+
+// A broadleaf tree (oak, beech): a stout trunk under a crown of overlapping lumps.
+MeshPtr BroadleafTree(float height, Foliage leaves, bool far);
+// A birch: a pale, slender trunk with a narrow, airy crown.
+MeshPtr BirchTree(float height, Foliage leaves, bool far);
+// A spruce: a dark cone of drooping tiers on a short trunk.
+MeshPtr SpruceTree(float height, Foliage needles, bool far);
+// A length of hedge along +X, centred on the origin: `length` long, rounded and uneven on top.
+MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far);
+// A tuft of grass blades, a little under `height` tall.
+MeshPtr GrassTuft(float height, Color root, Color tip);
+
+// `m` roughened: every vertex pushed out along its offset from `centre` by up to `amount` of it,
+// by noise of its position, so faces that share a corner stay joined.
+void Roughen(Mesh& m, Vec3 centre, float amount, int seed);
+// Vertex colours from `low` at `bottom` to `high` at `top` (world y of the mesh), multiplied into
+// the colours there: cheap shading that darkens the underside of crowns and rocks.
+void ShadeByHeight(Mesh& m, float bottom, float top, Color low, Color high);
+
+}  // namespace rl::content

@@ -1,0 +1,65 @@
+#pragma once
+// The land of the day woods: a wooded valley under a summer sky, a stream down its floor into a
+// pond, rocky outcrops on its flanks, oak, birch and spruce, and the clearings where its animals
+// roam. The hunter's stands and the clearings are here, so the woods keep clear of them.
+#include <array>
+
+#include "levels/map_look.h"
+#include "platform/heightfield.h"
+#include "platform/math.h"
+
+namespace rl {
+class Runtime;
+}  // namespace rl
+
+namespace rl::content::woods {
+
+// The hunter's stands on the ground plane, and where each looks at the start (degrees about up).
+inline constexpr Vec2 kWolfStand{-95, 10};
+inline constexpr float kWolfStandYaw = 88;
+inline constexpr Vec2 kBoarStand{62, -112};
+inline constexpr float kBoarStandYaw = -72;
+inline constexpr Vec2 kEagleStand{14, 98};
+inline constexpr float kEagleStandYaw = 8;
+inline constexpr Vec2 kEagleStand2{110, 190};
+inline constexpr float kEagleStand2Yaw = -117;
+
+// Open ground where animals walk and the hunter's view reaches: no tree stands in a clearing or
+// on the sight line from a stand to it. The eagles fly above the crowns;
+// the upper eagle stand keeps an open slope before it.
+struct Clearing {
+    Vec2 centre;
+    float radius;
+    Vec2 seenFrom;
+};
+inline constexpr std::array<Clearing, 8> kClearings{{
+    {{8, 36}, 22, kWolfStand},
+    {{40, -22}, 22, kWolfStand},
+    {{34, 76}, 20, kWolfStand},
+    {{-30, -88}, 20, kBoarStand},
+    {{-56, -128}, 18, kBoarStand},
+    {{-18, -48}, 18, kBoarStand},
+    {{-64, -72}, 16, kBoarStand},
+    {{72, 172}, 26, kEagleStand2},  // the open slope below the upper eagle stand, over the pond
+}};
+
+// The pond at the head of the stream, and the height of its water.
+inline constexpr Vec2 kPondCentre{18, 150};
+inline constexpr float kPondRadius = 30;
+inline constexpr float kPondWater = 2.2f;
+
+// The field the valley is drawn on: its side, samples per side and centre.
+inline constexpr float kFieldSize = 800;
+inline constexpr int kResolution = 321;
+inline constexpr Vec2 kFieldCentre{0, 70};
+
+// Height of the valley's ground at a place (seeded noise, the same every run).
+float Height(Vec2 p);
+// Colour of the ground: grass on the floor, leaf litter under the woods, mud by the stream, rock.
+Color Ground(Vec3 world, float slopeDeg);
+// The summer day over the woods: a deep blue sky, a high sun and a green haze.
+LookDef Day();
+// The pond, the stream, the woods and the outcrops on the ground of `field`.
+void BuildScenery(Runtime& rt, const HeightField& field);
+
+}  // namespace rl::content::woods

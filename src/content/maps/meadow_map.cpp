@@ -1,0 +1,112 @@
+#include "content/maps/meadow_map.h"
+
+#include <string>
+
+#include "content/levels/farm_meadow.h"
+#include "content/maps/routes.h"
+#include "content/sounds/sound_names.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::content {
+
+namespace {
+
+using namespace meadow;
+
+// The stag herd grazes between the two stag stands, 60 to 130 units from either. The first stag
+// feeds close under the south stand, within the 25 units at which it takes fright; three more bolt
+// with it at any shot and run for the refuge in the north, still in range when they stop; the rest
+// walk on, and two of those are the wary kind that go straight on with their round.
+struct Stag {
+    std::string_view controller;
+    Vec2 centre;
+    Vec2 half;
+    float turn;
+};
+constexpr Stag kStags[] = {
+    {"Stag_Controller_Snow", {10, -18}, {7, 4}, 20},     {"StagController_Walking", {35, 25}, {9, 5}, -10},
+    {"Stag_Controller", {60, 40}, {8, 6}, 30},           {"StagController_Walking", {80, 15}, {10, 5}, 5},
+    {"Stag_Controller", {40, 60}, {9, 6}, -25},          {"Stag_Controller", {70, 55}, {8, 5}, 15},
+    {"StagController_Walking", {20, 50}, {9, 6}, 40},    {"StagController_Walking", {95, 40}, {8, 6}, -35},
+    {"StagHeadShoot_Controller", {-20, 40}, {8, 5}, 10}, {"StagHeadShoot_Controller", {50, 0}, {9, 5}, -15},
+};
+
+// Rabbits in the field between the hedges: some sit, some run small rounds, some dash about
+// between points of their own.
+struct Rabbit {
+    std::string_view controller;
+    Vec2 at;  // from the middle of the field
+    float turn;
+};
+// Placed round the middle of their field, 25 to 55 units from either rabbit stand: a rabbit is a
+// small mark further out.
+constexpr Rabbit kRabbits[] = {
+    {"Rabbit_ControllerNew", {2, -6}, 10},
+    {"Rabbit_Idle", {-10, -18}, 40},
+    {"Rabbit_Controller", {16, -4}, 0},
+    {"Rabbit_ControllerNew", {22, -14}, -30},
+    {"Rabbit_Idle", {12, 22}, 200},
+    {"Rabbit_ControllerNew", {30, 14}, 60},
+    {"Rabbit_Controller", {-4, 20}, 0},
+    {"Rabbit_Idle", {4, 34}, 150},
+    {"Rabbit_ControllerNew", {-16, 10}, -60},
+    {"Rabbit_Controller", {26, 32}, 0},
+    {"Rabbit_Idle", {26, 2}, 300},
+};
+
+Vec3 Flat(Vec2 p) {
+    return {p.x, 0, p.y};
+}
+
+}  // namespace
+
+MapDef MeadowMap() {
+    MapDef m;
+    m.scene = scenes::Level5;
+    m.setupScript = "StagInstantiate";
+    m.terrain.size = kFieldSize;
+    m.terrain.resolution = kResolution;
+    m.terrain.centre = kFieldCentre;
+    m.terrain.generator = [](const TerrainDef&, Vec2 p, std::span<const WaterDef>) {
+        return meadow::Height(p);
+    };
+    m.terrain.painter = meadow::Ground;
+    m.terrain.ground = Ground::Dust;
+    m.day = meadow::Day();
+    m.night = NightOver(m.day);
+    m.landmarks.push_back(meadow::BuildScenery);
+    m.stands = {{"campoint1", kStagStand, kStagStandYaw},
+                {"campoint2", kStagStand2, kStagStand2Yaw},
+                {"Rabbitcampoint", kRabbitStand, kRabbitStandYaw},
+                {"Rabbitcampoint2", kRabbitStand2, kRabbitStand2Yaw}};
+
+    for (size_t i = 0; i < std::size(kStags); ++i) {
+        const Stag& s = kStags[i];
+        m.animals.push_back(HerdSlot(
+            "Stag" + std::to_string(i + 1), s.controller, AnimalKind::Stag, {s.centre, s.half, s.turn},
+            FleeTo(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f), {.moveSpeed = 1.6f, .runSpeed = 8}));
+    }
+    for (size_t i = 0; i < std::size(kRabbits); ++i) {
+        const Rabbit& r = kRabbits[i];
+        const std::string name = "Rabbit" + std::to_string(i);
+        SlotDef slot{.name = name,
+                     .controller = r.controller,
+                     .model = AnimalKind::Rabbit,
+                     .at = Flat(kRabbitField + r.at * 0.6f),
+                     .yaw = r.turn};
+        if (r.controller == "Rabbit_ControllerNew") {
+            slot.route.waypoints = HerdLoop({kRabbitField + r.at * 0.6f, {4, 3}, r.turn});
+            slot.at = slot.route.waypoints[3];
+            slot.pace.moveSpeed = 2.4f;
+        } else if (r.controller == "Rabbit_Controller") {
+            for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)})
+                slot.route.targets.push_back(Flat(kRabbitField + r.at * 0.6f + d * 0.7f));
+            slot.pace.moveSpeed = 3.2f;
+        }
+        m.animals.push_back(slot);
+    }
+    m.ambience = {{"WindAmbience", sound::kWindAmbience, 0.3f}};
+    return m;
+}
+
+}  // namespace rl::content

@@ -1,0 +1,156 @@
+#include "content/maps/night_woods_map.h"
+
+#include "content/maps/night_looks.h"
+#include "content/maps/plants.h"
+#include "content/maps/routes.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::content {
+
+namespace {
+
+// The hunter's bank at the south edge of the glade; he looks north across it.
+constexpr Vec2 kStand{0, -30};
+// The glade: open grass in the woods, its edge a little ragged.
+constexpr Vec2 kGlade{0, 90};
+constexpr float kGladeRadius = 100;
+
+// Wolves range the glade 70 to 150 units from the stand, all within a quarter turn of straight ahead,
+// and charge the hunter once he has fired.
+constexpr HerdDef kWolves[] = {
+    {{-25, 62}, {8, 6}, 15}, {{30, 78}, {9, 6}, -20},  {{-62, 100}, {9, 7}, 30}, {{66, 105}, {10, 7}, -35},
+    {{0, 122}, {10, 7}, 5},  {{-92, 135}, {9, 8}, 40}, {{95, 140}, {9, 8}, -40},
+};
+
+// Boars root along the edge of the woods and among the boulders, 60 to 160 units out.
+constexpr HerdDef kBoars[] = {
+    {{-48, 50}, {7, 5}, 25}, {{45, 56}, {7, 5}, -25}, {{-12, 98}, {6, 5}, 0},
+    {{80, 82}, {7, 6}, -50}, {{-84, 80}, {7, 6}, 50}, {{22, 150}, {8, 5}, 10},
+};
+
+}  // namespace
+
+MapDef NightWoodsMap() {
+    MapDef map;
+    map.scene = scenes::Level1;
+    map.setupScript = "LevelController";
+
+    TerrainDef& t = map.terrain;
+    t.size = 900;
+    t.resolution = 193;
+    t.centre = {0, 80};
+    t.base = 2;
+    t.broad = {.scale = 0.008f, .offset = Vec2(5), .octaves = 4, .seed = 31, .amplitude = 8};
+    t.fine = {.scale = 0.03f, .offset = Vec2(0), .octaves = 3, .seed = 7, .amplitude = 1.2f};
+    t.rises = {
+        // The hunter's bank along the south of the glade.
+        {.shape = RiseDef::Shape::Along, .axis = {0, 1}, .from = -5, .to = -50, .height = 7},
+        // The glade lies in a shallow bowl: the woods stand on rising ground all round it.
+        {.shape = RiseDef::Shape::Around, .axis = kGlade, .from = 70, .to = 160, .height = 8},
+        // Wooded hills close the view.
+        {.shape = RiseDef::Shape::Around,
+         .axis = kGlade,
+         .from = 260,
+         .to = 430,
+         .height = 90,
+         .steady = 0.6f,
+         .withNoise = 0.8f},
+    };
+    // Grass in the glade, darker leaf litter under the trees, moss and stone on the hills.
+    t.bands = {{0, Color::Rgb(74, 96, 58)},
+               {8, Color::Rgb(86, 106, 62)},
+               {18, Color::Rgb(64, 82, 50)},
+               {60, Color::Rgb(58, 74, 50)},
+               {150, Color::Rgb(84, 88, 78)}};
+    t.steepColor = Color::Rgb(92, 88, 80);
+    t.steepSlope = 34;
+    t.ground = Ground::Dust;
+
+    map.night = MoonlitNight(MoonlitNightDef{});
+    map.day = map.night;  // never used: every level of the woods plays at night
+    map.builtLook = Look::Night;
+    map.nightVisionGain = kNightVisionGain;
+
+    const ClearingDef bank{.side = 40, .back = 30, .front = 40};
+    const GladeDef glade{.centre = kGlade, .radius = kGladeRadius, .ragged = 25};
+    VegetationDef woods{
+        .name = "Woods",
+        .mesh = BroadleafTree,
+        .height = 16,
+        .farDistance = 110,
+        .seed = 3,
+        .tries = 6000,
+        .count = 520,
+        .centre = {0, 100},
+        .size = {780, 700},
+        .belt = {.scale = 0.015f, .offset = Vec2(0), .octaves = 3, .seed = 21, .amplitude = 1},
+        .beltThreshold = 0.45f,
+        .clearing = bank,
+        .glades = {glade}};
+    VegetationDef firs = woods;
+    firs.name = "Firs";
+    firs.mesh = FirTree;
+    firs.height = 19;
+    firs.seed = 5;
+    firs.count = 300;
+    firs.belt.seed = 35;
+    firs.beltThreshold = 0.55f;
+    VegetationDef bushes = woods;
+    bushes.name = "Undergrowth";
+    bushes.mesh = Bush;
+    bushes.height = 2.2f;
+    bushes.farDistance = 70;
+    bushes.seed = 9;
+    bushes.count = 220;
+    bushes.belt.seed = 63;
+    bushes.beltThreshold = 0.5f;
+    bushes.glades = {{.centre = kGlade, .radius = kGladeRadius - 25, .ragged = 25}};
+    map.vegetation = {woods, firs, bushes};
+
+    // Boulders scattered in the grass, and the outcrop in mid-glade that the family levels clear away.
+    map.rocks = {{.name = "Boulder",
+                  .seed = 23,
+                  .count = 22,
+                  .centre = {0, 95},
+                  .size = {300, 230},
+                  .minSize = 0.8f,
+                  .sizeRange = 2.5f,
+                  .stone = Color::Rgb(112, 110, 104),
+                  .clearing = bank},
+                 {.name = "OutcropRock",
+                  .group = "rocks",
+                  .seed = 29,
+                  .count = 9,
+                  .centre = {10, 90},
+                  .size = {40, 24},
+                  .minSize = 1.6f,
+                  .sizeRange = 3,
+                  .stone = Color::Rgb(104, 102, 98),
+                  .clearing = bank}};
+
+    map.stands = {{"NightWoodsStand", kStand, 0}};
+
+    // Most wolves patrol and charge once he fires; one walks its round heedless of shots and one
+    // stands watch at the edge of the woods.
+    constexpr std::string_view kWolfControllers[] = {
+        "Wolf_Controller", "Wolf_Controller", "Wolf_Controller_New", "Wolf_Controller",
+        "Wolf_Idle",       "Wolf_Controller", "Wolf_Controller_New"};
+    const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
+    for (size_t i = 0; i < std::size(kWolves); ++i)
+        map.animals.push_back(HerdSlot("wolfnight" + std::to_string(i + 1), kWolfControllers[i],
+                                       AnimalKind::Wolf, kWolves[i],
+                                       ChargeAt(kWolves[i].centre, kStand, i % 2 ? 1.f : -1.f), wolfPace));
+    // Boars root their way round the boulders; two stand rooting in one place.
+    constexpr std::string_view kBoarControllers[] = {"BoarController_Walk", "BoarController_Walk",
+                                                     "BoarController_Idle", "BoarController_Walk",
+                                                     "BoarController_Walk", "BoarController_Idle"};
+    const PaceDef boarPace{.moveSpeed = 1.8f};
+    for (size_t i = 0; i < std::size(kBoars); ++i)
+        map.animals.push_back(HerdSlot("boar" + std::to_string(i + 1), kBoarControllers[i], AnimalKind::Boar,
+                                       kBoars[i], {}, boarPace));
+
+    map.ambience = {{.name = "NightAmbience", .clip = "night_ambience", .volume = 0.6f}};
+    return map;
+}
+
+}  // namespace rl::content

@@ -1,0 +1,81 @@
+// Every map built from its definition stays within the frame budget: from each level's stand, the view
+// swept all round at the open sight and through the scope's zoom, with the level's animals awake.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/maps/map_catalogue.h"
+#include "content/scenes.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/render_plan.h"
+#include "platform/runtime.h"
+#include "state/level_table.h"
+#include "state/mission_state.h"
+
+namespace rl::test {
+namespace {
+
+constexpr int kTriangleBudget = 60000;
+constexpr int kDrawBudget = 200;
+
+struct Worst {
+    int triangles = 0, draws = 0;
+    float yaw = 0, pitch = 0, fov = 0;
+};
+
+// The densest view of the scene as it stands, turned from where the main camera is.
+Worst SweepViews(Runtime& rt) {
+    Camera* cam = Camera::main();
+    Worst worst;
+    if (!cam) return worst;
+    FramePlan plan;
+    for (float yaw = 0; yaw < 360; yaw += 15)
+        for (float pitch : {-8.f, 0.f, 6.f})
+            for (float fov : {60.f, 25.f, 8.f}) {  // bare eye and the scope's zoom steps
+                cam->transform().SetRotation(math::Euler(pitch, yaw, 0));
+                cam->fieldOfView = fov;
+                PlanFrame(rt, 1280, 720, plan);
+                if (plan.triangles > worst.triangles) worst = {plan.triangles, worst.draws, yaw, pitch, fov};
+                worst.draws = std::max(worst.draws, plan.draws);
+            }
+    return worst;
+}
+
+class MapBudget : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(MapBudget, DensestViewOfEveryLevelStaysWithinBudget) {
+    const std::string_view scene = GetParam();
+    for (const LevelRecord* level : LevelsOn(scene)) {
+        Prefs::SetCurrent(Prefs::InMemory());
+        ResetMissionState();
+        Runtime rt;
+        GuiSystem::Install(rt);
+        rt.Get<Input>().SetScreenSize(1280, 720);
+        RegisterGameScenes(rt);
+        PlayerPrefs::SetInt(level->flag, 1);
+        rt.LoadScene(std::string(scene));
+        rt.Step(1.f / 60.f);
+        const Worst w = SweepViews(rt);
+        ASSERT_GT(w.triangles, 0) << level->flag << ": nothing drawn";
+        EXPECT_LE(w.triangles, kTriangleBudget)
+            << level->flag << " facing " << w.yaw << " pitch " << w.pitch << " at " << w.fov << " degrees";
+        EXPECT_LE(w.draws, kDrawBudget) << level->flag;
+        RecordProperty(std::string(level->flag) + "_triangles", w.triangles);
+        RecordProperty(std::string(level->flag) + "_draws", w.draws);
+    }
+}
+
+std::vector<std::string_view> BuiltMaps() {
+    std::vector<std::string_view> out;
+    for (const content::MapRow& row : content::MapCatalogue()) out.push_back(row.scene);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapBudget, ::testing::ValuesIn(BuiltMaps()),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace rl::test
