@@ -207,14 +207,17 @@ bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
 }
 
 void Autoplay::Track(Runtime& rt) {
-    const Vec3 point = zone_->bounds().center();
+    // The speed comes from the animal itself, not from its zone: the zone bobs with each stride or
+    // wing beat, and a lead built on that bob misses a far bird.
+    const Vec3 root = target_->transform().position();
     const float dt = rt.time().deltaTime;
     if (haveVelocity_ && dt > 1e-5f)
-        targetVelocity_ = targetVelocity_ * 0.5f + (point - targetPoint_) / dt * 0.5f;
+        targetVelocity_ = targetVelocity_ * 0.5f + (root - rootPoint_) / dt * 0.5f;
     else if (!haveVelocity_)
         targetVelocity_ = Vec3(0);
     haveVelocity_ = true;
-    targetPoint_ = point;
+    rootPoint_ = root;
+    targetPoint_ = zone_->bounds().center();
 }
 
 void Autoplay::Drag(Input& input, const FPSController& look, Vec2 error, Vec2 rate, float dt) {

@@ -64,6 +64,7 @@ private:
     double fallingSince_ = 0;
     Ref<Collider> zone_;
     Vec3 targetPoint_{0};
+    Vec3 rootPoint_{0};
     Vec3 targetVelocity_{0};
     bool haveVelocity_ = false;
     Vec2 lastWant_{0}, wantRate_{0};
