@@ -1,7 +1,7 @@
 # The two ways in: `make play` builds and starts the game, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-sanitize bench
+.PHONY: deps build play test test-sanitize fuzz bench
 deps:
 	@bash scripts/install-deps.sh
 
@@ -19,6 +19,11 @@ test-sanitize: deps
 	@cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRIDGELINE_SANITIZE=ON >/dev/null
 	@cmake --build build-san -j $(JOBS)
 	@bash scripts/run-tests.sh build-san
+
+# The fuzz targets, built with clang in build-fuzz, each run for FUZZ_SECONDS from its corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	./build/ridgeline_bench

@@ -19,12 +19,15 @@ bool ParseNumberIn(std::string_view text, double lo, double hi, double& out) {
 }
 
 std::string QuoteForError(std::string_view text) {
-    constexpr size_t kMaxBytes = 80;
+    constexpr size_t kMaxShown = 80;  // characters between the quotes, escapes included
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "'";
-    for (size_t i = 0; i < text.size() && i < kMaxBytes; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f) {
+    size_t used = 0;
+    for (; used < text.size(); ++used) {
+        const auto c = static_cast<unsigned char>(text[used]);
+        const bool plain = c >= 0x20 && c < 0x7f;
+        if (out.size() - 1 + (plain ? 1 : 4) > kMaxShown) break;
+        if (plain) {
             out += static_cast<char>(c);
         } else {
             out += "\\x";
@@ -33,7 +36,7 @@ std::string QuoteForError(std::string_view text) {
         }
     }
     out += "'";
-    if (text.size() > kMaxBytes) out += " (" + std::to_string(text.size()) + " bytes, cut)";
+    if (used < text.size()) out += " (cut short: " + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

@@ -52,7 +52,10 @@ bool WriteStateJson(Runtime& rt, const std::string& path, std::string& error) {
     const std::filesystem::path target(path);
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
     // A fresh name in the same folder, made exclusively, so no link planted there is followed.
-    std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = target.filename().string();
+    hidden.insert(0, 1, '.');
+    hidden += ".XXXXXX";
+    std::string tmp = (dir / hidden).string();
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return fail(std::strerror(errno));
     const std::string text = StateJson(rt);
