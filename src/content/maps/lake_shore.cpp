@@ -38,8 +38,9 @@ GameObject& Place(Runtime& rt, const char* name, Vec3 at, MeshPtr mesh) {
     return o;
 }
 
-// A hunter's hide: a plank floor on the bank, a waist-high front of planks with cut reeds bound to
-// it, short side screens and two corner posts; open behind and above, so the sky stays in view.
+// A hunter's hide: a plank floor on the bank, a waist-high front of planks (its top rail just in the
+// foot of the view), short side screens and two corner posts; open behind and above, so the sky
+// stays in view.
 void Hide(Runtime& rt, const HeightField& f) {
     const float ground = f.SampleHeight(kStand.x, kStand.y);
     Mesh m;
@@ -50,14 +51,6 @@ void Hide(Runtime& rt, const HeightField& f) {
     for (float side : {-1.f, 1.f}) {
         m.Append(shapes::Box({0.08f, 0.7f, 2.4f}, kPlankDark), shapes::Place({side * 1.7f, 0.4f, 0.2f}));
         m.Append(shapes::Cylinder(0.07f, 1.5f, 5, kPost), shapes::Place({side * 1.7f, 0, 1.45f}));
-    }
-    // Cut reeds along the top of the front, fanned a little.
-    const Color straw = Color::Rgb(156, 146, 92);
-    for (int i = 0; i < 22; ++i) {
-        const float x = -1.6f + 3.2f * static_cast<float>(i) / 21.f;
-        const float lean = (paint::Noise(Vec2(x * 3.1f, 0.7f), 51) - 0.5f) * 30;
-        m.Append(shapes::Box({0.05f, 0.55f, 0.03f}, paint::Mix(straw, kPlank, 0.3f * (i % 3))),
-                 shapes::Place({x, 0.95f, 1.5f}, {lean * 0.3f, 0, lean}));
     }
     Place(rt, "Hide", {kStand.x, ground, kStand.y}, Finish(std::move(m), "hide"));
 }
