@@ -1,5 +1,7 @@
 // The road from the categories to a hunt: the showcase arrows and camera, the chooser, unlocking by
 // progress, and every level of every animal writing its flags and mission and loading its map.
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "menu_fixture.h"
 #include "menus/animal_level_selection.h"
 #include "menus/animal_selection.h"
+#include "platform/animation.h"
+#include "platform/render.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -57,6 +61,65 @@ TEST_F(CategoryScreen, ArrowsStopAtBothEndsAndTheCameraTakesEachViewpoint) {
     Tap(kLeft);
     Frame();
     expectShown(4);
+}
+
+// Each animal on show plays an idle clip, and stands on a plinth that looks the same size for every
+// animal and stays clear of the BACK and HUNT buttons.
+TEST_F(CategoryScreen, AnimalsMoveOnPlinthsOfOneSizeClearOfTheButtons) {
+    Load(scenes::AnimalSelection);
+    AnimalSecletion& screen = Only<AnimalSecletion>();
+    const Camera& camera = *screen.gameObject().GetComponent<Camera>();
+    std::vector<float> widths;
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(kShowcase[k]);
+        if (k > 0) Tap(kRight);
+        Seconds(0.5f);
+        GameObject& plinth = Object(kShowcase[k]);
+        GameObject& model = Object(std::string(kShowcase[k]) + "_model");
+        const Animation* anim = model.GetComponent<Animation>();
+        ASSERT_NE(anim, nullptr);
+        bool idle = false;
+        for (const auto& state : anim->states())
+            idle = idle || (anim->IsPlaying(state->name()) && state->name().rfind("idle", 0) == 0);
+        EXPECT_TRUE(idle) << "an idle clip plays";
+        auto pose = [&] {
+            std::vector<Quat> parts;
+            std::vector<const Transform*> open{&model.transform()};
+            while (!open.empty()) {
+                const Transform* t = open.back();
+                open.pop_back();
+                parts.push_back(t->localRotation);
+                for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+            }
+            return parts;
+        };
+        const std::vector<Quat> before = pose();
+        Seconds(0.7f);
+        const std::vector<Quat> after = pose();
+        float moved = 0;
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+            moved = std::max(moved, math::Angle(before[i], after[i]));
+        EXPECT_GT(moved, 1) << "degrees some part turned in 0.7 s";
+
+        // The plinth's rim, top and bottom, on the canvas.
+        const Bounds b = plinth.GetComponent<MeshRenderer>()->mesh->bounds();
+        float left = 1e9f, right = -1e9f, lowest = -1e9f;
+        for (int i = 0; i < 48; ++i) {
+            const float a = static_cast<float>(i) / 48 * 6.2831853f;
+            for (float y : {b.min.y, b.max.y}) {
+                const Vec3 local{std::cos(a) * b.max.x, y, std::sin(a) * b.max.z};
+                const Vec3 v = camera.WorldToViewportPoint(plinth.transform().TransformPoint(local));
+                left = std::min(left, v.x * kCanvasWidth);
+                right = std::max(right, v.x * kCanvasWidth);
+                lowest = std::max(lowest, (1 - v.y) * kCanvasHeight);
+            }
+        }
+        widths.push_back(right - left);
+        EXPECT_LT(lowest, kHunt.y) << "the plinth ends above BACK and HUNT";
+        EXPECT_LT(lowest, kCategoryBack.y);
+    }
+    for (size_t k = 1; k < widths.size(); ++k)
+        EXPECT_NEAR(widths[k], widths[0], widths[0] * 0.03f) << kShowcase[k];
 }
 
 TEST_F(CategoryScreen, HuntStoresTheAnimalAndOpensItsLevelsHalfASecondLater) {

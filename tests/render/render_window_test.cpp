@@ -4,6 +4,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -229,6 +231,46 @@ TEST_F(WindowRig, NightVisionTurnsThePictureGreen) {
     fx.SetEnabled(false);
     const Rgb back = Draw().At(kW / 2, kH / 2);
     EXPECT_COLOR(back, std::abs(back.r - back.g) < 0.02f);
+}
+
+// The sun is a round disc wherever it stands in the view: at the centre and near a corner its
+// width and height on the screen agree.
+TEST_F(WindowRig, TheSunIsRoundAnywhereInTheView) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, 0});
+    cam.fieldOfView = 60;
+    RenderSettings& rs = rt.Get<RenderSettings>();
+    rs.fog = false;
+    rs.skybox = SkyMaterial::Day();
+    for (const char* name : {"_SkyColor", "_HorizonColor", "_GroundColor"})
+        rs.skybox.SetColor(name, {0, 0, 0.3f, 1});
+    rs.skybox.SetColor("_SunColor", {1, 0, 0, 1});
+    rs.skybox.SetFloat("_SunSize", 4);
+    const struct {
+        const char* where;
+        float yaw, pitch;  // of the sun, degrees from the view's axis
+    } places[] = {{"centre", 0, 0}, {"near the right edge", 34, 0}, {"near the top right corner", 31, 19}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        const float yaw = place.yaw * math::kDeg2Rad, pitch = place.pitch * math::kDeg2Rad;
+        rs.skybox.sunDirection = {std::sin(yaw) * std::cos(pitch), std::sin(pitch),
+                                  std::cos(yaw) * std::cos(pitch)};
+        const Picture p = Draw();
+        int left = kW, right = -1, bottom = kH, top = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (const Rgb c = p.At(x, y); c.r > 0.9f && c.b < 0.3f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                }
+        ASSERT_GE(right, left) << "the sun is in the picture";
+        const float width = static_cast<float>(right - left + 1),
+                    height = static_cast<float>(top - bottom + 1);
+        EXPECT_GT(width, 20);
+        EXPECT_NEAR(width / height, 1, 0.06f) << width << " x " << height;
+        EXPECT_GT(right, kW / 2 + (place.yaw > 0 ? 60 : -60)) << "the sun is where it was put";
+    }
 }
 
 TEST_F(WindowRig, ScreenshotIntoAMissingFolderSaysWhy) {

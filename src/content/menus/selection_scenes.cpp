@@ -1,9 +1,11 @@
 // "AnimalSelection", "LevelSelection" and "GunSelection": the animal showcase, the six level screens
 // and the weapon shop.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "content/menus/menu_art.h"
 #include "content/menus/menu_scenes.h"
@@ -14,9 +16,11 @@
 #include "menus/animal_selection.h"
 #include "menus/gun_select.h"
 #include "menus/levels_choice.h"
+#include "platform/animation.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "shooting/weapon_rotation.h"
 
 namespace rl::content {
@@ -28,20 +32,55 @@ const Color kGold = Color::Rgb(255, 210, 110);
 
 constexpr std::array<std::string_view, 6> kAnimals{"stag", "rabbit", "wolf", "boar", "eagle", "duck"};
 
-// How far the camera stands from each animal and how high it looks, so each fills the view alike.
-struct ShowcaseView {
-    float distance, eyeHeight, lookHeight;
+// How far the camera stands from each animal, so each fills the view alike. The whole stand (plinth,
+// eye and aim) is laid out in proportion to that distance, so the plinth looks the same size for
+// every animal and keeps clear of the buttons below.
+constexpr std::array<float, 6> kViewDistances{
+    6.6f,  // stag
+    2.0f,  // rabbit
+    3.6f,  // wolf
+    3.4f,  // boar
+    3.8f,  // eagle
+    2.8f,  // duck
 };
-constexpr std::array<ShowcaseView, 6> kViews{{
-    {6.6f, 2.1f, 1.35f},  // stag
-    {2.0f, 1.0f, 0.78f},  // rabbit
-    {3.6f, 1.5f, 1.05f},  // wolf
-    {3.4f, 1.4f, 0.95f},  // boar
-    {3.8f, 1.5f, 0.95f},  // eagle
-    {2.8f, 1.1f, 0.8f},   // duck
-}};
+// Per unit of view distance: the plinth's radius and height, the eye's height, how far it stands to
+// the right, and the height it looks at.
+constexpr float kPlinthRadius = 0.227f, kPlinthHeight = 0.076f;
+constexpr float kEyeHeight = 0.348f, kEyeSide = 0.18f, kLookHeight = 0.205f;
 constexpr float kPlinthSpacing = 14;
-constexpr float kPlinthHeight = 0.5f;
+
+// The animal on show is alive: it plays its idle clips, one after another.
+class ShowcaseIdle final : public Component {
+public:
+    void Start() override {
+        anim_ = GetComponent<Animation>();
+        if (!anim_) return;
+        for (const char* name : {"idle", "idleLookAround", "idle4Legs", "idleNormal", "idle2"})
+            if (anim_->HasClip(name)) clips_.push_back(name);
+        if (clips_.empty()) return;
+        anim_->Play(clips_[0]);
+        left_ = Hold();
+    }
+    void Update() override {
+        if (!anim_ || clips_.size() < 2) return;
+        left_ -= Time::deltaTime();
+        if (left_ > 0) return;
+        next_ = (next_ + 1) % clips_.size();
+        anim_->CrossFade(clips_[next_], 0.4f);
+        left_ = Hold();
+    }
+
+private:
+    // Two loops of the clip, or at least three seconds.
+    float Hold() const {
+        const AnimationClipPtr clip = anim_->GetClip(clips_[next_]);
+        return std::max(3.f, clip ? clip->length * 2 : 3.f);
+    }
+    Animation* anim_ = nullptr;
+    std::vector<const char*> clips_;
+    size_t next_ = 0;
+    float left_ = 0;
+};
 
 void Meadow(Runtime& rt) {
     RenderSettings& rs = rt.Get<RenderSettings>();
@@ -74,21 +113,25 @@ void Meadow(Runtime& rt) {
     trees.MarkChanged();
 }
 
-// A round stone plinth with the animal on it; the whole object shows or hides together.
+// A round stone plinth with the animal on it; the whole object shows or hides together. It is sized
+// to the animal's view distance.
 GameObject& Plinth(Runtime& rt, int index) {
     const std::string_view name = kAnimals[static_cast<size_t>(index)];
+    const float d = kViewDistances[static_cast<size_t>(index)];
+    const float radius = kPlinthRadius * d, height = kPlinthHeight * d, rim = 0.012f * d;
     GameObject& root = rt.CreateObject(std::string(name));
     root.transform().SetPosition({kPlinthSpacing * static_cast<float>(index), 0, 0});
-    Mesh stone = shapes::Cylinder(1.5f, kPlinthHeight - 0.08f, 28, Color::Rgb(150, 144, 132));
-    stone.Append(shapes::Cylinder(1.62f, 0.08f, 28, Color::Rgb(120, 114, 104)),
-                 shapes::Place({0, kPlinthHeight - 0.08f, 0}));
+    Mesh stone = shapes::Cylinder(radius, height - rim, 28, Color::Rgb(150, 144, 132));
+    stone.Append(shapes::Cylinder(radius * 1.08f, rim, 28, Color::Rgb(120, 114, 104)),
+                 shapes::Place({0, height - rim, 0}));
     root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(stone)), Material{});
     GameObject& model = AnimalShowcaseModel(rt, name);
     model.name = std::string(name) + "_model";
     model.transform().SetParent(&root.transform(), false);
-    model.transform().localPosition = {0, kPlinthHeight, 0};
+    model.transform().localPosition = {0, height, 0};
     model.transform().SetLocalEulerAngles({0, 145, 0});
     if (name == "eagle" || name == "duck") model.transform().localScale = Vec3(1.3f);
+    if (model.GetComponent<Animation>()) model.AddComponent<ShowcaseIdle>();
     return root;
 }
 
@@ -116,11 +159,10 @@ void BuildAnimalSelection(Runtime& rt) {
             view.transform().LookAt({kPlinthSpacing * 2.5f, 1, 0});
         } else {
             const int a = i - 4;
-            const ShowcaseView& v = kViews[static_cast<size_t>(a)];
+            const float d = kViewDistances[static_cast<size_t>(a)];
             const float x = kPlinthSpacing * static_cast<float>(a);
-            view.transform().SetPosition(
-                {x + v.distance * 0.18f, v.eyeHeight + kPlinthHeight * 0.4f, -v.distance});
-            view.transform().LookAt({x, v.lookHeight, 0});
+            view.transform().SetPosition({x + d * kEyeSide, d * kEyeHeight, -d});
+            view.transform().LookAt({x, d * kLookHeight, 0});
         }
         screen.Cam_Target_POS.emplace_back(&view);
     }

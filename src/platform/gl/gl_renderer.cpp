@@ -505,13 +505,11 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     // The disc follows the scene's light when there is one, so the sun is where the shading says.
     Vec3 toSun = math::Normalized(sky.sunDirection);
     if (plan_.sunColor.r + plan_.sunColor.g + plan_.sunColor.b > 0) toSun = -plan_.sunDirection;
-    const Vec3 right =
-        math::Normalized(glm::cross(std::abs(toSun.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0), toSun));
-    const Vec3 up = glm::cross(toSun, right);
     glUniform3f(sp.Uniform("uSunDirection"), toSun.x, toSun.y, toSun.z);
-    glUniform3f(sp.Uniform("uSunRight"), right.x, right.y, right.z);
-    glUniform3f(sp.Uniform("uSunUp"), up.x, up.y, up.z);
-    glUniform1f(sp.Uniform("uSunRadius"), std::tan(std::max(sky.GetFloat("_SunSize"), 0.f) * math::kDeg2Rad));
+    // The disc's angular radius as it shows at the centre of this view, in clip units across and up.
+    const float sunRadius = std::tan(std::max(sky.GetFloat("_SunSize"), 0.f) * math::kDeg2Rad);
+    glUniform2f(sp.Uniform("uSunScreenRadius"), sunRadius * pass.projection[0][0],
+                sunRadius * pass.projection[1][1]);
     const float exposure = sky.GetFloat("_Exposure");
     glUniform1f(sp.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
     glUniform1i(sp.Uniform("uFog"), rs.fog ? 1 : 0);

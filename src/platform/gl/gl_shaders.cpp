@@ -130,9 +130,7 @@ uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 uniform vec3 uSunColor;
 uniform vec3 uSunDirection;  // towards the sun, unit length
-uniform vec3 uSunRight;
-uniform vec3 uSunUp;
-uniform float uSunRadius;    // tangent of the disc's angular radius
+uniform vec2 uSunScreenRadius;  // the disc's radius in clip units per w, across and up
 uniform vec4 uTint;
 uniform float uExposure;
 uniform int uFog;
@@ -142,7 +140,7 @@ void main() {
     vec3 dir;
     vec3 rgb;
     if (uMode == 1) {
-        dir = normalize(uSunDirection + (uSunRight * aPosition.x + uSunUp * aPosition.y) * uSunRadius);
+        dir = uSunDirection;
         rgb = uSunColor;
     } else {
         dir = normalize(aPosition);
@@ -159,6 +157,9 @@ void main() {
     if (uFog != 0) rgb = mix(uFogColor, rgb, smoothstep(-0.02, 0.3, dir.y));
     vColor = vec4(rgb * uTint.rgb * uExposure, 1.0);
     vec4 p = uViewProjection * vec4(uCameraPosition + dir * 10.0, 1.0);
+    // The sun's disc is laid out on the screen round its centre, so it stays round anywhere in the
+    // view (a disc across the sky would be stretched into an oval near the edges).
+    if (uMode == 1) p.xy += aPosition.xy * uSunScreenRadius * p.w;
     gl_Position = p.xyww;
     gl_PointSize = 2.0;
 }
