@@ -70,13 +70,16 @@ MeshPtr BroadleafTree(float height, Foliage leaves, bool far) {
         Vec3 at;
         float r;
     };
+    // Four lumps of few faces each: oaks are the most numerous trees near the eye.
     const Part lumps[] = {
-        {{0, 0.70f, 0}, 0.26f},         {{0.17f, 0.60f, 0.05f}, 0.2f},   {{-0.15f, 0.62f, -0.08f}, 0.21f},
-        {{0.02f, 0.58f, 0.17f}, 0.19f}, {{-0.04f, 0.86f, 0.02f}, 0.17f},
+        {{0, 0.72f, 0}, 0.27f},
+        {{0.17f, 0.60f, 0.05f}, 0.21f},
+        {{-0.15f, 0.62f, -0.08f}, 0.22f},
+        {{0.02f, 0.58f, 0.17f}, 0.2f},
     };
     int seed = 11;
     for (const Part& p : lumps)
-        m.Append(Lump(height * p.r, 4, 7, leaves.light, seed++), shapes::Place(p.at * height));
+        m.Append(Lump(height * p.r, 3, 7, leaves.light, seed++), shapes::Place(p.at * height));
     ShadeByHeight(m, crownBase, height, Under(leaves), kWhite);
     return Finish(std::move(m), "broadleaf");
 }
@@ -93,8 +96,8 @@ MeshPtr BirchTree(float height, Foliage leaves, bool far) {
     }
     m.Append(shapes::Cylinder(height * 0.028f, height * 0.8f, 5, bark, height * 0.014f));
     // Dark scars on the pale bark.
-    for (int i = 0; i < 3; ++i)
-        m.Append(shapes::Cylinder(height * 0.03f, height * 0.025f, 5, Color::Rgb(40, 38, 36)),
+    for (int i = 0; i < 2; ++i)
+        m.Append(shapes::Cylinder(height * 0.03f, height * 0.025f, 4, Color::Rgb(40, 38, 36)),
                  shapes::Place({0, height * (0.12f + 0.13f * static_cast<float>(i)), 0}));
     m.Append(Lump(height * 0.17f, 4, 6, leaves.light, 21),
              shapes::Place({0, height * 0.62f, 0}, Vec3(0), {1, 1.6f, 1}));
@@ -132,11 +135,31 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far) {
 MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far) {
     Mesh m;
     if (far) {
-        // A rounded bank: a six-sided prism lying along the row, its lower faces in the ground.
-        m.Append(shapes::Cylinder(height * 0.55f, length, 6, leaves.light),
-                 shapes::Place({0, height * 0.45f, 0}, {0, 0, 90}, {1, 1, 0.85f}));
-        const float mid = m.bounds().center().x;
-        for (Vec3& p : m.positions) p.x -= mid;
+        // A rounded bank along the row: the upper faces of a prism, open at the ends (pieces abut)
+        // and underneath (the ground hides it), eight faces where a whole prism had twenty-four.
+        constexpr int kFaces = 4;
+        const float r = height * 0.55f;
+        auto at = [&](int k) {
+            const float a = 3.1415926f * static_cast<float>(k) / kFaces;
+            return Vec2(std::cos(a) * r * 0.85f, height * 0.45f + std::sin(a) * r);
+        };
+        for (int k = 0; k < kFaces; ++k) {
+            const Vec2 a = at(k), b = at(k + 1);
+            const auto base = static_cast<uint32_t>(m.positions.size());
+            for (Vec3 v : {Vec3(-length * 0.5f, a.y, a.x), Vec3(length * 0.5f, a.y, a.x),
+                           Vec3(length * 0.5f, b.y, b.x), Vec3(-length * 0.5f, b.y, b.x)}) {
+                m.positions.push_back(v);
+                m.colors.push_back({leaves.light.r, leaves.light.g, leaves.light.b, 1});
+            }
+            // Wound to face out, away from the prism's axis.
+            const Vec3 n = glm::cross(m.positions[base + 1] - m.positions[base],
+                                      m.positions[base + 2] - m.positions[base]);
+            const Vec3 out = Vec3(0, (a.y + b.y) * 0.5f - height * 0.45f, (a.x + b.x) * 0.5f);
+            if (glm::dot(n, out) >= 0)
+                m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            else
+                m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
         ShadeByHeight(m, 0, height, Under(leaves), kWhite);
         return Finish(std::move(m), "hedge_far");
     }

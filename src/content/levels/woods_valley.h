@@ -25,13 +25,14 @@ inline constexpr Vec2 kEagleStand2{110, 190};
 inline constexpr float kEagleStand2Yaw = -117;
 
 // Open ground where animals walk and the hunter's view reaches: no tree stands in a clearing or
-// on the sight line from a stand to it.
+// on the sight line from a stand to it. The eagles fly above the crowns;
+// the upper eagle stand keeps an open slope before it.
 struct Clearing {
     Vec2 centre;
     float radius;
     Vec2 seenFrom;
 };
-inline constexpr std::array<Clearing, 9> kClearings{{
+inline constexpr std::array<Clearing, 8> kClearings{{
     {{8, 36}, 22, kWolfStand},
     {{40, -22}, 22, kWolfStand},
     {{34, 76}, 20, kWolfStand},
@@ -39,8 +40,7 @@ inline constexpr std::array<Clearing, 9> kClearings{{
     {{-56, -128}, 18, kBoarStand},
     {{-18, -48}, 18, kBoarStand},
     {{-64, -72}, 16, kBoarStand},
-    {{20, 170}, 45, kEagleStand},
-    {{35, 150}, 40, kEagleStand2},
+    {{72, 172}, 26, kEagleStand2},  // the open slope below the upper eagle stand, over the pond
 }};
 
 // The pond at the head of the stream, and the height of its water.

@@ -14,6 +14,6 @@ struct MoonlitNightDef {
 LookDef MoonlitNight(const MoonlitNightDef& def);
 
 // The goggles' gain on a moonlit night: enough to lift moonlit grass to a mid green and animals above it.
-inline constexpr float kNightVisionGain = 3.5f;
+inline constexpr float kNightVisionGain = 2.8f;
 
 }  // namespace rl::content

@@ -11,10 +11,11 @@ namespace {
 
 constexpr Vec2 kStand{0, -20};
 
-// Rabbits run small loops in the grass 35 to 110 units out; at that range a rabbit fills the scope.
+// Rabbits run small loops in the grass 40 to 80 units out: near enough that one fills the scope's
+// higher steps, as small as they are.
 constexpr HerdDef kRabbits[] = {
-    {{-14, 42}, {4, 3}, 10}, {{18, 50}, {4, 3}, -20}, {{2, 66}, {3, 3}, 0},    {{-36, 74}, {5, 3}, 35},
-    {{34, 60}, {5, 4}, -30}, {{-22, 96}, {5, 3}, 15}, {{28, 104}, {4, 3}, -5}, {{-34, 36}, {4, 3}, 50},
+    {{-12, 18}, {4, 3}, 10}, {{14, 24}, {4, 3}, -20}, {{0, 34}, {3, 3}, 0},   {{-24, 40}, {5, 3}, 35},
+    {{28, 38}, {5, 4}, -30}, {{-14, 52}, {5, 3}, 15}, {{20, 58}, {4, 3}, -5}, {{-34, 30}, {4, 3}, 50},
 };
 
 // Eagles circle over the meadow and along the ridge, 60 to 170 units out and 16 to 40 above the grass,
@@ -155,12 +156,20 @@ MapDef NightMeadowMap() {
         }
         map.animals.push_back(std::move(rabbit));
     }
+    // Most eagles fly their circuits; two roam the sky between spots of their own, level at their height.
     const PaceDef eaglePace{.moveSpeed = 7, .rotationSpeed = 1.6f};
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& c = kEagles[i];
-        SlotDef eagle = HerdSlot("Eagle" + std::to_string(i + 1), "Eagle_controllerNew", AnimalKind::Eagle,
-                                 c.herd, {}, eaglePace);
+        const bool roams = i == 3 || i == 7;
+        SlotDef eagle =
+            HerdSlot("Eagle" + std::to_string(i + 1), roams ? "Eagle_Controller" : "Eagle_controllerNew",
+                     AnimalKind::Eagle, c.herd, {}, eaglePace);
         Soar(eagle, c.height, c.climb);
+        if (roams) {
+            const Vec2 m = c.herd.centre;
+            eagle.route.targets = {{m.x - 30, 0, m.y - 10}, {m.x + 28, 0, m.y - 4}, {m.x + 4, 0, m.y + 22}};
+            eagle.pace.moveSpeed = 6;
+        }
         map.animals.push_back(std::move(eagle));
     }
 

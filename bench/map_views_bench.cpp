@@ -1,0 +1,100 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/maps/map_catalogue.h"
+#include "content/scenes.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/window.h"
+#include "shooting/fps_controller.h"
+#include "state/level_table.h"
+#include "state/mission_state.h"
+#include "state/pref_keys.h"
+
+using namespace rl;
+
+namespace {
+
+// The level of a map that wakes the most animals: its busiest view.
+const LevelRecord* BusiestLevel(std::string_view scene) {
+    const LevelRecord* best = nullptr;
+    for (const LevelRecord* l : LevelsOn(scene))
+        if (!best || l->slots.size() > best->slots.size()) best = l;
+    return best;
+}
+
+// A map drawn from the stand of its busiest level, the view swept round at the open sight and through
+// the scope while the animals move: frame time (median and 99th percentile of the frames), and the
+// triangles of the densest view (the budget is 60k).
+void BM_MapViews(benchmark::State& state, std::string_view scene) {
+    WindowOptions wo;
+    wo.width = 1280;
+    wo.height = 720;
+    wo.vsync = false;
+    std::string error;
+    auto window = Window::Open(wo, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    Prefs::SetCurrent(Prefs::InMemory());
+    ResetMissionState();
+    Runtime rt;
+    GuiSystem::Install(rt);
+    Input& input = rt.Get<Input>();
+    input.SetScreenSize(window->width(), window->height());
+    RegisterGameScenes(rt);
+    PlayerPrefs::SetInt(keys::Gun, 1);
+    if (const LevelRecord* level = BusiestLevel(scene)) PlayerPrefs::SetInt(level->flag, 1);
+    rt.LoadScene(scene);
+    rt.Step(1 / 60.f);
+    Camera* cam = Camera::main();
+    if (!cam) {
+        state.SkipWithError("no main camera");
+        return;
+    }
+    auto* look = rt.FindObjectOfType<FPSController>();
+    int densest = 0, frame = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window->PumpEvents(input);
+        const float yaw = static_cast<float>(frame % 24) * 15;
+        const bool scoped = (frame / 24) % 2 == 1;
+        cam->fieldOfView = scoped ? 8 : 60;
+        // Turned as a drag turns it: through the look rig's own angles.
+        if (look) look->rotationXtemp = yaw, look->rotationYtemp = -4;
+        rt.Step(1 / 60.f);
+        window->Render(rt);
+        densest = std::max(densest, rt.Get<RenderStats>().triangles);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ++frame;
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["densest_triangles"] = densest;
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+}
+
+// One benchmark per map built from a definition.
+const bool kRegistered = [] {
+    for (const content::MapRow& row : content::MapCatalogue())
+        benchmark::RegisterBenchmark(("BM_MapViews/" + std::string(row.scene)).c_str(), BM_MapViews,
+                                     row.scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(240);
+    return true;
+}();
+
+}  // namespace
