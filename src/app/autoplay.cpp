@@ -11,11 +11,13 @@
 #include "platform/collider.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/rigidbody.h"
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
+#include "shooting/as_bullet.h"
 #include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
@@ -36,7 +38,9 @@ constexpr float kMaxDragPx = 60;     // per frame: a quick thumb, not a teleport
 constexpr float kGain = 0.5f;        // of the remaining angle per frame: the view answers a frame late
 constexpr float kZoomDistance = 30;  // nearer than this the open sight is quicker
 constexpr float kSteadyDegrees = 0.6f;
-constexpr float kThreatDistance = 100;  // a charging predator nearer than this is shot first
+constexpr float kThreatDistance = 100;
+constexpr float kHiddenPenalty = 1000;  // units added to the distance of an animal out of sight  // a
+                                        // charging predator nearer than this is shot first
 // A shot bird that counts only on landing is let fall this long, unscaled, before the hunt goes on
 // (one whose fall never starts hangs in the air for good).
 constexpr double kLandingWait = 8;
@@ -67,6 +71,20 @@ bool Living(GameObject& animal, const Collider& zone) {
     if (!animal.activeInHierarchy() || animal.CompareTag("deadbody")) return false;
     if (const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>()) return !c->death();
     return zone.isActiveAndEnabled();
+}
+
+// Whether a shot from `eye` at `point` reaches `animal` first: nothing but the hunter himself (and
+// what a bullet passes through) stands in front of it.
+bool InSight(Vec3 eye, Vec3 point, GameObject& animal) {
+    const Vec3 to = point - eye;
+    const float d = math::Magnitude(to);
+    if (d < 1e-3f) return true;
+    for (const RaycastHit& hit : Physics::RaycastAll(eye, to / d, d + 1, AS_Bullet::kLayerMask)) {
+        if (!hit.gameObject || hit.gameObject->CompareTag("Player") || hit.gameObject->CompareTag("Bullet"))
+            continue;
+        return &AnimalOf(*hit.gameObject) == &animal;
+    }
+    return true;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -183,11 +201,14 @@ bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
         if (!zone) continue;
         GameObject& animal = AnimalOf(body->gameObject());
         if (!Living(animal, *zone)) continue;
-        float d = math::Distance(eye, zone->bounds().center());
+        const Vec3 centre = zone->bounds().center();
+        float d = math::Distance(eye, centre);
         // The animal already in the sights stays there unless another is much nearer.
         if (&animal == target_.get()) d *= 0.8f;
         const AnimalBehaviour* c = animal.GetComponent<AnimalBehaviour>();
         const bool closing = c && c->threatening() && d < kThreatDistance;
+        // One behind a rock or a tree waits until those in the open are taken.
+        if (!InSight(eye, centre, animal)) d += kHiddenPenalty;
         const int slot = closing ? 0 : kind_.empty() || StartsWithNoCase(KindName(animal), kind_) ? 1 : 2;
         for (int s = slot; s < 3; ++s)
             if (d < bestDistance[s]) {
@@ -206,15 +227,24 @@ bool Autoplay::ChooseTarget(Runtime& rt, Vec3 eye) {
     return target_.get() != nullptr;
 }
 
+// The animal's own travel is led; its zone's bob in a gait (up and down twice a stride) is not, so the
+// aim holds the zone's mean height over the body rather than chasing each step.
 void Autoplay::Track(Runtime& rt) {
-    const Vec3 point = zone_->bounds().center();
+    const AnimalBehaviour* c = target_->GetComponent<AnimalBehaviour>();
+    const GameObject& mover = c && c->model() ? *c->model() : *target_;
+    const Vec3 body = mover.transform().position();
+    const Vec3 offset = zone_->bounds().center() - body;
     const float dt = rt.time().deltaTime;
-    if (haveVelocity_ && dt > 1e-5f)
-        targetVelocity_ = targetVelocity_ * 0.5f + (point - targetPoint_) / dt * 0.5f;
-    else if (!haveVelocity_)
+    if (haveVelocity_ && dt > 1e-5f) {
+        targetVelocity_ = targetVelocity_ * 0.5f + (body - bodyPoint_) / dt * 0.5f;
+        zoneOffset_ += (offset - zoneOffset_) * 0.2f;
+    } else if (!haveVelocity_) {
         targetVelocity_ = Vec3(0);
+        zoneOffset_ = offset;
+    }
     haveVelocity_ = true;
-    targetPoint_ = point;
+    bodyPoint_ = body;
+    targetPoint_ = body + zoneOffset_;
 }
 
 void Autoplay::Drag(Input& input, const FPSController& look, Vec2 error, Vec2 rate, float dt) {
@@ -351,7 +381,8 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
     const float tolerance = std::min(std::atan2(radius, distance) * math::kRad2Deg, kSteadyDegrees);
     steadyFrames_ = off < tolerance ? steadyFrames_ + 1 : 0;
     const bool ready = !gun || gun->gunState == Gun::kReady;
-    if (steadyFrames_ >= 2 && ready && clock_ >= nextFireTap_) {
+    // No shot into a rock: the hunter holds while something stands between him and the aim point.
+    if (steadyFrames_ >= 2 && ready && clock_ >= nextFireTap_ && InSight(eye, aim, *target_)) {
         Vec2 at = CanvasCentre(FPSInputController::kShootButton, controlsScale);
         if (const ScreenPicture* fire = controls->btn_GUITexture.get()) {
             const Rect r = fire->pixelInset;

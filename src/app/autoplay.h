@@ -63,8 +63,9 @@ private:
     Ref<GameObject> falling_;  // the shot bird whose landing is awaited
     double fallingSince_ = 0;
     Ref<Collider> zone_;
-    Vec3 targetPoint_{0};
-    Vec3 targetVelocity_{0};
+    Vec3 targetPoint_{0};     // where the aim goes: the body and the zone's mean offset over it
+    Vec3 targetVelocity_{0};  // of the body
+    Vec3 bodyPoint_{0}, zoneOffset_{0};
     bool haveVelocity_ = false;
     Vec2 lastWant_{0}, wantRate_{0};
     bool haveWant_ = false;

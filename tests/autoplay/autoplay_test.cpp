@@ -292,6 +292,28 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
     EXPECT_EQ(DragonCounter::allKills(), 10);
 }
 
+// The nearer wolf stands behind a wall: the hunter takes the one in the open and never fires into
+// the wall.
+TEST_F(AutoplayTest, TakesTheAnimalInTheOpenAndHoldsFireAtCover) {
+    UseTestMapOf({{"Wolf_Idle", content::AnimalKind::Wolf, "Wolf1", {0, 0, 30}, {}, {}, {}},
+                  {"Wolf_Idle", content::AnimalKind::Wolf, "Wolf2", {25, 0, 70}, {}, {}, {}}});
+    Enter(scenes::Level1, 1, 60);
+    rt.Step(kFrame);
+    GameObject& wall = rt.CreateObject("Wall");
+    wall.transform().SetPosition({0, 2, 24});
+    wall.AddComponent<BoxCollider>().size = {8, 4, 1};
+    int shots = 0;
+    GameObject* lastBullet = nullptr;
+    ASSERT_TRUE(Play(60, [&] {
+        GameObject* b = rt.FindWithTag("Bullet");
+        if (b && b != lastBullet) ++shots;
+        lastBullet = b;
+    }));
+    EXPECT_TRUE(rt.Find("Wolf2")->GetComponent<AnimalBehaviour>()->death());
+    EXPECT_FALSE(rt.Find("Wolf1")->GetComponent<AnimalBehaviour>()->death());
+    EXPECT_EQ(shots, 1);
+}
+
 // A charging bear that reaches the hunter loses the hunt: the failure screen pays out and its
 // buttons work, the game is not left frozen.
 TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {
@@ -333,10 +355,11 @@ TEST_F(AutoplayTest, HuntsEveryFlyingBirdToAWinWaitingForAFallingWanderBirdToLan
     };
     UseTestMapOf(
         {
-            {"Duck_ControllerNew", K::Duck, "Duck1", {-20, 14, 45}, loop({-10, 14, 45}, 14, 4), {}, {}, 9},
-            {"Eagle_controllerNew", K::Eagle, "Eagle1", {30, 30, 90}, loop({20, 30, 90}, 25, 8), {}, {}, 10},
-            {"Duck_Controller", K::Duck, "Duck2", {10, 18, 60}, {}, {}, three({10, 18, 60}, 15), 8},
-            {"Eagle_Controller", K::Eagle, "Eagle2", {-30, 26, 80}, {}, {}, three({-30, 26, 80}, 20), 9},
+            // About 100 units out, where a duck is a few pixels wide in the scope.
+            {"Duck_ControllerNew", K::Duck, "Duck1", {-28, 20, 100}, loop({-10, 20, 100}, 18, 4), {}, {}, 7},
+            {"Eagle_controllerNew", K::Eagle, "Eagle1", {-5, 30, 100}, loop({20, 30, 100}, 25, 8), {}, {}, 8},
+            {"Duck_Controller", K::Duck, "Duck2", {-5, 18, 95}, {}, {}, three({10, 18, 95}, 15), 6},
+            {"Eagle_Controller", K::Eagle, "Eagle2", {-50, 26, 105}, {}, {}, three({-30, 26, 105}, 20), 7},
         },
         false);  // straight bullets: the hunter leads each bird in all three axes
     Enter(scenes::Level1, 4, 240);
