@@ -292,6 +292,28 @@ TEST_F(AutoplayTest, HuntsEveryGroundBehaviourToAWin) {
     EXPECT_EQ(DragonCounter::allKills(), 10);
 }
 
+// The nearer wolf stands behind a wall: the hunter takes the one in the open and never fires into
+// the wall.
+TEST_F(AutoplayTest, TakesTheAnimalInTheOpenAndHoldsFireAtCover) {
+    UseTestMapOf({{"Wolf_Idle", content::AnimalKind::Wolf, "Wolf1", {0, 0, 30}, {}, {}, {}},
+                  {"Wolf_Idle", content::AnimalKind::Wolf, "Wolf2", {25, 0, 70}, {}, {}, {}}});
+    Enter(scenes::Level1, 1, 60);
+    rt.Step(kFrame);
+    GameObject& wall = rt.CreateObject("Wall");
+    wall.transform().SetPosition({0, 2, 24});
+    wall.AddComponent<BoxCollider>().size = {8, 4, 1};
+    int shots = 0;
+    GameObject* lastBullet = nullptr;
+    ASSERT_TRUE(Play(60, [&] {
+        GameObject* b = rt.FindWithTag("Bullet");
+        if (b && b != lastBullet) ++shots;
+        lastBullet = b;
+    }));
+    EXPECT_TRUE(rt.Find("Wolf2")->GetComponent<AnimalBehaviour>()->death());
+    EXPECT_FALSE(rt.Find("Wolf1")->GetComponent<AnimalBehaviour>()->death());
+    EXPECT_EQ(shots, 1);
+}
+
 // A charging bear that reaches the hunter loses the hunt: the failure screen pays out and its
 // buttons work, the game is not left frozen.
 TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {

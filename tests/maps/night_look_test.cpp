@@ -51,8 +51,8 @@ TEST_F(SnowHunt, WoodsWolvesRunDownAHunterWhoFiresOnceAndNoMore) {
     ASSERT_TRUE(!Play(2, false));
     const Rect fire = rt.FindObjectOfType<FPSInputController>()->btn_GUITexture->pixelInset;
     Input& in = rt.Get<Input>();
-    in.FingerDown(7,
-                  {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
+    in.FingerDown(
+        7, {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
     rt.Step(kFrame);
     in.FingerUp(7);
     rt.Step(kFrame);

@@ -85,11 +85,11 @@ GuiStyle NightVisionButtonStyle() {
 GuiStyle NightVisionHintStyle() {
     GuiStyle style;
     style.normal.textColor = Color::Rgb(196, 255, 188);
-    style.fontSize = 15;
+    style.fontSize = 13;
     style.fontStyle = FontStyle::Bold;
     style.alignment = TextAnchor::LowerCenter;
     style.wordWrap = true;
-    style.padding = {.left = 4, .right = 4, .top = 0, .bottom = 2};
+    style.padding = {.left = 2, .right = 2, .top = 0, .bottom = 0};
     return style;
 }
 

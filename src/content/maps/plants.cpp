@@ -155,4 +155,38 @@ MeshPtr Bush(float height, bool far) {
     return Finish(std::move(m), "bush");
 }
 
+MeshPtr Reeds(float height, bool far) {
+    const Color root = Color::Rgb(62, 74, 40), tip = Color::Rgb(150, 152, 86), head = Color::Rgb(86, 56, 34);
+    Mesh m;
+    // Each blade a tall thin sliver seen from both sides; near clumps have more of them.
+    const int blades = far ? 4 : 11;
+    for (int i = 0; i < blades; ++i) {
+        const float f = static_cast<float>(i);
+        const float a = f * 2.39996f;  // round the clump by the golden angle
+        const float r = height * 0.09f * std::sqrt(f / static_cast<float>(blades) + 0.1f);
+        const Vec3 foot(std::cos(a) * r, 0, std::sin(a) * r);
+        const float tall = height * (0.7f + 0.3f * paint::Noise(Vec2(f * 0.73f, 1.3f), 41));
+        const Vec3 lean(std::cos(a) * height * 0.16f, tall, std::sin(a) * height * 0.16f);
+        const Vec3 side = Vec3(-std::sin(a), 0, std::cos(a)) * (height * 0.022f);
+        const auto base = static_cast<uint32_t>(m.positions.size());
+        m.positions.insert(m.positions.end(), {foot - side, foot + side, foot + lean});
+        for (int k = 0; k < 3; ++k) m.normals.push_back(math::kUp);
+        m.colors.insert(m.colors.end(), {Vec4(root.r, root.g, root.b, 1), Vec4(root.r, root.g, root.b, 1),
+                                         Vec4(tip.r, tip.g, tip.b, 1)});
+        // Front and back faces, so the blade shows from both sides under one-sided culling.
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 1});
+    }
+    if (!far)
+        for (int i = 0; i < 3; ++i) {
+            const float a = static_cast<float>(i) * 2.1f + 0.4f;
+            const Vec3 at(std::cos(a) * height * 0.08f, height * (0.62f + 0.08f * static_cast<float>(i)),
+                          std::sin(a) * height * 0.08f);
+            m.Append(shapes::Cylinder(height * 0.025f, height * 0.12f, 4, head),
+                     shapes::Place(at, {0, 0, 6}));
+        }
+    auto out = std::make_shared<Mesh>(std::move(m));
+    out->name = far ? "reeds_far" : "reeds";
+    return out;
+}
+
 }  // namespace rl::content

@@ -16,5 +16,7 @@ MeshPtr FirTree(float height, bool far);
 MeshPtr MeadowTree(float height, bool far);
 // A low bush of two or three clumps; `height` is its top.
 MeshPtr Bush(float height, bool far);
+// A clump of reeds standing in the shallows: thin leaning blades, a few brown seed heads among them.
+MeshPtr Reeds(float height, bool far);
 
 }  // namespace rl::content
