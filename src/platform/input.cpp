@@ -38,7 +38,7 @@ void Input::HandOverTakenFingers() {
     if (grab_)
         for (const Finger& f : fingers_)
             if (std::find(taken_.begin(), taken_.end(), f.id) == taken_.end()) taken_.push_back(f.id);
-    if (taken_.empty()) return;
+    if (taken_.empty() && !grab_) return;
     auto taken = [&](int finger) { return std::find(taken_.begin(), taken_.end(), finger) != taken_.end(); };
     std::vector<PointerEvent> theirs;
     std::erase_if(events_, [&](const PointerEvent& e) {
