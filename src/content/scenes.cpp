@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "content/ads/advert_art.h"
 #include "content/maps/build_map.h"
 #include "content/maps/map_catalogue.h"
 #include "content/menus/menu_scenes.h"
 #include "content/unbuilt_scene.h"
 #include "menus/menus_dump.h"
+#include "platform/advert_screen.h"
 #include "platform/runtime.h"
 #include "state/scene_catalogue.h"
 
@@ -15,11 +17,13 @@ namespace rl {
 void RegisterGameScenes(Runtime& rt) {
     // The menus' section of the state dump comes with their scenes.
     RegisterMenusDump();
+    AdvertScreen::SetCreatives(&content::HouseAdverts);
     std::map<std::string_view, Runtime::SceneBuilder> built{
         {scenes::Newmenu, content::BuildNewmenu},
         {scenes::AnimalSelection, content::BuildAnimalSelection},
         {scenes::LevelSelection, content::BuildLevelSelection},
         {scenes::GunSelection, content::BuildGunSelection},
+        {scenes::Menu, content::BuildMenu},
     };
     // Every map with a definition is built from it.
     for (const content::MapRow& row : content::MapCatalogue())

@@ -22,7 +22,12 @@ constexpr std::array<FlagList, 3> kWolfBoarEagle{
     {{.quarry = "Wolf"}, {.quarry = "Boar"}, {.quarry = "Eagle"}}};
 constexpr std::array<FlagList, 2> kStagThenRabbit{{{.quarry = "Stag"}, {.quarry = "Rabbit"}}};
 constexpr std::array<FlagList, 2> kStagThenWolf{{{.quarry = "Stag"}, {.quarry = "Wolf"}}};
+constexpr std::array<FlagList, 2> kDuckThenStag{{{.quarry = "Duck"}, {.quarry = "Stag"}}};
 constexpr std::array<std::string_view, 1> kRocks{"rocks"};
+// The lake's night flags, the career's night duck level among them, in the order the button is drawn.
+constexpr std::array<std::string_view, 8> kLakeNightFlags{
+    keys::Staglevel8, keys::Staglevel5, keys::Staglevel2, keys::Ducklevel1Night,
+    keys::Ducklevel4, keys::Ducklevel5, keys::Ducklevel7, keys::Ducklevel8};
 
 }  // namespace
 
@@ -73,6 +78,18 @@ const SetupMember kLevel_Controller_Snow{
     .nightVision = NightVisionRule::Always,
 };
 
+// The lake: ducks by day and by night, stags at night; the hunter keeps his place on the shore.
+const SetupMember kDuckLevelController{
+    .className = "DuckLevelController",
+    .scene = scenes::Level3,
+    .lists = kDuckThenStag,
+    .order = FlagOrder::FirstOfEachList,
+    .look = LookChange::Whole,
+    .nightVision = NightVisionRule::ForFlags,
+    .nightHint = true,
+    .nightVisionFlags = kLakeNightFlags,
+};
+
 namespace {
 
 struct SetupRow {
@@ -86,12 +103,13 @@ LevelSetup& Add(GameObject& on) {
 }
 
 // One row per setup script: its member and the named class over it.
-const std::array<SetupRow, 5> kSetupRows{{
+const std::array<SetupRow, 6> kSetupRows{{
     {&kLevelController, &Add<LevelController>},
     {&kLevel_2_Controller, &Add<Level_2_Controller>},
     {&kWolfInstantiate, &Add<WolfInstantiate>},
     {&kStagInstantiate, &Add<StagInstantiate>},
     {&kLevel_Controller_Snow, &Add<Level_Controller_Snow>},
+    {&kDuckLevelController, &Add<DuckLevelController>},
 }};
 
 }  // namespace

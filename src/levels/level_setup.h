@@ -101,7 +101,7 @@ private:
 };
 
 extern const SetupMember kLevelController, kLevel_2_Controller, kWolfInstantiate, kStagInstantiate,
-    kLevel_Controller_Snow;
+    kLevel_Controller_Snow, kDuckLevelController;
 
 class LevelController final : public LevelSetup {
 public:
@@ -122,6 +122,10 @@ public:
 class Level_Controller_Snow final : public LevelSetup {
 public:
     Level_Controller_Snow() : LevelSetup(kLevel_Controller_Snow) {}
+};
+class DuckLevelController final : public LevelSetup {
+public:
+    DuckLevelController() : LevelSetup(kDuckLevelController) {}
 };
 
 // Adds the setup script named `className` to an object; null for a name no member has.

@@ -6,6 +6,7 @@
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -70,14 +71,21 @@ void MenuScript::OnGUI() {
 
     // While the settings panel is up, the panel owns the taps.
     const bool settingsOpen = SettingsPanel::IsOpen();
-    if (showcoinfree && !settingsOpen && Gui::Button({0, 628, 232, 129}, "", freecoins)) {
-        showcoinfree = false;
-        World().StartCoroutine(*this, showfreecoinsbutton());
-    }
+    if (showcoinfree && !settingsOpen && Gui::Button({0, 628, 232, 129}, "", freecoins)) PressFreeCash();
     if (exitdialogue)
         DrawExitDialog();
     else if (!settingsOpen)
         DrawMenuButtons();
+}
+
+void MenuScript::PressFreeCash() {
+    showcoinfree = false;
+    World().StartCoroutine(*this, showfreecoinsbutton());
+    // The ad scheduler plays the video and pays the cash only if it is watched to the end.
+    if (GameObject* ads = World().Find(AdSchedulerState::kObjectName)) {
+        AdSchedulerState::rewardcash = kFreeCash;
+        ads->SendMessage("Reward_Ads_Show");
+    }
 }
 
 void MenuScript::DrawExitDialog() {

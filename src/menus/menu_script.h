@@ -30,6 +30,11 @@ public:
     static constexpr float kLogoRest = 10, kLogoSpeed = 300;
     static constexpr float kPlayWidth = 342, kSideWidth = 278, kSlideSpeed = 400;
     static constexpr float kFreeCashPause = 30;  // seconds the free-cash button stays hidden
+    // What a rewarded video started from the free-cash button pays when watched to the end: about
+    // one won hunt's payout.
+    static constexpr int kFreeCash = 250;
+    // The free-cash button's press: hidden for a while, and a rewarded video plays.
+    void PressFreeCash();
 
     void Awake() override;
     void OnEnable() override;

@@ -1,6 +1,6 @@
 #include "menus/menu_services.h"
 
-#include "menus/store_links.h"
+#include "platform/store_links.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/input.h"

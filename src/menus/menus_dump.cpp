@@ -5,7 +5,7 @@
 #include "menus/gun_select.h"
 #include "menus/menu_script.h"
 #include "menus/settings_panel.h"
-#include "menus/store_links.h"
+#include "platform/store_links.h"
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
 

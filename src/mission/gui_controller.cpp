@@ -21,8 +21,6 @@
 namespace rl {
 
 namespace {
-// The scene object that holds the ad scheduler; it answers "Int_Ads_Show".
-constexpr std::string_view kAdObject = "AD_Prefeb";
 constexpr std::string_view kUpgradeAdvice = "Upgrade your weapon for better\nperformance.";
 
 bool EffectsOn() {
@@ -126,7 +124,8 @@ void GUI_Controller::Click() {
 }
 
 void GUI_Controller::ShowAdvert() {
-    if (GameObject* ads = World().Find(kAdObject)) ads->SendMessage("Int_Ads_Show");
+    // The ad scheduler answers "Int_Ads_Show".
+    if (GameObject* ads = World().Find(AdSchedulerState::kObjectName)) ads->SendMessage("Int_Ads_Show");
 }
 
 void GUI_Controller::PressStart() {

@@ -17,6 +17,7 @@ namespace rl {
 namespace {
 
 std::atomic<bool> g_launch{false};
+void (*g_clipboardSink)(const std::string&) = nullptr;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() &&
@@ -109,7 +110,48 @@ bool Device::launchEnabled() {
 
 void Device::Share(std::string_view subject, std::string_view body) {
     Current().shares_.push_back({std::string(subject), std::string(body)});
-    Log::Info("share '{}': sharing is a phone feature; nothing is sent from a desktop", subject);
+    CopyToClipboard(std::string(subject) + "\n" + std::string(body));
+    ShowNotice("Copied to the clipboard: paste it to share");
+}
+
+void Device::CopyToClipboard(std::string_view text) {
+    Device& d = Current();
+    d.clipboard_ = std::string(text);
+    if (g_clipboardSink) g_clipboardSink(d.clipboard_);
+}
+const std::string& Device::clipboard() {
+    return Current().clipboard_;
+}
+void Device::SetClipboardSink(void (*sink)(const std::string&)) {
+    g_clipboardSink = sink;
+}
+
+void Device::ShowNotice(std::string_view text, float seconds) {
+    Device& d = Current();
+    d.notice_ = std::string(text);
+    d.noticeUntil_ = Runtime::Current().time().unscaledTime + std::max(0.f, seconds);
+}
+const std::string& Device::notice() {
+    return Current().notice_;
+}
+
+void Device::EndFrame() {
+    if (!notice_.empty() && Runtime::Current().time().unscaledTime >= noticeUntil_) notice_.clear();
+}
+
+void Device::PaintNotice(GuiDrawList& list, int w, int h, long frame) const {
+    if (notice_.empty()) return;
+    // Sized by the screen's height, so the line reads the same on any shape of screen.
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float px = std::max(14.f, fh * 0.032f);
+    const float width = std::min(fw * 0.9f, px * 0.6f * static_cast<float>(notice_.size()) + px * 2);
+    const Rect box{(fw - width) / 2, fh * 0.86f - px, width, px * 2};
+    const Mat4 identity(1);
+    GuiPaint::Quad(list, identity, box, nullptr, {0, 0}, {1, 1}, {0.06f, 0.06f, 0.05f, 0.85f});
+    GuiPaint::TextStyle style;
+    style.fontSize = px;
+    style.alignment = TextAnchor::MiddleCenter;
+    GuiPaint::Text(list, identity, box, notice_, style, {1, 0.96f, 0.88f, 1}, frame);
 }
 const std::vector<ShareRequest>& Device::shares() {
     return Current().shares_;

@@ -36,15 +36,29 @@ public:
     static void SetLaunchEnabled(bool on);
     static bool launchEnabled();
 
+    // A phone opens its share sheet; a desktop has none, so the text goes to the clipboard with a
+    // short notice saying so.
     static void Share(std::string_view subject, std::string_view body);
     static const std::vector<ShareRequest>& shares();
+
+    // The system clipboard: only the window sets a sink; every run keeps the last text for tests.
+    static void CopyToClipboard(std::string_view text);
+    static const std::string& clipboard();
+    static void SetClipboardSink(void (*sink)(const std::string& text));
+
+    // A short line near the foot of the screen, over everything, for a couple of seconds (a toast).
+    static void ShowNotice(std::string_view text, float seconds = kNoticeSeconds);
+    static const std::string& notice();  // empty when none shows
+    static constexpr float kNoticeSeconds = 2.5f;
 
     // Asks the runner to close the game after this frame.
     static void Quit();
     static bool quitRequested();
 
     void SceneUnloading() override { spinner_ = false; }
+    void EndFrame() override;
     void PaintSpinner(GuiDrawList& list, int screenWidth, int screenHeight, float seconds) const;
+    void PaintNotice(GuiDrawList& list, int screenWidth, int screenHeight, long frame) const;
 
 private:
     static Device& Current();
@@ -53,6 +67,9 @@ private:
     std::vector<UrlRequest> requests_;
     std::vector<ShareRequest> shares_;
     bool quit_ = false;
+    std::string clipboard_;
+    std::string notice_;
+    double noticeUntil_ = 0;  // unscaled seconds
 };
 
 // The product's identity, as the store and the settings know it.

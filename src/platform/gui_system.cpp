@@ -1,5 +1,6 @@
 #include "platform/gui_system.h"
 
+#include "platform/advert_screen.h"
 #include "platform/device.h"
 #include "platform/gui_font.h"
 #include "platform/input.h"
@@ -75,14 +76,21 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
 
 void GuiSystem::SceneUnloading() {
     ctx_.hot.clear();
-    // The load comes after this frame's paint pass; only the busy spinner, which is the device's
-    // and not the scene's, stays on screen until the new scene paints.
+    // The load comes after this frame's paint pass; only what the device shows (an advert, a notice,
+    // the busy spinner), which is not the scene's, stays on screen until the new scene paints.
     GuiDrawList& list = Gui::FrameDrawList();
     list.Clear();
+    PaintDevice(list);
+}
+
+void GuiSystem::PaintDevice(GuiDrawList& list) const {
     const Input& input = rt_.Get<Input>();
-    if (const Device* device = rt_.TryGet<Device>())
-        device->PaintSpinner(list, input.screenWidth(), input.screenHeight(),
-                             static_cast<float>(rt_.time().unscaledTime));
+    const int w = input.screenWidth(), h = input.screenHeight();
+    if (const AdvertScreen* adverts = rt_.TryGet<AdvertScreen>()) adverts->Paint(list, w, h, ctx_.frame);
+    if (const Device* device = rt_.TryGet<Device>()) {
+        device->PaintNotice(list, w, h, ctx_.frame);
+        device->PaintSpinner(list, w, h, static_cast<float>(rt_.time().unscaledTime));
+    }
 }
 
 void GuiSystem::Paint(const std::function<void()>& pass) {
@@ -96,12 +104,11 @@ void GuiSystem::Paint(const std::function<void()>& pass) {
     GuiDrawList& list = Gui::FrameDrawList();
     list.Clear();
     const Input& input = rt_.Get<Input>();
-    // Screen pictures and texts lie under the scripts' GUI; the busy spinner covers everything.
+    // Screen pictures and texts lie under the scripts' GUI; adverts, notices and the busy spinner
+    // cover everything.
     rt_.Get<ScreenLayer>().Paint(list, input.screenHeight(), ctx_.frame);
     for (auto& [depth, layer] : ctx_.layers) GuiPaint::Append(list, layer);
-    if (const Device* device = rt_.TryGet<Device>())
-        device->PaintSpinner(list, input.screenWidth(), input.screenHeight(),
-                             static_cast<float>(rt_.time().unscaledTime));
+    PaintDevice(list);
 }
 
 }  // namespace rl

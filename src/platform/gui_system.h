@@ -26,6 +26,7 @@ public:
 private:
     void Drive(const std::function<void()>& pass);
     void Paint(const std::function<void()>& pass);
+    void PaintDevice(GuiDrawList& list) const;
     Runtime& rt_;
     GuiContext ctx_;
 };

@@ -29,6 +29,17 @@ struct PointerEvent {
     Vec2 position;
 };
 
+// Something drawn over the whole game that takes the input while it shows (an advert's card): every
+// finger down while it holds the grab, or going down then, belongs to it until that finger lifts, and
+// keys pressed meanwhile are its too. The game sees none of them.
+class InputGrab {
+public:
+    virtual ~InputGrab() = default;
+    // This frame's events of the taken fingers (window pixels) and the keys that went down.
+    virtual void Grabbed(const std::vector<PointerEvent>& events,
+                         const std::vector<std::string>& keysDown) = 0;
+};
+
 class Input : public Service {
 public:
     // ---- feeding ----
@@ -65,9 +76,17 @@ public:
     // Every pointer the GUI may treat as hovering (fingers down now), in top-left pixels.
     std::vector<Vec2> pointersDown() const;
 
+    // Null releases the grab (only the holder's own release counts).
+    void SetGrab(InputGrab* grab);
+    void ReleaseGrab(InputGrab* grab) {
+        if (grab_ == grab) grab_ = nullptr;
+    }
+    bool grabbed() const { return grab_ != nullptr; }
+
     void BeginFrame() override;
 
 private:
+    void HandOverTakenFingers();
     struct Raw {
         enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
         int finger;
@@ -94,6 +113,8 @@ private:
     Vec2 mouse_{0};
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     int mouseFinger_ = -1;
+    InputGrab* grab_ = nullptr;
+    std::vector<int> taken_;  // fingers that belong to the grab until they lift
 };
 
 }  // namespace rl

@@ -99,9 +99,12 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const { return live_; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     // Lifecycle calls, in the order the runtime makes them.
     virtual void Awake() {}
@@ -165,12 +168,18 @@ public:
     bool destroyed() const { return destroyed_; }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
-    template <class T, class... Args> T& AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls OnMessage(name) on every component of this object; true when one answered.
@@ -191,7 +200,8 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool awoken_ = false;  // the object has been through creation (Awake) at least once
+    bool awoken_ = false;      // the object has been through creation (Awake) at least once
+    bool keptOnLoad_ = false;  // a root that scene loads leave in place
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -216,8 +226,10 @@ public:
 
 private:
     static const GameObject& ObjectOf(const T& p) {
-        if constexpr (std::is_base_of_v<GameObject, T>) return p;
-        else return p.gameObject();
+        if constexpr (std::is_base_of_v<GameObject, T>)
+            return p;
+        else
+            return p.gameObject();
     }
     T* ptr_ = nullptr;
     std::weak_ptr<void> alive_;
@@ -294,12 +306,16 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class T>
-T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
 
 }  // namespace rl

@@ -26,6 +26,9 @@ struct Material {
     bool transparent = false;  // blended, drawn after the opaque world, far to near
     bool unlit = false;        // ignores the sun and the ambient light (sky props, muzzle flashes)
     bool doubleSided = false;  // leaves and cards seen from both sides
+    // Open water: ripples run over it with game time, it mirrors the sky more the flatter it is seen
+    // and the sun glints on it. Meant for a level surface facing up.
+    bool water = false;
 };
 
 class MeshRenderer : public Component {

@@ -14,7 +14,9 @@ static Runtime* g_current = nullptr;
 // (fifty 0.02 s frames make 0.99999998 s); timers allow this much slack rather than wake a frame late.
 static constexpr double kTimeSlack = 1e-6;
 
-Runtime::Runtime() : previous_(g_current) { g_current = this; }
+Runtime::Runtime() : previous_(g_current) {
+    g_current = this;
+}
 
 Runtime::~Runtime() {
     RemoveAll();
@@ -28,7 +30,9 @@ Runtime& Runtime::Current() {
     assert(g_current && "no runtime");
     return *g_current;
 }
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---- objects ----
 
@@ -41,23 +45,37 @@ GameObject& Runtime::Adopt(std::unique_ptr<GameObject> obj) {
 GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
     GameObject& obj = Adopt(std::make_unique<GameObject>(*this, std::move(name)));
     if (parent) obj.transform().SetParent(parent, false);
-    if (buildDepth_) awakenLater_.push_back(&obj);
-    else if (obj.activeInHierarchy()) obj.awoken_ = true;
+    if (buildDepth_)
+        awakenLater_.push_back(&obj);
+    else if (obj.activeInHierarchy())
+        obj.awoken_ = true;
     return obj;
 }
 
-Runtime::BuildScope::BuildScope(Runtime& rt) : rt_(rt) { ++rt_.buildDepth_; }
+Runtime::BuildScope::BuildScope(Runtime& rt) : rt_(rt) {
+    ++rt_.buildDepth_;
+}
 Runtime::BuildScope::~BuildScope() {
     if (--rt_.buildDepth_ == 0) rt_.AwakenPending();
 }
 
 void Runtime::AwakenPending() {
+    WakingScope waking(*this);
     // Creation calls may build more objects; those join the list and wake in the same pass.
     for (size_t i = 0; i < awakenLater_.size(); ++i) {
         GameObject* obj = awakenLater_[i];
         if (!obj->destroyed() && obj->activeInHierarchy()) WakeTree(*obj);
     }
     awakenLater_.clear();
+}
+
+// A removal asked for in a creation call (a component that removes itself in Awake) waits until the
+// creation calls are over: the objects and components being woken must stay whole until then.
+Runtime::WakingScope::WakingScope(Runtime& rt) : rt_(rt) {
+    ++rt_.waking_;
+}
+Runtime::WakingScope::~WakingScope() {
+    if (--rt_.waking_ == 0 && !rt_.inFrame_) rt_.FlushDestroyed();
 }
 
 void Runtime::Hook(Component& c) {
@@ -67,6 +85,7 @@ void Runtime::Hook(Component& c) {
 
 void Runtime::WakeComponent(Component& c) {
     if (c.destroyed_ || c.owner_->destroyed()) return;
+    WakingScope waking(*this);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -79,6 +98,7 @@ void Runtime::WakeComponent(Component& c) {
 }
 
 void Runtime::WakeTree(GameObject& obj) {
+    WakingScope waking(*this);
     obj.awoken_ = true;
     for (size_t i = 0; i < obj.components_.size(); ++i) WakeComponent(*obj.components_[i]);
     for (Transform* child : std::vector<Transform*>(obj.transform().children()))
@@ -149,14 +169,14 @@ void Runtime::Destroy(GameObject& obj, float delaySeconds) {
         for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
     }
     anyDestroyed_ = true;
-    if (!inFrame_) FlushDestroyed();
+    if (!inFrame_ && !waking_) FlushDestroyed();
 }
 
 void Runtime::Destroy(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
     anyDestroyed_ = true;
-    if (!inFrame_) FlushDestroyed();
+    if (!inFrame_ && !waking_) FlushDestroyed();
 }
 
 void Runtime::FlushDestroyed() {
@@ -186,7 +206,8 @@ void Runtime::FlushDestroyed() {
     std::erase_if(invokes_, [&](const InvokeEntry& e) { return gone.count(e.target) > 0; });
     for (auto& o : objects_)
         if (!o->destroyed_)
-            std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) { return gone.count(c.get()); });
+            std::erase_if(o->components_,
+                          [&](const std::unique_ptr<Component>& c) { return gone.count(c.get()); });
     std::vector<std::unique_ptr<GameObject>> dead;
     for (auto& o : objects_)
         if (o->destroyed_) dead.push_back(std::move(o));
@@ -198,6 +219,19 @@ void Runtime::FlushDestroyed() {
         r.handle.destroy();
         return true;
     });
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& obj) {
+    obj.transform().root().gameObject().keptOnLoad_ = true;
+}
+
+void Runtime::RemoveSceneObjects() {
+    for (auto& o : objects_)
+        if (!o->transform().root().gameObject().keptOnLoad_) o->destroyed_ = true;
+    std::erase_if(awakenLater_, [](const GameObject* o) { return o->destroyed_; });
+    anyDestroyed_ = true;
+    FlushDestroyed();
+    std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return d.alive.expired(); });
 }
 
 void Runtime::RemoveAll() {
@@ -236,7 +270,9 @@ std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) c
 
 // ---- templates and scenes ----
 
-void Runtime::RegisterPrefab(std::string name, Prefab prefab) { prefabs_[std::move(name)] = std::move(prefab); }
+void Runtime::RegisterPrefab(std::string name, Prefab prefab) {
+    prefabs_[std::move(name)] = std::move(prefab);
+}
 
 const Prefab* Runtime::FindPrefab(std::string_view name) const {
     auto it = prefabs_.find(name);
@@ -272,18 +308,18 @@ bool Runtime::LoadScene(int index) {
         Log::Error("there is no scene with build index {}", index);
         return false;
     }
-    if (inFrame_) pendingLoad_ = index;
-    else DoLoad(index);
+    if (inFrame_)
+        pendingLoad_ = index;
+    else
+        DoLoad(index);
     return true;
 }
 
 void Runtime::DoLoad(int index) {
     pendingLoad_ = -1;
     for (size_t i = 0; i < services_.size(); ++i) services_[i].second->SceneUnloading();
-    RemoveAll();
-    for (auto& r : routines_) r.handle.destroy();
-    routines_.clear();
-    startQueue_.clear();
+    // Routines, delayed calls and starts of the removed objects go with them.
+    RemoveSceneObjects();
     activeIndex_ = index;
     activeScene_ = scenes_[static_cast<size_t>(index)].name;
     ++scenesLoaded_;
@@ -298,7 +334,9 @@ void Runtime::DoLoad(int index) {
 
 // ---- routines ----
 
-void Wait::await_suspend(std::coroutine_handle<> h) const { Runtime::Current().ScheduleResume(h, seconds, false); }
+void Wait::await_suspend(std::coroutine_handle<> h) const {
+    Runtime::Current().ScheduleResume(h, seconds, false);
+}
 void WaitRealtime::await_suspend(std::coroutine_handle<> h) const {
     Runtime::Current().ScheduleResume(h, seconds, true);
 }
@@ -365,8 +403,8 @@ void Runtime::ResumeRoutines() {
 }
 
 void Runtime::Invoke(Component& c, std::string_view method, float seconds, float repeat) {
-    invokes_.push_back({&c, c.gameObject().lifetime(), std::string(method), time_.time + std::max(0.f, seconds),
-                        repeat, time_.frameCount});
+    invokes_.push_back({&c, c.gameObject().lifetime(), std::string(method),
+                        time_.time + std::max(0.f, seconds), repeat, time_.frameCount});
 }
 
 void Runtime::CancelInvokes(Component& c) {
@@ -390,7 +428,8 @@ void Runtime::RunInvokes() {
     }
     for (size_t i = 0; i < dueInvokes_.size(); ++i) {
         InvokeEntry e = dueInvokes_[i];
-        if (!e.target || e.owner.expired() || e.target->destroyed_) continue;  // cancelled or removed meanwhile
+        if (!e.target || e.owner.expired() || e.target->destroyed_)
+            continue;  // cancelled or removed meanwhile
         if (e.repeat > 0) {
             // Queued before the call, so the call itself can cancel it.
             InvokeEntry next = e;
@@ -398,7 +437,8 @@ void Runtime::RunInvokes() {
             next.frame = time_.frameCount;
             invokes_.push_back(std::move(next));
         }
-        if (!e.target->OnMessage(e.method)) Log::Warn("'{}' has no operation '{}' to call", e.target->name(), e.method);
+        if (!e.target->OnMessage(e.method))
+            Log::Warn("'{}' has no operation '{}' to call", e.target->name(), e.method);
     }
     dueInvokes_.clear();
 }
@@ -436,14 +476,20 @@ void Runtime::DispatchList(std::vector<Component*>& list) {
 
 void Runtime::Dispatch(uint32_t hook) {
     switch (hook) {
-        case kHookUpdate: return DispatchList<&Component::Update>(hooked_[0]);
-        case kHookFixedUpdate: return DispatchList<&Component::FixedUpdate>(hooked_[1]);
-        case kHookLateUpdate: return DispatchList<&Component::LateUpdate>(hooked_[2]);
-        default: return DispatchList<&Component::OnGUI>(hooked_[3]);
+        case kHookUpdate:
+            return DispatchList<&Component::Update>(hooked_[0]);
+        case kHookFixedUpdate:
+            return DispatchList<&Component::FixedUpdate>(hooked_[1]);
+        case kHookLateUpdate:
+            return DispatchList<&Component::LateUpdate>(hooked_[2]);
+        default:
+            return DispatchList<&Component::OnGUI>(hooked_[3]);
     }
 }
 
-void Runtime::RunGuiPass() { Dispatch(kHookGui); }
+void Runtime::RunGuiPass() {
+    Dispatch(kHookGui);
+}
 
 void Runtime::Step(float realDt) {
     inFrame_ = true;
@@ -470,7 +516,8 @@ void Runtime::Step(float realDt) {
             time_.inFixedStep = true;
             time_.deltaTime = static_cast<float>(fd);
             Dispatch(kHookFixedUpdate);
-            for (size_t i = 0; i < services_.size(); ++i) services_[i].second->FixedStep(static_cast<float>(fd));
+            for (size_t i = 0; i < services_.size(); ++i)
+                services_[i].second->FixedStep(static_cast<float>(fd));
             time_.inFixedStep = false;
             time_.deltaTime = frameDt;
             RunStarts();
@@ -485,8 +532,10 @@ void Runtime::Step(float realDt) {
     for (size_t i = 0; i < services_.size(); ++i) services_[i].second->Animate(time_.deltaTime);
     Dispatch(kHookLateUpdate);
 
-    if (guiDriver_) guiDriver_([this] { RunGuiPass(); });
-    else RunGuiPass();
+    if (guiDriver_)
+        guiDriver_([this] { RunGuiPass(); });
+    else
+        RunGuiPass();
 
     for (size_t i = 0; i < delayedDestroy_.size();) {
         auto& d = delayedDestroy_[i];

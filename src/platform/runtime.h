@@ -30,10 +30,10 @@ private:
 };
 
 struct GameTime {
-    double time = 0;            // game seconds since the runtime started (scaled)
+    double time = 0;  // game seconds since the runtime started (scaled)
     double unscaledTime = 0;
     double fixedTime = 0;
-    float deltaTime = 0;        // this frame, scaled; in a fixed step it is the fixed step length
+    float deltaTime = 0;  // this frame, scaled; in a fixed step it is the fixed step length
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;  // 0 means no fixed steps
@@ -61,12 +61,17 @@ public:
     GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation);
     void Destroy(GameObject& obj, float delaySeconds = 0);
     void Destroy(Component& c);
-    GameObject* Find(std::string_view name) const;                  // active objects only
+    // The object (with its whole tree) outlives scene loads, its routines and delayed calls too; it
+    // stays until it is removed. For the root of `obj`'s tree.
+    void DontDestroyOnLoad(GameObject& obj);
+    GameObject* Find(std::string_view name) const;  // active objects only
     GameObject* FindIncludingInactive(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;            // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;  // active objects only
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-    template <class T> T* FindObjectOfType() const;
-    template <class T> std::vector<T*> FindObjectsOfType() const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Objects made inside a build scope get their creation calls when the scope closes, after the
@@ -89,7 +94,7 @@ public:
     // ---- scenes ----
     using SceneBuilder = std::function<void(Runtime&)>;
     void AddScene(std::string name, SceneBuilder builder);  // build index = order of adding
-    int SceneIndex(std::string_view name) const;             // -1 when unknown
+    int SceneIndex(std::string_view name) const;            // -1 when unknown
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     const std::string& SceneName(int index) const;
     // Requests a load; it happens at the end of the current frame (or at once outside a frame).
@@ -118,9 +123,12 @@ public:
     size_t pendingRoutines() const { return routines_.size(); }
 
     // ---- services ----
-    template <class T> T& Get();         // made on first use
-    template <class T> T* TryGet() const;
-    template <class T> T& Install(std::unique_ptr<T> s);
+    template <class T>
+    T& Get();  // made on first use
+    template <class T>
+    T* TryGet() const;
+    template <class T>
+    T& Install(std::unique_ptr<T> s);
 
     // Process-wide clean-up hooks (tests reset class-level state through these).
     void OnSceneLoaded(std::function<void(Runtime&)> fn) { sceneLoadedHooks_.push_back(std::move(fn)); }
@@ -152,19 +160,31 @@ private:
         double at;
     };
 
+    class WakingScope {
+    public:
+        explicit WakingScope(Runtime& rt);
+        ~WakingScope();
+        WakingScope(const WakingScope&) = delete;
+        WakingScope& operator=(const WakingScope&) = delete;
+
+    private:
+        Runtime& rt_;
+    };
     void Hook(Component& c);
     void WakeComponent(Component& c);
     void WakeTree(GameObject& obj);
     void AwakenPending();
     void RunStarts();
     void Dispatch(uint32_t hook);
-    template <void (Component::*Call)()> void DispatchList(std::vector<Component*>& list);
+    template <void (Component::*Call)()>
+    void DispatchList(std::vector<Component*>& list);
     void ResumeRoutines();
     void RunInvokes();
     void FlushDestroyed();
     void DestroyNow(GameObject& obj);
     void DoLoad(int index);
     void RemoveAll();
+    void RemoveSceneObjects();  // all but the objects kept across loads
     GameObject& Adopt(std::unique_ptr<GameObject> obj);
     GameObject& CloneTree(const GameObject& src, Transform* parent);
 
@@ -182,6 +202,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     bool anyDestroyed_ = false;
     int buildDepth_ = 0;
+    int waking_ = 0;  // creation calls under way
     bool inFrame_ = false;
 
     struct SceneEntry {
@@ -247,7 +268,11 @@ std::vector<T*> Runtime::FindObjectsOfType() const {
 }
 
 // Script-side shorthands for the current runtime.
-inline Runtime& World() { return Runtime::Current(); }
-inline void StartCoroutine(Component& owner, Routine r) { Runtime::Current().StartCoroutine(owner, std::move(r)); }
+inline Runtime& World() {
+    return Runtime::Current();
+}
+inline void StartCoroutine(Component& owner, Routine r) {
+    Runtime::Current().StartCoroutine(owner, std::move(r));
+}
 
 }  // namespace rl

@@ -24,6 +24,7 @@ void ResetMissionState() {
     FPSInputControllerState::firestatus = false;
     FPSInputControllerState::firecount = 0;
     Hit_BodyState::name.clear();
+    AdSchedulerState::rewardcash = 0;
 }
 
 }  // namespace rl

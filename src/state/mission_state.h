@@ -1,10 +1,11 @@
 #pragma once
 // The shared mission state: the class-level fields of GUI_Controller, DragonCounter, Coins,
-// GUI_Score, PlayerHealth, FPSInputController and Hit_Body. They live for the whole process and no
-// scene load clears them. Each of those classes derives from its block below, so the fields read
-// the same under the class's own name (GUI_Controller::gameover); scripts that sit below the class
-// (the controls below the HUD) reach them through the block (GUI_ControllerState::gameover).
+// GUI_Score, PlayerHealth, FPSInputController, Hit_Body and AdScheduler. They live for the whole process and
+// no scene load clears them. Each of those classes derives from its block below, so the fields read the same
+// under the class's own name (GUI_Controller::gameover); scripts that sit below the class (the controls below
+// the HUD) reach them through the block (GUI_ControllerState::gameover).
 #include <string>
+#include <string_view>
 
 #include "platform/math.h"
 
@@ -66,6 +67,14 @@ struct FPSInputControllerState {
 struct Hit_BodyState {
     // Name of the object whose body zone was hit last, over every body zone of the scene.
     static inline std::string name;
+};
+
+struct AdSchedulerState {
+    // The scene object that carries the ad scheduler, by which the HUD, the menu and the relays find it.
+    static constexpr std::string_view kObjectName = "AD_Prefeb";
+    // Cash that the rewarded video now showing pays once it has been watched to the end (the main
+    // menu's free-cash button sets it); 0 when it pays nothing.
+    static inline int rewardcash = 0;
 };
 
 // Puts every field back to its value at process start (tests begin each case from there).

@@ -2,6 +2,7 @@
 // started as its level screen starts it with the rifle a player would hold by then, is won within
 // its time; a flag left over from another family on the meadow gives way to the later one.
 #include <algorithm>
+#include <set>
 
 #include "animals/animal_core.h"
 #include "snow_hunt_fixture.h"
@@ -56,6 +57,22 @@ TEST_P(DayLevel, HunterWinsInTime) {
 
 INSTANTIATE_TEST_SUITE_P(DayMaps, DayLevel, ::testing::ValuesIn(DayLevels()),
                          [](const auto& info) { return std::string(info.param->flag); });
+
+TEST_F(DayHunt, OnTheMeadowTheHuntersShotsSendTheHerdRunning) {
+    // Unlike the snow map, where every stag grazes beyond its alert range, the meadow's herd bolts
+    // for the refuge while the hunt runs, and the hunter still makes his kills.
+    Choose(*FamilyLevelOf(keys::Staglevel4));
+    Input& in = rt.Get<Input>();
+    std::set<std::string> fled;
+    for (int i = 0; i < static_cast<int>(30 / kFrame) && !GUI_Controller::missionsuccess; ++i) {
+        hunter.BeforeFrame(rt, in);
+        rt.Step(kFrame);
+        for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>())
+            if (a->state() == AnimalState::Fleeing) fled.insert(a->gameObject().name);
+    }
+    EXPECT_TRUE(GUI_Controller::missionsuccess);
+    EXPECT_GE(fled.size(), 2u);
+}
 
 TEST_F(DayHunt, OnTheMeadowALaterRabbitFlagOverridesAStagFlagLeftAtOne) {
     // "Staglevel3" left over from an earlier hunt beside "RabbitLevel1": the stag level is applied

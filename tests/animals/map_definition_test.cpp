@@ -63,7 +63,10 @@ TEST_F(SnowHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {
             return true;
         };
         for (const content::VegetationDef& v : map.vegetation) {
-            const auto* plants = rt.Find(v.name)->GetComponent<InstancedRenderer>();
+            // Scenery of the other look is built asleep.
+            const GameObject* group = rt.FindIncludingInactive(v.name);
+            ASSERT_TRUE(group) << v.name;
+            const auto* plants = group->GetComponent<InstancedRenderer>();
             ASSERT_TRUE(plants);
             EXPECT_FALSE(plants->instances.empty());
             for (const Mat4& m : plants->instances) EXPECT_TRUE(clear({m[3][0], m[3][2]}, v.clearing));

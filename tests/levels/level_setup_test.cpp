@@ -47,6 +47,10 @@ protected:
             s.skyboxday.ambient = Color{0.5f, 0.5f, 0.5f, 1};
             s.skyboxnight = NightOver(s.skyboxday);
             s.scenery.emplace_back(r.CreateObject("rocks"));
+            s.skyboxday.fog.on = true;
+            s.skyboxnight.fog.on = false;
+            s.dayScenery.emplace_back(r.CreateObject("DuckTree"));
+            s.nightScenery.emplace_back(r.CreateObject("StagTree"));
             int k = 0;
             for (std::string_view name : standNames) {
                 GameObject& p = r.CreateObject(std::string(name));
@@ -96,10 +100,16 @@ TEST_F(SetupScene, EveryLevelWakesItsSlotsAtItsStandInItsLook) {
             } else {
                 EXPECT_EQ(HunterAt(), Vec3(0));
             }
-            const bool night = m->look == LookChange::NightSky && l->look == Look::Night;
-            EXPECT_EQ(Ambient(), night ? kNightAmbient : RenderSettings().ambientLight);
+            const bool night = m->look != LookChange::None && l->look == Look::Night;
+            const bool whole = m->look == LookChange::Whole;
+            const Color dayAmbient = whole ? s.skyboxday.ambient : RenderSettings().ambientLight;
+            EXPECT_EQ(Ambient(), night ? kNightAmbient : dayAmbient);
             EXPECT_EQ(rt.Find("Sun") != nullptr, !night);  // Find sees active objects only
             EXPECT_EQ(rt.Get<RenderSettings>().skybox.night, night);
+            // Only a whole look switches the fog and the scenery of the day or the night.
+            EXPECT_EQ(rt.Get<RenderSettings>().fog, whole && !night);
+            EXPECT_EQ(rt.Find("DuckTree") != nullptr, !whole || !night);
+            EXPECT_EQ(rt.Find("StagTree") != nullptr, !whole || night);
             const bool hidesRocks = !m->hideOnApply.empty();
             EXPECT_EQ(rt.Find("rocks") == nullptr, hidesRocks);
         }
@@ -115,6 +125,16 @@ TEST_F(SetupScene, NoFlagLeavesTheSceneAsBuilt) {
         EXPECT_EQ(HunterAt(), Vec3(0));
         EXPECT_NE(rt.Find("rocks"), nullptr);
     }
+}
+
+TEST_F(SetupScene, TheCareersNightDuckFlagLeavesTheLakeAsBuilt) {
+    // Not a flag of the lake's lists: nothing is applied, though the night-vision button shows.
+    LevelSetup& s = Build(kDuckLevelController, {keys::Ducklevel1Night});
+    EXPECT_TRUE(s.applied().empty());
+    EXPECT_EQ(Awake(s).size(), s.slots.size());
+    EXPECT_EQ(Ambient(), RenderSettings().ambientLight);
+    EXPECT_NE(rt.Find("DuckTree"), nullptr);
+    EXPECT_NE(rt.Find("StagTree"), nullptr);
 }
 
 struct OrderCase {
@@ -139,6 +159,10 @@ TEST_F(SetupScene, FirstOfEachListOrEveryInOrder) {
         {&kLevel_Controller_Snow,
          {keys::Wolflevel5, keys::Staglevel1, keys::Staglevel6},
          {keys::Staglevel1, keys::Staglevel6, keys::Wolflevel5}},
+        // The lake: only the first duck flag; a stag flag after a day duck level leaves the night
+        // stag level, every duck asleep.
+        {&kDuckLevelController, {keys::Ducklevel7, keys::Ducklevel2}, {keys::Ducklevel2}},
+        {&kDuckLevelController, {keys::Staglevel5, keys::Ducklevel3}, {keys::Ducklevel3, keys::Staglevel5}},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(std::string(c.member->className) + " " + std::string(c.flagsAtOne.front()));
@@ -152,6 +176,10 @@ TEST_F(SetupScene, FirstOfEachListOrEveryInOrder) {
         EXPECT_EQ(Awake(s), Sorted(last.slots));
         if (c.member->movesHunter) {
             EXPECT_EQ(HunterAt(), rt.Find(last.stand)->transform().position());
+        }
+        if (c.member->look == LookChange::Whole) {
+            EXPECT_EQ(rt.Get<RenderSettings>().skybox.night, last.look == Look::Night);
+            EXPECT_EQ(rt.Find("StagTree") != nullptr, last.look == Look::Night);
         }
     }
 }
@@ -190,6 +218,13 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
         {&kLevel_Controller_Snow, {}, 0, usual, true},  // always, and without a hint
         {&kWolfInstantiate, {keys::Wolflevel1}, 0, usual, false},
         {&kStagInstantiate, {keys::Staglevel3}, 0, usual, false},
+        // The lake's own night flags: the career's night duck level too, though its start step
+        // applies nothing; day duck levels have no button; a night duck and a night stag flag left
+        // at 1 draw it twice.
+        {&kDuckLevelController, {keys::Ducklevel1Night}, 1, usual, true},
+        {&kDuckLevelController, {keys::Ducklevel8}, 1, usual, true},
+        {&kDuckLevelController, {keys::Ducklevel6}, 0, usual, false},
+        {&kDuckLevelController, {keys::Staglevel2, keys::Ducklevel4}, 2, {}, false},
     };
     Input& in = rt.Get<Input>();
     for (const NightCase& c : cases) {

@@ -79,8 +79,10 @@ GameObject& Land(Runtime& rt, const TerrainDef& t, std::shared_ptr<HeightField> 
 void Water(Runtime& rt, const WaterDef& w) {
     GameObject& surface = rt.CreateObject(w.name);
     surface.transform().SetPosition({w.centre.x, w.surface, w.centre.y});
+    Material look;
+    look.water = w.waves;
     surface.AddComponent<MeshRenderer>(std::make_shared<Mesh>(shapes::Disc(w.radius + w.rim, 40, w.color)),
-                                       Material{});
+                                       look);
     // What falls onto the water (a shot bird) floats on it.
     auto& still = surface.AddComponent<WaterSurface>();
     still.centre = w.centre;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/maps/lake_map.h"
 #include "content/maps/meadow_map.h"
 #include "content/maps/night_meadow_map.h"
 #include "content/maps/night_woods_map.h"
@@ -13,9 +14,10 @@ namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 5> kMaps{{
+constexpr std::array<MapRow, 6> kMaps{{
     {scenes::Level1, NightWoodsMap},
     {scenes::Level2, NightMeadowMap},
+    {scenes::Level3, LakeMap},
     {scenes::Level4, WoodsMap},
     {scenes::Level5, MeadowMap},
     {scenes::Level6, SnowMap},

@@ -53,6 +53,8 @@ struct WaterDef {
     float shoreOut = 22, shoreIn = 4;  // the basin blends from radius + out to radius - in
     float rim = 6;                     // the drawn surface reaches this far past the radius
     Color color{0.4f, 0.55f, 0.7f, 1};
+    // Open water: ripples move on it and it mirrors the sky (false: still, as ice or a dark pond).
+    bool waves = false;
 };
 
 struct TerrainDef;

@@ -5,6 +5,9 @@
 
 namespace rl::content {
 
+// `m` as a shared mesh named for the state dump, its normals worked out from its faces.
+MeshPtr FinishedMesh(Mesh&& m, const char* name);
+
 // A pine with snow lying on its three tiers; the far form is a cone with a white cap.
 MeshPtr SnowPine(float height, bool far);
 
@@ -16,5 +19,7 @@ MeshPtr FirTree(float height, bool far);
 MeshPtr MeadowTree(float height, bool far);
 // A low bush of two or three clumps; `height` is its top.
 MeshPtr Bush(float height, bool far);
+// A clump of reeds standing in the shallows: thin leaning blades, a few brown seed heads among them.
+MeshPtr Reeds(float height, bool far);
 
 }  // namespace rl::content

@@ -11,5 +11,7 @@ void BuildNewmenu(Runtime& rt);
 void BuildAnimalSelection(Runtime& rt);
 void BuildLevelSelection(Runtime& rt);
 void BuildGunSelection(Runtime& rt);
+// The plain level picker.
+void BuildMenu(Runtime& rt);
 
 }  // namespace rl::content

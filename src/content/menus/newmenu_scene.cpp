@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "ads/ad_scheduler.h"
+#include "ads/call_ads_method.h"
+#include "ads/share_app_rate_more_game.h"
 #include "content/menus/menu_art.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/paint.h"
@@ -195,6 +198,13 @@ void BuildNewmenu(Runtime& rt) {
 
     GameObject& loading = rt.CreateObject("Loading");
     loading.AddComponent<LoadingImage>().picture = LoadingPicture();
+
+    // The adverts' scheduler comes with the first main menu and stays for the run; the menus' share,
+    // rate and more operations and the advert relays sit beside it.
+    GameObject& ads = rt.CreateObject(std::string(AdScheduler::kObjectName));
+    ads.AddComponent<AdScheduler>();
+    ads.AddComponent<Call_ADS_Method>();
+    ads.AddComponent<ShareApp_Rate_MoreGame>();
 }
 
 }  // namespace rl::content

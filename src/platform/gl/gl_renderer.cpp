@@ -203,6 +203,7 @@ Program* Renderer::SceneProgram(int variant) {
     if (variant & 1) defines += "#define FLAT\n";
     if (variant & 2) defines += "#define TEXTURED\n";
     if (variant & 4) defines += "#define DOUBLE_SIDED\n";
+    if (variant & 8) defines += "#define WATER\n";
     auto p = std::make_unique<Program>();
     if (!p->Build(kSceneVertex, kSceneFragment, "scene", error, defines)) {
         Log::Error("{}", error);
@@ -230,6 +231,18 @@ void Renderer::SetPassUniforms(Program& p) {
     glUniform1i(p.Uniform("uFogMode"), fogMode);
     glUniform3f(p.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
     glUniform3f(p.Uniform("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+    // Water mirrors the sky as the sky pass paints it.
+    const SkyMaterial& sky = rs.skybox;
+    const Color tint = sky.GetColor("_Tint");
+    const float exposure = sky.GetFloat("_Exposure") > 0 ? sky.GetFloat("_Exposure") : 1.f;
+    auto skyColor = [&](const char* uniform, const char* name) {
+        const Color c = sky.GetColor(name);
+        glUniform3f(p.Uniform(uniform), c.r * tint.r * exposure, c.g * tint.g * exposure,
+                    c.b * tint.b * exposure);
+    };
+    skyColor("uSkyColor", "_SkyColor");
+    skyColor("uHorizonColor", "_HorizonColor");
+    glUniform1f(p.Uniform("uTime"), static_cast<float>(std::fmod(rt_->time().time, 3600.0)));
 }
 
 Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
@@ -544,7 +557,8 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             mirrored = item.mirrored;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
         }
-        const int variant = (g.hasNormals ? 0 : 1) | (mat.texture ? 2 : 0) | (mat.doubleSided ? 4 : 0);
+        const int variant =
+            mat.water ? 8 : (g.hasNormals ? 0 : 1) | (mat.texture ? 2 : 0) | (mat.doubleSided ? 4 : 0);
         Program* p = SceneProgram(variant);
         if (!p) continue;
         if (p != program) {

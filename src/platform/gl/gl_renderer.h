@@ -73,14 +73,15 @@ private:
     void DrawEffect(const ImageEffect& e, GLuint source, int w, int h);
     void DrawGui(const GuiDrawList& list, int width, int height);
 
-    // Scene program variants by feature bits: 1 flat, 2 textured, 4 double-sided.
+    // Scene program variants by feature bits: 1 flat, 2 textured, 4 double-sided, 8 water.
     Program* SceneProgram(int variant);
     void BuildSkyMeshes();
     void SetPassUniforms(Program& p);
 
-    std::unique_ptr<Program> scene_[8];
-    long scenePass_[8] = {};
-    bool sceneFailed_[8] = {};
+    static constexpr int kSceneVariants = 16;
+    std::unique_ptr<Program> scene_[kSceneVariants];
+    long scenePass_[kSceneVariants] = {};
+    bool sceneFailed_[kSceneVariants] = {};
     const CameraPass* pass_ = nullptr;
     long passSerial_ = 0;
     Runtime* rt_ = nullptr;

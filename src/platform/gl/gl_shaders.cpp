@@ -46,7 +46,7 @@ void main() {
 }
 )";
 
-// Compiled in variants (FLAT, TEXTURED, DOUBLE_SIDED): the software renderer runs both sides of
+// Compiled in variants (FLAT, TEXTURED, DOUBLE_SIDED, WATER): the software renderer runs both sides of
 // a branch, so a feature a draw does not use must not be in its program.
 const char* const kSceneFragment = R"(#version 330 core
 precision highp float;
@@ -64,9 +64,41 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
+#ifdef WATER
+uniform float uTime;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+// The slope of a few crossing ripples at a point of the surface, fading with distance so far water
+// lies calm instead of shimmering.
+vec2 Ripples(vec2 p, float t, float fade) {
+    const vec4 dirX = vec4(0.81, -0.45, 0.24, -0.93);
+    const vec4 dirZ = vec4(0.59, 0.89, -0.97, 0.37);
+    const vec4 k = vec4(0.55, 0.83, 1.37, 2.11);    // wave numbers
+    const vec4 w = vec4(1.1, 1.45, 1.9, 2.6);       // angular speeds
+    const vec4 a = vec4(0.05, 0.035, 0.022, 0.014);  // heights
+    vec4 phase = (dirX * p.x + dirZ * p.y) * k + w * t;
+    vec4 s = a * k * cos(phase) * fade;
+    return vec2(dot(s, dirX), dot(s, dirZ));
+}
+#endif
 layout(location = 0) out vec4 oColor;
 void main() {
     vec4 base = vColor * uColor;
+#ifdef WATER
+    vec3 toEye = uCameraPosition - vWorld;
+    float far = length(toEye);
+    vec2 slope = Ripples(vWorld.xz, uTime, 1.0 / (1.0 + far * 0.02));
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 v = toEye / far;
+    float facing = max(dot(n, v), 0.0);
+    float f = 1.0 - facing;
+    float fresnel = 0.03 + 0.97 * f * f * f * f * f;
+    vec3 r = reflect(-v, n);
+    vec3 sky = mix(uHorizonColor, uSkyColor, sqrt(clamp(r.y, 0.0, 1.0)));
+    float glint = pow(max(dot(r, -uSunDirection), 0.0), 180.0);
+    vec3 lit = mix(base.rgb * vLightFront, sky, fresnel) + uSunColor * glint * 1.6;
+    oColor = vec4(mix(uFogColor, lit, vFog), base.a);
+#else
 #ifdef TEXTURED
     base *= texture(uTexture, vUv);
 #endif
@@ -81,6 +113,7 @@ void main() {
     vec3 light = vLightFront;
 #endif
     oColor = vec4(mix(uFogColor, base.rgb * light, vFog), base.a);
+#endif
 }
 )";
 

@@ -9,6 +9,7 @@
 
 #include <stb_image_write.h>
 
+#include "platform/device.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -255,6 +256,8 @@ namespace rl {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     auto w = std::make_unique<SdlWindow>();
     if (!w->Create(options, error)) return nullptr;
+    // A desktop's share goes to the clipboard.
+    Device::SetClipboardSink([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return w;
 }
 

@@ -1,4 +1,4 @@
-#include "menus/store_links.h"
+#include "platform/store_links.h"
 
 #include <optional>
 

@@ -1,0 +1,92 @@
+#include "menus/levelselect.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "menus/menu_services.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "state/level_table.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+
+constexpr int kPerPage = 4;
+
+// Pictures are the whole button: no frame of the default skin around them.
+const GuiStyle& PictureOnly() {
+    static const GuiStyle style;
+    return style;
+}
+
+}  // namespace
+
+Rect levelselect::LevelRect(int i, bool open) {
+    const float step = open ? 204.f : 205.2f;
+    const float side = open ? 150.f : 140.f;
+    return {137 + step * static_cast<float>(i), 600, side, side};
+}
+
+void levelselect::Awake() {
+    no = 1;
+}
+
+void levelselect::OnEnable() {
+    if (std::exchange(enabledOnce_, true)) return;
+    no = 1;
+    const int last = PlayerPrefs::GetInt(keys::LastLevel);
+    levels = last == 0 ? 1 : last;
+}
+
+void levelselect::Update() {
+    if (menus::BackKeyPressed()) menus::QuitGame();
+}
+
+void levelselect::StartLevel(int n) {
+    const std::string_view scene = scenes::kMapScenes.at(static_cast<size_t>(n - 1));
+    // The map's first level of the animal families, set up as its level screen would; a map that
+    // only the career plays is loaded as it is.
+    if (const std::vector<const LevelRecord*> on = LevelsOn(scene); !on.empty()) {
+        const LevelRecord& l = *on.front();
+        for (const LevelRecord& sibling : FamilyLevels())
+            if (sibling.family == l.family) PlayerPrefs::SetInt(sibling.flag, 0);
+        for (std::string_view key : l.alsoZero) PlayerPrefs::SetInt(key, 0);
+        PlayerPrefs::SetInt(l.flag, 1);
+        DragonCounter::totalanimals = l.kills;
+        GUI_Controller::time_Limit = l.time;
+        GUI_Controller::hint = std::string(l.hint);
+    }
+    menus::ShowBusySpinner(true);
+    World().LoadScene(scenes::BuildIndexOf(scene));
+}
+
+void levelselect::OnGUI() {
+    VirtualCanvas canvas;
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, bg.get());
+    Gui::Label({1024 / 1.48f, 768 / 4.3f - 42, 300, 100}, "SELECT LEVEL", SelectLevelStyle);
+
+    // Pages past the second show no levels at all.
+    if (no == 1 || no == 2) {
+        const int first = (no - 1) * kPerPage;  // index of the page's first level
+        for (int i = 0; i < kPerPage; ++i) {
+            const int index = first + i;
+            if (index < levels) {
+                if (Gui::Button(LevelRect(i, true), level[static_cast<size_t>(index)].get(), PictureOnly()))
+                    StartLevel(index + 1);
+            } else {
+                Gui::Button(LevelRect(i, false), locked.get(), PictureOnly());  // does nothing
+            }
+        }
+    }
+    if (Gui::Button(kNextRect, "", NextButton) && no < std::numeric_limits<int>::max()) ++no;
+    if (Gui::Button(kHomeRect, "", homestyle)) World().LoadScene(scenes::Menu);
+}
+
+}  // namespace rl
