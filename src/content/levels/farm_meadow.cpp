@@ -210,7 +210,7 @@ void Hedges(Runtime& rt, const HeightField& field) {
     constexpr float kPiece = 7;
     auto& hedges = Instances(rt, "Hedgerows", HedgeBush(kPiece, 2.6f, hedge, false),
                              HedgeBush(kPiece, 2.6f, hedge, true), 80, 700);
-    auto& oaks = Instances(rt, "LoneOaks", BroadleafTree(15, oak, false), BroadleafTree(15, oak, true), 120);
+    auto& oaks = Instances(rt, "LoneOaks", OakTree(15, oak, false), OakTree(15, oak, true), 120);
     std::mt19937 rng(77);
     std::uniform_real_distribution<float> u(0, 1);
     auto place = [&](Vec2 a, Vec2 b) {
@@ -256,7 +256,7 @@ void Hedges(Runtime& rt, const HeightField& field) {
 void Copses(Runtime& rt, const HeightField& field) {
     const Foliage oak{Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)};
     const Foliage birch{Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)};
-    auto& oaks = Instances(rt, "Copses", BroadleafTree(14, oak, false), BroadleafTree(14, oak, true), 100);
+    auto& oaks = Instances(rt, "Copses", OakTree(14, oak, false), OakTree(14, oak, true), 100);
     auto& birches =
         Instances(rt, "CopseBirches", BirchTree(12, birch, false), BirchTree(12, birch, true), 100);
     std::mt19937 rng(303);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/maps/plants.h"
 #include "content/menus/paint.h"
 #include "content/menus/shapes.h"
 
@@ -24,13 +25,6 @@ Mesh Lump(float radius, int rings, int segments, Color c, int seed) {
     return m;
 }
 
-MeshPtr Finish(Mesh&& m, const char* name) {
-    auto out = std::make_shared<Mesh>(std::move(m));
-    out->name = name;
-    out->RecalculateNormals();
-    return out;
-}
-
 }  // namespace
 
 void Roughen(Mesh& m, Vec3 centre, float amount, int seed) {
@@ -49,7 +43,7 @@ void ShadeByHeight(Mesh& m, float bottom, float top, Color low, Color high) {
     }
 }
 
-MeshPtr BroadleafTree(float height, Foliage leaves, bool far) {
+MeshPtr OakTree(float height, Foliage leaves, bool far) {
     Mesh m;
     const Color bark = Color::Rgb(84, 64, 46);
     const float crownBase = height * 0.38f;
@@ -58,7 +52,7 @@ MeshPtr BroadleafTree(float height, Foliage leaves, bool far) {
         Mesh crown = Lump(height * 0.36f, 3, 6, leaves.light, 3);
         m.Append(crown, shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1.05f, 0.9f, 1.05f}));
         ShadeByHeight(m, crownBase, height, Under(leaves), kWhite);
-        return Finish(std::move(m), "broadleaf_far");
+        return FinishedMesh(std::move(m), "oak_far");
     }
     m.Append(shapes::Cylinder(height * 0.055f, crownBase + height * 0.12f, 6, bark, height * 0.035f));
     // Two boughs leaning out into the crown.
@@ -81,7 +75,7 @@ MeshPtr BroadleafTree(float height, Foliage leaves, bool far) {
     for (const Part& p : lumps)
         m.Append(Lump(height * p.r, 3, 7, leaves.light, seed++), shapes::Place(p.at * height));
     ShadeByHeight(m, crownBase, height, Under(leaves), kWhite);
-    return Finish(std::move(m), "broadleaf");
+    return FinishedMesh(std::move(m), "oak");
 }
 
 MeshPtr BirchTree(float height, Foliage leaves, bool far) {
@@ -92,7 +86,7 @@ MeshPtr BirchTree(float height, Foliage leaves, bool far) {
         m.Append(Lump(height * 0.2f, 3, 5, leaves.light, 5),
                  shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1, 1.7f, 1}));
         ShadeByHeight(m, height * 0.3f, height, Under(leaves), kWhite);
-        return Finish(std::move(m), "birch_far");
+        return FinishedMesh(std::move(m), "birch_far");
     }
     m.Append(shapes::Cylinder(height * 0.028f, height * 0.8f, 5, bark, height * 0.014f));
     // Dark scars on the pale bark.
@@ -106,7 +100,7 @@ MeshPtr BirchTree(float height, Foliage leaves, bool far) {
     m.Append(Lump(height * 0.11f, 3, 6, leaves.light, 23),
              shapes::Place({-0.08f * height, height * 0.5f, 0.05f * height}));
     ShadeByHeight(m, height * 0.35f, height, Under(leaves), kWhite);
-    return Finish(std::move(m), "birch");
+    return FinishedMesh(std::move(m), "birch");
 }
 
 MeshPtr SpruceTree(float height, Foliage needles, bool far) {
@@ -116,7 +110,7 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far) {
         m.Append(shapes::Cylinder(height * 0.22f, height * 0.95f, 5, needles.light, 0),
                  shapes::Place({0, height * 0.06f, 0}));
         ShadeByHeight(m, 0, height, Under(needles), kWhite);
-        return Finish(std::move(m), "spruce_far");
+        return FinishedMesh(std::move(m), "spruce_far");
     }
     m.Append(shapes::Cylinder(height * 0.03f, height * 0.25f, 5, bark));
     constexpr int kTiers = 4;
@@ -129,7 +123,7 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far) {
         m.Append(tier, shapes::Place({0, base, 0}, {0, 23.f * static_cast<float>(i), 0}));
     }
     ShadeByHeight(m, 0, height, Under(needles), kWhite);
-    return Finish(std::move(m), "spruce");
+    return FinishedMesh(std::move(m), "spruce");
 }
 
 MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far) {
@@ -161,7 +155,7 @@ MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far) {
                 m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
         }
         ShadeByHeight(m, 0, height, Under(leaves), kWhite);
-        return Finish(std::move(m), "hedge_far");
+        return FinishedMesh(std::move(m), "hedge_far");
     }
     // Overlapping lumps along the row, of uneven size, so the top line rises and dips.
     const int count = std::max(2, static_cast<int>(length / (height * 0.8f)));
@@ -174,7 +168,7 @@ MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far) {
                                {length / static_cast<float>(count) / r * 0.75f, 1, 0.85f}));
     }
     ShadeByHeight(m, 0, height * 1.1f, Under(leaves), kWhite);
-    return Finish(std::move(m), "hedge");
+    return FinishedMesh(std::move(m), "hedge");
 }
 
 MeshPtr GrassTuft(float height, Color root, Color tip) {

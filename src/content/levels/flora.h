@@ -12,8 +12,8 @@ struct Foliage {
     Color shade, light;
 };
 
-// A broadleaf tree (oak, beech): a stout trunk under a crown of overlapping lumps.
-MeshPtr BroadleafTree(float height, Foliage leaves, bool far);
+// An oak: a stout trunk with two boughs under a crown of overlapping lumps.
+MeshPtr OakTree(float height, Foliage leaves, bool far);
 // A birch: a pale, slender trunk with a narrow, airy crown.
 MeshPtr BirchTree(float height, Foliage leaves, bool far);
 // A spruce: a dark cone of drooping tiers on a short trunk.

@@ -153,7 +153,7 @@ void Woods(Runtime& rt, const HeightField& field) {
         MeshPtr near, far;
         InstancedRenderer* r = nullptr;
     };
-    Kind kinds[3] = {{"Oaks", BroadleafTree(14, oak, false), BroadleafTree(14, oak, true)},
+    Kind kinds[3] = {{"Oaks", OakTree(14, oak, false), OakTree(14, oak, true)},
                      {"Birches", BirchTree(13, birch, false), BirchTree(13, birch, true)},
                      {"Spruces", SpruceTree(17, spruce, false), SpruceTree(17, spruce, true)}};
     for (Kind& k : kinds) {

@@ -30,14 +30,14 @@ Mesh Lump(float radius, int rings, int segments, Color top, Color under, float r
     return m;
 }
 
-MeshPtr Finish(Mesh&& m, const char* name) {
+}  // namespace
+
+MeshPtr FinishedMesh(Mesh&& m, const char* name) {
     auto out = std::make_shared<Mesh>(std::move(m));
     out->name = name;
     out->RecalculateNormals();
     return out;
 }
-
-}  // namespace
 
 MeshPtr SnowPine(float height, bool far) {
     auto m = std::make_shared<Mesh>();
@@ -73,7 +73,7 @@ MeshPtr BroadleafTree(float height, bool far) {
         m.Append(shapes::Cylinder(height * 0.05f, height * 0.45f, 4, kBark, height * 0.03f));
         m.Append(Lump(height * 0.3f, 3, 5, leaves, inner, 0.1f, 4),
                  shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1, 1.05f, 1}));
-        return Finish(std::move(m), "broadleaf_far");
+        return FinishedMesh(std::move(m), "broadleaf_far");
     }
     m.Append(shapes::Cylinder(height * 0.05f, height * 0.55f, 6, kBark, height * 0.03f));
     // Two forks leaning out from the top of the trunk.
@@ -93,7 +93,7 @@ MeshPtr BroadleafTree(float height, bool far) {
     for (const Clump& c : clumps)
         m.Append(Lump(height * c.r, 4, 7, leaves, inner, 0.16f, seed++),
                  shapes::Place(c.at * height, Vec3(0), {1, 0.85f, 1}));
-    return Finish(std::move(m), "broadleaf");
+    return FinishedMesh(std::move(m), "broadleaf");
 }
 
 MeshPtr FirTree(float height, bool far) {
@@ -102,7 +102,7 @@ MeshPtr FirTree(float height, bool far) {
     if (far) {
         m.Append(shapes::Cylinder(height * 0.24f, height * 0.95f, 5, needles, 0),
                  shapes::Place({0, height * 0.05f, 0}));
-        return Finish(std::move(m), "fir_far");
+        return FinishedMesh(std::move(m), "fir_far");
     }
     m.Append(shapes::Cylinder(height * 0.03f, height * 0.3f, 5, kBarkDark));
     for (int i = 0; i < 4; ++i) {
@@ -112,7 +112,7 @@ MeshPtr FirTree(float height, bool far) {
         m.Append(shapes::Cylinder(r, height * (0.34f - 0.02f * f), 7, paint::Mix(low, needles, f / 3), 0),
                  shapes::Place({0, base, 0}, {0, f * 23, 0}));
     }
-    return Finish(std::move(m), "fir");
+    return FinishedMesh(std::move(m), "fir");
 }
 
 MeshPtr MeadowTree(float height, bool far) {
@@ -122,7 +122,7 @@ MeshPtr MeadowTree(float height, bool far) {
         m.Append(shapes::Cylinder(height * 0.07f, height * 0.45f, 4, kBark, height * 0.05f));
         m.Append(Lump(height * 0.36f, 3, 6, leaves, inner, 0.1f, 21),
                  shapes::Place({0, height * 0.62f, 0}, Vec3(0), {1.25f, 0.75f, 1.25f}));
-        return Finish(std::move(m), "meadow_tree_far");
+        return FinishedMesh(std::move(m), "meadow_tree_far");
     }
     m.Append(shapes::Cylinder(height * 0.08f, height * 0.5f, 7, kBark, height * 0.05f));
     m.Append(shapes::Cylinder(height * 0.035f, height * 0.3f, 5, kBarkDark, height * 0.015f),
@@ -135,7 +135,7 @@ MeshPtr MeadowTree(float height, bool far) {
              shapes::Place({height * 0.3f, height * 0.56f, height * 0.08f}, Vec3(0), {1.1f, 0.75f, 1}));
     m.Append(Lump(height * 0.22f, 4, 7, leaves, inner, 0.16f, 24),
              shapes::Place({-height * 0.28f, height * 0.58f, -height * 0.1f}, Vec3(0), {1.1f, 0.75f, 1}));
-    return Finish(std::move(m), "meadow_tree");
+    return FinishedMesh(std::move(m), "meadow_tree");
 }
 
 MeshPtr Bush(float height, bool far) {
@@ -144,7 +144,7 @@ MeshPtr Bush(float height, bool far) {
     if (far) {
         m.Append(Lump(height * 0.6f, 3, 5, leaves, inner, 0.1f, 31),
                  shapes::Place({0, height * 0.35f, 0}, Vec3(0), {1.4f, 0.9f, 1.2f}));
-        return Finish(std::move(m), "bush_far");
+        return FinishedMesh(std::move(m), "bush_far");
     }
     m.Append(Lump(height * 0.55f, 3, 6, leaves, inner, 0.2f, 32),
              shapes::Place({0, height * 0.4f, 0}, Vec3(0), {1.2f, 0.9f, 1.1f}));
@@ -152,7 +152,7 @@ MeshPtr Bush(float height, bool far) {
              shapes::Place({height * 0.5f, height * 0.3f, height * 0.2f}));
     m.Append(Lump(height * 0.38f, 3, 6, leaves, inner, 0.2f, 34),
              shapes::Place({-height * 0.45f, height * 0.28f, -height * 0.15f}));
-    return Finish(std::move(m), "bush");
+    return FinishedMesh(std::move(m), "bush");
 }
 
 MeshPtr Reeds(float height, bool far) {

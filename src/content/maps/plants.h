@@ -5,6 +5,9 @@
 
 namespace rl::content {
 
+// `m` as a shared mesh named for the state dump, its normals worked out from its faces.
+MeshPtr FinishedMesh(Mesh&& m, const char* name);
+
 // A pine with snow lying on its three tiers; the far form is a cone with a white cap.
 MeshPtr SnowPine(float height, bool far);
 
