@@ -41,15 +41,6 @@ protected:
         EXPECT_EQ(rt.Find("DuckTree") != nullptr, look == Look::Day);
         EXPECT_EQ(rt.Find("StagTree") != nullptr, look == Look::Night);
     }
-    std::string WhereAll() {
-        std::string out;
-        for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) {
-            const Vec3 p = a->gameObject().transform().position();
-            out += a->gameObject().name + " " + std::string(StateName(a->state())) + " " + std::to_string(p.x) +
-                   "," + std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
-        }
-        return out;
-    }
     int NightHints() {
         GUI_Controller::gameover = false;
         rt.Step(kFrame);
@@ -68,7 +59,8 @@ TEST_P(LakeLevel, HunterWinsInTimeInTheLevelsLook) {
     ExpectLook(l.look);
     ASSERT_TRUE(Play(static_cast<float>(l.time) + 10));
     ASSERT_TRUE(GUI_Controller::missionsuccess) << "health " << PlayerHealth::playerhealth << ", kills "
-                                                << DragonCounter::allKills() << " of " << l.kills;
+                                                << DragonCounter::allKills() << " of " << l.kills << "\n"
+                                                << WhereAll();
     EXPECT_EQ(DragonCounter::allKills(), l.kills);
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     EXPECT_GT(hud.timeCount, 0);
