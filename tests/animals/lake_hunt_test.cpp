@@ -10,6 +10,8 @@
 #include "levels/level_setup.h"
 #include "platform/render.h"
 #include "platform/water.h"
+#include "shooting/gun.h"
+#include "shooting/gun_handdle.h"
 #include "snow_hunt_fixture.h"
 
 namespace rl::test {
@@ -105,6 +107,25 @@ TEST_F(LakeHunt, LeftOverFlagsAndTheCareersNightDuckFlag) {
         EXPECT_EQ(NightHints(), c.nightHints);
         GUI_Controller::gameover = true;
     }
+}
+
+TEST_F(LakeHunt, TheGogglesButtonShowsOverTheScope) {
+    Choose(FamilyLevel(Animal::Duck, 8));
+    ASSERT_TRUE(!Play(2, false));
+    Gun* gun = rt.FindObjectOfType<GunHanddle>()->CurrentGun.get();
+    ASSERT_TRUE(gun && gun->CrosshairZoom);
+    gun->Zoom();
+    rt.Step(kFrame);
+    const GuiDrawList& drawn = Gui::FrameDrawList();
+    const Texture* button = rt.FindObjectOfType<LevelSetup>()->nightstyle.normal.background.get();
+    auto last = [&](const Texture* t) {
+        int at = -1;
+        for (size_t i = 0; i < drawn.commands.size(); ++i)
+            if (drawn.commands[i].texture == t) at = static_cast<int>(i);
+        return at;
+    };
+    ASSERT_GE(last(gun->CrosshairZoom.get()), 0);
+    EXPECT_GT(last(button), last(gun->CrosshairZoom.get()));
 }
 
 TEST_F(LakeHunt, AWanderingDuckShotOverTheWaterFloatsOnItAndCounts) {
