@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -43,6 +44,8 @@ std::string SceneList(const Runtime& rt) {
 }  // namespace
 
 int RunGame(const Options& o) {
+    using Clock = std::chrono::steady_clock;
+    const auto launched = Clock::now();
     std::optional<ScriptPlayer> script;
     if (!o.inputFile.empty()) {
         std::string text, error;
@@ -85,6 +88,11 @@ int RunGame(const Options& o) {
     rt.LoadScene(o.scene);
     std::optional<Autoplay> autoplay;
     if (o.autoplay) autoplay.emplace(rt);
+    std::ofstream frameLog;
+    if (!o.frameLog.empty()) {
+        frameLog.open(o.frameLog);
+        if (!frameLog) return Fail("cannot write the frame log " + QuoteForError(o.frameLog));
+    }
 
     auto screenshots = o.screenshots;
     auto dump = [&](const std::string& path) {
@@ -100,7 +108,6 @@ int RunGame(const Options& o) {
         if (!window->SaveScreenshot(path, error)) Log::Error("{}", error);
     };
 
-    using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
     double runTime = 0;
@@ -141,6 +148,9 @@ int RunGame(const Options& o) {
         }
         if (Device::quitRequested()) quit = true;
         if (window) window->Render(rt);
+        if (frameLog)
+            frameLog << std::chrono::duration<double, std::milli>(Clock::now() - launched).count() << ' '
+                     << rt.activeSceneName() << '\n';
         for (auto it = screenshots.begin(); it != screenshots.end();) {
             if (it->first <= runTime + 1e-9) {
                 screenshot(it->second);
