@@ -13,6 +13,7 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
 #include "mission/mission_dump.h"
 #include "platform/audio.h"
@@ -55,6 +56,11 @@ int RunGame(const Options& o) {
         script.emplace(std::move(events));
     }
 
+    // In a window the sounds are made on a worker while the window opens and the menu is built, so no
+    // shown frame waits for them; at the end of the run it stops after the sound in hand. A headless
+    // run shows no frames and makes each sound when it is first asked for.
+    std::jthread soundsAhead;
+    if (!o.headless) soundsAhead = std::jthread([](std::stop_token stop) { content::MakeSoundsAhead(stop); });
     Random::Seed(o.seed);
     Runtime rt;
     RegisterGameScenes(rt);
