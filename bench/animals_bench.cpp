@@ -20,7 +20,7 @@ using namespace rl;
 
 namespace {
 
-// 40 animals of every ground controller, walking, standing, wandering and charging together on a
+// 40 animals of every controller, walking, standing, wandering, charging and flying together on a
 // terrain, the shooting begun: one frame of them, clips included. The budget is 100 µs per frame.
 void BM_FortyMixedAnimals(benchmark::State& state) {
     Prefs::SetCurrent(Prefs::InMemory());
@@ -42,16 +42,19 @@ void BM_FortyMixedAnimals(benchmark::State& state) {
     int placed = 0;
     while (placed < 40) {
         for (const ControllerRow& row : ControllerRows()) {
-            if (row.family == ControllerFamily::Bird || placed == 40) continue;
+            if (placed == 40) continue;
+            const bool bird = row.family == ControllerFamily::Bird;
             const float x = -180.f + 9.f * static_cast<float>(placed);
-            const Vec3 c{x, 0, static_cast<float>(placed % 5) * 20};
+            // Birds fly their loops and roam 20 up.
+            const Vec3 c{x, bird ? 20.f : 0.f, static_cast<float>(placed % 5) * 20};
             const std::array<Vec3, 4> loop = {c, c + Vec3(15, 0, 0), c + Vec3(15, 0, 15), c + Vec3(0, 0, 15)};
             const std::array<Vec3, 3> targets = {c + Vec3(-6, 0, 0), c + Vec3(6, 0, 6), c + Vec3(0, 0, -6)};
             const std::array<Vec3, 4> points = {c + Vec3(0, 0, -40), c + Vec3(5, 0, -60),
                                                 c + Vec3(-5, 0, -60), c + Vec3(0, 0, -100)};
             const std::string name = std::string(row.className) + std::to_string(placed);
             const content::AnimalKind kind =
-                placed % 2 ? content::AnimalKind::Wolf : content::AnimalKind::Boar;
+                bird ? (placed % 2 ? content::AnimalKind::Eagle : content::AnimalKind::Duck)
+                     : (placed % 2 ? content::AnimalKind::Wolf : content::AnimalKind::Boar);
             content::PlaceAnimal(rt,
                                  {.controller = row.className,
                                   .kind = kind,

@@ -1,6 +1,6 @@
 #pragma once
 // The preference store: text key -> signed 32-bit integer, on disk in SQLite (WAL, full synchronous
-// commits, checkpointed at once so the journal stays a few pages). A key never written reads 0. Every
+// commits, checkpointed every few pages so the journal stays small). A key never written reads 0. Every
 // SetInt is durable when it returns; writing the value a key already holds costs no disk write. A write
 // the disk refuses (full, say) stays pending and is retried with the next write and at close, with one
 // warning while saving fails and one when it works again.

@@ -1,5 +1,5 @@
 // The preference store on SQLite: one table of key -> integer rows, WAL journal with a full sync on
-// every commit and a checkpoint after it, and an in-memory mirror in front so reads and unchanged
+// every commit and a checkpoint every few pages, and an in-memory mirror in front so reads and unchanged
 // writes never reach the disk. Changes the disk refuses wait in `pending` until a later write or the
 // close lands them. The connection holds the file exclusively, so a second copy of the game sees the
 // store busy and runs from memory instead of overwriting the first copy's progress.
@@ -205,8 +205,9 @@ struct Prefs::Impl {
         Close();
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) return;
-        // Read-only and immutable: where the journal's side files cannot be made, or another copy
-        // holds the store, SQLite reads the file only when told that nothing else writes it.
+        if (LoadCopy()) return;
+        // Read-only and immutable: SQLite reads the file alone (without the changes its journal
+        // holds) when told that nothing else writes it.
         std::string uri = "file:";
         for (char ch : PlainFileName(path)) {
             if (ch == '%' || ch == '?' || ch == '#')
@@ -220,6 +221,27 @@ struct Prefs::Impl {
         db.reset(raw);
         if (rc != SQLITE_OK || Load().fault != Fault::None) values.clear();
         Close();
+    }
+
+    // Reads a private copy of the store and its journal, so the latest changes another copy of the
+    // game made (still in the journal) count too. False when no copy can be made or read.
+    bool LoadCopy() {
+        std::string tmpl = (fs::temp_directory_path() / "ridgeline-prefs-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return false;
+        const fs::path dir = tmpl, copy = dir / "prefs.db";
+        std::error_code ec;
+        fs::copy_file(path, copy, ec);
+        bool ok = !ec;
+        if (ok && fs::exists(path + "-wal", ec))
+            ok = fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+        sqlite3* raw = nullptr;
+        if (ok) ok = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        db.reset(raw);
+        if (ok) ok = Load().fault == Fault::None;
+        if (!ok) values.clear();
+        Close();
+        fs::remove_all(dir, ec);
+        return ok;
     }
 
     // What the file holds, read before anything is written so a database that is not ours stays as
@@ -289,10 +311,10 @@ struct Prefs::Impl {
         });
         if (o.fault != Fault::None) return o;
         if (mode != "wal") return {Fault::Unusable, "the write-ahead journal cannot be used here"};
-        // Checkpoint after every commit and cut the journal back, so it never grows past a few pages
-        // (a small or nearly full volume fills otherwise before anything reaches the store itself).
+        // Checkpoint every few pages and cut the journal back, so it never grows past ~40 KB (a small
+        // or nearly full volume fills otherwise before anything reaches the store itself).
         for (const char* pragma :
-             {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=1", "PRAGMA journal_size_limit=65536"})
+             {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=8", "PRAGMA journal_size_limit=65536"})
             if (o = Run(pragma); o.fault != Fault::None) return o;
         if (fresh) {
             o = Exec(Format("BEGIN IMMEDIATE; {}; PRAGMA application_id={}; PRAGMA user_version={}; COMMIT",

@@ -35,17 +35,6 @@ long long ApplicationId(const std::string& p) {
     return id;
 }
 
-void MakeDatabase(const std::string& p, const char* sql) {
-    fs::create_directories(fs::path(p).parent_path());
-    sqlite3* db = nullptr;
-    sqlite3_open(p.c_str(), &db);
-    char* error = nullptr;
-    sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    EXPECT_EQ(error, nullptr) << error;
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 // Keys long enough that a batch of them needs fresh pages on the disk.
 std::string LongKey(int i) {
     return "Progress" + std::to_string(i) + std::string(900, 'x');

@@ -1,6 +1,7 @@
 #pragma once
-// A store in a fresh temporary folder of its own, removed afterwards.
+// A store in a fresh temporary folder of its own, removed afterwards, and databases to put there.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -34,4 +35,16 @@ inline int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
+}
+
+// Creates a database at `p` holding what `sql` makes, as another program (or an older tool) would.
+inline void MakeDatabase(const std::string& p, const char* sql) {
+    fs::create_directories(fs::path(p).parent_path());
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    char* error = nullptr;
+    sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
 }

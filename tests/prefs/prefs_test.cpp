@@ -72,8 +72,7 @@ TEST_F(PrefsStore, EveryAcknowledgedWriteSurvivesKill9) {
         EXPECT_TRUE(SetAsideFiles().empty());
         for (int r = 0; r <= round; ++r)
             for (int i = 0; i <= lastAcked[static_cast<size_t>(r)]; ++i)
-                ASSERT_EQ(store->GetInt(RoundKey(r, i)), i * 7 + r)
-                    << "round " << r << " write " << i;
+                ASSERT_EQ(store->GetInt(RoundKey(r, i)), i * 7 + r) << "round " << r << " write " << i;
         // The write in flight at the kill may or may not have landed; nothing acknowledged is missing.
         EXPECT_GE(store->GetInt("counter"), round * 1000000 + ack);
     }
@@ -90,18 +89,6 @@ void WriteRandomBytes(const std::string& path, size_t offset, size_t count) {
     if (!f) f.open(path, std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(offset));
     for (size_t i = 0; i < count; ++i) f.put(static_cast<char>(rng()));
-}
-
-// Creates a database at `p` holding what `sql` makes, as another program (or an older tool) would.
-void MakeDatabase(const std::string& p, const char* sql) {
-    fs::create_directories(fs::path(p).parent_path());
-    sqlite3* db = nullptr;
-    sqlite3_open(p.c_str(), &db);
-    char* error = nullptr;
-    sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    EXPECT_EQ(error, nullptr) << error;
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 const Damage kDamages[] = {

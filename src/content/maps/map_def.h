@@ -152,6 +152,7 @@ struct RockDef {
     Color stone{0.38f, 0.39f, 0.42f, 1};
     Color cap{0.92f, 0.94f, 0.96f, 1};
     bool capped = false;
+    float rough = 0;  // how far noise pushes the lump's surface in and out (0: a smooth lump)
     float colliderRadius = 0.9f;
     std::string_view impactSound = "impact_ground";
     ClearingDef clearing{};
