@@ -117,6 +117,8 @@ int RunGame(const Options& o) {
     const auto start = Clock::now();
     auto last = start;
     double runTime = 0;
+    constexpr double kSaveRetrySeconds = 5;
+    double nextSaveRetry = kSaveRetrySeconds;
     bool quit = false;
     for (long frame = 0; !quit; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
@@ -144,6 +146,12 @@ int RunGame(const Options& o) {
         if (autoplay) autoplay->BeforeFrame(rt, input);
         rt.Step(static_cast<float>(dt));
         runTime += dt;
+        // Changes a full disk refused are tried again now and then, not only with the next change:
+        // a phone may end the game without the exit that would land them.
+        if (runTime >= nextSaveRetry) {
+            if (Prefs::Current().pendingWrites() > 0) Prefs::Current().Flush();
+            nextSaveRetry = runTime + kSaveRetrySeconds;
+        }
         if (Device::quitRequested()) quit = true;
         if (window) window->Render(rt);
         if (frameLog)
