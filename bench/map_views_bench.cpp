@@ -23,18 +23,18 @@ using namespace rl;
 
 namespace {
 
-// The level of a map that wakes the most animals: its busiest view.
-const LevelRecord* BusiestLevel(std::string_view scene) {
+// The level of a map in a look that wakes the most animals: its busiest view in that look.
+const LevelRecord* BusiestLevel(std::string_view scene, Look look) {
     const LevelRecord* best = nullptr;
     for (const LevelRecord* l : LevelsOn(scene))
-        if (!best || l->slots.size() > best->slots.size()) best = l;
+        if (l->look == look && (!best || l->slots.size() > best->slots.size())) best = l;
     return best;
 }
 
 // A map drawn from the stand of its busiest level, the view swept round at the open sight and through
 // the scope while the animals move: frame time (median and 99th percentile of the frames), and the
 // triangles of the densest view (the budget is 60k).
-void BM_MapViews(benchmark::State& state, std::string_view scene) {
+void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRecord* level) {
     WindowOptions wo;
     wo.width = 1280;
     wo.height = 720;
@@ -53,7 +53,7 @@ void BM_MapViews(benchmark::State& state, std::string_view scene) {
     input.SetScreenSize(window->width(), window->height());
     RegisterGameScenes(rt);
     PlayerPrefs::SetInt(keys::Gun, 1);
-    if (const LevelRecord* level = BusiestLevel(scene)) PlayerPrefs::SetInt(level->flag, 1);
+    PlayerPrefs::SetInt(level->flag, 1);
     rt.LoadScene(scene);
     rt.Step(1 / 60.f);
     Camera* cam = Camera::main();
@@ -87,13 +87,18 @@ void BM_MapViews(benchmark::State& state, std::string_view scene) {
     }
 }
 
-// One benchmark per map built from a definition.
+// One benchmark per map built from a definition and look its levels play in (a lake by day has other
+// costs than by night: fog, the tree group, the light on the water).
 const bool kRegistered = [] {
     for (const content::MapRow& row : content::MapCatalogue())
-        benchmark::RegisterBenchmark(("BM_MapViews/" + std::string(row.scene)).c_str(), BM_MapViews,
-                                     row.scene)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(240);
+        for (Look look : {Look::Day, Look::Night})
+            if (const LevelRecord* level = BusiestLevel(row.scene, look))
+                benchmark::RegisterBenchmark(
+                    ("BM_MapViews/" + std::string(row.scene) + (look == Look::Day ? "/day" : "/night"))
+                        .c_str(),
+                    BM_MapViews, row.scene, level)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(240);
     return true;
 }();
 

@@ -18,8 +18,8 @@ struct ChargingMember {
     const char* wanderClip = "walk";
     ChargeRule charge = ChargeRule::None;
     bool snaps = true;      // its model's feet are kept on the terrain
-    float chargeRange = 0;  // the hunter nearer than this draws the charge (Straight: < ; Approach: <)
-    float biteRange = 0;    // Straight: bites at this distance or nearer; Approach: the kill bite
+    float chargeRange = 0;  // the hunter nearer than this (after the first shot) draws the charge
+    float biteRange = 0;    // at this distance or nearer it bites (BearEnemy: the fatal bite)
     const char* biteClip = "2LegsBiteAttack";
     float drain = 0;           // Straight: health per bite frame, at 60 frames per second
     float killDelay = 0;       // Approach: a bite ends the hunt this long after, unless the bear dies

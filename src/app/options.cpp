@@ -18,6 +18,7 @@ std::string UsageText() {
   --dt S                frame time of a headless run (default 1/60)
   --input FILE          scripted input, one event a line (see README)
   --dump-state FILE     write the game state as JSON at exit
+  --frame-log FILE      write when each frame was shown (ms from the start) and its scene
   --screenshot S:PATH   write the frame shown at S seconds as PNG (window only)
   --size WxH            window or screen size in pixels (default 1280x720)
   --fullscreen          start in full screen (F11 toggles)
@@ -77,6 +78,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--dump-state") {
             if (!value(v)) return false;
             o.dumpState = v;
+        } else if (arg == "--frame-log") {
+            if (!value(v)) return false;
+            o.frameLog = v;
         } else if (arg == "--seed") {
             long n;
             if (!value(v)) return false;

@@ -20,6 +20,7 @@ struct Options {
     double seconds = -1;  // stop after this much unscaled run time (-1: no limit)
     std::string inputFile;
     std::string dumpState;
+    std::string frameLog;  // one line a frame: when it was shown and in which scene
     int width = 1280, height = 720;
     double dt = 1.0 / 60.0;  // headless frame time
     bool fullscreen = false;

@@ -186,8 +186,13 @@ void LevelSetup::ToggleNightVision() {
 }
 
 void LevelSetup::NightVisionControl(Rect button) {
+    // Over the scope's black surround, which the rifle draws later in the pass: at night the hunter
+    // spends most of his time zoomed, and must see the goggles he reaches for.
+    const int depth = Gui::depth();
+    Gui::SetDepth(kNightControlDepth);
     if (member_->nightHint && !nightmode) Gui::Label(kNightHint, std::string(kNightHintText), textstyle);
     if (Gui::Button(button, "", nightstyle)) ToggleNightVision();
+    Gui::SetDepth(depth);
 }
 
 void LevelSetup::OnGUI() {

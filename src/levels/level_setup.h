@@ -68,7 +68,7 @@ public:
     Ref<GameObject> playerTransform;
     Ref<GameObject> mainlight;
     LookDef skyboxday, skyboxnight;
-    std::vector<Ref<GameObject>> scenery{};                   // named groups the member may hide
+    std::vector<Ref<GameObject>> scenery{};                 // named groups the member may hide
     std::vector<Ref<GameObject>> dayScenery, nightScenery;  // shown only in that look
     Ref<ImageEffect> nightvision, nightvision1;
     GuiStyle nightstyle, textstyle;
@@ -78,6 +78,7 @@ public:
     static constexpr Rect kNightButton{1024 - 150, 240, 112, 112};
     static constexpr Rect kNightHint{1024 - 160, 300, 150, 100};
     static constexpr std::string_view kNightHintText = "equip nightvision goggles";
+    static constexpr int kNightControlDepth = -1;  // drawn over the scope (lower is on top)
 
     const SetupMember& member() const { return *member_; }
     // The levels applied at start, in order; the last one is the level being played.

@@ -61,17 +61,40 @@ const GuiStyleState& StateOf(const GuiStyle& s, ControlState st) {
     }
 }
 
+Vec2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* picture, const GuiStyle& style,
                  ControlState st) {
     GuiDrawList& list = c.layers[c.depth];
+    // Drawn in its rectangle's own proportions; the press still counts anywhere in `r`.
+    const Rect whole = r;
+    r = GuiPaint::Upright(c.matrix, r, ScreenSize());
     const GuiStyleState& state = StateOf(style, st);
     if (style.backgroundColor.a > 0)
         GuiPaint::Quad(list, c.matrix, r, nullptr, {0, 0}, {1, 1},
                        GuiPaint::Tinted(style.backgroundColor, c.tint));
     // A state without its own picture shows the normal one, so a pressed button never vanishes.
     const Texture* background = state.background ? state.background.get() : style.normal.background.get();
-    if (background)
-        GuiPaint::NineSlice(list, c.matrix, r, *background, style.border, GuiPaint::Tinted({}, c.tint));
+    if (background) {
+        const RectOffset& b = style.border;
+        if (b.left + b.right + b.top + b.bottom > 0) {
+            GuiPaint::NineSlice(list, c.matrix, r, *background, b, GuiPaint::Tinted({}, c.tint));
+        } else {
+            // A whole picture (a round button) keeps the shape it was painted in, as large as its
+            // rectangle allows (as a screen picture in the same place is).
+            const Rect at = GuiPaint::UprightOnScreen(
+                GuiPaint::ScreenBounds(c.matrix, whole),
+                {static_cast<float>(background->width()), static_cast<float>(background->height())},
+                ScreenSize());
+            const Vec2 p[4] = {{at.x, at.y},
+                               {at.x + at.width, at.y},
+                               {at.x + at.width, at.y + at.height},
+                               {at.x, at.y + at.height}};
+            GuiPaint::Corners(list, p, background, {0, 0}, {1, 1}, GuiPaint::Tinted({}, c.tint));
+        }
+    }
 
     const Rect content = Inset(r, style.padding);
     if (picture && picture->width() > 0 && picture->height() > 0) {
@@ -221,8 +244,35 @@ void DrawTexture(Rect r, const Texture* picture, ScaleMode mode) {
     GuiContext& c = Ctx();
     if (c.event.type != GuiEventType::Repaint || !picture || picture->width() <= 0 || picture->height() <= 0)
         return;
+    const Texture::Slice& sl = picture->slice;
+    if (mode == ScaleMode::StretchToFill && sl.left + sl.right + sl.top + sl.bottom > 0) {
+        // A panel fills its whole rectangle; its edges keep the shape they were painted in, at the
+        // smaller of the screen's two scales.
+        const Rect screen = GuiPaint::ScreenBounds(c.matrix, r);
+        const float tw = static_cast<float>(picture->width()), th = static_cast<float>(picture->height());
+        // Screen pixels per picture pixel at the smaller scale (the picture is painted to its rectangle).
+        const float k = std::min(screen.width / r.width, screen.height / r.height) * r.width / tw;
+        float margin[4] = {sl.left * k, sl.right * k, sl.top * k, sl.bottom * k};
+        if (margin[0] + margin[1] > screen.width)
+            for (int i : {0, 1}) margin[i] *= screen.width / (margin[0] + margin[1]);
+        if (margin[2] + margin[3] > screen.height)
+            for (int i : {2, 3}) margin[i] *= screen.height / (margin[2] + margin[3]);
+        const float xs[4] = {screen.x, screen.x + margin[0], screen.x + screen.width - margin[1],
+                             screen.x + screen.width};
+        const float ys[4] = {screen.y, screen.y + margin[2], screen.y + screen.height - margin[3],
+                             screen.y + screen.height};
+        const float us[4] = {0, sl.left / tw, 1 - sl.right / tw, 1};
+        const float vs[4] = {0, sl.top / th, 1 - sl.bottom / th, 1};
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                GuiPaint::Quad(c.layers[c.depth], Mat4(1),
+                               {xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, picture, {us[x], vs[y]},
+                               {us[x + 1], vs[y + 1]}, GuiPaint::Tinted({}, c.tint));
+        return;
+    }
     const float aspect = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
     const float rectAspect = r.height > 0 ? r.width / r.height : aspect;
+    r = GuiPaint::Upright(c.matrix, r, ScreenSize());
     Vec2 uv0{0, 0}, uv1{1, 1};
     if (mode == ScaleMode::ScaleToFit) {
         if (rectAspect > aspect) {

@@ -68,6 +68,13 @@ void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text,
 // Appends `src` after what `dst` holds.
 void Append(GuiDrawList& dst, const GuiDrawList& src);
 Rect ScreenBounds(const Mat4& m, Rect r);
+// Where, inside `r`, a picture drawn through `m` keeps the rectangle's own proportions: a matrix that
+// scales across and down apart (the virtual canvas on a screen that is not 4:3) would stretch it, so
+// the smaller of the two scales is used both ways and the result is centred in `r`. A rectangle that
+// covers the whole screen (a backdrop) and any other matrix leave `r` as it is.
+Rect Upright(const Mat4& m, Rect r, Vec2 screenSize);
+// The same for a picture of `pictureSize` pixels placed in a rectangle of screen pixels.
+Rect UprightOnScreen(Rect pixels, Vec2 pictureSize, Vec2 screenSize);
 
 }  // namespace GuiPaint
 

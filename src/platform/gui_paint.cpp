@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/gui_context.h"
 #include "platform/gui_font.h"
 
@@ -15,6 +17,19 @@ Vec2 Apply(const Mat4& m, Vec2 p) {
 
 bool AxisAligned(const Mat4& m) {
     return m[0][1] == 0 && m[1][0] == 0;
+}
+
+// Across and down scale of an axis-aligned matrix that scales unevenly; false for any other matrix.
+bool UnevenScale(const Mat4& m, float& sx, float& sy) {
+    if (!AxisAligned(m)) return false;
+    sx = m[0][0];
+    sy = m[1][1];
+    return sx > 0 && sy > 0 && std::abs(sx - sy) > 1e-4f * std::max(sx, sy);
+}
+
+bool CoversScreen(Rect screen, Vec2 size) {
+    return screen.x <= 0.5f && screen.y <= 0.5f && screen.x + screen.width >= size.x - 0.5f &&
+           screen.y + screen.height >= size.y - 0.5f;
 }
 
 int Column(TextAnchor a) {
@@ -82,9 +97,38 @@ Rect ScreenBounds(const Mat4& m, Rect r) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+Rect Upright(const Mat4& m, Rect r, Vec2 screenSize) {
+    float sx = 1, sy = 1;
+    if (!UnevenScale(m, sx, sy) || CoversScreen(ScreenBounds(m, r), screenSize)) return r;
+    const float s = std::min(sx, sy);
+    const float w = r.width * s / sx, h = r.height * s / sy;
+    return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+}
+
+Rect UprightOnScreen(Rect px, Vec2 pictureSize, Vec2 screenSize) {
+    if (pictureSize.x <= 0 || pictureSize.y <= 0 || px.width <= 0 || px.height <= 0) return px;
+    if (CoversScreen(px, screenSize)) return px;
+    const float f = std::min(px.width / pictureSize.x, px.height / pictureSize.y);
+    const float w = pictureSize.x * f, h = pictureSize.y * f;
+    return {px.x + (px.width - w) * 0.5f, px.y + (px.height - h) * 0.5f, w, h};
+}
+
 void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text, const TextStyle& style,
           Vec4 color, long frame) {
     if (text.empty()) return;
+    if (float sx = 1, sy = 1; UnevenScale(m, sx, sy)) {
+        // Text keeps its shape: laid out and drawn at the smaller scale both ways, in the same screen
+        // rectangle the canvas gives it.
+        const float s = std::min(sx, sy);
+        const Vec2 shift{m[3][0], m[3][1]};
+        const Rect screen = ScreenBounds(m, content);
+        Mat4 even = glm::translate(Mat4(1), Vec3(shift, 0));
+        even = glm::scale(even, Vec3(s, s, 1));
+        Text(list, even,
+             {(screen.x - shift.x) / s, (screen.y - shift.y) / s, screen.width / s, screen.height / s}, text,
+             style, color, frame);
+        return;
+    }
     const FontFace* face = GuiFonts::Face(style.fontStyle);
     if (!face) {
         list.texts.push_back({ScreenBounds(m, content), std::string(text)});

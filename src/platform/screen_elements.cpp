@@ -113,8 +113,13 @@ void ScreenLayer::Paint(GuiDrawList& list, int screenHeight, long frame) {
     for (ScreenPicture* p : Pictures()) {
         if (!p->texture) continue;
         const Rect& in = p->pixelInset;
-        GuiPaint::Quad(list, identity, {in.x, h - in.y - in.height, in.width, in.height}, p->texture.get(),
-                       {0, 0}, {1, 1}, GuiPaint::Tinted(p->color, {}));
+        // The picture keeps its own proportions inside its place, which a screen that is not 4:3
+        // stretches; a full-screen picture still covers the screen.
+        const Rect at = GuiPaint::UprightOnScreen(
+            {in.x, h - in.y - in.height, in.width, in.height},
+            {static_cast<float>(p->texture->width()), static_cast<float>(p->texture->height())},
+            {static_cast<float>(Screen::width()), h});
+        GuiPaint::Quad(list, identity, at, p->texture.get(), {0, 0}, {1, 1}, GuiPaint::Tinted(p->color, {}));
     }
     for (ScreenText* t : Ordered(texts_)) {
         const GuiPaint::TextStyle style{t->fontSize, t->fontStyle, t->anchor, false};

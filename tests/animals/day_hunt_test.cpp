@@ -27,16 +27,6 @@ protected:
     }
 };
 
-std::string WhereAll(Runtime& rt) {
-    std::string out;
-    for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) {
-        const Vec3 p = a->gameObject().transform().position();
-        out += a->gameObject().name + " " + std::string(StateName(a->state())) + " " + std::to_string(p.x) +
-               "," + std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
-    }
-    return out;
-}
-
 class DayLevel : public DayHunt, public ::testing::WithParamInterface<const LevelRecord*> {};
 
 TEST_P(DayLevel, HunterWinsInTime) {
@@ -48,7 +38,7 @@ TEST_P(DayLevel, HunterWinsInTime) {
     ASSERT_TRUE(Play(static_cast<float>(l.time) + 10));
     ASSERT_TRUE(GUI_Controller::missionsuccess) << "health " << PlayerHealth::playerhealth << ", kills "
                                                 << DragonCounter::allKills() << " of " << l.kills << "\n"
-                                                << WhereAll(rt);
+                                                << WhereAll();
     EXPECT_EQ(DragonCounter::allKills(), l.kills);
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     EXPECT_GT(hud.timeCount, 0);

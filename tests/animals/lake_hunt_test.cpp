@@ -10,6 +10,8 @@
 #include "levels/level_setup.h"
 #include "platform/render.h"
 #include "platform/water.h"
+#include "shooting/gun.h"
+#include "shooting/gun_handdle.h"
 #include "snow_hunt_fixture.h"
 
 namespace rl::test {
@@ -41,15 +43,6 @@ protected:
         EXPECT_EQ(rt.Find("DuckTree") != nullptr, look == Look::Day);
         EXPECT_EQ(rt.Find("StagTree") != nullptr, look == Look::Night);
     }
-    std::string WhereAll() {
-        std::string out;
-        for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) {
-            const Vec3 p = a->gameObject().transform().position();
-            out += a->gameObject().name + " " + std::string(StateName(a->state())) + " " + std::to_string(p.x) +
-                   "," + std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
-        }
-        return out;
-    }
     int NightHints() {
         GUI_Controller::gameover = false;
         rt.Step(kFrame);
@@ -68,7 +61,8 @@ TEST_P(LakeLevel, HunterWinsInTimeInTheLevelsLook) {
     ExpectLook(l.look);
     ASSERT_TRUE(Play(static_cast<float>(l.time) + 10));
     ASSERT_TRUE(GUI_Controller::missionsuccess) << "health " << PlayerHealth::playerhealth << ", kills "
-                                                << DragonCounter::allKills() << " of " << l.kills;
+                                                << DragonCounter::allKills() << " of " << l.kills << "\n"
+                                                << WhereAll();
     EXPECT_EQ(DragonCounter::allKills(), l.kills);
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     EXPECT_GT(hud.timeCount, 0);
@@ -113,6 +107,25 @@ TEST_F(LakeHunt, LeftOverFlagsAndTheCareersNightDuckFlag) {
         EXPECT_EQ(NightHints(), c.nightHints);
         GUI_Controller::gameover = true;
     }
+}
+
+TEST_F(LakeHunt, TheGogglesButtonShowsOverTheScope) {
+    Choose(FamilyLevel(Animal::Duck, 8));
+    ASSERT_TRUE(!Play(2, false));
+    Gun* gun = rt.FindObjectOfType<GunHanddle>()->CurrentGun.get();
+    ASSERT_TRUE(gun && gun->CrosshairZoom);
+    gun->Zoom();
+    rt.Step(kFrame);
+    const GuiDrawList& drawn = Gui::FrameDrawList();
+    const Texture* button = rt.FindObjectOfType<LevelSetup>()->nightstyle.normal.background.get();
+    auto last = [&](const Texture* t) {
+        int at = -1;
+        for (size_t i = 0; i < drawn.commands.size(); ++i)
+            if (drawn.commands[i].texture == t) at = static_cast<int>(i);
+        return at;
+    };
+    ASSERT_GE(last(gun->CrosshairZoom.get()), 0);
+    EXPECT_GT(last(button), last(gun->CrosshairZoom.get()));
 }
 
 TEST_F(LakeHunt, AWanderingDuckShotOverTheWaterFloatsOnItAndCounts) {

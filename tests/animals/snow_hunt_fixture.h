@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "animals/animal_core.h"
 #include "animals/waypoint_animal.h"
 #include "app/autoplay.h"
 #include "content/scenes.h"
@@ -65,6 +66,17 @@ protected:
     }
 
     int Stored(std::string_view key) const { return PlayerPrefs::GetInt(key); }
+
+    // Every animal still in the scene, its state and where it is: what a failed hunt shows.
+    std::string WhereAll() {
+        std::string out;
+        for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) {
+            const Vec3 p = a->gameObject().transform().position();
+            out += a->gameObject().name + " " + std::string(StateName(a->state())) + " " +
+                   std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
+        }
+        return out;
+    }
 
     std::vector<WaypointAnimal*> Animals() { return rt.FindObjectsOfType<WaypointAnimal>(); }
 

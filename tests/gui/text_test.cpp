@@ -129,7 +129,7 @@ TEST_F(Texts, GlyphsAreRasterisedAtTheirScreenSize) {
     Frame();
     atlas = GlyphTextures(drawn());
     ASSERT_EQ(atlas.size(), 1u);
-    EXPECT_EQ(atlas[0]->name, "gui glyphs 42 x40 across");
+    EXPECT_EQ(atlas[0]->name, "gui glyphs 40") << "text keeps its shape: the smaller scale both ways";
 }
 
 TEST_F(Texts, ColourBoldAndTintReachTheVertices) {

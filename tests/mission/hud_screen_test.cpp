@@ -25,7 +25,14 @@ TEST_F(HudScreen, StartPanelShowsTheMissionAndNothingElse) {
     rt.Step(kFrame);
     const auto* hint = Drawn("Hunt Two Stag's by sniper gun.");
     ASSERT_NE(hint, nullptr);
-    EXPECT_NEAR(hint->screenRect.x, (15 + hud().textstyle.padding.left) * 1.25f, 0.5f);
+    // The panel and its text keep their shape on this wider screen (the smaller scale, down, both
+    // ways), each centred in its rectangle: the text starts inside the panel, past its padding (a
+    // part of the canvas layout, so in canvas units).
+    const float s = kScreenH / 728.f;
+    const float panelLeft = (500 * 1.25f - 500 * s) / 2;
+    const float hintLeft = 15 * 1.25f + (600 * 1.25f - 600 * s) / 2 + hud().textstyle.padding.left * 1.25f;
+    EXPECT_NEAR(hint->screenRect.x, hintLeft, 0.5f);
+    EXPECT_GT(hint->screenRect.x, panelLeft + 15 * s);
     EXPECT_NE(Drawn("Upgrade your weapon for better\nperformance."), nullptr);
     EXPECT_EQ(Drawn("100 / 100"), nullptr);  // the running HUD waits for the start
     Tap(hud_buttons::kStart);
@@ -59,7 +66,10 @@ TEST_F(HudScreen, ResultNumbersSitBesideThePaintedCaptions) {
     const float sy = kScreenH / 728.f;
     const auto* balance = Drawn(std::to_string(hud().earn));
     ASSERT_NE(balance, nullptr);
-    EXPECT_NEAR(balance->screenRect.x, content::kRewardColumnX * 1.25f, 0.5f);
+    // Right of the caption's end on the backdrop (which covers the screen), close beside it.
+    const float captionEnd = (content::kRewardColumnX - 16) * 1.25f;
+    EXPECT_GT(balance->screenRect.x, captionEnd + 8);
+    EXPECT_LT(balance->screenRect.x, captionEnd + 45);
     EXPECT_NEAR(CentreY(*balance), (content::kSuccessRows[4] + 10) * sy, 1);
     const auto* head = Drawn("50");
     ASSERT_NE(head, nullptr);

@@ -210,6 +210,38 @@ TEST_F(WindowRig, SwitchedOffCameraDrawsNothing) {
     EXPECT_COLOR(on, on.b > 0.9f);
 }
 
+TEST_F(WindowRig, WaterMirrorsTheSkyWhenSeenFlatAndRipplesWithTime) {
+    Camera& cam = AddCamera("Main Camera", {0, 2, -10});
+    cam.fieldOfView = 60;
+    RenderSettings& rs = rt.Get<RenderSettings>();
+    rs.ambientLight = {0.6f, 0.6f, 0.6f, 1};
+    rs.skybox.SetColor("_HorizonColor", {1, 0, 0, 1});
+    rs.skybox.SetColor("_SkyColor", {0, 0, 1, 1});
+    auto& lake = rt.CreateObject("Lake");
+    Material water;
+    water.color = {0, 0.4f, 0.2f, 1};
+    water.water = true;
+    lake.AddComponent<MeshRenderer>(MakeBox({600, 0.1f, 600}), water);
+    lake.transform().SetPosition({0, -0.05f, 250});
+
+    Picture p = Draw();
+    // Far off the water is seen almost edge on and shows the sky at the horizon; at the hunter's feet
+    // it is seen steeply and shows its own colour.
+    const Rgb far = p.At(kW / 2, kH / 2 - 6), near = p.At(kW / 2, 4);
+    EXPECT_COLOR(far, far.r > 0.5f && far.r > 2 * far.g);
+    EXPECT_COLOR(near, near.g > near.r + 0.1f && near.r < 0.15f);
+
+    // A moment later the ripples have moved on.
+    float change = 0;
+    rt.time().time += 0.7;
+    const Picture later = Draw();
+    for (int x = 0; x < kW; x += 4) {
+        const Rgb a = p.At(x, kH / 4), b = later.At(x, kH / 4);
+        change = std::max({change, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_GT(change, 0.02f);
+}
+
 TEST_F(WindowRig, NightVisionTurnsThePictureGreen) {
     Camera& cam = AddCamera("Main Camera", {0, 0, -10});
     cam.clearFlags = CameraClearFlags::SolidColor;

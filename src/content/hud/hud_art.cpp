@@ -201,6 +201,8 @@ TexturePtr CounterPanel() {
     p.Line({16, 87}, {220, 87}, 1.5f, {kEdge.r, kEdge.g, kEdge.b, 0.45f});
     ClockIcon(p, {62, 45}, 24);
     HeartIcon(p, {44, 125}, 34);
+    // The icons and the rounded ends keep their shape on a wide screen; the middle stretches.
+    p.tex->slice = {.left = static_cast<int>(96 * kDetail), .right = static_cast<int>(20 * kDetail)};
     return p.tex;
 }
 
@@ -209,6 +211,7 @@ TexturePtr KillPanel() {
     Pic p("hud_kill_panel", 236, 96);
     Panel(p, {2, 2, 232, 92}, 16);
     ReticleIcon(p, {52, 48}, 26);
+    p.tex->slice = {.left = static_cast<int>(86 * kDetail), .right = static_cast<int>(20 * kDetail)};
     return p.tex;
 }
 

@@ -11,7 +11,7 @@ enum class Tint { Green, Gold, Slate, Red, Blue };
 
 // A rounded button of `w` x `h` pixels with its caption painted in: normal, hover and pressed.
 GuiStyle ButtonStyle(Tint tint, int w, int h, std::string_view caption, float captionPx = 0);
-// A round icon button: "settings", "rate", "more", "close".
+// A round icon button: "settings", "rate", "more", "share", "close".
 GuiStyle IconStyle(std::string_view icon, Tint tint, int size);
 // The browsing arrows, pointing left or right.
 GuiStyle ArrowStyle(bool right);
@@ -36,8 +36,8 @@ TexturePtr MapPicture(int animal);
 TexturePtr CareerMapPicture(int stage);
 // A numbered map pin, 72 x 98: a career level's button.
 GuiStyle PinStyle(int level);
-// The main menu's picture buttons: "hunt", "weapons", "career", "settings", "rate", "more"; hover is
-// brighter.
+// The main menu's picture buttons: "hunt", "weapons", "career", "settings", "rate", "more", "share";
+// hover is brighter.
 TexturePtr MenuButtonPicture(std::string_view which, bool hover);
 
 }  // namespace rl::content

@@ -16,10 +16,24 @@ void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, 
     // The atlas of a size made only for this picture; frame 0 keeps it until the GUI drops it.
     GlyphAtlas& atlas = GuiFonts::Atlas(*face, size, 0);
 
-    // Coverage of the whole text first, so the outline can grow around it.
-    const int w = t.width(), h = t.height();
-    std::vector<float> mask(static_cast<size_t>(w) * static_cast<size_t>(h), 0.f);
     const Vec2 origin(centre.x - layout.width * 0.5f, centre.y - layout.height() * 0.5f);
+    const int w = t.width(), h = t.height();
+    const int r = static_cast<int>(std::ceil(std::max(outlineWidth, 0.f)));
+    const int x0 = std::max(0, static_cast<int>(origin.x) - r - 2);
+    const int y0 = std::max(0, static_cast<int>(origin.y - layout.lineHeight * 0.25f) - r - 2);
+    const int x1 = std::min(w, static_cast<int>(origin.x + layout.width) + r + 3);
+    const int y1 = std::min(h, static_cast<int>(origin.y + layout.height() * 1.25f) + r + 3);
+    if (x1 <= x0 || y1 <= y0) return;
+
+    // Coverage of the whole text first, so the outline can grow around it. The mask covers only the
+    // text's box and the outline's reach round it, not the whole picture.
+    const int mx0 = std::max(0, x0 - r), my0 = std::max(0, y0 - r);
+    const int mx1 = std::min(w, x1 + r), my1 = std::min(h, y1 + r);
+    const int mw = mx1 - mx0;
+    std::vector<float> mask(static_cast<size_t>(mw) * static_cast<size_t>(my1 - my0), 0.f);
+    auto at = [&](int x, int y) -> float& {
+        return mask[static_cast<size_t>(y - my0) * static_cast<size_t>(mw) + static_cast<size_t>(x - mx0)];
+    };
     for (const TextLayout::Line& line : layout.lines) {
         const float lineShift = (layout.width - line.width) * 0.5f;
         for (size_t i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
@@ -31,9 +45,8 @@ void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, 
             for (int y = 0; y < g.height; ++y)
                 for (int x = 0; x < g.width; ++x) {
                     const int tx = gx + x, ty = gy + y;
-                    if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
-                    float& m =
-                        mask[static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)];
+                    if (tx < mx0 || ty < my0 || tx >= mx1 || ty >= my1) continue;
+                    float& m = at(tx, ty);
                     m = std::max(m, src.GetPixel(g.x + x, g.y + y).a);
                 }
         }
@@ -47,30 +60,31 @@ void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, 
         auto ch = [&](float s, float dst) { return (s * a + dst * d.a * (1 - a)) / outA; };
         t.SetPixel(x, y, {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), outA});
     };
-    const int r = static_cast<int>(std::ceil(std::max(outlineWidth, 0.f)));
-    const int x0 = std::max(0, static_cast<int>(origin.x) - r - 2);
-    const int y0 = std::max(0, static_cast<int>(origin.y - layout.lineHeight * 0.25f) - r - 2);
-    const int x1 = std::min(w, static_cast<int>(origin.x + layout.width) + r + 3);
-    const int y1 = std::min(h, static_cast<int>(origin.y + layout.height() * 1.25f) + r + 3);
     if (outlineWidth > 0 && outline.a > 0) {
+        // How much of the outline a glyph pixel at each offset lends, worked out once.
+        const int side = 2 * r + 1;
+        std::vector<float> fall(static_cast<size_t>(side * side));
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const float dist = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                fall[static_cast<size_t>((dy + r) * side + dx + r)] =
+                    std::clamp(outlineWidth + 0.5f - dist, 0.f, 1.f);
+            }
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 float best = 0;
                 for (int dy = -r; dy <= r && best < 1; ++dy)
                     for (int dx = -r; dx <= r; ++dx) {
                         const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                        const float dist = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                        const float fall = std::clamp(outlineWidth + 0.5f - dist, 0.f, 1.f);
-                        best = std::max(best, fall * mask[static_cast<size_t>(sy) * static_cast<size_t>(w) +
-                                                          static_cast<size_t>(sx)]);
+                        if (sx < mx0 || sy < my0 || sx >= mx1 || sy >= my1) continue;
+                        best =
+                            std::max(best, fall[static_cast<size_t>((dy + r) * side + dx + r)] * at(sx, sy));
                     }
                 blend(x, y, outline, best);
             }
     }
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            blend(x, y, fill, mask[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
+        for (int x = x0; x < x1; ++x) blend(x, y, fill, at(x, y));
     t.MarkChanged();
 }
 
