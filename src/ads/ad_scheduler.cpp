@@ -2,6 +2,7 @@
 
 #include "mission/coins.h"
 #include "platform/device.h"
+#include "platform/message_table.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/web.h"
@@ -97,11 +98,7 @@ void AdScheduler::initPrimaryAds() {
 }
 
 bool AdScheduler::OnMessage(std::string_view method) {
-    struct Operation {
-        std::string_view name;
-        void (AdScheduler::*call)();
-    };
-    static constexpr Operation kOperations[] = {
+    static constexpr NamedOperation<AdScheduler> kOperations[] = {
         {"Int_Ads_Show", &AdScheduler::Int_Ads_Show},
         {"Reward_Ads_Show", &AdScheduler::Reward_Ads_Show},
         {"bannerAD_Show", &AdScheduler::bannerAD_Show},
@@ -113,12 +110,7 @@ bool AdScheduler::OnMessage(std::string_view method) {
         {"Request_SecondaryInt_Chek_Conn", &AdScheduler::Request_SecondaryInt_Chek_Conn},
         {"Request_SecondaryVideo_Chek_Conn", &AdScheduler::Request_SecondaryVideo_Chek_Conn},
     };
-    for (const Operation& op : kOperations)
-        if (op.name == method) {
-            (this->*op.call)();
-            return true;
-        }
-    return false;
+    return CallNamed<AdScheduler>(*this, kOperations, method);
 }
 
 // ---- the primary service ----
@@ -231,15 +223,17 @@ void AdScheduler::Request_SecondaryVideo_Chek_Conn() {
 }
 
 Routine AdScheduler::checkInternetConnectionSecondary() {
-    const WebRequestPtr probe = Web::Get(kProbeAddress);
-    while (!probe->isDone()) co_await NextFrame();
-    if (probe->succeeded()) secondary().CacheInterstitial(kPlacement);
+    return CacheWhenOnline(&SecondaryAdService::CacheInterstitial);
 }
 
 Routine AdScheduler::checkInternetConnectionSecondaryVideo() {
+    return CacheWhenOnline(&SecondaryAdService::CacheRewardedVideo);
+}
+
+Routine AdScheduler::CacheWhenOnline(void (SecondaryAdService::*cache)(std::string_view)) {
     const WebRequestPtr probe = Web::Get(kProbeAddress);
     while (!probe->isDone()) co_await NextFrame();
-    if (probe->succeeded()) secondary().CacheRewardedVideo(kPlacement);
+    if (probe->succeeded()) (secondary().*cache)(kPlacement);
 }
 
 }  // namespace rl

@@ -62,6 +62,8 @@ private:
     Routine addSecondaryReward();
     Routine checkInternetConnectionSecondary();
     Routine checkInternetConnectionSecondaryVideo();
+    // The connectivity probe: a request for a well-known page; only an answer leads to the caching.
+    Routine CacheWhenOnline(void (SecondaryAdService::*cache)(std::string_view));
 
     SecondaryAdHandlers handlers_;
     bool handlersAdded_ = false;

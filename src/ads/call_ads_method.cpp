@@ -1,6 +1,7 @@
 #include "ads/call_ads_method.h"
 
 #include "ads/ad_scheduler.h"
+#include "platform/message_table.h"
 #include "platform/runtime.h"
 
 namespace rl {
@@ -29,23 +30,14 @@ void Call_ADS_Method::ADS_Secondary_Int_Show() {
 }
 
 bool Call_ADS_Method::OnMessage(std::string_view method) {
-    struct Relay {
-        std::string_view name;
-        void (Call_ADS_Method::*call)();
-    };
-    static constexpr Relay kRelays[] = {
+    static constexpr NamedOperation<Call_ADS_Method> kRelays[] = {
         {"ADS_BannerAD_Show_Bottom", &Call_ADS_Method::ADS_BannerAD_Show_Bottom},
         {"ADS_BannerAD_Hide", &Call_ADS_Method::ADS_BannerAD_Hide},
         {"ADS_Primary_Int_Show", &Call_ADS_Method::ADS_Primary_Int_Show},
         {"ADS_Primary_Reward_Show", &Call_ADS_Method::ADS_Primary_Reward_Show},
         {"ADS_Secondary_Int_Show", &Call_ADS_Method::ADS_Secondary_Int_Show},
     };
-    for (const Relay& r : kRelays)
-        if (r.name == method) {
-            (this->*r.call)();
-            return true;
-        }
-    return false;
+    return CallNamed<Call_ADS_Method>(*this, kRelays, method);
 }
 
 }  // namespace rl

@@ -1,6 +1,7 @@
 #include "ads/share_app_rate_more_game.h"
 
 #include "platform/device.h"
+#include "platform/message_table.h"
 #include "platform/store_links.h"
 
 namespace rl {
@@ -20,15 +21,12 @@ void ShareApp_Rate_MoreGame::BT_MoreGame() {
 }
 
 bool ShareApp_Rate_MoreGame::OnMessage(std::string_view method) {
-    if (method == "BT_shareText_URL")
-        BT_shareText_URL();
-    else if (method == "BT_RateUS")
-        BT_RateUS();
-    else if (method == "BT_MoreGame")
-        BT_MoreGame();
-    else
-        return false;
-    return true;
+    static constexpr NamedOperation<ShareApp_Rate_MoreGame> kOperations[] = {
+        {"BT_shareText_URL", &ShareApp_Rate_MoreGame::BT_shareText_URL},
+        {"BT_RateUS", &ShareApp_Rate_MoreGame::BT_RateUS},
+        {"BT_MoreGame", &ShareApp_Rate_MoreGame::BT_MoreGame},
+    };
+    return CallNamed<ShareApp_Rate_MoreGame>(*this, kOperations, method);
 }
 
 }  // namespace rl

@@ -10,6 +10,7 @@
 #include "platform/terrain.h"
 #include "platform/time.h"
 #include "state/pref_keys.h"
+#include "state/shot_log.h"
 
 namespace rl {
 
@@ -157,6 +158,7 @@ void AnimalBehaviour::Die(GameObject& model, const DeathRow& row, const AudioCli
         case KillCounter::None:
             break;
     }
+    if (row.counter != KillCounter::None) ShotLogState::NoteKill(std::string(className()));
     EnterState(AnimalState::Dead);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/rigidbody.h"
 #include "platform/terrain.h"
 #include "platform/water.h"
+#include "state/shot_log.h"
 
 namespace rl {
 
@@ -19,9 +20,10 @@ bool PartOf(const Transform& t, const Transform& root) {
     return false;
 }
 
-void Count(bool& pending) {
+void Count(bool& pending, std::string animal) {
     if (!pending) return;
     ++DragonCounter::killedanimals;
+    ShotLogState::NoteKill(std::move(animal));
     pending = false;
 }
 
@@ -30,13 +32,14 @@ void Count(bool& pending) {
 template <class Base>
 void BirdFall<Base>::Hit(const BirdMember& member, bool& pending) {
     this->EnterState(AnimalState::Falling);
-    if (member.credit == BirdCredit::AtHit) Count(pending);
+    if (member.credit == BirdCredit::AtHit) Count(pending, std::string(this->className()));
 }
 
 template <class Base>
 FallStage BirdFall<Base>::Fall(GameObject& model, const BirdMember& member, bool& pending) {
     const FallStage stage = Drop(model, member.landingClip);
-    if (stage == FallStage::Landing && member.credit == BirdCredit::AtLanding) Count(pending);
+    if (stage == FallStage::Landing && member.credit == BirdCredit::AtLanding)
+        Count(pending, std::string(this->className()));
     return stage;
 }
 

@@ -13,6 +13,7 @@
 #include "app/input_script.h"
 #include "app/state_json.h"
 #include "content/scenes.h"
+#include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
 #include "mission/mission_dump.h"
 #include "platform/audio.h"
@@ -55,6 +56,11 @@ int RunGame(const Options& o) {
         script.emplace(std::move(events));
     }
 
+    // In a window the sounds are made on a worker while the window opens and the menu is built, so no
+    // shown frame waits for them; at the end of the run it stops after the sound in hand. A headless
+    // run shows no frames and makes each sound when it is first asked for.
+    std::jthread soundsAhead;
+    if (!o.headless) soundsAhead = std::jthread([](std::stop_token stop) { content::MakeSoundsAhead(stop); });
     Random::Seed(o.seed);
     Runtime rt;
     RegisterGameScenes(rt);
@@ -111,6 +117,8 @@ int RunGame(const Options& o) {
     const auto start = Clock::now();
     auto last = start;
     double runTime = 0;
+    constexpr double kSaveRetrySeconds = 5;
+    double nextSaveRetry = kSaveRetrySeconds;
     bool quit = false;
     for (long frame = 0; !quit; ++frame) {
         if (o.frames >= 0 && frame >= o.frames) break;
@@ -138,6 +146,12 @@ int RunGame(const Options& o) {
         if (autoplay) autoplay->BeforeFrame(rt, input);
         rt.Step(static_cast<float>(dt));
         runTime += dt;
+        // Changes a full disk refused are tried again now and then, not only with the next change:
+        // a phone may end the game without the exit that would land them.
+        if (runTime >= nextSaveRetry) {
+            if (Prefs::Current().pendingWrites() > 0) Prefs::Current().Flush();
+            nextSaveRetry = runTime + kSaveRetrySeconds;
+        }
         if (Device::quitRequested()) quit = true;
         if (window) window->Render(rt);
         if (frameLog)

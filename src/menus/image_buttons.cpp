@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
 #include "platform/time.h"
+#include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -85,6 +86,11 @@ void RateButton::Act() {
 }
 void MoreButton::Act() {
     menus::OpenMakerPage();
+}
+
+void ShareButton::Act() {
+    if (GameObject* holder = World().Find(AdSchedulerState::kObjectName))
+        holder->SendMessage("BT_shareText_URL");
 }
 
 void SettingButton::Act() {

@@ -56,6 +56,12 @@ protected:
     void Act() override;
 };
 
+// Shares the game: asks the share operations on the adverts' object ("AD_Prefeb").
+class ShareButton final : public ImageButton {
+protected:
+    void Act() override;
+};
+
 // Opens and closes the settings panel.
 class SettingButton final : public ImageButton {
 protected:

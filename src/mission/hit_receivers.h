@@ -42,6 +42,7 @@ public:
 
     void Start() override;
     void OnHit(const HitRecord& hit, GameObject* bullet) override;
+    bool HeadZone() const override { return true; }
 };
 
 class Hit_Normal : public AS_BulletHiter {

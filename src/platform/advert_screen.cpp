@@ -232,7 +232,7 @@ void AdvertScreen::PaintCard(GuiDrawList& list, int w, int h, long frame) const 
     const float progress = std::min(1.f, t / kVideoSeconds);
     const Vec2 aim{fw * (0.3f + 0.4f * progress), fh * (0.42f + 0.08f * std::sin(t * 2.1f))};
     const float r = unit * 0.07f, thick = std::max(2.f, unit * 0.005f);
-    const Vec4 reticle{1, 1, 1, 0.8f};
+    const Vec4 reticle{1, 1, 1, watched_ ? 0.f : 0.8f};
     Bar(list, {aim.x - r * 1.6f, aim.y}, {aim.x - r * 0.4f, aim.y}, thick, reticle);
     Bar(list, {aim.x + r * 0.4f, aim.y}, {aim.x + r * 1.6f, aim.y}, thick, reticle);
     Bar(list, {aim.x, aim.y - r * 1.6f}, {aim.x, aim.y - r * 0.4f}, thick, reticle);

@@ -145,7 +145,7 @@ void Device::PaintNotice(GuiDrawList& list, int w, int h, long frame) const {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float px = std::max(14.f, fh * 0.032f);
     const float width = std::min(fw * 0.9f, px * 0.6f * static_cast<float>(notice_.size()) + px * 2);
-    const Rect box{(fw - width) / 2, fh * 0.86f - px, width, px * 2};
+    const Rect box{(fw - width) / 2, fh * 0.7f - px, width, px * 2};
     const Mat4 identity(1);
     GuiPaint::Quad(list, identity, box, nullptr, {0, 0}, {1, 1}, {0.06f, 0.06f, 0.05f, 0.85f});
     GuiPaint::TextStyle style;

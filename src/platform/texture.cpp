@@ -16,7 +16,13 @@ Texture::Texture(int w, int h, Color fill) {
 void Texture::Resize(int w, int h, Color fill) {
     width_ = std::max(0, w);
     height_ = std::max(0, h);
-    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    const size_t bytes = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+    if (fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a == 0) {
+        rgba_.assign(bytes, 0);  // the usual clear picture, without a loop over every pixel
+        ++version_;
+        return;
+    }
+    rgba_.resize(bytes);
     for (size_t i = 0; i < rgba_.size(); i += 4) {
         rgba_[i] = ToByte(fill.r);
         rgba_[i + 1] = ToByte(fill.g);

@@ -12,6 +12,7 @@
 #include "shooting/fps_input_controller.h"
 #include "state/hit_receiver.h"
 #include "state/pref_keys.h"
+#include "state/shot_log.h"
 
 namespace rl {
 
@@ -23,6 +24,11 @@ constexpr float kShowDistance = 5;  // the bullet is drawn once it is this far f
 float BaseFixedStep() {
     const float ts = Time::timeScale();
     return ts > 0 ? Time::fixedDeltaTime() / ts : Time::fixedDeltaTime();
+}
+
+// The game time physics has moved bodies up to: where the bullet stands now belongs to it.
+double SimulatedTime() {
+    return Runtime::Current().time().fixedTime;
 }
 
 bool IsTerrain(const RaycastHit& hit) {
@@ -56,6 +62,22 @@ float AS_Bullet::Speed() const {
     return rb ? glm::length(rb->velocity()) : 0.f;
 }
 
+float AS_Bullet::FlightTimeTo(Vec3 point) const {
+    const float speed = Speed() > 0 ? Speed() : launchSpeed_;
+    const float ahead = glm::dot(point - transform().position(), transform().forward());
+    const float flown = static_cast<float>(SimulatedTime() - launchTime_);
+    return std::max(0.f, flown + (speed > 0 ? ahead / speed : 0.f));
+}
+
+void AS_Bullet::NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const {
+    ShotRecord strike;
+    strike.rifle = PlayerPrefs::GetInt(keys::Gun);
+    strike.distance = math::Distance(muzzle_, hit.point);
+    strike.flightTime = flightTime;
+    strike.head = receiver.HeadZone();
+    ShotLogState::NoteStrike(strike);
+}
+
 void AS_Bullet::Start() {
     if (const RifleBallistics* b = Ballistics(PlayerPrefs::GetInt(keys::Gun))) {
         ForceShoot = b->forceShoot;
@@ -72,7 +94,9 @@ void AS_Bullet::Start() {
             FirstRaylength = actionPreset->FirstRaylength;
         }
     }
-    lastPosition_ = transform().position();
+    lastPosition_ = muzzle_ = transform().position();
+    launchTime_ = SimulatedTime();
+    if (const Rigidbody* rb = GetComponent<Rigidbody>()) launchSpeed_ = LaunchSpeed(ForceShoot, rb->mass);
     if (!HitStep(true)) LaunchDetection();
     pointShoot = transform().position();
     // One step's worth of the launch force, taken at the step of time scale 1 so that a shot fired
@@ -147,11 +171,13 @@ bool AS_Bullet::HitStep(bool first) {
         if (seen) continue;
         objectHittedList.emplace_back(&struck);
 
+        const float flightTime = FlightTimeTo(hit.point);  // from where the bullet is before the jump
         transform().SetPosition(hit.point);
         if (hit.rigidbody)
             hit.rigidbody->AddForceAtPosition(forward * static_cast<float>(HitForce), hit.point);
         const bool terrain = IsTerrain(hit);
         if (HitReceiver* receiver = struck.GetComponent<HitReceiver>()) {
+            NoteStrike(hit, *receiver, flightTime);
             receiver->PositionFocusOffset = hit.point - struck.transform().position();
             PlaceEffect(receiver->ParticleHit, hit, terrain);
             if (first)

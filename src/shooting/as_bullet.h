@@ -12,6 +12,7 @@
 namespace rl {
 
 class AS_ActionPreset;
+class HitReceiver;
 
 class AS_Bullet : public Component {
 public:
@@ -62,7 +63,13 @@ private:
     bool Skipped(const RaycastHit& hit) const;
     void PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain);
     float Speed() const;
-    Vec3 lastPosition_{0};  // where the last hit step left the bullet
+    // Game seconds from the trigger until the bullet reaches `point` on its line.
+    float FlightTimeTo(Vec3 point) const;
+    void NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const;
+    Vec3 lastPosition_{0};
+    Vec3 muzzle_{0};         // where the bullet left
+    double launchTime_ = 0;  // simulated game time at the trigger
+    float launchSpeed_ = 0;  // the speed its launch force gives  // where the last hit step left the bullet
 };
 
 }  // namespace rl

@@ -28,6 +28,8 @@ public:
     Ref<GameObject> RootObject;   // what the action camera treats as the whole target
 
     virtual void OnHit(const HitRecord& hit, GameObject* bullet) = 0;
+    // The zone is a head (the shot card and the journal tell head shots from body shots).
+    virtual bool HeadZone() const { return false; }
 };
 
 }  // namespace rl

@@ -1,5 +1,7 @@
 #include "state/mission_state.h"
 
+#include "state/shot_log.h"
+
 namespace rl {
 
 void ResetMissionState() {
@@ -25,6 +27,7 @@ void ResetMissionState() {
     FPSInputControllerState::firecount = 0;
     Hit_BodyState::name.clear();
     AdSchedulerState::rewardcash = 0;
+    ShotLogState::Clear();
 }
 
 }  // namespace rl

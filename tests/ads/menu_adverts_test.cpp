@@ -3,6 +3,7 @@
 #include "ads/ad_scheduler.h"
 #include "ads/call_ads_method.h"
 #include "ads/share_app_rate_more_game.h"
+#include "menus/image_buttons.h"
 #include "menus/menu_fixture.h"
 #include "menus/menu_script.h"
 #include "mission/coins.h"
@@ -176,7 +177,7 @@ TEST_F(MenuAdverts, ShareCopiesTheTextAndRateAndMoreOpenTheStorePages) {
     ShareApp_Rate_MoreGame& share =
         *rt->Find(AdScheduler::kObjectName)->GetComponent<ShareApp_Rate_MoreGame>();
     EXPECT_TRUE(share.subject.empty());
-    share.BT_shareText_URL();
+    Tap(Object("ShareButton").GetComponent<ImageButton>()->rect);  // the menu's share picture
     const StoreLinks links = StoreLinks::Current();
     EXPECT_EQ(share.subject, AppInfo::productName());
     EXPECT_EQ(share.body, links.appPage + "\n Free Download Now and Enjoy..");

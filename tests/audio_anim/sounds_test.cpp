@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "content/sounds/sounds.h"
 
@@ -93,6 +95,23 @@ TEST(Sounds, AShotCracksAtOnceThenRollsAway) {
     EXPECT_GT(window(0, 0.01f), 3 * window(0.3f, 0.6f));
     EXPECT_GT(window(0.3f, 0.6f), 2 * window(1.6f, 1.9f));
     EXPECT_GT(window(1.0f, 1.3f), 0);  // the tail is still there
+}
+
+// The start-up worker and the game thread may ask for the same sound at once: it is made once and
+// both get the very same clip.
+TEST(Sounds, ASoundAskedForFromTwoThreadsAtOnceIsMadeOnce) {
+    std::vector<const AudioClip*> ahead, game;
+    std::thread worker([&] {
+        for (std::string_view name : content::SoundNames()) ahead.push_back(content::Sound(name).get());
+    });
+    const auto& names = content::SoundNames();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) game.push_back(content::Sound(*it).get());
+    worker.join();
+    ASSERT_EQ(ahead.size(), game.size());
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        EXPECT_NE(ahead[i], nullptr);
+        EXPECT_EQ(ahead[i], game[game.size() - 1 - i]) << names[i];
+    }
 }
 
 TEST(Sounds, UnknownNameIsAShortSilence) {

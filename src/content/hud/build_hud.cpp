@@ -2,12 +2,14 @@
 
 #include "content/hud/hud_art.h"
 #include "content/sounds/sounds.h"
+#include "menus/gun_catalogue.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "mission/gui_score.h"
 #include "mission/mission_sound.h"
 #include "mission/player_health.h"
+#include "mission/shot_card.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
 
@@ -76,6 +78,12 @@ HudObjects BuildHud(Runtime& rt) {
     hud.failedsound = Sound(kFailedSound);
     hud.timeraudio = &tick;
     out.hud = &hud;
+
+    ShotCard& card = hudObject.AddComponent<ShotCard>();
+    for (const menus::RifleEntry& rifle : menus::GunCatalogue()) card.rifleNames.emplace_back(rifle.name);
+    card.cardbg = art.shotcardbg;
+    card.bigstyle = art.shotbigstyle;
+    card.linestyle = art.shotlinestyle;
 
     out.counter = &rt.CreateObject("DragonCounter").AddComponent<DragonCounter>();
     out.coins = &rt.CreateObject("Coins").AddComponent<Coins>();

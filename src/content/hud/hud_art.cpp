@@ -206,6 +206,14 @@ TexturePtr CounterPanel() {
     return p.tex;
 }
 
+TexturePtr ShotCardPanel() {
+    Pic p("hud_shot_card", 300, 128);
+    Panel(p, {2, 2, 296, 124}, 14);
+    const int edge = static_cast<int>(18 * kDetail);
+    p.tex->slice = {.left = edge, .right = edge, .top = edge, .bottom = edge};
+    return p.tex;
+}
+
 TexturePtr KillPanel() {
     // Holds the kill count and the target.
     Pic p("hud_kill_panel", 236, 96);
@@ -320,6 +328,9 @@ HudArt Paint() {
     art.rewardstyle = TextStyle(24, kAmber, TextAnchor::MiddleLeft);
     // Why the hunt was lost, in the gap between the failure's title and its first row.
     art.reasonstyle = TextStyle(16, {1.f, 0.62f, 0.52f, 1}, TextAnchor::MiddleCenter, true);
+    art.shotcardbg = ShotCardPanel();
+    art.shotbigstyle = TextStyle(34, kAmber, TextAnchor::MiddleCenter);
+    art.shotlinestyle = TextStyle(18, kInk, TextAnchor::MiddleCenter, false);
     return art;
 }
 }  // namespace

@@ -12,6 +12,8 @@ struct HudArt {
         gameoverTexture, completedtext, failedtext;
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
         homestyle, nextstyle, upgradebtn, reasonstyle;
+    TexturePtr shotcardbg;  // the shot card and the result screens' list of shots
+    GuiStyle shotbigstyle, shotlinestyle;
 };
 
 const HudArt& GetHudArt();

@@ -7,6 +7,7 @@
 #include "content/animals/animal_placement.h"
 #include "content/hud/build_hud.h"
 #include "content/maps/night_vision.h"
+#include "content/maps/plants.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "content/menus/shapes.h"
@@ -69,6 +70,7 @@ GameObject& Land(Runtime& rt, const TerrainDef& t, std::shared_ptr<HeightField> 
     GameObject& ground = rt.CreateObject("Terrain");
     ground.AddComponent<Terrain>().data = field;
     TerrainRenderer& tr = ground.AddComponent<TerrainRenderer>(field);
+    tr.detail = t.detail;
     if (t.painter)
         tr.SetGroundColorFunction(t.painter);
     else
@@ -131,7 +133,9 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
         // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
         const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
         const float height = 0.7f + u(rng) * 0.3f;
-        m.Append(shapes::Sphere(1, 5, 7, r.stone), shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
+        Mesh stone = shapes::Sphere(1, 5, 7, r.stone);
+        Roughen(stone, 1, r.rough, i);
+        m.Append(stone, shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         if (r.capped)
             m.Append(shapes::Sphere(1, 4, 7, r.cap),
                      shapes::Place({0, 0.45f, 0}, Vec3(0), {1.05f, 0.35f, 0.9f}));

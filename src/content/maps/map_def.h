@@ -75,6 +75,9 @@ struct TerrainDef {
     std::vector<RiseDef> rises{};
     std::vector<TerrainBand> bands{};  // colours by height
     GroundPainter painter = nullptr;   // when set, colours by place in place of the bands
+    // How near the eye the ground keeps its full detail (the renderer's split distance, in chunk
+    // widths): below 1 a fine field spends fewer triangles on the middle distance.
+    float detail = 1;
     Color steepColor{0.45f, 0.45f, 0.48f, 1};
     float steepSlope = 40;         // degrees
     Ground ground = Ground::Dust;  // what a bullet kicks up
@@ -149,6 +152,7 @@ struct RockDef {
     Color stone{0.38f, 0.39f, 0.42f, 1};
     Color cap{0.92f, 0.94f, 0.96f, 1};
     bool capped = false;
+    float rough = 0;  // how far noise pushes the lump's surface in and out (0: a smooth lump)
     float colliderRadius = 0.9f;
     std::string_view impactSound = "impact_ground";
     ClearingDef clearing{};

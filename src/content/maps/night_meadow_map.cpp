@@ -137,6 +137,7 @@ MapDef NightMeadowMap() {
                   .minSize = 0.7f,
                   .sizeRange = 2,
                   .stone = Color::Rgb(116, 114, 108),
+                  .rough = 0.22f,
                   .clearing = knoll}};
 
     map.stands = {{"NightMeadowStand", kStand, 0}};

@@ -116,6 +116,7 @@ MapDef NightWoodsMap() {
                   .minSize = 0.8f,
                   .sizeRange = 2.5f,
                   .stone = Color::Rgb(112, 110, 104),
+                  .rough = 0.22f,
                   .clearing = bank},
                  {.name = "OutcropRock",
                   .group = "rocks",
@@ -126,6 +127,7 @@ MapDef NightWoodsMap() {
                   .minSize = 1.6f,
                   .sizeRange = 3,
                   .stone = Color::Rgb(104, 102, 98),
+                  .rough = 0.25f,
                   .clearing = bank}};
 
     map.stands = {{"NightWoodsStand", kStand, 0}};

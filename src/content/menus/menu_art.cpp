@@ -123,6 +123,17 @@ void PaintIcon(Texture& t, std::string_view icon, Rect area, Color c) {
             Fill(
                 t, [&](Vec2 q) { return Box(q, r, s * 0.05f); }, c);
         }
+    } else if (icon == "share") {
+        // Three linked dots, the sign every phone uses for sharing.
+        const Vec2 from = P(0.28f, 0.5f), up = P(0.7f, 0.26f), down = P(0.7f, 0.74f);
+        Fill(
+            t,
+            [&](Vec2 q) {
+                float d = std::min(Segment(q, from, up, s * 0.04f), Segment(q, from, down, s * 0.04f));
+                d = std::min(d, Circle(q, from, s * 0.13f));
+                return std::min(d, std::min(Circle(q, up, s * 0.13f), Circle(q, down, s * 0.13f)));
+            },
+            c);
     } else if (icon == "close") {
         Fill(
             t,
@@ -591,7 +602,8 @@ TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
             return t;
         }
         const int size = 84;
-        GuiStyle icon = IconStyle(which, which == "rate" ? Tint::Gold : Tint::Blue, size);
+        const Tint tint = which == "rate" ? Tint::Gold : which == "share" ? Tint::Green : Tint::Blue;
+        GuiStyle icon = IconStyle(which, tint, size);
         return hover ? icon.hover.background : icon.normal.background;
     });
 }

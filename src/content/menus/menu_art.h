@@ -11,7 +11,7 @@ enum class Tint { Green, Gold, Slate, Red, Blue };
 
 // A rounded button of `w` x `h` pixels with its caption painted in: normal, hover and pressed.
 GuiStyle ButtonStyle(Tint tint, int w, int h, std::string_view caption, float captionPx = 0);
-// A round icon button: "settings", "rate", "more", "close".
+// A round icon button: "settings", "rate", "more", "share", "close".
 GuiStyle IconStyle(std::string_view icon, Tint tint, int size);
 // The browsing arrows, pointing left or right.
 GuiStyle ArrowStyle(bool right);
@@ -32,7 +32,7 @@ TexturePtr NoCashPicture();  // the insufficient-cash notice
 TexturePtr ExitDialogPicture();
 // The map of an animal's country (0 stag ... 5 duck), full-canvas.
 TexturePtr MapPicture(int animal);
-// The main menu's picture buttons: "hunt", "weapons", "settings", "rate", "more"; hover is brighter.
+// The main menu's picture buttons: "hunt", "weapons", "settings", "rate", "more", "share"; hover is brighter.
 TexturePtr MenuButtonPicture(std::string_view which, bool hover);
 
 }  // namespace rl::content

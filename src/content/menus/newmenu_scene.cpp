@@ -185,6 +185,7 @@ void BuildNewmenu(Runtime& rt) {
     AddPictureButton<SettingButton>(rt, "SettingButton", {256, 674, 80, 80}, "settings", click);
     AddPictureButton<RateButton>(rt, "RateButton", {348, 674, 80, 80}, "rate", click);
     AddPictureButton<MoreButton>(rt, "MoreButton", {440, 674, 80, 80}, "more", click);
+    AddPictureButton<ShareButton>(rt, "ShareButton", {532, 674, 80, 80}, "share", click);
 
     GameObject& settingsObj = rt.CreateObject("Settings");
     SettingsPanel& settings = settingsObj.AddComponent<SettingsPanel>();

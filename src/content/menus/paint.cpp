@@ -10,7 +10,16 @@ namespace {
 void Blend(Texture& t, int x, int y, Color c, float coverage) {
     const float a = c.a * coverage;
     if (a <= 0) return;
+    // Most of a picture is painted solid or onto clear ground: nothing of the old pixel shows.
+    if (a >= 1) {
+        t.SetPixel(x, y, {c.r, c.g, c.b, 1});
+        return;
+    }
     const Color d = t.GetPixel(x, y);
+    if (d.a <= 0) {
+        t.SetPixel(x, y, {c.r, c.g, c.b, a});
+        return;
+    }
     const float outA = a + d.a * (1 - a);
     if (outA <= 0) return;
     auto ch = [&](float s, float dst) { return (s * a + dst * d.a * (1 - a)) / outA; };

@@ -61,6 +61,15 @@ void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, 
         t.SetPixel(x, y, {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), outA});
     };
     if (outlineWidth > 0 && outline.a > 0) {
+        // How much of the outline a glyph pixel at each offset lends, worked out once.
+        const int side = 2 * r + 1;
+        std::vector<float> fall(static_cast<size_t>(side * side));
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const float dist = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                fall[static_cast<size_t>((dy + r) * side + dx + r)] =
+                    std::clamp(outlineWidth + 0.5f - dist, 0.f, 1.f);
+            }
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 float best = 0;
@@ -68,9 +77,8 @@ void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, 
                     for (int dx = -r; dx <= r; ++dx) {
                         const int sx = x + dx, sy = y + dy;
                         if (sx < mx0 || sy < my0 || sx >= mx1 || sy >= my1) continue;
-                        const float dist = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                        const float fall = std::clamp(outlineWidth + 0.5f - dist, 0.f, 1.f);
-                        best = std::max(best, fall * at(sx, sy));
+                        best =
+                            std::max(best, fall[static_cast<size_t>((dy + r) * side + dx + r)] * at(sx, sy));
                     }
                 blend(x, y, outline, best);
             }

@@ -27,11 +27,11 @@ TexturePtr PickerBackdrop() {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
             picture->SetPixel(x, y, map->GetPixel(x * map->width() / kW, y * map->height() / kH));
-    const TexturePtr ribbon = StripPicture(180, 54);
+    const TexturePtr ribbon = StripPicture(164, 54);
     for (int y = 0; y < ribbon->height(); ++y)
         for (int x = 0; x < ribbon->width(); ++x) {
             const Color over = ribbon->GetPixel(x, y);
-            const int px = 340 + x, py = 68 + y;
+            const int px = 338 + x, py = 68 + y;
             picture->SetPixel(
                 px, py, paint::Mix(picture->GetPixel(px, py), Color{over.r, over.g, over.b, 1}, over.a));
         }

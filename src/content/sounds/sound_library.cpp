@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -78,9 +79,10 @@ AudioClipPtr Finish(std::string_view name, synth::Samples s, float peak, bool lo
     return std::make_shared<AudioClip>(std::string(name), synth::kRate, std::move(pcm));
 }
 
+// Each sound is made once, by whichever thread asks first; the others wait for that one sound only.
 struct Cache {
     std::mutex lock;
-    std::map<std::string, AudioClipPtr, std::less<>> clips;
+    std::map<std::string, std::shared_future<AudioClipPtr>, std::less<>> clips;
 };
 Cache& TheCache() {
     static Cache cache;
@@ -91,15 +93,43 @@ Cache& TheCache() {
 
 const AudioClipPtr& Sound(std::string_view name) {
     Cache& cache = TheCache();
-    std::lock_guard guard(cache.lock);
-    if (auto it = cache.clips.find(name); it != cache.clips.end()) return it->second;
-    AudioClipPtr clip = MakeSound(name);
-    if (!clip) {
-        Log::Warn("there is no sound named '{}'; playing a short silence instead", name);
-        clip = std::make_shared<AudioClip>(std::string(name), synth::kRate,
-                                           std::vector<int16_t>(static_cast<size_t>(synth::Frames(0.1f))));
+    std::promise<AudioClipPtr> making;
+    std::shared_future<AudioClipPtr> ready;
+    bool mine = false;
+    {
+        std::lock_guard guard(cache.lock);
+        if (auto it = cache.clips.find(name); it != cache.clips.end()) {
+            ready = it->second;
+        } else {
+            ready = making.get_future().share();
+            cache.clips.emplace(std::string(name), ready);
+            mine = true;
+        }
     }
-    return cache.clips.emplace(std::string(name), std::move(clip)).first->second;
+    if (mine) {
+        AudioClipPtr clip = MakeSound(name);
+        if (!clip) {
+            Log::Warn("there is no sound named '{}'; playing a short silence instead", name);
+            clip =
+                std::make_shared<AudioClip>(std::string(name), synth::kRate,
+                                            std::vector<int16_t>(static_cast<size_t>(synth::Frames(0.1f))));
+        }
+        making.set_value(std::move(clip));
+    }
+    // The cache keeps the shared state, so the clip outlives this call.
+    return ready.get();
+}
+
+void MakeSoundsAhead(const std::stop_token& stop) {
+    // The menu's music and water first, then what a hunt needs.
+    for (std::string_view first : {sound::kMusicLoop, sound::kWaterAmbience, sound::kButtonClick}) {
+        if (stop.stop_requested()) return;
+        Sound(first);
+    }
+    for (const SoundEntry& e : kSounds) {
+        if (stop.stop_requested()) return;
+        Sound(e.name);
+    }
 }
 
 AudioClipPtr MakeSound(std::string_view name) {

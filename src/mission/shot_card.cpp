@@ -1,0 +1,93 @@
+#include "mission/shot_card.h"
+
+#include <cstdio>
+
+#include "platform/time.h"
+#include "state/mission_state.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+constexpr float kCardWidth = 300, kCardHeight = 128;
+constexpr float kListLine = 24;
+constexpr size_t kListedKills = 8;  // the latest ones, so the list stays inside the screen
+}  // namespace
+
+void ShotCard::Awake() {
+    ShotLogState::Clear();  // a new hunt
+    seen_ = 0;
+}
+
+void ShotCard::Update() {
+    const auto& kills = ShotLogState::kills;
+    if (kills.size() < seen_) seen_ = 0;  // cleared by someone else
+    if (kills.size() == seen_) return;
+    seen_ = kills.size();
+    shownUntil_ = Time::realtimeSinceStartup() + kShowSeconds;
+}
+
+bool ShotCard::Showing() const {
+    return !ShotLogState::kills.empty() && Time::realtimeSinceStartup() < shownUntil_;
+}
+
+std::string ShotCard::DistanceText(float distance) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(distance));
+    return buf;
+}
+
+std::string ShotCard::FlightText(float seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(seconds));
+    return buf;
+}
+
+std::string ShotCard::RifleName(int rifle) const {
+    if (rifle >= 1 && static_cast<size_t>(rifle) <= rifleNames.size()) return rifleNames[rifle - 1];
+    return "Rifle " + std::to_string(rifle);
+}
+
+std::vector<std::string> ShotCard::CardLines(const ShotRecord& kill) const {
+    return {DistanceText(kill.distance), "Flight " + FlightText(kill.flightTime),
+            kill.head ? "Head shot" : "Body shot", RifleName(kill.rifle)};
+}
+
+std::string ShotCard::ListLine(const ShotRecord& kill) const {
+    return AnimalKindOf(kill.animal) + "   " + DistanceText(kill.distance) + "   " +
+           FlightText(kill.flightTime) + "   " + (kill.head ? "head" : "body") + "   " +
+           RifleName(kill.rifle);
+}
+
+void ShotCard::OnGUI() {
+    if (ShotLogState::kills.empty()) return;
+    VirtualCanvas canvas(kCanvasWidth, kHudCanvasHeight);
+    if (GUI_ControllerState::missionsuccess || GUI_ControllerState::missionfailed)
+        DrawList();
+    else if (Showing() && !GUI_ControllerState::pause)
+        DrawCard(ShotLogState::kills.back());
+}
+
+void ShotCard::DrawCard(const ShotRecord& kill) {
+    const Rect box{10, 282, kCardWidth, kCardHeight};  // under the clock, clear of the score line
+    Gui::DrawTexture(box, cardbg.get());
+    const std::vector<std::string> lines = CardLines(kill);
+    Gui::Label({box.x, box.y + 6, box.width, 44}, lines[0], bigstyle);
+    for (size_t i = 1; i < lines.size(); ++i)
+        Gui::Label({box.x, box.y + 28 + 24 * static_cast<float>(i), box.width, 24}, lines[i], linestyle);
+}
+
+void ShotCard::DrawList() {
+    const auto& kills = ShotLogState::kills;
+    const size_t first = kills.size() > kListedKills ? kills.size() - kListedKills : 0;
+    const float rows = static_cast<float>(kills.size() - first);
+    const Rect box{16, kHudCanvasHeight - 120 - rows * kListLine - 40, 420, rows * kListLine + 40};
+    Gui::DrawTexture(box, cardbg.get());
+    Gui::Label({box.x + 12, box.y + 6, box.width - 24, kListLine}, "Shots", linestyle);
+    for (size_t i = first; i < kills.size(); ++i)
+        Gui::Label({box.x + 12, box.y + 6 + kListLine * static_cast<float>(i - first + 1), box.width - 24,
+                    kListLine},
+                   ListLine(kills[i]), linestyle);
+}
+
+}  // namespace rl

@@ -1,0 +1,42 @@
+#pragma once
+// The shot card: for a few seconds after each kill a small card shows how far the shot flew, how long
+// the bullet took, where it struck and with which rifle; the result screens list the hunt's kills.
+#include <string>
+#include <vector>
+
+#include "platform/gui.h"
+#include "platform/object.h"
+#include "state/shot_log.h"
+
+namespace rl {
+
+class ShotCard : public Component {
+public:
+    static constexpr float kShowSeconds = 3;  // real seconds, so slow motion does not stretch it
+
+    // ---- assigned in the scene ----
+    std::vector<std::string> rifleNames;  // entry k-1 names shop rifle k
+    GuiStyle bigstyle, linestyle;
+    TexturePtr cardbg;
+
+    void Awake() override;
+    void Update() override;
+    void OnGUI() override;
+
+    bool Showing() const;
+    // The card's lines for a kill: distance, flight time, zone, rifle.
+    std::vector<std::string> CardLines(const ShotRecord& kill) const;
+    // One line of the result screen's list.
+    std::string ListLine(const ShotRecord& kill) const;
+    std::string RifleName(int rifle) const;
+    static std::string DistanceText(float distance);
+    static std::string FlightText(float seconds);
+
+private:
+    void DrawCard(const ShotRecord& kill);
+    void DrawList();
+    size_t seen_ = 0;
+    float shownUntil_ = -1;
+};
+
+}  // namespace rl
