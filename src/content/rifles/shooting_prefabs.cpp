@@ -18,6 +18,7 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "shooting/rangefinder.h"
 
 namespace rl::content {
 
@@ -118,6 +119,12 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     controls.btn_Textures = {FireButtonPicture(false), FireButtonPicture(true)};
     controls.zoomButton = ZoomButtonStyle();
     controls.shootstyle = FireButtonStyle();
+
+    auto& rangefinder = player.AddComponent<Rangefinder>();
+    rangefinder.rangestyle.fontSize = 24;
+    rangefinder.rangestyle.fontStyle = FontStyle::Bold;
+    rangefinder.rangestyle.alignment = TextAnchor::MiddleLeft;
+    rangefinder.rangestyle.normal.textColor = {1.f, 0.42f, 0.22f, 1};  // the reticle's red, lit
     return player;
 }
 
