@@ -24,6 +24,7 @@ void RegisterGameScenes(Runtime& rt) {
         {scenes::LevelSelection, content::BuildLevelSelection},
         {scenes::GunSelection, content::BuildGunSelection},
         {scenes::Menu, content::BuildMenu},
+        {scenes::Career, content::BuildCareer},
     };
     // Every map with a definition is built from it.
     for (const content::MapRow& row : content::MapCatalogue())

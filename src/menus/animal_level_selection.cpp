@@ -7,6 +7,7 @@
 #include "mission/gui_controller.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -71,14 +72,8 @@ void AnimalLevelSelection::OnGUI() {
 }
 
 void AnimalLevelSelection::StartLevel(int level) {
-    const Animal family = static_cast<Animal>(animal_);
-    const LevelRecord& entry = FamilyLevel(family, level);
-    for (int i = 1; i <= kLevelsPerFamily; ++i)
-        PlayerPrefs::SetInt(FamilyLevel(family, i).flag, i == level ? 1 : 0);
-    for (std::string_view key : entry.alsoZero) PlayerPrefs::SetInt(key, 0);
-    DragonCounter::totalanimals = entry.kills;
-    GUI_Controller::time_Limit = entry.time;
-    GUI_Controller::hint = std::string(entry.hint);
+    const LevelRecord& entry = FamilyLevel(static_cast<Animal>(animal_), level);
+    StartLevelSelection(entry);
     menus::ShowBusySpinner(false);
     World().LoadScene(entry.scene);
 }

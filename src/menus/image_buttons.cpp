@@ -81,6 +81,11 @@ void WeaponButton::Act() {
     World().LoadScene(scenes::GunSelection);
 }
 
+void CareerButton::Act() {
+    LoadingImage::loadingstart = true;
+    World().LoadScene(scenes::Career);
+}
+
 void RateButton::Act() {
     menus::OpenStorePage();
 }

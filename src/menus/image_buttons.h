@@ -46,6 +46,12 @@ protected:
     void Act() override;
 };
 
+// Opens the career screen.
+class CareerButton final : public ImageButton {
+protected:
+    void Act() override;
+};
+
 class RateButton final : public ImageButton {
 protected:
     void Act() override;

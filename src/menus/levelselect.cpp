@@ -9,6 +9,7 @@
 #include "mission/gui_controller.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -54,14 +55,9 @@ void levelselect::StartLevel(int n) {
     // The map's first level of the animal families, set up as its level screen would; a map that
     // only the career plays is loaded as it is.
     if (const std::vector<const LevelRecord*> on = LevelsOn(scene); !on.empty()) {
-        const LevelRecord& l = *on.front();
-        for (const LevelRecord& sibling : FamilyLevels())
-            if (sibling.family == l.family) PlayerPrefs::SetInt(sibling.flag, 0);
-        for (std::string_view key : l.alsoZero) PlayerPrefs::SetInt(key, 0);
-        PlayerPrefs::SetInt(l.flag, 1);
-        DragonCounter::totalanimals = l.kills;
-        GUI_Controller::time_Limit = l.time;
-        GUI_Controller::hint = std::string(l.hint);
+        StartLevelSelection(*on.front());
+    } else {
+        GUI_Controller::careerlevel = 0;  // not a career hunt: a win leaves the career as it is
     }
     menus::ShowBusySpinner(true);
     World().LoadScene(scenes::BuildIndexOf(scene));

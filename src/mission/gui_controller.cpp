@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "shooting/fps_input_controller.h"
+#include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -61,8 +62,12 @@ void GUI_Controller::Awake() {
 
 void GUI_Controller::Start() {
     earn = 0;
-    // A win raises the career progress and never lowers it.
     savedlevel = std::max(savedlevel, PlayerPrefs::GetInt(keys::LastLevel));
+}
+
+const LevelRecord* GUI_Controller::CareerHunt() {
+    const LevelRecord* career = CareerLevel(careerlevel);
+    return career && career->scene == World().activeSceneName() ? career : nullptr;
 }
 
 void GUI_Controller::Update() {
@@ -106,7 +111,13 @@ void GUI_Controller::earnings(int newBalance) {
 }
 
 void GUI_Controller::CheckLevel() {
-    if (level > savedlevel) PlayerPrefs::SetInt(keys::LastLevel, level);
+    // A won career level N opens pin N + 1, which shows from "LastLevel" N + 2 on; the progress is
+    // never lowered, and a family level or a map loaded directly leaves it alone.
+    const LevelRecord* career = CareerHunt();
+    if (!career) return;
+    const int reached = career->number + 2;
+    if (reached > PlayerPrefs::GetInt(keys::LastLevel)) PlayerPrefs::SetInt(keys::LastLevel, reached);
+    savedlevel = std::max(savedlevel, reached);
 }
 
 void GUI_Controller::overmethod() {
@@ -166,7 +177,8 @@ void GUI_Controller::PressHome() {
 void GUI_Controller::PressNext() {
     Click();
     Device::ShowSpinner(SpinnerStyle::Small);
-    World().LoadScene(scenes::LevelSelection);
+    // After a career level the career screen offers the next one.
+    World().LoadScene(CareerHunt() ? scenes::Career : scenes::LevelSelection);
 }
 
 void GUI_Controller::PressUpgrade() {
@@ -186,7 +198,7 @@ void GUI_Controller::PaySuccess() {
     earnings(earn);
     level = World().activeSceneIndex() + 1;
     CheckLevel();
-    AdvanceProgress(World().activeSceneName());
+    if (!CareerHunt()) AdvanceProgress(World().activeSceneName());
     adstatus = false;
     ShowAdvert();
 }

@@ -12,6 +12,8 @@
 
 namespace rl {
 
+struct LevelRecord;
+
 class GUI_Controller : public Component, public GUI_ControllerState {
 public:
     // The class-level fields (time_Limit, hint, gameover, timerstop, pause, resume, missionsuccess,
@@ -49,6 +51,9 @@ public:
     // Stores a new balance, never lower than the one held.
     void earnings(int newBalance);
     void CheckLevel();
+    // The career level this map scene plays (the one the career screen started here); null for a
+    // family level or a direct load.
+    const LevelRecord* CareerHunt();
     void overmethod();
     void waittoshow();
 

@@ -214,10 +214,18 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
        Run(kDucks, 1, 12), Night),
 }};
 
-// The career's levels: task, map scene, flag, kills and hint. Their time limits, stands, animal slots,
-// looks and prices come with the career screen and its maps.
+// The career's levels. Their time limits give a player with the rifle he could own by then a few
+// seconds per kill beyond the family levels of the same target, all below a minute so the screen's
+// "00 : " fits. Rifles: unlocks cost 1000 to 15000 and a career win pays 300 to 6000 plus the hunt's
+// payout, so rifle 2 (4000) is within reach from level 7, rifle 3 (6000) from 13 and rifle 4 (8000)
+// from 19.
+constexpr int CareerRifleAt(int n) {
+    return n <= 6 ? 1 : n <= 12 ? 2 : n <= 18 ? 3 : 4;
+}
+
 constexpr LevelRecord Career(int n, std::string_view quarry, std::string_view scene, std::string_view flag,
-                             int kills, std::string_view hint) {
+                             int kills, int time, std::string_view hint, std::string_view label, int reward,
+                             int price) {
     return {.task = Task::Career,
             .number = n,
             .quarry = quarry,
@@ -225,38 +233,67 @@ constexpr LevelRecord Career(int n, std::string_view quarry, std::string_view sc
             .flag = flag,
             .alsoZero = {},
             .kills = kills,
-            .time = 0,
+            .time = time,
             .hint = hint,
             .stand = {},
-            .slots = {}};
+            .slots = {},
+            .rifle = CareerRifleAt(n),
+            .label = label,
+            .reward = reward,
+            .price = price};
 }
 
 const std::array<LevelRecord, 25> kCareerLevels{{
-    Career(1, "Bear", scenes::Level1, keys::BearLevel1, 1, "Hunt One Bear by sniper gun."),
-    Career(2, "Rabbit", scenes::Level8, keys::RabbitLevel1, 1, "Hunt One Rabbit by sniper gun."),
-    Career(3, "Duck", scenes::Level3, keys::DuckLevel1, 1, "Hunt One Flying Duck by sniper gun."),
-    Career(4, "Eagle", scenes::Level6, keys::Eaglelevel2, 1, "Hunt One Eagle by sniper gun."),
-    Career(5, "Bear", scenes::Level6, keys::Bearlevel2, 2, "Hunt Two Bear by sniper gun."),
-    Career(6, "Wolf", scenes::Level6, keys::Wolflevel1, 1, "Hunt One Wolf by sniper gun."),
-    Career(7, "Wolf", scenes::Level1, keys::WolflevelNight, 2, "Hunt Two Wolf's by sniper gun."),
-    Career(8, "Stag", scenes::Level8, keys::Staglevel1, 1, "Hunt One Stag by sniper gun."),
-    Career(9, "Stag", scenes::Level8, keys::Staglevel2, 2, "Hunt Two Stag's by sniper gun."),
-    Career(10, "Stag", scenes::Level8, keys::Staglevel3, 2, "Hunt Two Stag's by sniper gun."),
-    Career(11, "Lion", scenes::Level8, keys::Lionlevel1, 1, "Hunt One Lion by Sniper Gun."),
-    Career(12, "Lion", scenes::Level8, keys::Lionlevel2, 2, "Hunt Two Lion by Sniper Gun."),
-    Career(13, "Wolf", scenes::Level6, keys::Wolflevel2, 2, "Hunt Two Wolf's by Sniper Gun."),
-    Career(14, "Eagle", scenes::Level6, keys::Eaglelevel4, 4, "Hunt Four Eagle's by Sniper Gun."),
-    Career(15, "Stag", scenes::Level3, keys::Staglevel1Night, 3, "Hunt Three Stag's by Sniper Gun."),
-    Career(16, "Bear", scenes::Level1, keys::Bear_NightLevel1, 1, "Hunt One Bear by Sniper Gun."),
-    Career(17, "Lion", scenes::Level1, keys::Lion_NightLevel1, 1, "Hunt One Lion by Sniper Gun."),
-    Career(18, "Duck", scenes::Level3, keys::Ducklevel1Night, 4, "Hunt Four Duck's by Sniper Gun."),
-    Career(19, "Stag", scenes::Level8, keys::Staglevel4, 4, "Hunt Four Stag's by Sniper Gun."),
-    Career(20, "Stag", scenes::Level9, keys::Stag_Snow_Level1, 2, "Hunt Two Stag by Sniper Gun."),
-    Career(21, "Bear", scenes::Level9, keys::Bear_Snow_Level1, 2, "Hunt Two Bear's by Sniper Gun."),
-    Career(22, "Lion", scenes::Level9, keys::Lion_Snow_Level1, 2, "Hunt Two Lion's by Sniper Gun."),
-    Career(23, "Stag", scenes::Level9, keys::Stag_Snow_Level2, 4, "Hunt Four Stag's by Sniper Gun."),
-    Career(24, "Bear", scenes::Level9, keys::Bear_Snow_Level2, 4, "Hunt Four Bear's by Sniper Gun."),
-    Career(25, "Lion", scenes::Level9, keys::Lion_Snow_Level2, 4, "Hunt Four Lion's by Sniper Gun."),
+    Career(1, "Bear", scenes::Level1, keys::BearLevel1, 1, 30, "Hunt One Bear by sniper gun.",
+           "Hunt One Bear by Sniper Gun.", 300, 0),
+    Career(2, "Rabbit", scenes::Level8, keys::RabbitLevel1, 1, 30, "Hunt One Rabbit by sniper gun.",
+           "Hunt One Rabbit by Sniper Gun.", 400, 1000),
+    Career(3, "Duck", scenes::Level3, keys::DuckLevel1, 1, 30, "Hunt One Flying Duck by sniper gun.",
+           "Hunt One Flyying Duck by Sniper Gun.", 600, 1200),
+    Career(4, "Eagle", scenes::Level6, keys::Eaglelevel2, 1, 30, "Hunt One Eagle by sniper gun.",
+           "Hunt One Golden Eagle by Sniper Gun.", 800, 1400),
+    Career(5, "Bear", scenes::Level6, keys::Bearlevel2, 2, 35, "Hunt Two Bear by sniper gun.",
+           "Hunt Two Bear by Sniper Gun.", 900, 1600),
+    Career(6, "Wolf", scenes::Level6, keys::Wolflevel1, 1, 30, "Hunt One Wolf by sniper gun.",
+           "Hunt One Wolf by Sniper Gun.", 1000, 1900),
+    Career(7, "Wolf", scenes::Level1, keys::WolflevelNight, 2, 35, "Hunt Two Wolf's by sniper gun.",
+           "Hunt Two Wolf's by Sniper Gun.", 1200, 2200),
+    Career(8, "Stag", scenes::Level8, keys::Staglevel1, 1, 30, "Hunt One Stag by sniper gun.",
+           "Hunt One Stag by Sniper Gun.", 1100, 2200),
+    Career(9, "Stag", scenes::Level8, keys::Staglevel2, 2, 35, "Hunt Two Stag's by sniper gun.",
+           "Hunt Two Stag by Sniper Gun.", 1300, 2500),
+    Career(10, "Stag", scenes::Level8, keys::Staglevel3, 2, 35, "Hunt Two Stag's by sniper gun.",
+           "Hunt Two Stag by Sniper Gun.", 1400, 2800),
+    Career(11, "Lion", scenes::Level8, keys::Lionlevel1, 1, 30, "Hunt One Lion by Sniper Gun.",
+           "Hunt One Lion by Sniper Gun.", 1500, 3200),
+    Career(12, "Lion", scenes::Level8, keys::Lionlevel2, 2, 35, "Hunt Two Lion by Sniper Gun.",
+           "Hunt Two Lion by Sniper Gun.", 2000, 4000),
+    Career(13, "Wolf", scenes::Level6, keys::Wolflevel2, 2, 35, "Hunt Two Wolf's by Sniper Gun.",
+           "Hunt Two Wolf's by Sniper Gun.", 2200, 4500),
+    Career(14, "Eagle", scenes::Level6, keys::Eaglelevel4, 4, 50, "Hunt Four Eagle's by Sniper Gun.",
+           "Hunt Four Eagle's by Sniper Gun.", 2500, 5500),
+    Career(15, "Stag", scenes::Level3, keys::Staglevel1Night, 3, 45, "Hunt Three Stag's by Sniper Gun.",
+           "Hunt Three Stag's by Sniper Gun.", 2800, 6500),
+    Career(16, "Bear", scenes::Level1, keys::Bear_NightLevel1, 1, 30, "Hunt One Bear by Sniper Gun.",
+           "Hunt One Bear by Sniper Gun.", 2500, 6500),
+    Career(17, "Lion", scenes::Level1, keys::Lion_NightLevel1, 1, 30, "Hunt One Lion by Sniper Gun.",
+           "Hunt One Lion by Sniper Gun.", 2800, 7500),
+    Career(18, "Duck", scenes::Level3, keys::Ducklevel1Night, 4, 50, "Hunt Four Duck's by Sniper Gun.",
+           "Hunt Four Duck's by Sniper Gun.", 3200, 6500),
+    Career(19, "Stag", scenes::Level8, keys::Staglevel4, 4, 50, "Hunt Four Stag's by Sniper Gun.",
+           "Hunt Four Stag's by Sniper Gun.", 4000, 7500),
+    Career(20, "Stag", scenes::Level9, keys::Stag_Snow_Level1, 2, 35, "Hunt Two Stag by Sniper Gun.",
+           "Hunt Two Stag by Sniper Gun.", 1500, 8000),
+    Career(21, "Bear", scenes::Level9, keys::Bear_Snow_Level1, 2, 35, "Hunt Two Bear's by Sniper Gun.",
+           "Hunt Two Bear's by Sniper Gun.", 2000, 8500),
+    Career(22, "Lion", scenes::Level9, keys::Lion_Snow_Level1, 2, 35, "Hunt Two Lion's by Sniper Gun.",
+           "Hunt Two Lion's by Sniper Gun.", 2500, 9500),
+    Career(23, "Stag", scenes::Level9, keys::Stag_Snow_Level2, 4, 50, "Hunt Four Stag's by Sniper Gun.",
+           "Hunt Four Stag's by Sniper Gun.", 4000, 11000),
+    Career(24, "Bear", scenes::Level9, keys::Bear_Snow_Level2, 4, 55, "Hunt Four Bear's by Sniper Gun.",
+           "Hunt Four Bear's by Sniper Gun.", 5000, 13000),
+    Career(25, "Lion", scenes::Level9, keys::Lion_Snow_Level2, 4, 55, "Hunt Four Lion's by Sniper Gun.",
+           "Hunt Four Lion's by Sniper Gun.", 6000, 15000),
 }};
 
 }  // namespace
@@ -299,6 +336,13 @@ const LevelRecord* LevelOf(std::string_view flag, std::string_view scene, Task t
     for (const LevelRecord* l : LevelsOn(scene, task))
         if (l->flag == flag) return l;
     return nullptr;
+}
+
+std::vector<std::string_view> FlagsReadOn(std::string_view scene) {
+    std::vector<std::string_view> out;
+    for (Task task : {Task::Family, Task::Career})
+        for (const LevelRecord* l : LevelsOn(scene, task)) out.push_back(l->flag);
+    return out;
 }
 
 const LevelRecord* FamilyLevelOf(std::string_view flag) {

@@ -38,6 +38,11 @@ struct LevelRecord {
     // The rifle ("Gun") a player could own by the time this level opens: what tests that play it to a
     // win equip. Rifle 1 for the first levels, better ones as payouts allow.
     int rifle = 1;
+    // Career levels: the task line of the career screen's description, the reward it shows, and the
+    // cash that unlocks the level (0 for the first, which is always open).
+    std::string_view label{};
+    int reward = 0;
+    int price = 0;
 };
 
 // The 48 family levels: stag 1 to 8, then rabbit, wolf, boar, eagle and duck, the order in which the
@@ -61,5 +66,7 @@ std::vector<std::string_view> FamilyFlagGroup(std::string_view scene);
 const LevelRecord* LevelOf(std::string_view flag, std::string_view scene, Task task = Task::Family);
 // The family level a family flag starts, wherever it plays; null for any other key.
 const LevelRecord* FamilyLevelOf(std::string_view flag);
+// Every flag that the setup script of a map scene reads: its family and its career levels' flags.
+std::vector<std::string_view> FlagsReadOn(std::string_view scene);
 
 }  // namespace rl

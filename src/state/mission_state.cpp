@@ -7,6 +7,7 @@ namespace rl {
 void ResetMissionState() {
     GUI_ControllerState::time_Limit = 0;
     GUI_ControllerState::hint.clear();
+    GUI_ControllerState::careerlevel = 0;
     GUI_ControllerState::gameover = true;
     GUI_ControllerState::timerstop = false;
     GUI_ControllerState::pause = false;

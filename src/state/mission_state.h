@@ -15,6 +15,8 @@ struct GUI_ControllerState {
     // ---- mission settings: written by a level screen just before it loads a map scene ----
     static inline int time_Limit = 0;  // whole seconds
     static inline std::string hint;    // mission text of the start panel
+    // The career level (1 to 25) being played; 0 for a family level or a map loaded directly.
+    static inline int careerlevel = 0;
 
     // ---- mission run: reset when the HUD of a map scene is created ----
     static inline bool gameover = true;    // the hunt is not running: everything holds still

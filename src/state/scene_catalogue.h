@@ -1,6 +1,7 @@
 #pragma once
 // Every scene of the game by name, in build order: the main menu at 0 and the eight map scenes at
-// 1 to 8, so a build index of 1 to 8 is a map scene.
+// 1 to 8, so a build index of 1 to 8 is a map scene. Scenes added later go at the end, so no build
+// index moves.
 #include <array>
 #include <string_view>
 
@@ -20,10 +21,11 @@ inline constexpr std::string_view LevelSelection = "LevelSelection";
 inline constexpr std::string_view GunSelection = "GunSelection";
 inline constexpr std::string_view Menu = "Menu";
 inline constexpr std::string_view Game = "Game";
+inline constexpr std::string_view Career = "Career";  // the career screen
 
 inline constexpr std::array kBuildOrder = {Newmenu,        Level1,       Level2, Level3, Level4,
                                            Level5,         Level6,       Level8, Level9, AnimalSelection,
-                                           LevelSelection, GunSelection, Menu,   Game};
+                                           LevelSelection, GunSelection, Menu,   Game,   Career};
 
 // The eight map scenes, in build order (build index = position + 1).
 inline constexpr std::array kMapScenes = {Level1, Level2, Level3, Level4, Level5, Level6, Level8, Level9};

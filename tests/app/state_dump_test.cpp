@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/state_json.h"
+#include "dump_json.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
-#include "dump_json.h"
 #include "run_command.h"
 
 using namespace rl;

@@ -206,7 +206,10 @@ TEST_F(LevelScreens, EachLevelWritesExactlyItsFlagsAndMissionAndLoadsItsMap) {
 
         Tap(AnimalLevelSelection::LevelRect(c.number));
 
-        const std::set<std::string_view> cleared(c.alsoZero.begin(), c.alsoZero.end());
+        // Its other keys, and every other flag its map reads (a career flag there may share its key
+        // with a family level of another map).
+        std::set<std::string_view> cleared(c.alsoZero.begin(), c.alsoZero.end());
+        for (std::string_view flag : FlagsReadOn(c.scene)) cleared.insert(flag);
         for (std::string_view flag : AllFamilyFlags()) {
             const LevelRecord* owner = FamilyLevelOf(flag);
             int expected = kUntouched;

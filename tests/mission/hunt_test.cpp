@@ -440,19 +440,44 @@ TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
     DragonCounter::headshoots = 1;
     ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
     EXPECT_EQ(Stored(keys::StagLevelCompleted), 3);
-    EXPECT_EQ(hud().level, 4);  // build index of "Level3" plus 1
-    EXPECT_EQ(Stored(keys::LastLevel), 4);
+    EXPECT_EQ(hud().level, 4);              // build index of "Level3" plus 1
+    EXPECT_EQ(Stored(keys::LastLevel), 0);  // a family level leaves the career as it is
 }
 
-TEST_F(Hunt, AWinNeverLowersTheCareerProgress) {
-    PlayerPrefs::SetInt(keys::LastLevel, 9);  // "Level9" won before
-    Select(1, 60);
-    Load(scenes::Level1);
-    Begin();
-    DragonCounter::killedanimals = 1;
-    ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
-    EXPECT_EQ(hud().level, 2);
-    EXPECT_EQ(Stored(keys::LastLevel), 9);
+struct CareerWinCase {
+    int careerLevel;  // what the career screen started; 0: a family level or a direct load
+    std::string_view scene;
+    int lastBefore;
+    int lastAfter;
+    std::string_view next;  // where the success screen's Next leads
+};
+
+TEST_F(Hunt, ACareerWinOpensTheNextPinAndNothingElseMovesTheCareer) {
+    const CareerWinCase cases[] = {
+        {1, scenes::Level1, 0, 3, scenes::Career},
+        {1, scenes::Level1, 9, 9, scenes::Career},  // never lowered
+        {7, scenes::Level1, 8, 9, scenes::Career},
+        {3, scenes::Level3, 4, 5, scenes::Career},
+        {0, scenes::Level1, 2, 2, scenes::LevelSelection},
+        {0, scenes::Level6, 0, 0, scenes::LevelSelection},
+        // A career setting left over from an earlier hunt does not count on another map.
+        {3, scenes::Level1, 0, 0, scenes::LevelSelection},
+    };
+    for (const CareerWinCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.careerLevel) + " on " + std::string(c.scene));
+        ResetMissionState();
+        Prefs::SetCurrent(Prefs::InMemory());
+        PlayerPrefs::SetInt(keys::LastLevel, c.lastBefore);
+        Select(1, 60);
+        GUI_Controller::careerlevel = c.careerLevel;
+        Load(c.scene);
+        Begin();
+        DragonCounter::killedanimals = 1;
+        ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+        EXPECT_EQ(Stored(keys::LastLevel), c.lastAfter);
+        Tap(hud_buttons::kSuccessNext);
+        EXPECT_EQ(rt.activeSceneName(), c.next);
+    }
 }
 
 TEST_F(Hunt, UpgradeHintHidesTwoSecondsAfterItShows) {

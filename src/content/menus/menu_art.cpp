@@ -506,30 +506,17 @@ TexturePtr ExitDialogPicture() {
     });
 }
 
-TexturePtr MapPicture(int animal) {
-    const std::string key = "map " + std::to_string(animal);
+namespace {
+
+// Each country has its own land, water and highland colours and its own lie of the land.
+struct Country {
+    Color low, high, water, peak;
+    float waterLevel;
+    int seed;
+};
+
+TexturePtr PaintCountry(const Country& c, const std::string& key) {
     return Cached(key, [&] {
-        // Each country has its own land, water and highland colours and its own lie of the land.
-        struct Country {
-            Color low, high, water, peak;
-            float waterLevel;
-            int seed;
-        };
-        static const std::array<Country, 6> kCountries{{
-            {Color::Rgb(70, 112, 50), Color::Rgb(150, 150, 90), Color::Rgb(60, 110, 140),
-             Color::Rgb(240, 240, 236), 0.32f, 11},
-            {Color::Rgb(120, 160, 70), Color::Rgb(200, 190, 110), Color::Rgb(80, 140, 170),
-             Color::Rgb(230, 220, 170), 0.30f, 23},
-            {Color::Rgb(176, 190, 196), Color::Rgb(226, 232, 238), Color::Rgb(110, 140, 170),
-             Color::Rgb(255, 255, 255), 0.28f, 37},
-            {Color::Rgb(96, 104, 52), Color::Rgb(150, 120, 70), Color::Rgb(70, 100, 110),
-             Color::Rgb(210, 190, 150), 0.30f, 41},
-            {Color::Rgb(110, 120, 84), Color::Rgb(150, 136, 120), Color::Rgb(70, 110, 150),
-             Color::Rgb(250, 250, 250), 0.25f, 53},
-            {Color::Rgb(80, 130, 70), Color::Rgb(130, 150, 90), Color::Rgb(50, 110, 160),
-             Color::Rgb(200, 210, 170), 0.46f, 67},
-        }};
-        const Country& c = kCountries[static_cast<size_t>(std::clamp(animal, 0, 5))];
         auto t = NewTexture(384, 288, key);
         // The lie of the land on a grid of every other pixel, smoothly filled in between: the noise
         // is the costly part of the picture.
@@ -583,19 +570,94 @@ TexturePtr MapPicture(int animal) {
     });
 }
 
+}  // namespace
+
+TexturePtr MapPicture(int animal) {
+    static const std::array<Country, 6> kCountries{{
+        {Color::Rgb(70, 112, 50), Color::Rgb(150, 150, 90), Color::Rgb(60, 110, 140),
+         Color::Rgb(240, 240, 236), 0.32f, 11},
+        {Color::Rgb(120, 160, 70), Color::Rgb(200, 190, 110), Color::Rgb(80, 140, 170),
+         Color::Rgb(230, 220, 170), 0.30f, 23},
+        {Color::Rgb(176, 190, 196), Color::Rgb(226, 232, 238), Color::Rgb(110, 140, 170),
+         Color::Rgb(255, 255, 255), 0.28f, 37},
+        {Color::Rgb(96, 104, 52), Color::Rgb(150, 120, 70), Color::Rgb(70, 100, 110),
+         Color::Rgb(210, 190, 150), 0.30f, 41},
+        {Color::Rgb(110, 120, 84), Color::Rgb(150, 136, 120), Color::Rgb(70, 110, 150),
+         Color::Rgb(250, 250, 250), 0.25f, 53},
+        {Color::Rgb(80, 130, 70), Color::Rgb(130, 150, 90), Color::Rgb(50, 110, 160),
+         Color::Rgb(200, 210, 170), 0.46f, 67},
+    }};
+    return PaintCountry(kCountries[static_cast<size_t>(std::clamp(animal, 0, 5))],
+                        "map " + std::to_string(animal));
+}
+
+TexturePtr CareerMapPicture(int stage) {
+    // The country the career has reached: the night woods and the lake, then the snowfields and the
+    // plain, then the high snow.
+    static const std::array<Country, 4> kStages{{
+        {Color::Rgb(52, 92, 48), Color::Rgb(110, 130, 80), Color::Rgb(48, 96, 130), Color::Rgb(200, 200, 180),
+         0.34f, 101},
+        {Color::Rgb(150, 150, 80), Color::Rgb(196, 170, 100), Color::Rgb(60, 116, 150),
+         Color::Rgb(236, 236, 230), 0.30f, 103},
+        {Color::Rgb(184, 160, 92), Color::Rgb(150, 170, 170), Color::Rgb(70, 120, 160),
+         Color::Rgb(248, 248, 250), 0.24f, 107},
+        {Color::Rgb(150, 166, 182), Color::Rgb(214, 224, 234), Color::Rgb(90, 120, 160),
+         Color::Rgb(255, 255, 255), 0.22f, 109},
+    }};
+    return PaintCountry(kStages[static_cast<size_t>(std::clamp(stage, 1, 4) - 1)],
+                        "career map " + std::to_string(stage));
+}
+
+GuiStyle PinStyle(int level) {
+    GuiStyle s;
+    for (int state = 0; state < 3; ++state) {
+        const std::string key = "pin " + std::to_string(level) + " " + std::to_string(state);
+        TexturePtr t = Cached(key, [&] {
+            auto pic = NewTexture(72, 98, key);
+            const float k = state == 1 ? 1.15f : state == 2 ? 0.82f : 1.f;
+            const Vec2 c(36, 34);
+            const std::array<Vec2, 3> tip{{{14, 48}, {58, 48}, {36, 94}}};
+            auto pin = [&](Vec2 q) { return std::min(Circle(q, c, 30), Polygon(q, tip)); };
+            Shadow(
+                *pic, [&](Vec2 q) { return pin(q - Vec2(0, 3)); }, Color{0, 0, 0, 0.55f}, 5);
+            Fill(*pic, pin, kInk);
+            const Palette red = PaletteOf(Tint::Red);
+            Fill(
+                *pic, [&](Vec2 q) { return pin(q) + 3; },
+                Vertical({0, 0, 72, 98}, Scale(red.top, k), Scale(red.bottom, k)));
+            Fill(
+                *pic, [&](Vec2 q) { return Circle(q, c, 21); }, kCream);
+            Text(*pic, std::to_string(level), c, level < 10 ? 30 : 26, kInk);
+            return pic;
+        });
+        (state == 0 ? s.normal : state == 1 ? s.hover : s.active).background = t;
+    }
+    return s;
+}
+
 TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
     const std::string key = "menu button " + std::string(which) + (hover ? " hover" : "");
     return Cached(key, [&] {
-        if (which == "hunt" || which == "weapons") {
-            const bool hunt = which == "hunt";
+        if (which == "hunt" || which == "weapons" || which == "career") {
+            const bool hunt = which == "hunt", career = which == "career";
             const int w = 300, h = hunt ? 100 : 84;
             auto t = NewTexture(w, h, key);
-            PaintButtonBody(*t, PaletteOf(hunt ? Tint::Green : Tint::Slate), hover ? 1.18f : 1.f, 0);
-            PaintIcon(*t, hunt ? "crosshair" : "rifle",
+            PaintButtonBody(*t,
+                            PaletteOf(hunt     ? Tint::Green
+                                      : career ? Tint::Red
+                                               : Tint::Slate),
+                            hover ? 1.18f : 1.f, 0);
+            PaintIcon(*t,
+                      hunt     ? "crosshair"
+                      : career ? "rate"
+                               : "rifle",
                       {18, static_cast<float>(h) * 0.18f, static_cast<float>(h) * 0.6f,
                        static_cast<float>(h) * 0.6f},
                       kCream);
-            Text(*t, hunt ? "HUNT" : "WEAPONS",
+            Text(*t,
+                 hunt     ? "HUNT"
+                 : career ? "CAREER"
+                          : "WEAPONS",
                  {static_cast<float>(w) * 0.58f, static_cast<float>(h) * 0.47f},
                  static_cast<float>(h) * (hunt ? 0.42f : 0.36f), kCream, Color{0.08f, 0.06f, 0.03f, 0.85f},
                  2.5f);

@@ -32,7 +32,12 @@ TexturePtr NoCashPicture();  // the insufficient-cash notice
 TexturePtr ExitDialogPicture();
 // The map of an animal's country (0 stag ... 5 duck), full-canvas.
 TexturePtr MapPicture(int animal);
-// The main menu's picture buttons: "hunt", "weapons", "settings", "rate", "more", "share"; hover is brighter.
+// The career's map as far as the player has come (1 to 4), full-canvas.
+TexturePtr CareerMapPicture(int stage);
+// A numbered map pin, 72 x 98: a career level's button.
+GuiStyle PinStyle(int level);
+// The main menu's picture buttons: "hunt", "weapons", "career", "settings", "rate", "more", "share";
+// hover is brighter.
 TexturePtr MenuButtonPicture(std::string_view which, bool hover);
 
 }  // namespace rl::content

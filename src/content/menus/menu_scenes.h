@@ -11,6 +11,8 @@ void BuildNewmenu(Runtime& rt);
 void BuildAnimalSelection(Runtime& rt);
 void BuildLevelSelection(Runtime& rt);
 void BuildGunSelection(Runtime& rt);
+// The career screen.
+void BuildCareer(Runtime& rt);
 // The plain level picker.
 void BuildMenu(Runtime& rt);
 

@@ -182,6 +182,7 @@ void BuildNewmenu(Runtime& rt) {
 
     AddPictureButton<PlayButton>(rt, "PlayButton", {40, 330, 300, 100}, "hunt", click);
     AddPictureButton<WeaponButton>(rt, "WeaponButton", {40, 444, 300, 84}, "weapons", click);
+    AddPictureButton<CareerButton>(rt, "CareerButton", {40, 538, 300, 84}, "career", click);
     AddPictureButton<SettingButton>(rt, "SettingButton", {256, 674, 80, 80}, "settings", click);
     AddPictureButton<RateButton>(rt, "RateButton", {348, 674, 80, 80}, "rate", click);
     AddPictureButton<MoreButton>(rt, "MoreButton", {440, 674, 80, 80}, "more", click);

@@ -14,10 +14,12 @@
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/as_sound_on_hit.h"
+#include "shooting/breath_control.h"
 #include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "shooting/rangefinder.h"
 
 namespace rl::content {
 
@@ -118,6 +120,16 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     controls.btn_Textures = {FireButtonPicture(false), FireButtonPicture(true)};
     controls.zoomButton = ZoomButtonStyle();
     controls.shootstyle = FireButtonStyle();
+
+    auto& rangefinder = player.AddComponent<Rangefinder>();
+    rangefinder.rangestyle.fontSize = 24;
+    rangefinder.rangestyle.fontStyle = FontStyle::Bold;
+    rangefinder.rangestyle.alignment = TextAnchor::MiddleLeft;
+    rangefinder.rangestyle.normal.textColor = {1.f, 0.42f, 0.22f, 1};  // the reticle's red, lit
+
+    auto& breath = player.AddComponent<BreathControl>();
+    breath.breathstyle = BreathButtonStyle();
+    breath.ringstyle.backgroundColor = {1, 1, 1, 1};
     return player;
 }
 

@@ -1,0 +1,179 @@
+#include "menus/select_level_script.h"
+
+#include <string>
+#include <utility>
+
+#include "menus/menu_services.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "state/level_start.h"
+#include "state/level_table.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+
+constexpr std::array<Vec2, SelectLevelScript::kLevels> kPins{{
+    {20, 184},  {100, 264}, {80, 364},  {162, 184}, {180, 364}, {272, 274}, {562, 189},
+    {582, 314}, {652, 254}, {687, 154}, {762, 264}, {812, 134}, {852, 284}, {922, 174},
+    {947, 294}, {237, 104}, {332, 64},  {412, 84},  {312, 184}, {382, 184}, {242, 429},
+    {212, 524}, {292, 494}, {362, 524}, {322, 614},
+}};
+
+const LevelRecord& Level(int n) {
+    return *CareerLevel(n);
+}
+
+}  // namespace
+
+Rect SelectLevelScript::PinRect(int level) {
+    const Vec2 at = kPins.at(static_cast<size_t>(level - 1));
+    return level <= 20 ? Rect{at.x, at.y, 72, 98} : Rect{at.x, at.y, 67, 93};
+}
+
+bool SelectLevelScript::PinShown(int level) const {
+    return level == 1 || (level >= 2 && level <= kLevels && completedlevels > level);
+}
+
+int SelectLevelScript::MapStage() const {
+    return completedlevels <= 6 ? 1 : completedlevels <= 16 ? 2 : completedlevels <= 21 ? 3 : 4;
+}
+
+bool SelectLevelScript::Unlocked(int level) {
+    if (level == 1) return true;
+    if (level < 2 || level > kLevels) return false;
+    return PlayerPrefs::GetInt(keys::kCareerUnlocked[static_cast<size_t>(level)]) == 1;
+}
+
+void SelectLevelScript::OnEnable() {
+    if (std::exchange(enabledOnce_, true)) return;
+    completedlevels = PlayerPrefs::GetInt(keys::LastLevel);
+    levelchoose = 0;
+    leveldes = buypopup = nocashbox = false;
+}
+
+void SelectLevelScript::Update() {
+    // The back key does what the screen's back button in sight does.
+    if (!menus::BackKeyPressed()) return;
+    if (nocashbox)
+        nocashbox = leveldes = false;
+    else if (leveldes)
+        leveldes = false;
+    else if (!buypopup)
+        PressBack();
+}
+
+void SelectLevelScript::OnGUI() {
+    VirtualCanvas canvas;
+    const TexturePtr& map = MapStage() == 1 ? map1 : MapStage() == 2 ? map2 : MapStage() == 3 ? map3 : map4;
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, map.get());
+    Gui::Label({814, 25, 158, 36}, std::to_string(PlayerPrefs::GetInt(keys::Earnings)), coinstyle);
+    if (!leveldes && !buypopup) DrawGrid();
+    if (!nocashbox && leveldes) DrawDescription();
+    if (nocashbox) DrawNotice();
+    if (buypopup) DrawUnlocked();
+}
+
+void SelectLevelScript::DrawGrid() {
+    nocashbox = false;
+    Gui::Label({312, 5, 300, 80}, "Select Level", headlinestyle);
+    for (int n = 1; n <= kLevels && PinShown(n); ++n)
+        if (Gui::Button(PinRect(n), "", levelstyle[static_cast<size_t>(n - 1)])) PressPin(n);
+    if (Gui::Button(kBackButton, "", menustyle)) PressBack();
+}
+
+void SelectLevelScript::DrawDescription() {
+    const int n = levelchoose;
+    const LevelRecord& level = Level(n);
+    Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, lvldestex.get());
+    Gui::Label({292, 204, 300, 100}, "Level " + std::to_string(n), headlinestyle);
+    if (Gui::Button(kBackButton, "", menustyle)) leveldes = false;
+    Gui::Label({80, 304, 600, 100}, std::string(level.label), Labelstyle);
+    const float wide = n <= 2 || n >= 19 ? 740 : 600;
+    Gui::Label({80, 344, wide, 100}, "Complete in time to get more reward.", Labelstyle);
+    Gui::Label({80, 384, 600, 100}, "Reward : " + std::to_string(level.reward) + ".", Labelstyle);
+    Gui::Label({889, 214, 130, 20}, std::to_string(level.kills), rewardstyle);
+    Gui::Label({889, 247, 130, 20}, "$ " + std::to_string(level.reward), rewardstyle);
+    Gui::Label({889, 282, 130, 20}, "00 : " + std::to_string(LevelTime[static_cast<size_t>(n - 1)]),
+               rewardstyle);
+    if (Unlocked(n)) {
+        if (Gui::Button(kActionButton, "", playstyle)) PressPlay();
+    } else if (Gui::Button(kActionButton, " " + std::to_string(level.price), buytyle)) {
+        PressUnlock();
+    }
+}
+
+void SelectLevelScript::DrawNotice() {
+    Gui::DrawTexture({47.5f, 154, 929, 460}, nocashbg.get());
+    Gui::Label({145, 294, 300, 100}, "You have insufficent cash.", nocashstyle);
+    if (Gui::Button(kNoticeClose, "", closestyle)) nocashbox = leveldes = false;
+}
+
+void SelectLevelScript::DrawUnlocked() {
+    leveldes = false;
+    Gui::DrawTexture({287, 234, 450, 300}, warningpopup.get());
+    Gui::DrawTexture({352, 244, 300, 40}, success.get());
+    Gui::Label({337, 314, 300, 100}, "Level unlocked successfully.", warningstyle);
+    Gui::Label({337, 354, 300, 100}, "Play previous Levels to ", warningstyle);
+    Gui::Label({337, 374, 300, 100}, "earn more cash.", warningstyle);
+}
+
+void SelectLevelScript::PressPin(int level) {
+    if (!PinShown(level)) return;
+    levelchoose = level;
+    leveldes = true;
+}
+
+void SelectLevelScript::PressPlay() {
+    if (leaving_ || !leveldes || !Unlocked(levelchoose)) return;
+    leaving_ = true;
+    LevelRecord level = Level(levelchoose);
+    level.time = LevelTime[static_cast<size_t>(levelchoose - 1)];
+    StartLevelSelection(level);
+    menus::ShowBusySpinner(levelchoose != 8);
+    World().LoadScene(level.scene);
+}
+
+void SelectLevelScript::PressUnlock() {
+    if (!leveldes || Unlocked(levelchoose) || buypopup) return;
+    const int price = Level(levelchoose).price;
+    const int cash = PlayerPrefs::GetInt(keys::Earnings);
+    // A balance equal to the price buys the level, as it buys a rifle in the shop.
+    if (cash >= price) {
+        PlayerPrefs::SetInt(keys::Earnings, cash - price);
+        PlayerPrefs::SetInt(keys::kCareerUnlocked[static_cast<size_t>(levelchoose)], 1);
+        buypopup = true;
+        World().StartCoroutine(*this, waitforsuccess());
+    } else {
+        nocashbox = true;
+    }
+}
+
+void SelectLevelScript::PressBack() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (menus::SoundEffectsOn()) {
+        World().StartCoroutine(*this, waitformenusound());
+    } else {
+        menus::ShowBusySpinner(true);
+        World().LoadScene(scenes::Newmenu);
+    }
+}
+
+Routine SelectLevelScript::waitforsuccess() {
+    co_await Wait(2);
+    buypopup = false;
+    leveldes = true;
+}
+
+Routine SelectLevelScript::waitformenusound() {
+    menus::PlayClick(btnaudio);
+    co_await Wait(1);
+    menus::ShowBusySpinner(true);
+    World().LoadScene(scenes::Newmenu);
+}
+
+}  // namespace rl

@@ -1,0 +1,52 @@
+#include "shooting/rangefinder.h"
+
+#include <cstdio>
+
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "shooting/as_bullet.h"
+#include "shooting/fps_controller.h"
+#include "shooting/gun.h"
+#include "shooting/gun_handdle.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+namespace {
+Camera* ViewOf(const Gun& gun) {
+    return gun.FPSmotor ? gun.FPSmotor->FPSCamera.get() : nullptr;
+}
+}  // namespace
+
+std::string Rangefinder::RangeText(float metres) {
+    if (!(metres >= 0)) return "- - - m";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(metres));
+    return buf;
+}
+
+void Rangefinder::Update() {
+    const GunHanddle* holder = GetComponent<GunHanddle>();
+    const Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
+    Camera* view = gun ? ViewOf(*gun) : nullptr;
+    measuring = gun && gun->Zooming && view && view->isActiveAndEnabled();
+    range = -1;
+    if (!measuring) return;
+    const Transform& eye = view->transform();
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(eye.position(), eye.forward(), MaxRange, AS_Bullet::kLayerMask)) {
+        // What the bullet flies through is not what it strikes.
+        if (!hit.collider || !hit.gameObject) continue;
+        if (hit.gameObject->CompareTag("Player") || hit.gameObject->CompareTag("Bullet")) continue;
+        range = hit.distance;
+        break;
+    }
+}
+
+void Rangefinder::OnGUI() {
+    if (!measuring) return;
+    VirtualCanvas canvas(originalWidth, originalHeight);
+    Gui::Label(kReadout, RangeText(range), rangestyle);
+}
+
+}  // namespace rl

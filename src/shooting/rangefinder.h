@@ -1,0 +1,29 @@
+#pragma once
+// The scope's rangefinder: while the rifle is zoomed, the distance to whatever a bullet would strike
+// under the reticle, read along the view on the bullet's layers and shown at the scope's lower edge.
+#include <string>
+
+#include "platform/gui.h"
+#include "platform/object.h"
+
+namespace rl {
+
+class Rangefinder : public Component {
+public:
+    float MaxRange = 2500;  // as far as the main view draws
+    float originalWidth = 1024, originalHeight = 768;
+    GuiStyle rangestyle;  // assigned in the scene
+
+    float range = -1;  // metres to what lies under the reticle; below 0 when nothing is in reach
+    bool measuring = false;
+
+    void Update() override;
+    void OnGUI() override;
+
+    // "148 m", or "- - - m" when nothing is in reach.
+    static std::string RangeText(float metres);
+    // Where the reading sits on the 1024 x 768 canvas: beside the scope's lower post.
+    static constexpr Rect kReadout{532, 674, 140, 32};
+};
+
+}  // namespace rl

@@ -1,0 +1,24 @@
+#include "state/level_start.h"
+
+#include <string>
+
+#include "platform/prefs.h"
+#include "state/mission_state.h"
+
+namespace rl {
+
+void StartLevelSelection(const LevelRecord& level) {
+    if (level.task == Task::Family) {
+        for (const LevelRecord& sibling : FamilyLevels())
+            if (sibling.family == level.family) PlayerPrefs::SetInt(sibling.flag, 0);
+        for (std::string_view key : level.alsoZero) PlayerPrefs::SetInt(key, 0);
+    }
+    for (std::string_view key : FlagsReadOn(level.scene)) PlayerPrefs::SetInt(key, 0);
+    PlayerPrefs::SetInt(level.flag, 1);
+    DragonCounterState::totalanimals = level.kills;
+    GUI_ControllerState::time_Limit = level.time;
+    GUI_ControllerState::hint = std::string(level.hint);
+    GUI_ControllerState::careerlevel = level.task == Task::Career ? level.number : 0;
+}
+
+}  // namespace rl

@@ -1,0 +1,62 @@
+// The rangefinder reads the distance to the target under the reticle while zoomed, from the eye to
+// the struck face, and nothing when the view is not zoomed or nothing lies within reach.
+#include <algorithm>
+
+#include "shooting/rangefinder.h"
+#include "shooting_fixture.h"
+
+namespace rl::test {
+namespace {
+
+class RangefinderTest : public ShootingTest {
+protected:
+    Rangefinder& finder() { return *player->GetComponent<Rangefinder>(); }
+    bool Drawn(std::string_view text) {
+        const auto& texts = Gui::FrameDrawList().texts;
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
+    }
+};
+
+TEST_F(RangefinderTest, ReadsTheTargetUnderTheReticleWhileZoomed) {
+    Player(1);
+    struct Case {
+        Vec3 at;
+        float size;
+        const char* text;
+    };
+    for (const Case c : {Case{{0, 1.6f, 48.5f}, 1, "48 m"}, Case{{30, 4, 240}, 2, "241 m"},
+                         Case{{-80, 3, 600}, 6, "602 m"}}) {
+        SCOPED_TRACE(c.text);
+        GameObject& t = Target("Stag", c.at, Vec3(c.size));
+        AimAt(c.at);
+        if (!gun().Zooming) holder().Zoom();
+        Frames(3);
+        const Vec3 eye = mainCamera().transform().position();
+        const Vec3 d = glm::normalize(c.at - eye);
+        const float toFace = (c.at.z - c.size / 2 - eye.z) / d.z;  // along the view to the box's near face
+        EXPECT_TRUE(finder().measuring);
+        EXPECT_NEAR(finder().range, toFace, 0.3f);
+        EXPECT_TRUE(Drawn(c.text));
+        rt.Destroy(t);
+        Frame();
+    }
+}
+
+TEST_F(RangefinderTest, ShowsNothingUnzoomedAndDashesWhenNothingIsInReach) {
+    Player(1);
+    Target("Stag", {0, 1.6f, 40});
+    AimAt({0, 1.6f, 40});
+    Frames(2);
+    EXPECT_FALSE(finder().measuring);
+    EXPECT_LT(finder().range, 0);
+    EXPECT_FALSE(Drawn("40 m"));
+    look().rotationYtemp = 40;  // at the sky
+    holder().Zoom();
+    Frames(3);
+    EXPECT_TRUE(finder().measuring);
+    EXPECT_LT(finder().range, 0);
+    EXPECT_TRUE(Drawn("- - - m"));
+}
+
+}  // namespace
+}  // namespace rl::test
