@@ -75,5 +75,43 @@ TEST_P(CareerLevels_, PlayFromTheCareerScreenIsWonInTime) {
 INSTANTIATE_TEST_SUITE_P(Career, CareerLevels_, ::testing::ValuesIn(CareerOnBuiltMaps()),
                          [](const auto& info) { return "Level" + std::to_string(info.param->number); });
 
+TEST_F(CareerHunt, ANewPlayerWithTheCashWinsTheCareerInTurnPayingEachUnlock) {
+    int prices = 0;
+    for (const LevelRecord& l : CareerLevels()) prices += l.price;
+    PlayerPrefs::SetInt(keys::Earnings, prices);  // the hunts' payouts come on top
+    for (const LevelRecord& l : CareerLevels()) {
+        SCOPED_TRACE(l.number);
+        ResetMissionState();
+        PlayerPrefs::SetInt(keys::Gun, l.rifle);
+        if (l.number == 1) OpenCareer();
+        ASSERT_EQ(rt.activeSceneName(), scenes::Career);
+        SelectLevelScript& screen = *rt.FindObjectOfType<SelectLevelScript>();
+        ASSERT_TRUE(screen.PinShown(l.number));
+        ASSERT_FALSE(screen.PinShown(l.number + 1));
+        Tap(SelectLevelScript::PinRect(l.number));
+        if (l.number > 1) {
+            const int cash = Stored(keys::Earnings);
+            Tap(SelectLevelScript::kActionButton);  // the unlock
+            ASSERT_EQ(Stored(keys::kCareerUnlocked[static_cast<size_t>(l.number)]), 1);
+            ASSERT_EQ(Stored(keys::Earnings), cash - l.price);
+            Seconds(2.2f);
+            ASSERT_TRUE(screen.leveldes);
+        }
+        Tap(SelectLevelScript::kActionButton);  // Play
+        ASSERT_EQ(rt.activeSceneName(), l.scene);
+        rt.Step(kFrame);
+        ASSERT_TRUE(Play(static_cast<float>(l.time) + 5));
+        ASSERT_TRUE(GUI_Controller::missionsuccess);
+        EXPECT_EQ(Stored(keys::LastLevel), l.number + 2);
+        rt.FindObjectOfType<GUI_Controller>()->PressNext();  // back to the career
+        rt.Step(kFrame);
+    }
+    SelectLevelScript& screen = *rt.FindObjectOfType<SelectLevelScript>();
+    EXPECT_TRUE(screen.PinShown(SelectLevelScript::kLevels));
+    EXPECT_EQ(screen.MapStage(), 4);
+    for (int n = 2; n <= SelectLevelScript::kLevels; ++n)
+        EXPECT_EQ(Stored(keys::kCareerUnlocked[static_cast<size_t>(n)]), 1) << n;
+}
+
 }  // namespace
 }  // namespace rl::test
