@@ -1,9 +1,13 @@
 #include "menus/settings_panel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "menus/menu_services.h"
 #include "menus/menu_sounds.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/control_settings.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
 
@@ -27,9 +31,55 @@ void SettingsPanel::Click() const {
 }
 
 void SettingsPanel::OnGUI() {
-    if (!open) return;
+    if (!open) {
+        controls = false;  // it opens on the sound switches
+        return;
+    }
     VirtualCanvas canvas;
     Gui::DrawTexture(kPanel, panelbg.get());
+    if (controls)
+        DrawControls();
+    else
+        DrawSound();
+}
+
+void SettingsPanel::SpeedRow(float y, std::string_view label, std::string_view key, Rect minus, Rect plus) {
+    const int percent = ControlSettings::Percent(key);
+    Gui::Label({292, y, 260, 56}, label, labelstyle);
+    GuiStyle figure = labelstyle;
+    figure.wordWrap = false;
+    figure.alignment = TextAnchor::MiddleCenter;
+    Gui::Label({minus.x + minus.width, y, plus.x - minus.x - minus.width, 56}, std::to_string(percent) + "%",
+               figure);
+    if (Gui::Button(minus, "-", offstyle)) {
+        PlayerPrefs::SetInt(key,
+                            std::max(ControlSettings::kMinPercent, percent - ControlSettings::kStepPercent));
+        Click();
+    }
+    if (Gui::Button(plus, "+", offstyle)) {
+        PlayerPrefs::SetInt(key,
+                            std::min(ControlSettings::kMaxPercent, percent + ControlSettings::kStepPercent));
+        Click();
+    }
+}
+
+void SettingsPanel::DrawControls() {
+    Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "CONTROLS", titlestyle);
+    SpeedRow(kLookMinus.y, "Look speed", keys::LookSpeed, kLookMinus, kLookPlus);
+    SpeedRow(kZoomMinus.y, "Zoomed look", keys::ZoomLookSpeed, kZoomMinus, kZoomPlus);
+    const bool inverted = ControlSettings::InvertLook();
+    Gui::Label({292, kInvertToggle.y, 260, kInvertToggle.height}, "Invert look", labelstyle);
+    if (Gui::Button(kInvertToggle, inverted ? "ON" : "OFF", inverted ? onstyle : offstyle)) {
+        PlayerPrefs::SetInt(keys::InvertLook, inverted ? 0 : 1);
+        Click();
+    }
+    if (Gui::Button(kControlsBack, "BACK", closestyle)) {
+        controls = false;
+        Click();
+    }
+}
+
+void SettingsPanel::DrawSound() {
     Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "SETTINGS", titlestyle);
 
     const bool musicOn = PlayerPrefs::GetInt(keys::Music) != kOff;
@@ -50,6 +100,10 @@ void SettingsPanel::OnGUI() {
 
     if (Gui::Button(kClose, "CLOSE", closestyle)) {
         open = false;
+        Click();
+    }
+    if (Gui::Button(kControls, "CONTROLS", offstyle)) {
+        controls = true;
         Click();
     }
 }
