@@ -16,18 +16,27 @@ namespace rl {
 
 namespace {
 
-constexpr std::array<FlagList, 2> kWolfThenBoar{{{.quarry = "Wolf"}, {.quarry = "Boar"}}};
+// Each script tests its family lists first, then the career's levels on its map, one list a quarry.
+constexpr FlagList Career(std::string_view quarry) {
+    return {.task = Task::Career, .quarry = quarry};
+}
+constexpr std::array<FlagList, 5> kWolfThenBoar{
+    {{.quarry = "Wolf"}, {.quarry = "Boar"}, Career("Wolf"), Career("Bear"), Career("Lion")}};
 constexpr std::array<FlagList, 2> kRabbitThenEagle{{{.quarry = "Rabbit"}, {.quarry = "Eagle"}}};
 constexpr std::array<FlagList, 3> kWolfBoarEagle{
     {{.quarry = "Wolf"}, {.quarry = "Boar"}, {.quarry = "Eagle"}}};
 constexpr std::array<FlagList, 2> kStagThenRabbit{{{.quarry = "Stag"}, {.quarry = "Rabbit"}}};
-constexpr std::array<FlagList, 2> kStagThenWolf{{{.quarry = "Stag"}, {.quarry = "Wolf"}}};
-constexpr std::array<FlagList, 2> kDuckThenStag{{{.quarry = "Duck"}, {.quarry = "Stag"}}};
+constexpr std::array<FlagList, 5> kStagThenWolf{
+    {{.quarry = "Stag"}, {.quarry = "Wolf"}, Career("Eagle"), Career("Bear"), Career("Wolf")}};
+constexpr std::array<FlagList, 4> kDuckThenStag{
+    {{.quarry = "Duck"}, {.quarry = "Stag"}, Career("Duck"), Career("Stag")}};
+constexpr std::array<FlagList, 3> kCareerStagLionRabbit{{Career("Stag"), Career("Lion"), Career("Rabbit")}};
+constexpr std::array<FlagList, 3> kCareerStagBearLion{{Career("Stag"), Career("Bear"), Career("Lion")}};
 constexpr std::array<std::string_view, 1> kRocks{"rocks"};
 // The lake's night flags, the career's night duck level among them, in the order the button is drawn.
-constexpr std::array<std::string_view, 8> kLakeNightFlags{
-    keys::Staglevel8, keys::Staglevel5, keys::Staglevel2, keys::Ducklevel1Night,
-    keys::Ducklevel4, keys::Ducklevel5, keys::Ducklevel7, keys::Ducklevel8};
+constexpr std::array<std::string_view, 9> kLakeNightFlags{
+    keys::Staglevel8, keys::Staglevel5, keys::Staglevel2, keys::Ducklevel1Night, keys::Ducklevel4,
+    keys::Ducklevel5, keys::Ducklevel7, keys::Ducklevel8, keys::Staglevel1Night};
 
 }  // namespace
 
@@ -90,6 +99,23 @@ const SetupMember kDuckLevelController{
     .nightVisionFlags = kLakeNightFlags,
 };
 
+// The career's maps: one level at a time, the hunter on its stand, by day.
+const SetupMember kPlainLevelController{
+    .className = "PlainLevelController",
+    .scene = scenes::Level8,
+    .lists = kCareerStagLionRabbit,
+    .order = FlagOrder::FirstOfEachList,
+    .movesHunter = true,
+};
+
+const SetupMember kHighSnowLevelController{
+    .className = "HighSnowLevelController",
+    .scene = scenes::Level9,
+    .lists = kCareerStagBearLion,
+    .order = FlagOrder::FirstOfEachList,
+    .movesHunter = true,
+};
+
 namespace {
 
 struct SetupRow {
@@ -103,13 +129,15 @@ LevelSetup& Add(GameObject& on) {
 }
 
 // One row per setup script: its member and the named class over it.
-const std::array<SetupRow, 6> kSetupRows{{
+const std::array<SetupRow, 8> kSetupRows{{
     {&kLevelController, &Add<LevelController>},
     {&kLevel_2_Controller, &Add<Level_2_Controller>},
     {&kWolfInstantiate, &Add<WolfInstantiate>},
     {&kStagInstantiate, &Add<StagInstantiate>},
     {&kLevel_Controller_Snow, &Add<Level_Controller_Snow>},
     {&kDuckLevelController, &Add<DuckLevelController>},
+    {&kPlainLevelController, &Add<PlainLevelController>},
+    {&kHighSnowLevelController, &Add<HighSnowLevelController>},
 }};
 
 }  // namespace

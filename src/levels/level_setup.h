@@ -102,7 +102,7 @@ private:
 };
 
 extern const SetupMember kLevelController, kLevel_2_Controller, kWolfInstantiate, kStagInstantiate,
-    kLevel_Controller_Snow, kDuckLevelController;
+    kLevel_Controller_Snow, kDuckLevelController, kPlainLevelController, kHighSnowLevelController;
 
 class LevelController final : public LevelSetup {
 public:
@@ -127,6 +127,15 @@ public:
 class DuckLevelController final : public LevelSetup {
 public:
     DuckLevelController() : LevelSetup(kDuckLevelController) {}
+};
+// The career's own maps: the plain and the high snow.
+class PlainLevelController final : public LevelSetup {
+public:
+    PlainLevelController() : LevelSetup(kPlainLevelController) {}
+};
+class HighSnowLevelController final : public LevelSetup {
+public:
+    HighSnowLevelController() : LevelSetup(kHighSnowLevelController) {}
 };
 
 // Adds the setup script named `className` to an object; null for a name no member has.

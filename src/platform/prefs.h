@@ -13,6 +13,16 @@
 
 namespace rl {
 
+// One kill of the hunting journal: kept in its own table of the store, never among the keys.
+struct JournalEntry {
+    std::string animal;   // what was killed ("Stag")
+    std::string level;    // where: the map scene
+    int32_t rifle = 0;    // shop rifle number
+    double distance = 0;  // metres
+    bool head = false;    // a head shot, else a body shot
+    int64_t date = 0;     // seconds since 1970 (UTC)
+};
+
 class Prefs {
 public:
     // Opens (or creates) the store at `path`, a plain file name (never read as a URI). A damaged store
@@ -39,6 +49,11 @@ public:
     bool Flush();
     // Changes kept in memory because the disk refused them.
     size_t pendingWrites() const;
+    // The journal: entries are saved like key changes (durable on return, kept and retried when the
+    // disk refuses them) and read back oldest first.
+    void AddJournalEntry(const JournalEntry& entry);
+    const std::vector<JournalEntry>& Journal() const;
+
     // For tests: every disk write fails as it does on a full disk, until switched off.
     void SimulateFullDisk(bool on);
 

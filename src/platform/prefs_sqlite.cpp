@@ -75,6 +75,10 @@ constexpr int kLayoutVersion = 1;
 // The table as SQLite records it; a store whose schema differs in any way is not one we wrote.
 constexpr const char* kTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+// The hunting journal, one row a kill; stores from before it gain it when they open.
+constexpr const char* kJournalSql =
+    "CREATE TABLE journal(id INTEGER PRIMARY KEY, animal TEXT NOT NULL, level TEXT NOT NULL, "
+    "rifle INTEGER NOT NULL, distance REAL NOT NULL, head INTEGER NOT NULL, date INTEGER NOT NULL)";
 
 // SQLite reads a name starting "file:" as a URI (query options and all); "./" keeps it a file name.
 std::string PlainFileName(const std::string& path) {
@@ -141,22 +145,27 @@ std::string SetAside(const std::string& path, std::string& why) {
 struct Prefs::Impl {
     std::string path;
     Mirror values;
+    std::vector<JournalEntry> journal;
+    size_t journalSaved = 0;  // entries of `journal` on disk; the rest wait like `pending`
     // Changes not yet on disk: the value to store, or nullopt for a removed key.
     std::map<std::string, std::optional<int32_t>, std::less<>> pending;
     Db db;
     Stmt upsert;
     Stmt erase;
+    Stmt addEntry;
     long diskWrites = 0;
-    bool failing = false;  // saving fails: warned once, and once more when it works again
+    bool hasJournal = false;  // the file holds the journal table
+    bool failing = false;     // saving fails: warned once, and once more when it works again
     bool simulateFull = false;
 
     ~Impl() {
         if (!db || Flush()) return;
         Log::Warn("{} change(s) to the preference store '{}' could not be saved before the game closed",
-                  pending.size(), path);
+                  Unsaved(), path);
     }
 
     void Close() {
+        addEntry.reset();
         upsert.reset();
         erase.reset();
         db.reset();
@@ -187,6 +196,25 @@ struct Prefs::Impl {
     Outcome ReadInt(const char* sql, long long& out) {
         out = 0;
         return Run(sql, [&](sqlite3_stmt* st) { out = sqlite3_column_int64(st, 0); });
+    }
+
+    Outcome LoadJournal() {
+        journal.clear();
+        Outcome o = Run("SELECT animal, level, rifle, distance, head, date FROM journal ORDER BY id",
+                        [&](sqlite3_stmt* st) {
+                            auto text = [&](int col) {
+                                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+                                return std::string(t ? t : "");
+                            };
+                            journal.push_back({.animal = text(0),
+                                               .level = text(1),
+                                               .rifle = sqlite3_column_int(st, 2),
+                                               .distance = sqlite3_column_double(st, 3),
+                                               .head = sqlite3_column_int(st, 4) != 0,
+                                               .date = sqlite3_column_int64(st, 5)});
+                        });
+        journalSaved = journal.size();
+        return o;
     }
 
     Outcome Load() {
@@ -220,6 +248,8 @@ struct Prefs::Impl {
         const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         db.reset(raw);
         if (rc != SQLITE_OK || Load().fault != Fault::None) values.clear();
+        if (rc == SQLITE_OK && LoadJournal().fault != Fault::None) journal.clear();
+        journalSaved = journal.size();
         Close();
     }
 
@@ -239,6 +269,8 @@ struct Prefs::Impl {
         db.reset(raw);
         if (ok) ok = Load().fault == Fault::None;
         if (!ok) values.clear();
+        if (ok && LoadJournal().fault != Fault::None) journal.clear();  // a store from before the journal
+        journalSaved = journal.size();
         Close();
         fs::remove_all(dir, ec);
         return ok;
@@ -252,6 +284,7 @@ struct Prefs::Impl {
         if (Outcome o = ReadInt("PRAGMA user_version", version); o.fault != Fault::None) return o;
         int objects = 0;
         bool ourTable = false, hasPrefs = false;
+        hasJournal = false;
         Outcome o = Run("SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* st) {
             ++objects;
             auto text = [&](int col) {
@@ -262,6 +295,7 @@ struct Prefs::Impl {
                 hasPrefs = true;
                 ourTable = text(0) == "table" && text(2) == kTableSql;
             }
+            if (text(1) == "journal") hasJournal = text(0) == "table" && text(2) == kJournalSql;
         });
         if (o.fault != Fault::None) return o;
         fresh = objects == 0 && (appId == 0 || appId == kApplicationId);
@@ -269,7 +303,7 @@ struct Prefs::Impl {
         if (appId != 0 && appId != kApplicationId)
             return {Fault::Foreign, "it is another program's database"};
         // Stores written before the mark have our table alone; anything else there is not our doing.
-        if (ourTable && objects == 1 && version <= kLayoutVersion) return {};
+        if (ourTable && objects == 1 + (hasJournal ? 1 : 0) && version <= kLayoutVersion) return {};
         if (hasPrefs || appId == kApplicationId)
             return {Fault::NotAStore, "its table is not the one the game writes"};
         return {Fault::Foreign, "it is another program's database"};
@@ -302,8 +336,12 @@ struct Prefs::Impl {
         bool fresh = false;
         if (o = Recognise(fresh); o.fault != Fault::None) return o;
         values.clear();
+        journal.clear();
+        journalSaved = 0;
         if (!fresh)
             if (o = Load(); o.fault != Fault::None) return o;
+        if (hasJournal)
+            if (o = LoadJournal(); o.fault != Fault::None) return o;
 
         std::string mode;
         o = Run("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) {
@@ -317,12 +355,16 @@ struct Prefs::Impl {
              {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=8", "PRAGMA journal_size_limit=65536"})
             if (o = Run(pragma); o.fault != Fault::None) return o;
         if (fresh) {
-            o = Exec(Format("BEGIN IMMEDIATE; {}; PRAGMA application_id={}; PRAGMA user_version={}; COMMIT",
-                            kTableSql, kApplicationId, kLayoutVersion));
+            o = Exec(
+                Format("BEGIN IMMEDIATE; {}; {}; PRAGMA application_id={}; PRAGMA user_version={}; COMMIT",
+                       kTableSql, kJournalSql, kApplicationId, kLayoutVersion));
             if (o.fault != Fault::None) return o;
         } else if (o = Mark(); o.fault != Fault::None) {
             return o;
+        } else if (!hasJournal) {
+            if (o = Exec(kJournalSql); o.fault != Fault::None) return o;
         }
+        hasJournal = true;
 
         if (o = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -330,6 +372,11 @@ struct Prefs::Impl {
             o.fault != Fault::None)
             return o;
         if (o = Prepare("DELETE FROM prefs WHERE key = ?1", erase); o.fault != Fault::None) return o;
+        if (o = Prepare("INSERT INTO journal(animal, level, rifle, distance, head, date) "
+                        "VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                        addEntry);
+            o.fault != Fault::None)
+            return o;
         SyncDir(fs::path(path).parent_path());  // the new store file and its journal are named for good
         return {};
     }
@@ -361,16 +408,34 @@ struct Prefs::Impl {
         return rc;
     }
 
+    int ApplyEntry(const JournalEntry& e) {
+        sqlite3_stmt* st = addEntry.get();
+        sqlite3_bind_text64(st, 1, e.animal.data(), e.animal.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(st, 2, e.level.data(), e.level.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_int(st, 3, e.rifle);
+        sqlite3_bind_double(st, 4, e.distance);
+        sqlite3_bind_int(st, 5, e.head ? 1 : 0);
+        sqlite3_bind_int64(st, 6, e.date);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc;
+    }
+
+    size_t Unsaved() const { return pending.size() + (journal.size() - journalSaved); }
+
     // Writes every pending change in one transaction, synced before it returns.
     bool Flush() {
-        if (!db || pending.empty()) return true;
+        if (!db || Unsaved() == 0) return true;
         int rc = SQLITE_FULL;
         std::string message = "database or disk is full";
         if (!simulateFull) {
-            const bool batch = pending.size() > 1;
+            const bool batch = Unsaved() > 1;
             rc = batch ? sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
             for (auto it = pending.begin(); rc == SQLITE_OK && it != pending.end(); ++it)
                 if (const int step = Apply(it->first, it->second); step != SQLITE_DONE) rc = step;
+            for (size_t i = journalSaved; rc == SQLITE_OK && i < journal.size(); ++i)
+                if (const int step = ApplyEntry(journal[i]); step != SQLITE_DONE) rc = step;
             if (rc == SQLITE_OK && batch) rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) message = sqlite3_errmsg(db.get());
             if (!sqlite3_get_autocommit(db.get()))
@@ -379,6 +444,7 @@ struct Prefs::Impl {
         if (rc == SQLITE_OK) {
             ++diskWrites;
             pending.clear();
+            journalSaved = journal.size();
             if (failing)
                 Log::Warn("the preference store '{}' saves again: every change made meanwhile is stored",
                           path);
@@ -507,7 +573,20 @@ bool Prefs::Flush() {
     return impl_->Flush();
 }
 size_t Prefs::pendingWrites() const {
-    return impl_->pending.size();
+    return impl_->Unsaved();
+}
+
+void Prefs::AddJournalEntry(const JournalEntry& entry) {
+    impl_->journal.push_back(entry);
+    if (!impl_->db) {
+        impl_->journalSaved = impl_->journal.size();  // in memory there is nothing to save
+        return;
+    }
+    impl_->Flush();
+}
+
+const std::vector<JournalEntry>& Prefs::Journal() const {
+    return impl_->journal;
 }
 void Prefs::SimulateFullDisk(bool on) {
     impl_->simulateFull = on;

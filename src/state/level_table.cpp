@@ -65,6 +65,22 @@ constexpr std::array<std::string_view, 10> kDucks1to6_9to12{"Duck1", "Duck2", "D
                                                             "Duck6", "Duck9", "Duck10", "Duck11", "Duck12"};
 constexpr std::array<std::string_view, 7> kLevel3Stags{"Stag1", "Stag2", "Stag3", "Stag4",
                                                        "Stag5", "Stag6", "Stag7"};
+// The career's own animals on maps it shares with the families.
+constexpr std::array<std::string_view, 3> kLevel1Bears{"bear1", "bear2", "bear3"};
+constexpr std::array<std::string_view, 2> kLevel1Lions{"lion1", "lion2"};
+constexpr std::array<std::string_view, 3> kLevel6Bears{"SnowBear1", "SnowBear2", "SnowBear3"};
+constexpr std::array<std::string_view, 5> kPlainStags{"PlainStag1", "PlainStag2", "PlainStag3", "PlainStag4",
+                                                      "PlainStag5"};
+constexpr std::array<std::string_view, 3> kPlainLions{"PlainLion1", "PlainLion2", "PlainLion3"};
+constexpr std::array<std::string_view, 3> kPlainRabbits{"PlainRabbit1", "PlainRabbit2", "PlainRabbit3"};
+constexpr std::array<std::string_view, 6> kHighStags{"HighStag1", "HighStag2", "HighStag3",
+                                                     "HighStag4", "HighStag5", "HighStag6"};
+constexpr std::array<std::string_view, 5> kHighBears{"HighBear1", "HighBear2", "HighBear3", "HighBear4",
+                                                     "HighBear5"};
+constexpr std::array<std::string_view, 5> kHighLions{"HighLion1", "HighLion2", "HighLion3", "HighLion4",
+                                                     "HighLion5"};
+constexpr std::array<std::string_view, 6> kLevel6Eagles{"SnowEagle1", "SnowEagle2", "SnowEagle3",
+                                                        "SnowEagle4", "SnowEagle5", "SnowEagle6"};
 
 // Slots `from` to `to` (1-based, inclusive) of a run.
 template <size_t N>
@@ -223,9 +239,16 @@ constexpr int CareerRifleAt(int n) {
     return n <= 6 ? 1 : n <= 12 ? 2 : n <= 18 ? 3 : 4;
 }
 
+// Where a career level plays on its map: the stand, the slots it wakes and its look.
+struct Layout {
+    std::string_view stand{};
+    Keys slots{};
+    Look look = Look::Day;
+};
+
 constexpr LevelRecord Career(int n, std::string_view quarry, std::string_view scene, std::string_view flag,
                              int kills, int time, std::string_view hint, std::string_view label, int reward,
-                             int price) {
+                             int price, Layout at = {}) {
     return {.task = Task::Career,
             .number = n,
             .quarry = quarry,
@@ -235,8 +258,9 @@ constexpr LevelRecord Career(int n, std::string_view quarry, std::string_view sc
             .kills = kills,
             .time = time,
             .hint = hint,
-            .stand = {},
-            .slots = {},
+            .stand = at.stand,
+            .slots = at.slots,
+            .look = at.look,
             .rifle = CareerRifleAt(n),
             .label = label,
             .reward = reward,
@@ -245,55 +269,62 @@ constexpr LevelRecord Career(int n, std::string_view quarry, std::string_view sc
 
 const std::array<LevelRecord, 25> kCareerLevels{{
     Career(1, "Bear", scenes::Level1, keys::BearLevel1, 1, 30, "Hunt One Bear by sniper gun.",
-           "Hunt One Bear by Sniper Gun.", 300, 0),
+           "Hunt One Bear by Sniper Gun.", 300, 0, Layout{"", Run(kLevel1Bears, 1, 2), Night}),
     Career(2, "Rabbit", scenes::Level8, keys::RabbitLevel1, 1, 30, "Hunt One Rabbit by sniper gun.",
-           "Hunt One Rabbit by Sniper Gun.", 400, 1000),
+           "Hunt One Rabbit by Sniper Gun.", 400, 1000,
+           Layout{"RabbitCamPoint", Run(kPlainRabbits, 1, 2), Day}),
     Career(3, "Duck", scenes::Level3, keys::DuckLevel1, 1, 30, "Hunt One Flying Duck by sniper gun.",
-           "Hunt One Flyying Duck by Sniper Gun.", 600, 1200),
+           "Hunt One Flyying Duck by Sniper Gun.", 600, 1200, Layout{"", Run(kDucks, 1, 3), Day}),
     Career(4, "Eagle", scenes::Level6, keys::Eaglelevel2, 1, 30, "Hunt One Eagle by sniper gun.",
-           "Hunt One Golden Eagle by Sniper Gun.", 800, 1400),
+           "Hunt One Golden Eagle by Sniper Gun.", 800, 1400,
+           Layout{"stagcampoint", Run(kLevel6Eagles, 1, 3), Day}),
     Career(5, "Bear", scenes::Level6, keys::Bearlevel2, 2, 35, "Hunt Two Bear by sniper gun.",
-           "Hunt Two Bear by Sniper Gun.", 900, 1600),
+           "Hunt Two Bear by Sniper Gun.", 900, 1600, Layout{"WolfCamPoint", kLevel6Bears, Day}),
     Career(6, "Wolf", scenes::Level6, keys::Wolflevel1, 1, 30, "Hunt One Wolf by sniper gun.",
-           "Hunt One Wolf by Sniper Gun.", 1000, 1900),
+           "Hunt One Wolf by Sniper Gun.", 1000, 1900, Layout{"WolfCamPoint", Run(kLevel6Wolves, 1, 2), Day}),
     Career(7, "Wolf", scenes::Level1, keys::WolflevelNight, 2, 35, "Hunt Two Wolf's by sniper gun.",
-           "Hunt Two Wolf's by Sniper Gun.", 1200, 2200),
+           "Hunt Two Wolf's by Sniper Gun.", 1200, 2200, Layout{"", Run(kWolfnight, 1, 3), Night}),
     Career(8, "Stag", scenes::Level8, keys::Staglevel1, 1, 30, "Hunt One Stag by sniper gun.",
-           "Hunt One Stag by Sniper Gun.", 1100, 2200),
+           "Hunt One Stag by Sniper Gun.", 1100, 2200, Layout{"StagCamPoint", Run(kPlainStags, 1, 2), Day}),
     Career(9, "Stag", scenes::Level8, keys::Staglevel2, 2, 35, "Hunt Two Stag's by sniper gun.",
-           "Hunt Two Stag by Sniper Gun.", 1300, 2500),
+           "Hunt Two Stag by Sniper Gun.", 1300, 2500, Layout{"StagCamPoint", Run(kPlainStags, 1, 3), Day}),
     Career(10, "Stag", scenes::Level8, keys::Staglevel3, 2, 35, "Hunt Two Stag's by sniper gun.",
-           "Hunt Two Stag by Sniper Gun.", 1400, 2800),
+           "Hunt Two Stag by Sniper Gun.", 1400, 2800, Layout{"StagCamPoint", Run(kPlainStags, 2, 4), Day}),
     Career(11, "Lion", scenes::Level8, keys::Lionlevel1, 1, 30, "Hunt One Lion by Sniper Gun.",
-           "Hunt One Lion by Sniper Gun.", 1500, 3200),
+           "Hunt One Lion by Sniper Gun.", 1500, 3200, Layout{"LionCamPoint", Run(kPlainLions, 1, 2), Day}),
     Career(12, "Lion", scenes::Level8, keys::Lionlevel2, 2, 35, "Hunt Two Lion by Sniper Gun.",
-           "Hunt Two Lion by Sniper Gun.", 2000, 4000),
+           "Hunt Two Lion by Sniper Gun.", 2000, 4000, Layout{"LionCamPoint", kPlainLions, Day}),
     Career(13, "Wolf", scenes::Level6, keys::Wolflevel2, 2, 35, "Hunt Two Wolf's by Sniper Gun.",
-           "Hunt Two Wolf's by Sniper Gun.", 2200, 4500),
+           "Hunt Two Wolf's by Sniper Gun.", 2200, 4500,
+           Layout{"WolfCamPoint", Run(kLevel6Wolves, 1, 3), Day}),
     Career(14, "Eagle", scenes::Level6, keys::Eaglelevel4, 4, 50, "Hunt Four Eagle's by Sniper Gun.",
-           "Hunt Four Eagle's by Sniper Gun.", 2500, 5500),
+           "Hunt Four Eagle's by Sniper Gun.", 2500, 5500, Layout{"stagcampoint", kLevel6Eagles, Day}),
     Career(15, "Stag", scenes::Level3, keys::Staglevel1Night, 3, 45, "Hunt Three Stag's by Sniper Gun.",
-           "Hunt Three Stag's by Sniper Gun.", 2800, 6500),
+           "Hunt Three Stag's by Sniper Gun.", 2800, 6500, Layout{"", Run(kLevel3Stags, 1, 5), Night}),
     Career(16, "Bear", scenes::Level1, keys::Bear_NightLevel1, 1, 30, "Hunt One Bear by Sniper Gun.",
-           "Hunt One Bear by Sniper Gun.", 2500, 6500),
+           "Hunt One Bear by Sniper Gun.", 2500, 6500, Layout{"", kLevel1Bears, Night}),
     Career(17, "Lion", scenes::Level1, keys::Lion_NightLevel1, 1, 30, "Hunt One Lion by Sniper Gun.",
-           "Hunt One Lion by Sniper Gun.", 2800, 7500),
+           "Hunt One Lion by Sniper Gun.", 2800, 7500, Layout{"", kLevel1Lions, Night}),
     Career(18, "Duck", scenes::Level3, keys::Ducklevel1Night, 4, 50, "Hunt Four Duck's by Sniper Gun.",
-           "Hunt Four Duck's by Sniper Gun.", 3200, 6500),
+           "Hunt Four Duck's by Sniper Gun.", 3200, 6500, Layout{"", Run(kDucks, 1, 6), Night}),
     Career(19, "Stag", scenes::Level8, keys::Staglevel4, 4, 50, "Hunt Four Stag's by Sniper Gun.",
-           "Hunt Four Stag's by Sniper Gun.", 4000, 7500),
+           "Hunt Four Stag's by Sniper Gun.", 4000, 7500, Layout{"StagCamPoint", kPlainStags, Day}),
     Career(20, "Stag", scenes::Level9, keys::Stag_Snow_Level1, 2, 35, "Hunt Two Stag by Sniper Gun.",
-           "Hunt Two Stag by Sniper Gun.", 1500, 8000),
+           "Hunt Two Stag by Sniper Gun.", 1500, 8000,
+           Layout{"SnowStagCamPoint", Run(kHighStags, 1, 3), Day}),
     Career(21, "Bear", scenes::Level9, keys::Bear_Snow_Level1, 2, 35, "Hunt Two Bear's by Sniper Gun.",
-           "Hunt Two Bear's by Sniper Gun.", 2000, 8500),
+           "Hunt Two Bear's by Sniper Gun.", 2000, 8500,
+           Layout{"SnowPredatorCamPoint", Run(kHighBears, 1, 3), Day}),
     Career(22, "Lion", scenes::Level9, keys::Lion_Snow_Level1, 2, 35, "Hunt Two Lion's by Sniper Gun.",
-           "Hunt Two Lion's by Sniper Gun.", 2500, 9500),
+           "Hunt Two Lion's by Sniper Gun.", 2500, 9500,
+           Layout{"SnowPredatorCamPoint", Run(kHighLions, 1, 3), Day}),
     Career(23, "Stag", scenes::Level9, keys::Stag_Snow_Level2, 4, 50, "Hunt Four Stag's by Sniper Gun.",
-           "Hunt Four Stag's by Sniper Gun.", 4000, 11000),
+           "Hunt Four Stag's by Sniper Gun.", 4000, 11000,
+           Layout{"SnowStagCamPoint", Run(kHighStags, 1, 5), Day}),
     Career(24, "Bear", scenes::Level9, keys::Bear_Snow_Level2, 4, 55, "Hunt Four Bear's by Sniper Gun.",
-           "Hunt Four Bear's by Sniper Gun.", 5000, 13000),
+           "Hunt Four Bear's by Sniper Gun.", 5000, 13000, Layout{"SnowPredatorCamPoint", kHighBears, Day}),
     Career(25, "Lion", scenes::Level9, keys::Lion_Snow_Level2, 4, 55, "Hunt Four Lion's by Sniper Gun.",
-           "Hunt Four Lion's by Sniper Gun.", 6000, 15000),
+           "Hunt Four Lion's by Sniper Gun.", 6000, 15000, Layout{"SnowPredatorCamPoint", kHighLions, Day}),
 }};
 
 }  // namespace

@@ -6,9 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/prefs.h"
-#include "state/pref_keys.h"
-
 namespace rl {
 
 struct ShotRecord {
@@ -39,16 +36,8 @@ struct ShotLogState {
     }
     // An animal died: the latest strike becomes its kill (a kill with no strike behind it keeps the
     // strike's figures at 0, with the rifle held).
-    static void NoteKill(std::string animal) {
-        ShotRecord kill = lastStrike;
-        if (!strikePending) {
-            kill = ShotRecord{};
-            kill.rifle = PlayerPrefs::GetInt(keys::Gun);
-        }
-        kill.animal = std::move(animal);
-        strikePending = false;
-        kills.push_back(std::move(kill));
-    }
+    // It is also written to the hunting journal of the preference store.
+    static void NoteKill(std::string animal);
     static void Clear() {
         lastStrike = {};
         strikePending = false;

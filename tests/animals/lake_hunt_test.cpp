@@ -85,8 +85,8 @@ TEST_F(LakeHunt, LeftOverFlagsAndTheCareersNightDuckFlag) {
         {{keys::Ducklevel3, keys::Staglevel5}, &FamilyLevel(Animal::Stag, 5), Look::Night, 1},
         // Two duck flags: only the first of the list.
         {{keys::Ducklevel2, keys::Ducklevel7}, &FamilyLevel(Animal::Duck, 2), Look::Day, 1},
-        // The career's night duck level is in no list: nothing changes, but the goggles are offered.
-        {{keys::Ducklevel1Night}, nullptr, Look::Day, 1},
+        // The career's night duck level: its own ducks by night, the goggles offered.
+        {{keys::Ducklevel1Night}, CareerLevel(18), Look::Night, 1},
     };
     for (const LeftOver& c : cases) {
         SCOPED_TRACE(std::string(c.flagsAtOne.front()));

@@ -21,12 +21,12 @@ class Level6Flags : public SnowHunt, public ::testing::WithParamInterface<FlagCa
 
 TEST_P(Level6Flags, WakeTheLevelsAnimalsAndMoveTheHunter) {
     const FlagCase& c = GetParam();
-    for (std::string_view f : FamilyFlagGroup(scenes::Level6)) PlayerPrefs::SetInt(f, 0);
+    for (std::string_view f : FlagsReadOn(scenes::Level6)) PlayerPrefs::SetInt(f, 0);
     for (std::string_view f : c.flagsAtOne) PlayerPrefs::SetInt(f, 1);
     rt.LoadScene(scenes::Level6);
     rt.Step(kFrame);
     std::vector<std::string> awake;
-    for (WaypointAnimal* a : Animals()) awake.push_back(a->gameObject().name);
+    for (AnimalBehaviour* a : rt.FindObjectsOfType<AnimalBehaviour>()) awake.push_back(a->gameObject().name);
     std::sort(awake.begin(), awake.end());
     std::vector<std::string> expected;
     if (c.plays) {
@@ -45,10 +45,11 @@ TEST_P(Level6Flags, WakeTheLevelsAnimalsAndMoveTheHunter) {
 
 std::vector<FlagCase> Level6Cases() {
     std::vector<FlagCase> cases;
-    for (const LevelRecord* l : LevelsOn(scenes::Level6)) cases.push_back({{l->flag}, l});
+    for (Task task : {Task::Family, Task::Career})
+        for (const LevelRecord* l : LevelsOn(scenes::Level6, task)) cases.push_back({{l->flag}, l});
     // Every flag is applied in order: a wolf flag left at 1 overrides a stag flag.
     cases.push_back({{keys::Staglevel1, keys::Wolflevel5}, LevelOf(keys::Wolflevel5, scenes::Level6)});
-    // No flag (a career level or a direct load): the scene stays as built.
+    // No flag (a direct load): the scene stays as built.
     cases.push_back({{}, nullptr});
     return cases;
 }
@@ -122,7 +123,7 @@ TEST_F(SnowHunt, DumpNamesTheSetupScriptAndTheLevelItPlays) {
     EXPECT_EQ(played.at("stand"), std::string(level.stand));
     EXPECT_EQ(played.at("look"), "day");
     // A direct load plays no level.
-    for (std::string_view f : FamilyFlagGroup(scenes::Level6)) PlayerPrefs::SetInt(f, 0);
+    for (std::string_view f : FlagsReadOn(scenes::Level6)) PlayerPrefs::SetInt(f, 0);
     rt.LoadScene(scenes::Level6);
     rt.Step(kFrame);
     EXPECT_TRUE(ParseDump(StateJson(rt)).at("level").at("level").is_null());

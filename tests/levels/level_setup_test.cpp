@@ -36,10 +36,11 @@ protected:
         for (std::string_view f : flagsAtOne) PlayerPrefs::SetInt(f, 1);
         rt.AddScene("Setup" + std::to_string(++built_), [this, &member](Runtime& r) {
             std::set<std::string_view> slotNames, standNames;
-            for (const LevelRecord* l : LevelsOn(member.scene)) {
-                slotNames.insert(l->slots.begin(), l->slots.end());
-                if (!l->stand.empty()) standNames.insert(l->stand);
-            }
+            for (Task task : {Task::Family, Task::Career})
+                for (const LevelRecord* l : LevelsOn(member.scene, task)) {
+                    slotNames.insert(l->slots.begin(), l->slots.end());
+                    if (!l->stand.empty()) standNames.insert(l->stand);
+                }
             GameObject& sun = r.CreateObject("Sun");
             sun.AddComponent<Light>();
             LevelSetup& s = *AddSetupScript(r.CreateObject("LevelController"), member.className);
@@ -88,31 +89,32 @@ protected:
 
 TEST_F(SetupScene, EveryLevelWakesItsSlotsAtItsStandInItsLook) {
     for (const SetupMember* m : SetupMembers())
-        for (const LevelRecord* l : LevelsOn(m->scene)) {
-            SCOPED_TRACE(std::string(m->className) + " " + std::string(l->flag));
-            Prefs::SetCurrent(Prefs::InMemory());
-            LevelSetup& s = Build(*m, {l->flag});
-            ASSERT_EQ(s.applied().size(), 1u);
-            EXPECT_EQ(s.applied().front(), l);
-            EXPECT_EQ(Awake(s), Sorted(l->slots));
-            if (m->movesHunter) {
-                EXPECT_EQ(HunterAt(), rt.Find(l->stand)->transform().position());
-            } else {
-                EXPECT_EQ(HunterAt(), Vec3(0));
+        for (Task task : {Task::Family, Task::Career})
+            for (const LevelRecord* l : LevelsOn(m->scene, task)) {
+                SCOPED_TRACE(std::string(m->className) + " " + std::string(l->flag));
+                Prefs::SetCurrent(Prefs::InMemory());
+                LevelSetup& s = Build(*m, {l->flag});
+                ASSERT_EQ(s.applied().size(), 1u);
+                EXPECT_EQ(s.applied().front(), l);
+                EXPECT_EQ(Awake(s), Sorted(l->slots));
+                if (m->movesHunter) {
+                    EXPECT_EQ(HunterAt(), rt.Find(l->stand)->transform().position());
+                } else {
+                    EXPECT_EQ(HunterAt(), Vec3(0));
+                }
+                const bool night = m->look != LookChange::None && l->look == Look::Night;
+                const bool whole = m->look == LookChange::Whole;
+                const Color dayAmbient = whole ? s.skyboxday.ambient : RenderSettings().ambientLight;
+                EXPECT_EQ(Ambient(), night ? kNightAmbient : dayAmbient);
+                EXPECT_EQ(rt.Find("Sun") != nullptr, !night);  // Find sees active objects only
+                EXPECT_EQ(rt.Get<RenderSettings>().skybox.night, night);
+                // Only a whole look switches the fog and the scenery of the day or the night.
+                EXPECT_EQ(rt.Get<RenderSettings>().fog, whole && !night);
+                EXPECT_EQ(rt.Find("DuckTree") != nullptr, !whole || !night);
+                EXPECT_EQ(rt.Find("StagTree") != nullptr, !whole || night);
+                const bool hidesRocks = !m->hideOnApply.empty();
+                EXPECT_EQ(rt.Find("rocks") == nullptr, hidesRocks);
             }
-            const bool night = m->look != LookChange::None && l->look == Look::Night;
-            const bool whole = m->look == LookChange::Whole;
-            const Color dayAmbient = whole ? s.skyboxday.ambient : RenderSettings().ambientLight;
-            EXPECT_EQ(Ambient(), night ? kNightAmbient : dayAmbient);
-            EXPECT_EQ(rt.Find("Sun") != nullptr, !night);  // Find sees active objects only
-            EXPECT_EQ(rt.Get<RenderSettings>().skybox.night, night);
-            // Only a whole look switches the fog and the scenery of the day or the night.
-            EXPECT_EQ(rt.Get<RenderSettings>().fog, whole && !night);
-            EXPECT_EQ(rt.Find("DuckTree") != nullptr, !whole || !night);
-            EXPECT_EQ(rt.Find("StagTree") != nullptr, !whole || night);
-            const bool hidesRocks = !m->hideOnApply.empty();
-            EXPECT_EQ(rt.Find("rocks") == nullptr, hidesRocks);
-        }
 }
 
 TEST_F(SetupScene, NoFlagLeavesTheSceneAsBuilt) {
@@ -127,13 +129,13 @@ TEST_F(SetupScene, NoFlagLeavesTheSceneAsBuilt) {
     }
 }
 
-TEST_F(SetupScene, TheCareersNightDuckFlagLeavesTheLakeAsBuilt) {
-    // Not a flag of the lake's lists: nothing is applied, though the night-vision button shows.
+TEST_F(SetupScene, TheCareersNightDuckFlagPlaysItsOwnDucksByNight) {
     LevelSetup& s = Build(kDuckLevelController, {keys::Ducklevel1Night});
-    EXPECT_TRUE(s.applied().empty());
-    EXPECT_EQ(Awake(s).size(), s.slots.size());
-    EXPECT_EQ(Ambient(), RenderSettings().ambientLight);
-    EXPECT_NE(rt.Find("DuckTree"), nullptr);
+    ASSERT_EQ(s.applied().size(), 1u);
+    EXPECT_EQ(s.applied().front(), CareerLevel(18));
+    EXPECT_EQ(Awake(s), Sorted(CareerLevel(18)->slots));
+    EXPECT_EQ(Ambient(), kNightAmbient);
+    EXPECT_EQ(rt.Find("DuckTree"), nullptr);
     EXPECT_NE(rt.Find("StagTree"), nullptr);
 }
 

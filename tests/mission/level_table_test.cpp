@@ -76,7 +76,7 @@ TEST(LevelTable, RiflesRiseWithTheLevelAndAreInTheShop) {
 
 // Each setup script tests exactly the family levels of its scene, each in one list, and every list
 // hunts one kind.
-TEST(LevelTable, EverySetupScriptTestsEachFamilyLevelOfItsSceneOnce) {
+TEST(LevelTable, EverySetupScriptTestsEachLevelOfItsSceneOnce) {
     for (const SetupMember* m : SetupMembers()) {
         SCOPED_TRACE(std::string(m->className));
         std::multiset<std::string_view> tested;
@@ -91,7 +91,7 @@ TEST(LevelTable, EverySetupScriptTestsEachFamilyLevelOfItsSceneOnce) {
             }
         }
         std::multiset<std::string_view> group;
-        for (std::string_view f : FamilyFlagGroup(m->scene)) group.insert(f);
+        for (std::string_view f : FlagsReadOn(m->scene)) group.insert(f);
         EXPECT_EQ(tested, group);
         EXPECT_EQ(SetupMemberNamed(m->className), m);
         for (std::string_view flag : m->nightVisionFlags) EXPECT_FALSE(flag.empty());

@@ -50,7 +50,7 @@ void Hide(Runtime& rt, const HeightField& f) {
                  shapes::Place({0, 0.2f + 0.22f * static_cast<float>(i), 1.45f}));
     for (float side : {-1.f, 1.f}) {
         m.Append(shapes::Box({0.08f, 0.7f, 2.4f}, kPlankDark), shapes::Place({side * 1.7f, 0.4f, 0.2f}));
-        m.Append(shapes::Cylinder(0.07f, 1.5f, 5, kPost), shapes::Place({side * 1.7f, 0, 1.45f}));
+        m.Append(shapes::Cylinder(0.07f, 1.1f, 7, kPost), shapes::Place({side * 1.7f, 0, 1.45f}));
     }
     Place(rt, "Hide", {kStand.x, ground, kStand.y}, Finish(std::move(m), "hide"));
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "content/maps/high_snow_map.h"
 #include "content/maps/lake_map.h"
 #include "content/maps/meadow_map.h"
 #include "content/maps/night_meadow_map.h"
 #include "content/maps/night_woods_map.h"
+#include "content/maps/plain_map.h"
 #include "content/maps/snow_map.h"
 #include "content/maps/woods_map.h"
 #include "state/scene_catalogue.h"
@@ -14,13 +16,15 @@ namespace rl::content {
 
 namespace {
 
-constexpr std::array<MapRow, 6> kMaps{{
+constexpr std::array<MapRow, 8> kMaps{{
     {scenes::Level1, NightWoodsMap},
     {scenes::Level2, NightMeadowMap},
     {scenes::Level3, LakeMap},
     {scenes::Level4, WoodsMap},
     {scenes::Level5, MeadowMap},
     {scenes::Level6, SnowMap},
+    {scenes::Level8, PlainMap},
+    {scenes::Level9, HighSnowMap},
 }};
 
 }  // namespace

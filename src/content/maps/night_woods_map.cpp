@@ -28,6 +28,11 @@ constexpr HerdDef kBoars[] = {
     {{80, 82}, {7, 6}, -50}, {{-84, 80}, {7, 6}, 50}, {{22, 150}, {8, 5}, 10},
 };
 
+// The career's bears and lions keep to the far side of the glade, 90 to 140 units out, and charge
+// once he fires.
+constexpr HerdDef kBears[] = {{{-40, 96}, {8, 6}, 20}, {{42, 110}, {9, 6}, -15}, {{0, 138}, {9, 7}, 5}};
+constexpr HerdDef kLions[] = {{{-30, 118}, {9, 7}, 25}, {{36, 92}, {9, 6}, -30}};
+
 }  // namespace
 
 MapDef NightWoodsMap() {
@@ -150,6 +155,17 @@ MapDef NightWoodsMap() {
     for (size_t i = 0; i < std::size(kBoars); ++i)
         map.animals.push_back(HerdSlot("boar" + std::to_string(i + 1), kBoarControllers[i], AnimalKind::Boar,
                                        kBoars[i], {}, boarPace));
+
+    const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
+    for (size_t i = 0; i < std::size(kBears); ++i)
+        map.animals.push_back(HerdSlot("bear" + std::to_string(i + 1), "Bear_Controller_Snow",
+                                       AnimalKind::Bear, kBears[i],
+                                       ChargeAt(kBears[i].centre, kStand, i % 2 ? 1.f : -1.f), bearPace));
+    const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
+    for (size_t i = 0; i < std::size(kLions); ++i)
+        map.animals.push_back(HerdSlot("lion" + std::to_string(i + 1), "LionController", AnimalKind::Lion,
+                                       kLions[i], ChargeAt(kLions[i].centre, kStand, i % 2 ? 1.f : -1.f),
+                                       lionPace));
 
     map.ambience = {{.name = "NightAmbience", .clip = "night_ambience", .volume = 0.6f}};
     return map;

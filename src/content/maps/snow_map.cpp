@@ -29,6 +29,23 @@ const HerdDef kWolves[] = {
     {{150, 82}, {10, 8}, 40}, {{40, 100}, {9, 8}, -25}, {{122, 118}, {10, 9}, 15},
 };
 
+// The career's bears roam the slopes west of the wolves' and come at the wolf stand once he fires.
+const HerdDef kBears[] = {
+    {{60, 70}, {9, 7}, 10},
+    {{110, 95}, {10, 8}, -20},
+    {{20, 96}, {9, 7}, 25},
+};
+
+// The career's golden eagles circle over the stags' meadow, in sight of the stag stand.
+struct Circuit {
+    Vec2 centre;
+    float radius, height, swell, phase;
+};
+constexpr Circuit kEagles[] = {
+    {{0, 70}, 26, 28, 4, 0},     {{40, 88}, 30, 34, 5, 70},  {{-34, 96}, 28, 30, 4, 140},
+    {{18, 118}, 34, 38, 5, 210}, {{55, 60}, 24, 30, 4, 280}, {{-12, 130}, 30, 36, 5, 320},
+};
+
 LookDef ColdDay() {
     LookDef look;
     look.sky = SkyMaterial::Day();
@@ -143,6 +160,23 @@ MapDef SnowMap() {
         map.animals.push_back(
             HerdSlot("Wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf, kWolves[i],
                      ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), wolfPace));
+
+    const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
+    for (size_t i = 0; i < std::size(kBears); ++i)
+        map.animals.push_back(HerdSlot("SnowBear" + std::to_string(i + 1), "Bear_Controller_Snow",
+                                       AnimalKind::Bear, kBears[i],
+                                       ChargeAt(kBears[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), bearPace));
+    for (size_t i = 0; i < std::size(kEagles); ++i) {
+        const Circuit& e = kEagles[i];
+        const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
+        map.animals.push_back({.name = "SnowEagle" + std::to_string(i + 1),
+                               .controller = "Eagle_controllerNew",
+                               .model = AnimalKind::Eagle,
+                               .at = circuit[3],
+                               .yaw = e.phase,
+                               .route = {.waypoints = circuit},
+                               .pace = {.moveSpeed = 7, .rotationSpeed = 1.6f}});
+    }
 
     map.ambience = {{.name = "WindAmbience", .clip = "wind_ambience", .volume = 0.5f}};
     return map;

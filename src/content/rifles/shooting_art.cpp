@@ -119,6 +119,23 @@ const GuiStyle& FireButtonStyle() {
     return style;
 }
 
+const GuiStyle& BreathButtonStyle() {
+    static GuiStyle style = [] {
+        GuiStyle s;
+        TexturePtr t = paint::NewTexture(100, 100, "breath button");
+        const Vec2 c{50, 50};
+        Fill(
+            *t, [&](Vec2 p) { return Circle(p, c, 44); }, Color{0.12f, 0.12f, 0.13f, 0.75f});
+        Fill(*t, [&](Vec2 p) { return Ring(p, c, 41, 3); }, {0.85f, 0.85f, 0.85f, 1});
+        s.normal.background = s.hover.background = s.active.background = t;
+        s.fontSize = 20;
+        s.fontStyle = FontStyle::Bold;
+        s.alignment = TextAnchor::MiddleCenter;
+        return s;
+    }();
+    return style;
+}
+
 const GuiStyle& ZoomButtonStyle() {
     static GuiStyle style = [] {
         GuiStyle s;

@@ -16,5 +16,7 @@ TexturePtr FireButtonPicture(bool pressed);
 const GuiStyle& FireButtonStyle();
 // The zoom button: a lens with a plus, brighter while pressed.
 const GuiStyle& ZoomButtonStyle();
+// The hold-breath button beside it, shown while zoomed.
+const GuiStyle& BreathButtonStyle();
 
 }  // namespace rl::content

@@ -14,6 +14,7 @@
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/as_sound_on_hit.h"
+#include "shooting/breath_control.h"
 #include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
@@ -125,6 +126,10 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     rangefinder.rangestyle.fontStyle = FontStyle::Bold;
     rangefinder.rangestyle.alignment = TextAnchor::MiddleLeft;
     rangefinder.rangestyle.normal.textColor = {1.f, 0.42f, 0.22f, 1};  // the reticle's red, lit
+
+    auto& breath = player.AddComponent<BreathControl>();
+    breath.breathstyle = BreathButtonStyle();
+    breath.ringstyle.backgroundColor = {1, 1, 1, 1};
     return player;
 }
 
