@@ -43,30 +43,41 @@ void SettingsPanel::OnGUI() {
         DrawSound();
 }
 
-void SettingsPanel::SpeedRow(float y, std::string_view label, std::string_view key, Rect minus, Rect plus) {
-    const int percent = ControlSettings::Percent(key);
-    Gui::Label({292, y, 260, 56}, label, labelstyle);
+int SettingsPanel::PercentRow(std::string_view label, int percent, Rect minus, Rect plus, int low, int high) {
+    Gui::Label({292, minus.y, 260, minus.height}, label, labelstyle);
     GuiStyle figure = labelstyle;
     figure.wordWrap = false;
     figure.alignment = TextAnchor::MiddleCenter;
-    Gui::Label({minus.x + minus.width, y, plus.x - minus.x - minus.width, 56}, std::to_string(percent) + "%",
-               figure);
-    if (Gui::Button(minus, "-", offstyle)) {
-        PlayerPrefs::SetInt(key,
-                            std::max(ControlSettings::kMinPercent, percent - ControlSettings::kStepPercent));
-        Click();
-    }
-    if (Gui::Button(plus, "+", offstyle)) {
-        PlayerPrefs::SetInt(key,
-                            std::min(ControlSettings::kMaxPercent, percent + ControlSettings::kStepPercent));
-        Click();
-    }
+    Gui::Label({minus.x + minus.width, minus.y, plus.x - minus.x - minus.width, minus.height},
+               std::to_string(percent) + "%", figure);
+    int next = percent;
+    if (Gui::Button(minus, "-", offstyle)) next = std::max(low, percent - ControlSettings::kStepPercent);
+    if (Gui::Button(plus, "+", offstyle)) next = std::min(high, percent + ControlSettings::kStepPercent);
+    if (next != percent) Click();
+    return next;
 }
 
 void SettingsPanel::DrawControls() {
     Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "CONTROLS", titlestyle);
-    SpeedRow(kLookMinus.y, "Look speed", keys::LookSpeed, kLookMinus, kLookPlus);
-    SpeedRow(kZoomMinus.y, "Zoomed look", keys::ZoomLookSpeed, kZoomMinus, kZoomPlus);
+    struct Row {
+        const char* label;
+        std::string_view key;
+        int percent;
+        Rect minus, plus;
+        int low, high;
+    };
+    const Row rows[] = {
+        {"Look speed", keys::LookSpeed, ControlSettings::Percent(keys::LookSpeed), kLookMinus, kLookPlus,
+         ControlSettings::kMinPercent, ControlSettings::kMaxPercent},
+        {"Zoomed look", keys::ZoomLookSpeed, ControlSettings::Percent(keys::ZoomLookSpeed), kZoomMinus,
+         kZoomPlus, ControlSettings::kMinPercent, ControlSettings::kMaxPercent},
+        {"Buttons", keys::ButtonOpacity, ControlSettings::OpacityPercent(), kOpacityMinus, kOpacityPlus,
+         ControlSettings::kMinOpacity, 100},
+    };
+    for (const Row& r : rows)
+        if (const int next = PercentRow(r.label, r.percent, r.minus, r.plus, r.low, r.high);
+            next != r.percent)
+            PlayerPrefs::SetInt(r.key, next);
     const bool inverted = ControlSettings::InvertLook();
     Gui::Label({292, kInvertToggle.y, 260, kInvertToggle.height}, "Invert look", labelstyle);
     if (Gui::Button(kInvertToggle, inverted ? "ON" : "OFF", inverted ? onstyle : offstyle)) {

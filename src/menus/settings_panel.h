@@ -31,16 +31,18 @@ public:
     static constexpr Rect kClose{422, 494, 180, 64};
     static constexpr Rect kControls{612, 494, 130, 64};
     // The Controls page: each speed has a minus and a plus button beside its figure.
-    static constexpr Rect kLookMinus{500, 262, 48, 56}, kLookPlus{638, 262, 48, 56};
-    static constexpr Rect kZoomMinus{500, 332, 48, 56}, kZoomPlus{638, 332, 48, 56};
-    static constexpr Rect kInvertToggle{536, 402, 150, 56};
+    static constexpr Rect kLookMinus{500, 250, 48, 52}, kLookPlus{638, 250, 48, 52};
+    static constexpr Rect kZoomMinus{500, 310, 48, 52}, kZoomPlus{638, 310, 48, 52};
+    static constexpr Rect kOpacityMinus{500, 370, 48, 52}, kOpacityPlus{638, 370, 48, 52};
+    static constexpr Rect kInvertToggle{536, 430, 150, 52};
     static constexpr Rect kControlsBack{422, 494, 180, 64};
 
 private:
     void Click() const;
     void DrawSound();
     void DrawControls();
-    void SpeedRow(float y, std::string_view label, std::string_view key, Rect minus, Rect plus);
+    // A figure in percent between a minus and a plus button; the button's press gives the new value.
+    int PercentRow(std::string_view label, int percent, Rect minus, Rect plus, int low, int high);
 };
 
 }  // namespace rl

@@ -22,6 +22,15 @@ inline float LookScale() {
 inline float ZoomLookScale() {
     return static_cast<float>(Percent(keys::ZoomLookSpeed)) / 100.f;
 }
+inline constexpr int kMinOpacity = 20;
+// The stored opacity of the hunt's buttons: 100 when unset, never so faint a button is lost.
+inline int OpacityPercent() {
+    const int stored = PlayerPrefs::GetInt(keys::ButtonOpacity);
+    return stored == 0 ? 100 : std::clamp(stored, kMinOpacity, 100);
+}
+inline float ButtonAlpha() {
+    return static_cast<float>(OpacityPercent()) / 100.f;
+}
 inline bool InvertLook() {
     return PlayerPrefs::GetInt(keys::InvertLook) == 1;
 }

@@ -122,6 +122,7 @@ inline constexpr std::string_view Lion_Snow_Level2 = "Lion_Snow_Level2";
 inline constexpr std::string_view LookSpeed = "LookSpeed";          // percent of the look rate
 inline constexpr std::string_view ZoomLookSpeed = "ZoomLookSpeed";  // percent of the zoomed look rate
 inline constexpr std::string_view InvertLook = "InvertLook";        // 1 = dragging up looks down
+inline constexpr std::string_view ButtonOpacity = "ButtonOpacity";  // percent opacity of the hunt's buttons
 
 // ---- markers written and never read ----
 inline constexpr std::string_view Shoot = "Shoot";

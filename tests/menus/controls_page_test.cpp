@@ -29,6 +29,9 @@ TEST_F(ControlsPage, SetsTheSpeedsAndInversionAndKeepsThemAcrossARestart) {
     for (int i = 0; i < 3; ++i) Tap(SettingsPanel::kLookPlus);
     for (int i = 0; i < 10; ++i) Tap(SettingsPanel::kZoomMinus);
     Tap(SettingsPanel::kInvertToggle);
+    for (int i = 0; i < 9; ++i) Tap(SettingsPanel::kOpacityMinus);
+    EXPECT_EQ(ControlSettings::OpacityPercent(), ControlSettings::kMinOpacity) << "never so faint it is lost";
+    Tap(SettingsPanel::kOpacityPlus);
     EXPECT_EQ(ControlSettings::Percent(keys::LookSpeed), 130);
     EXPECT_EQ(ControlSettings::Percent(keys::ZoomLookSpeed), ControlSettings::kMinPercent) << "never below";
     EXPECT_TRUE(ControlSettings::InvertLook());
@@ -42,6 +45,8 @@ TEST_F(ControlsPage, SetsTheSpeedsAndInversionAndKeepsThemAcrossARestart) {
     EXPECT_EQ(ControlSettings::Percent(keys::LookSpeed), 130);
     EXPECT_EQ(ControlSettings::Percent(keys::ZoomLookSpeed), ControlSettings::kMinPercent);
     EXPECT_TRUE(ControlSettings::InvertLook());
+    EXPECT_EQ(ControlSettings::OpacityPercent(),
+              ControlSettings::kMinOpacity + ControlSettings::kStepPercent);
     Prefs::SetCurrent(nullptr);
 }
 

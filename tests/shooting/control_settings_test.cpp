@@ -37,6 +37,17 @@ TEST_F(ControlSettingsTest, TheStoredSpeedsAndInversionReachTheLookRate) {
     }
 }
 
+TEST_F(ControlSettingsTest, TheButtonsTakeTheStoredOpacity) {
+    Player(1);
+    const float own = fireButton().color.a;
+    for (const auto& [stored, alpha] : {std::pair{0, 1.f}, std::pair{50, 0.5f}, std::pair{5, 0.2f}}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt(keys::ButtonOpacity, stored);
+        Frame();
+        EXPECT_FLOAT_EQ(fireButton().color.a, own * alpha);
+    }
+}
+
 TEST_F(ControlSettingsTest, AnInvertedLookTurnsADragUpIntoALookDown) {
     for (int invert : {0, 1}) {
         SCOPED_TRACE(invert);
