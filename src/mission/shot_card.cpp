@@ -53,10 +53,9 @@ std::vector<std::string> ShotCard::CardLines(const ShotRecord& kill) const {
             kill.head ? "Head shot" : "Body shot", RifleName(kill.rifle)};
 }
 
-std::string ShotCard::ListLine(const ShotRecord& kill) const {
+std::string ShotCard::ListLine(const ShotRecord& kill) {
     return AnimalKindOf(kill.animal) + "   " + DistanceText(kill.distance) + "   " +
-           FlightText(kill.flightTime) + "   " + (kill.head ? "head" : "body") + "   " +
-           RifleName(kill.rifle);
+           FlightText(kill.flightTime) + "   " + (kill.head ? "head" : "body");
 }
 
 void ShotCard::OnGUI() {
@@ -81,11 +80,13 @@ void ShotCard::DrawList() {
     const auto& kills = ShotLogState::kills;
     const size_t first = kills.size() > kListedKills ? kills.size() - kListedKills : 0;
     const float rows = static_cast<float>(kills.size() - first);
-    const Rect box{16, kHudCanvasHeight - 120 - rows * kListLine - 40, 420, rows * kListLine + 40};
+    // In the left column, under the clock and clear of the result panel.
+    const Rect box{8, 280, 250, rows * kListLine + 44};
     Gui::DrawTexture(box, cardbg.get());
-    Gui::Label({box.x + 12, box.y + 6, box.width - 24, kListLine}, "Shots", linestyle);
+    Gui::Label({box.x + 8, box.y + 8, box.width - 16, kListLine}, "Shots: " + RifleName(kills[first].rifle),
+               linestyle);
     for (size_t i = first; i < kills.size(); ++i)
-        Gui::Label({box.x + 12, box.y + 6 + kListLine * static_cast<float>(i - first + 1), box.width - 24,
+        Gui::Label({box.x + 8, box.y + 12 + kListLine * static_cast<float>(i - first + 1), box.width - 16,
                     kListLine},
                    ListLine(kills[i]), linestyle);
 }

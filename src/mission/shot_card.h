@@ -26,8 +26,8 @@ public:
     bool Showing() const;
     // The card's lines for a kill: distance, flight time, zone, rifle.
     std::vector<std::string> CardLines(const ShotRecord& kill) const;
-    // One line of the result screen's list.
-    std::string ListLine(const ShotRecord& kill) const;
+    // One line of the result screen's list; its heading names the rifle, the same for a whole hunt.
+    static std::string ListLine(const ShotRecord& kill);
     std::string RifleName(int rifle) const;
     static std::string DistanceText(float distance);
     static std::string FlightText(float seconds);

@@ -6,8 +6,10 @@
 #include "platform/render.h"
 #include "shooting/as_bullet.h"
 #include "shooting/fps_controller.h"
+#include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/mission_state.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -29,7 +31,9 @@ void Rangefinder::Update() {
     const GunHanddle* holder = GetComponent<GunHanddle>();
     const Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
     Camera* view = gun ? ViewOf(*gun) : nullptr;
-    measuring = gun && gun->Zooming && view && view->isActiveAndEnabled();
+    // Only over the running hunt: not under the pause or a result screen.
+    const bool running = !GUI_ControllerState::gameover && FPSInputController::HuntRunning();
+    measuring = running && gun && gun->Zooming && view && view->isActiveAndEnabled();
     range = -1;
     if (!measuring) return;
     const Transform& eye = view->transform();

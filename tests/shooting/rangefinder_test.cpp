@@ -56,6 +56,13 @@ TEST_F(RangefinderTest, ShowsNothingUnzoomedAndDashesWhenNothingIsInReach) {
     EXPECT_TRUE(finder().measuring);
     EXPECT_LT(finder().range, 0);
     EXPECT_TRUE(Drawn("- - - m"));
+    for (bool* screen : {&GUI_Controller::pause, &GUI_Controller::missionsuccess}) {
+        *screen = true;
+        Frames(2);
+        EXPECT_FALSE(finder().measuring) << "not over the pause or a result screen";
+        EXPECT_FALSE(Drawn("- - - m"));
+        *screen = false;
+    }
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ TEST_F(ShotCardTest, TheCardShowsForThreeRealSecondsAfterAKillAndTheResultListsT
     ShotLogState::NoteKill("Wolf_Controller");  // no strike behind it: figures stay 0
     GUI_Controller::missionsuccess = true;
     Frame();
-    EXPECT_TRUE(Drawn("Stag   182 m   0.62 s   head   Second"));
-    EXPECT_TRUE(Drawn("Wolf   0 m   0.00 s   body   First"));
+    EXPECT_TRUE(Drawn("Shots: Second"));
+    EXPECT_TRUE(Drawn("Stag   182 m   0.62 s   head"));
+    EXPECT_TRUE(Drawn("Wolf   0 m   0.00 s   body"));
 }
 
 }  // namespace
