@@ -25,6 +25,7 @@ void RegisterGameScenes(Runtime& rt) {
         {scenes::GunSelection, content::BuildGunSelection},
         {scenes::Menu, content::BuildMenu},
         {scenes::Career, content::BuildCareer},
+        {scenes::Journal, content::BuildJournal},
     };
     // Every map with a definition is built from it.
     for (const content::MapRow& row : content::MapCatalogue())

@@ -86,6 +86,11 @@ void CareerButton::Act() {
     World().LoadScene(scenes::Career);
 }
 
+void JournalButton::Act() {
+    LoadingImage::loadingstart = true;
+    World().LoadScene(scenes::Journal);
+}
+
 void RateButton::Act() {
     menus::OpenStorePage();
 }

@@ -52,6 +52,12 @@ protected:
     void Act() override;
 };
 
+// Opens the hunting journal.
+class JournalButton final : public ImageButton {
+protected:
+    void Act() override;
+};
+
 class RateButton final : public ImageButton {
 protected:
     void Act() override;

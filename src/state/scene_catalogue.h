@@ -21,11 +21,12 @@ inline constexpr std::string_view LevelSelection = "LevelSelection";
 inline constexpr std::string_view GunSelection = "GunSelection";
 inline constexpr std::string_view Menu = "Menu";
 inline constexpr std::string_view Game = "Game";
-inline constexpr std::string_view Career = "Career";  // the career screen
+inline constexpr std::string_view Career = "Career";    // the career screen
+inline constexpr std::string_view Journal = "Journal";  // the hunting journal
 
-inline constexpr std::array kBuildOrder = {Newmenu,        Level1,       Level2, Level3, Level4,
-                                           Level5,         Level6,       Level8, Level9, AnimalSelection,
-                                           LevelSelection, GunSelection, Menu,   Game,   Career};
+inline constexpr std::array kBuildOrder = {
+    Newmenu, Level1,          Level2,         Level3,       Level4, Level5, Level6, Level8,
+    Level9,  AnimalSelection, LevelSelection, GunSelection, Menu,   Game,   Career, Journal};
 
 // The eight map scenes, in build order (build index = position + 1).
 inline constexpr std::array kMapScenes = {Level1, Level2, Level3, Level4, Level5, Level6, Level8, Level9};

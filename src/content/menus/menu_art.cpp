@@ -123,6 +123,12 @@ void PaintIcon(Texture& t, std::string_view icon, Rect area, Color c) {
             Fill(
                 t, [&](Vec2 q) { return Box(q, r, s * 0.05f); }, c);
         }
+    } else if (icon == "journal") {
+        // An open book: two pages with a spine between them.
+        const Rect left{P(0.16f, 0.26f).x, P(0.16f, 0.26f).y, s * 0.32f, s * 0.48f};
+        const Rect right{P(0.52f, 0.26f).x, P(0.52f, 0.26f).y, s * 0.32f, s * 0.48f};
+        Fill(
+            t, [&](Vec2 q) { return std::min(Box(q, left, s * 0.04f), Box(q, right, s * 0.04f)); }, c);
     } else if (icon == "share") {
         // Three linked dots, the sign every phone uses for sharing.
         const Vec2 from = P(0.28f, 0.5f), up = P(0.7f, 0.26f), down = P(0.7f, 0.74f);
@@ -664,7 +670,10 @@ TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
             return t;
         }
         const int size = 84;
-        const Tint tint = which == "rate" ? Tint::Gold : which == "share" ? Tint::Green : Tint::Blue;
+        const Tint tint = which == "rate"      ? Tint::Gold
+                          : which == "share"   ? Tint::Green
+                          : which == "journal" ? Tint::Red
+                                               : Tint::Blue;
         GuiStyle icon = IconStyle(which, tint, size);
         return hover ? icon.hover.background : icon.normal.background;
     });

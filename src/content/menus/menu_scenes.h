@@ -13,6 +13,8 @@ void BuildLevelSelection(Runtime& rt);
 void BuildGunSelection(Runtime& rt);
 // The career screen.
 void BuildCareer(Runtime& rt);
+// The hunting journal.
+void BuildJournal(Runtime& rt);
 // The plain level picker.
 void BuildMenu(Runtime& rt);
 

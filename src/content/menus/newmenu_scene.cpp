@@ -187,6 +187,7 @@ void BuildNewmenu(Runtime& rt) {
     AddPictureButton<RateButton>(rt, "RateButton", {348, 674, 80, 80}, "rate", click);
     AddPictureButton<MoreButton>(rt, "MoreButton", {440, 674, 80, 80}, "more", click);
     AddPictureButton<ShareButton>(rt, "ShareButton", {532, 674, 80, 80}, "share", click);
+    AddPictureButton<JournalButton>(rt, "JournalButton", {624, 674, 80, 80}, "journal", click);
 
     GameObject& settingsObj = rt.CreateObject("Settings");
     SettingsPanel& settings = settingsObj.AddComponent<SettingsPanel>();

@@ -1,0 +1,71 @@
+#include "menus/hunting_journal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/menu_services.h"
+#include "platform/audio.h"
+#include "platform/prefs.h"
+#include "platform/runtime.h"
+#include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
+
+namespace rl {
+
+std::string HuntingJournal::Percent(double ratio) {
+    return std::to_string(static_cast<int>(std::lround(ratio * 100))) + "%";
+}
+
+std::string HuntingJournal::Metres(double distance) {
+    return std::to_string(static_cast<long>(std::lround(distance))) + " m";
+}
+
+void HuntingJournal::Start() {
+    figures = SumJournal(Prefs::Current().Journal());
+}
+
+void HuntingJournal::Update() {
+    if (menus::BackKeyPressed()) Back();
+}
+
+void HuntingJournal::Back() {
+    if (menus::SoundEffectsOn()) menus::PlayClick(btnClick);
+    World().LoadScene(scenes::Newmenu);
+}
+
+std::array<std::string, 3> HuntingJournal::ColumnLines(std::string_view animal) const {
+    const auto it = std::find_if(figures.animals.begin(), figures.animals.end(),
+                                 [&](const AnimalFigures& a) { return a.animal == animal; });
+    if (it == figures.animals.end()) return {"Taken: 0", "Longest: -", "Head shots: -"};
+    return {"Taken: " + std::to_string(it->kills), "Longest: " + Metres(it->longest),
+            "Head shots: " + Percent(it->headRatio())};
+}
+
+std::string HuntingJournal::SummaryLine() const {
+    if (figures.kills == 0) return "No kills yet: every animal you take is written here.";
+    std::string line = std::to_string(figures.kills) + " taken.  Longest shot: " + Metres(figures.longest) +
+                       " (" + figures.longestAnimal + ")";
+    if (!figures.bestHeadAnimal.empty())
+        line += ".  Best head-shot ratio: " + Percent(figures.bestHeadRatio) + " (" + figures.bestHeadAnimal +
+                ")";
+    return line;
+}
+
+void HuntingJournal::OnGUI() {
+    VirtualCanvas canvas;
+    Gui::Label({0, 24, kCanvasWidth, 70}, "HUNTING JOURNAL", titlestyle);
+    for (size_t i = 0; i < kColumns.size(); ++i) {
+        const float x = kColumnsLeft + kColumnWidth * static_cast<float>(i);
+        // The model stands in the open upper part of the column; the figures sit under it.
+        Gui::DrawTexture({x + 6, 416, kColumnWidth - 12, 116}, columnbg.get());
+        Gui::Label({x + 6, 120, kColumnWidth - 12, 36}, kColumns[i], namestyle);
+        const std::array<std::string, 3> lines = ColumnLines(kColumns[i]);
+        for (size_t l = 0; l < lines.size(); ++l)
+            Gui::Label({x + 6, 430 + 32 * static_cast<float>(l), kColumnWidth - 12, 30}, lines[l],
+                       figurestyle);
+    }
+    Gui::Label({40, 565, kCanvasWidth - 80, 80}, SummaryLine(), summarystyle);
+    if (Gui::Button(kBack, "", backstyle)) Back();
+}
+
+}  // namespace rl

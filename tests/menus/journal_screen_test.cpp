@@ -1,0 +1,74 @@
+// The journal screen: opened from the main menu, it shows each animal's kills, longest shot and
+// head-shot share from the store's journal, the records of the whole journal, and the animals'
+// models; back (button or key) returns to the main menu.
+#include <algorithm>
+
+#include "menu_fixture.h"
+#include "menus/hunting_journal.h"
+#include "menus/image_buttons.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::test {
+namespace {
+
+class JournalScreen : public MenuTest {
+protected:
+    bool Drawn(std::string_view text) {
+        const auto& texts = Gui::FrameDrawList().texts;
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
+    }
+};
+
+TEST_F(JournalScreen, ShowsTheFiguresOfTheJournal) {
+    struct Entry {
+        const char* animal;
+        double distance;
+        bool head;
+    };
+    for (const Entry e : {Entry{"Stag", 182.4, true}, Entry{"Stag", 96, false}, Entry{"Wolf", 240.6, false},
+                          Entry{"Wolf", 61, true}, Entry{"Wolf", 130, true}, Entry{"Bear", 20, false}})
+        Prefs::Current().AddJournalEntry({.animal = e.animal,
+                                          .level = "Level6",
+                                          .rifle = 2,
+                                          .distance = e.distance,
+                                          .head = e.head,
+                                          .date = 1766550000});
+    Load(scenes::Journal);
+    Frame();
+    for (const char* text : {"Taken: 2", "Longest: 182 m", "Head shots: 50%", "Taken: 3", "Longest: 241 m",
+                             "Head shots: 67%", "Taken: 0", "Longest: -"})
+        EXPECT_TRUE(Drawn(text)) << text;
+    EXPECT_TRUE(Drawn("6 taken.  Longest shot: 241 m (Wolf).  Best head-shot ratio: 67% (Wolf)"));
+    for (const char* model :
+         {"stag_model", "rabbit_model", "wolf_model", "boar_model", "eagle_model", "duck_model"})
+        EXPECT_NE(rt->Find(model), nullptr) << model;
+}
+
+TEST_F(JournalScreen, AnEmptyJournalSaysSo) {
+    Load(scenes::Journal);
+    Frame();
+    EXPECT_TRUE(Drawn("No kills yet: every animal you take is written here."));
+}
+
+TEST_F(JournalScreen, OpensFromTheMainMenuAndGoesBackByButtonOrKey) {
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "back key" : "back button");
+        Load(scenes::Newmenu);
+        Seconds(1);
+        Tap(Only<JournalButton>().rect);
+        Frame(3);
+        ASSERT_EQ(scene(), scenes::Journal);
+        if (key) {
+            input().KeyDown("back");
+            Frame();
+            input().KeyUp("back");
+        } else {
+            Tap(HuntingJournal::kBack);
+        }
+        Frame(3);
+        EXPECT_EQ(scene(), scenes::Newmenu);
+    }
+}
+
+}  // namespace
+}  // namespace rl::test
