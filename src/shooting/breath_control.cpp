@@ -9,6 +9,7 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/control_settings.h"
 #include "state/mission_state.h"
 #include "state/virtual_canvas.h"
 
@@ -82,11 +83,13 @@ float BreathControl::RingFraction() const {
 void BreathControl::OnGUI() {
     if (!Available()) return;
     VirtualCanvas canvas(originalWidth, originalHeight);
+    const Color was = Gui::color();
+    Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
     Gui::Label(kBreathButton, kBreathLabel, breathstyle);
+    Gui::SetColor(was);
     if (phase == Phase::Ready) return;
     const Vec2 c{kBreathButton.x + kBreathButton.width / 2, kBreathButton.y + kBreathButton.height / 2};
     const int lit = static_cast<int>(std::ceil(RingFraction() * kRingDots));
-    const Color was = Gui::color();
     // White breath while holding it; red while the hunter gasps.
     Gui::SetColor(phase == Phase::Holding ? Color{1, 1, 1, 0.95f} : Color{1, 0.3f, 0.2f, 0.95f});
     for (int i = 0; i < lit; ++i) {

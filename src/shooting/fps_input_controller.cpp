@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun_handdle.h"
+#include "state/control_settings.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
@@ -32,6 +33,7 @@ void FPSInputController::Start() {
     firecount = 0;
     firestatus = false;
     const Input& in = In();
+    if (btn_GUITexture) pictureAlpha_ = btn_GUITexture->color.a;
     touchMove = TouchScreenVal(Rect{0, 0, in.screenWidth() / 2.f, static_cast<float>(in.screenHeight())});
 }
 
@@ -58,6 +60,7 @@ void FPSInputController::PressZoom() {
 }
 
 void FPSInputController::Update() {
+    if (btn_GUITexture) btn_GUITexture->color.a = pictureAlpha_ * ControlSettings::ButtonAlpha();
     if (GUI_ControllerState::gameover) {
         SetButtonShown(false);
         return;
@@ -93,8 +96,11 @@ void FPSInputController::OnGUI() {
     if (GUI_ControllerState::gameover) return;
     VirtualCanvas canvas(originalWidth, originalHeight);
     scale = canvas.scale();
+    const Color was = Gui::color();
+    Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
     Gui::Button(kShootButton, "", shootstyle);
     if (Gui::Button(kZoomButton, "", zoomButton)) PressZoom();
+    Gui::SetColor(was);
 }
 
 }  // namespace rl

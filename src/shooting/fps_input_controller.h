@@ -48,6 +48,7 @@ private:
     void ShowPicture(size_t entry);
     void SetButtonShown(bool shown);
     void FireOn();
+    float pictureAlpha_ = 1;  // the fire picture's own opacity, before the player's setting
 };
 
 }  // namespace rl

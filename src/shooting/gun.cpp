@@ -9,6 +9,7 @@
 #include "platform/rigidbody.h"
 #include "platform/time.h"
 #include "shooting/fps_controller.h"
+#include "state/control_settings.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
 
@@ -130,8 +131,11 @@ void Gun::Update() {
     StateWork(*anim);
 
     if (FPSmotor) {
-        const float sens = Zooming ? MouseSensitiveZoom : MouseSensitive;
-        FPSmotor->sensitivityXMult = FPSmotor->sensitivityYMult = sens;
+        // The player's control settings scale the rifle's own rates (by exactly 1 when unset).
+        const float sens = Zooming ? MouseSensitiveZoom * ControlSettings::ZoomLookScale()
+                                   : MouseSensitive * ControlSettings::LookScale();
+        FPSmotor->sensitivityXMult = sens;
+        FPSmotor->sensitivityYMult = ControlSettings::InvertLook() ? -sens : sens;
         FPSmotor->Noise = Zooming;
     }
     if (Camera* cam = MainCamera()) {

@@ -118,6 +118,12 @@ inline constexpr std::string_view Bear_Snow_Level2 = "Bear_Snow_Level2";
 inline constexpr std::string_view Lion_Snow_Level1 = "Lion_Snow_Level1";
 inline constexpr std::string_view Lion_Snow_Level2 = "Lion_Snow_Level2";
 
+// ---- controls (0, never written, is the game's own setting) ----
+inline constexpr std::string_view LookSpeed = "LookSpeed";          // percent of the look rate
+inline constexpr std::string_view ZoomLookSpeed = "ZoomLookSpeed";  // percent of the zoomed look rate
+inline constexpr std::string_view InvertLook = "InvertLook";        // 1 = dragging up looks down
+inline constexpr std::string_view ButtonOpacity = "ButtonOpacity";  // percent opacity of the hunt's buttons
+
 // ---- markers written and never read ----
 inline constexpr std::string_view Shoot = "Shoot";
 inline constexpr std::string_view Aim = "Aim";

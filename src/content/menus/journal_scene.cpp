@@ -70,7 +70,7 @@ void BuildJournal(Runtime& rt) {
     screen.columnbg = PanelPicture(148, 116);
     screen.titlestyle = TextStyle(48, Color::Rgb(255, 214, 120));
     screen.namestyle = TextStyle(26, Color::Rgb(255, 214, 120));
-    screen.figurestyle = TextStyle(18, Color::Rgb(250, 244, 226), TextAnchor::MiddleCenter, false);
+    screen.figurestyle = TextStyle(16, Color::Rgb(250, 244, 226), TextAnchor::MiddleCenter, false);
     screen.summarystyle = TextStyle(22, Color::Rgb(250, 244, 226));
     screen.summarystyle.wordWrap = true;
     screen.backstyle = ButtonStyle(Tint::Slate, 196, 62, "BACK", 30);
