@@ -1,5 +1,6 @@
-// Every map built from its definition stays within the frame budget: from each level's stand, the view
-// swept all round at the open sight and through the scope's zoom, with the level's animals awake.
+// Every map built from its definition stays within the frame budget: from each level's stand (family
+// and career), the view swept all round at the open sight and through the scope's zoom, with the
+// level's animals awake.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +49,11 @@ class MapBudget : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(MapBudget, DensestViewOfEveryLevelStaysWithinBudget) {
     const std::string_view scene = GetParam();
-    for (const LevelRecord* level : LevelsOn(scene)) {
+    // The family's levels and the career's: a map only the career plays has no family level.
+    std::vector<const LevelRecord*> levels = LevelsOn(scene);
+    for (const LevelRecord* l : LevelsOn(scene, Task::Career)) levels.push_back(l);
+    ASSERT_FALSE(levels.empty());
+    for (const LevelRecord* level : levels) {
         Prefs::SetCurrent(Prefs::InMemory());
         ResetMissionState();
         Runtime rt;
@@ -63,8 +68,10 @@ TEST_P(MapBudget, DensestViewOfEveryLevelStaysWithinBudget) {
         EXPECT_LE(w.triangles, kTriangleBudget)
             << level->flag << " facing " << w.yaw << " pitch " << w.pitch << " at " << w.fov << " degrees";
         EXPECT_LE(w.draws, kDrawBudget) << level->flag;
-        RecordProperty(std::string(level->flag) + "_triangles", w.triangles);
-        RecordProperty(std::string(level->flag) + "_draws", w.draws);
+        const std::string key =
+            std::string(level->task == Task::Career ? "career_" : "") + std::string(level->flag);
+        RecordProperty(key + "_triangles", w.triangles);
+        RecordProperty(key + "_draws", w.draws);
     }
 }
 

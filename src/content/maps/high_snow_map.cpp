@@ -39,11 +39,13 @@ LookDef HighDay() {
     look.sky.SetColor("_GroundColor", Color::Rgb(220, 226, 236));
     look.sky.SetColor("_SunColor", Color::Rgb(255, 250, 236));
     look.sky.SetFloat("_SunSize", 2);
-    look.sky.sunDirection = math::Normalized(Vec3(-0.5f, 0.35f, 0.8f));
+    // The sun stands high behind the saddle, so the peaks the hunter faces are lit, not in their
+    // own shadow.
+    look.sky.sunDirection = math::Normalized(Vec3(0.35f, 0.6f, -0.72f));
     look.fog = {
         .on = true, .mode = FogMode::Linear, .color = Color::Rgb(214, 224, 240), .start = 220, .end = 900};
     look.sun = {
-        .direction = Vec3(0.5f, -0.55f, -0.7f), .color = Color::Rgb(255, 248, 236), .intensity = 1.2f};
+        .direction = Vec3(-0.35f, -0.6f, 0.72f), .color = Color::Rgb(255, 248, 236), .intensity = 1.2f};
     look.ambient = Color::Rgb(132, 146, 178);
     return look;
 }
@@ -80,13 +82,14 @@ MapDef HighSnowMap() {
          .steady = 0.6f,
          .withNoise = 1},
     };
-    // Wind-packed snow, bluish in the hollows; grey rock on every steep face.
+    // Wind-packed snow, bluish in the hollows; grey rock where the faces are too steep to hold it,
+    // so the peaks read as snow-clad with dark crags rather than as one wall of stone.
     t.bands = {{0, Color::Rgb(200, 212, 232)},
                {12, Color::Rgb(234, 238, 246)},
                {60, Color::Rgb(226, 230, 240)},
                {160, Color::Rgb(248, 250, 254)}};
     t.steepColor = Color::Rgb(84, 86, 96);
-    t.steepSlope = 26;
+    t.steepSlope = 33;
     t.ground = Ground::Snow;
 
     map.day = HighDay();
