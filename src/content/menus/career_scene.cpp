@@ -1,8 +1,12 @@
 // "Career": the career screen over its map of the country.
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "content/menus/menu_art.h"
 #include "content/menus/menu_scenes.h"
+#include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "menus/select_level_script.h"
 #include "platform/render.h"
@@ -14,6 +18,16 @@ namespace rl::content {
 namespace {
 const Color kCream = Color::Rgb(250, 244, 226);
 const Color kGold = Color::Rgb(255, 210, 110);
+// A copy of `base` with words painted on it.
+TexturePtr Captioned(const TexturePtr& base, std::string_view name,
+                     std::initializer_list<std::pair<Vec2, std::string_view>> words, float px, Color color) {
+    auto t = paint::NewTexture(base->width(), base->height(), name);
+    std::copy(base->data(), base->data() + static_cast<size_t>(base->width() * base->height() * 4),
+              t->data());
+    for (const auto& [at, text] : words) paint::Text(*t, text, at, px, color, Color{0, 0, 0, 0.8f}, 2);
+    return t;
+}
+
 }  // namespace
 
 void BuildCareer(Runtime& rt) {
@@ -29,10 +43,13 @@ void BuildCareer(Runtime& rt) {
     screen.map2 = CareerMapPicture(2);
     screen.map3 = CareerMapPicture(3);
     screen.map4 = CareerMapPicture(4);
-    screen.lvldestex = PanelPicture(1024, 768);
+    // The right-hand column's captions, beside the kills, the cash and the time.
+    screen.lvldestex =
+        Captioned(PanelPicture(1024, 768), "career description",
+                  {{{820, 224}, "KILLS"}, {{820, 257}, "REWARD"}, {{820, 292}, "TIME"}}, 20, kGold);
     screen.nocashbg = PanelPicture(929, 460);
     screen.warningpopup = PanelPicture(450, 300);
-    screen.success = StripPicture(300, 40);
+    screen.success = Captioned(StripPicture(300, 40), "career success", {{{150, 20}, "SUCCESS"}}, 26, kCream);
     for (int n = 1; n <= SelectLevelScript::kLevels; ++n)
         screen.levelstyle[static_cast<size_t>(n - 1)] = PinStyle(n);
     screen.headlinestyle = TextStyle(44, kCream);
@@ -47,7 +64,8 @@ void BuildCareer(Runtime& rt) {
     screen.buytyle.fontSize = 34;
     screen.menustyle = ButtonStyle(Tint::Slate, 91, 78, "BACK", 22);
     screen.closestyle = IconStyle("close", Tint::Red, 74);
-    screen.warningstyle = TextStyle(24, kCream);
+    screen.warningstyle = TextStyle(22, kCream);
+    screen.warningstyle.wordWrap = false;
     screen.nocashstyle = TextStyle(30, kCream, TextAnchor::MiddleLeft);
     screen.nocashstyle.wordWrap = false;
     screen.btnaudio = &SoundPlayer(rt, "ButtonClick", "button_click");
