@@ -1,6 +1,7 @@
 #include "content/hud/hud_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -282,62 +283,113 @@ TexturePtr PauseButtonFace(bool pressed) {
     return p.tex;
 }
 
-HudArt Paint() {
-    HudArt art;
-    art.Startbg = StartPanel();
-    art.counterbg = CounterPanel();
-    art.healthbg = KillPanel();
-    art.upgradeweapongtexture = UpgradeHint();
-    art.pausedTexture = PauseBackdrop();
-    art.vorlan = TitlePlate("hud_paused_title", 478, 84, "PAUSED", {0.22f, 0.34f, 0.16f, 0.95f},
-                            {0.10f, 0.18f, 0.08f, 0.95f}, 6);
-    art.LVLCompleteTexture = ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250,
-                                            kHudW / 2 + 250, kSuccessRows, kSuccessCaptions, 5);
-    // A narrower board: the upgrade button sits just right of the failure's numbers.
-    art.gameoverTexture = ResultBackdrop("hud_failure_backdrop", {0.30f, 0.05f, 0.04f, 1}, kHudW / 2 - 200,
-                                         kHudW / 2 + 200, kFailureRows, kFailureCaptions, 4);
-    art.completedtext = TitlePlate("hud_completed_title", 471, 65, "MISSION COMPLETE",
-                                   {0.30f, 0.50f, 0.20f, 0.97f}, {0.14f, 0.28f, 0.09f, 0.97f}, 4.4f);
-    art.failedtext = TitlePlate("hud_failed_title", 370, 60, "MISSION FAILED", kRed, kRedDark, 4);
-
-    art.startstyle = ButtonStyle("hud_start_button", 242, 64, "START", kGreen, kGreenDark, 4.2f);
-    art.resumestyle = ButtonStyle("hud_resume_button", 200, 64, "RESUME", kGreen, kGreenDark);
-    art.retrystyle =
-        ButtonStyle("hud_retry_button", 200, 64, "RETRY", {0.80f, 0.56f, 0.16f, 1}, {0.46f, 0.28f, 0.05f, 1});
-    art.homestyle =
-        ButtonStyle("hud_home_button", 200, 64, "HOME", {0.30f, 0.36f, 0.42f, 1}, {0.14f, 0.17f, 0.21f, 1});
-    art.nextstyle = ButtonStyle("hud_next_button", 200, 64, "NEXT", kGreen, kGreenDark);
-    art.upgradebtn = ButtonStyle("hud_upgrade_button", 300, 150, "UPGRADE", kRed, kRedDark, 4.2f);
-    {
-        // The upgrade button also shows what it leads to.
-        Pic face("hud_upgrade_button_rifle", 300, 150);
-        for (TexturePtr* t : {&art.upgradebtn.normal.background, &art.upgradebtn.active.background}) {
-            face.tex = *t;
-            RifleIcon(face, {118, 28}, 100, {1, 1, 1, 0.85f});
+// The HUD's pictures in steps of about one picture each, so menus can paint them a step a frame
+// before a hunt needs them and entering the first hunt does not stall on painting them all at once.
+constexpr std::array<void (*)(HudArt&), 28> kPaintSteps = {{
+    [](HudArt& art) { art.Startbg = StartPanel(); },
+    [](HudArt& art) { art.counterbg = CounterPanel(); },
+    [](HudArt& art) { art.healthbg = KillPanel(); },
+    [](HudArt& art) { art.upgradeweapongtexture = UpgradeHint(); },
+    [](HudArt& art) { art.pausedTexture = PauseBackdrop(); },
+    [](HudArt& art) {
+        art.vorlan = TitlePlate("hud_paused_title", 478, 84, "PAUSED", {0.22f, 0.34f, 0.16f, 0.95f},
+                                {0.10f, 0.18f, 0.08f, 0.95f}, 6);
+    },
+    [](HudArt& art) {
+        art.LVLCompleteTexture =
+            ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250, kHudW / 2 + 250,
+                           kSuccessRows, kSuccessCaptions, 5);
+    },
+    [](HudArt& art) {
+        // A narrower board: the upgrade button sits just right of the failure's numbers.
+        art.gameoverTexture =
+            ResultBackdrop("hud_failure_backdrop", {0.30f, 0.05f, 0.04f, 1}, kHudW / 2 - 200, kHudW / 2 + 200,
+                           kFailureRows, kFailureCaptions, 4);
+    },
+    [](HudArt& art) {
+        art.completedtext = TitlePlate("hud_completed_title", 471, 65, "MISSION COMPLETE",
+                                       {0.30f, 0.50f, 0.20f, 0.97f}, {0.14f, 0.28f, 0.09f, 0.97f}, 4.4f);
+    },
+    [](HudArt& art) {
+        art.failedtext = TitlePlate("hud_failed_title", 370, 60, "MISSION FAILED", kRed, kRedDark, 4);
+    },
+    [](HudArt& art) {
+        art.startstyle = ButtonStyle("hud_start_button", 242, 64, "START", kGreen, kGreenDark, 4.2f);
+    },
+    [](HudArt& art) {
+        art.resumestyle = ButtonStyle("hud_resume_button", 200, 64, "RESUME", kGreen, kGreenDark);
+    },
+    [](HudArt& art) {
+        art.retrystyle = ButtonStyle("hud_retry_button", 200, 64, "RETRY", {0.80f, 0.56f, 0.16f, 1},
+                                     {0.46f, 0.28f, 0.05f, 1});
+    },
+    [](HudArt& art) {
+        art.homestyle = ButtonStyle("hud_home_button", 200, 64, "HOME", {0.30f, 0.36f, 0.42f, 1},
+                                    {0.14f, 0.17f, 0.21f, 1});
+    },
+    [](HudArt& art) { art.nextstyle = ButtonStyle("hud_next_button", 200, 64, "NEXT", kGreen, kGreenDark); },
+    [](HudArt& art) {
+        art.upgradebtn = ButtonStyle("hud_upgrade_button", 300, 150, "UPGRADE", kRed, kRedDark, 4.2f);
+    },
+    [](HudArt& art) {
+        {
+            // The upgrade button also shows what it leads to.
+            Pic face("hud_upgrade_button_rifle", 300, 150);
+            for (TexturePtr* t : {&art.upgradebtn.normal.background, &art.upgradebtn.active.background}) {
+                face.tex = *t;
+                RifleIcon(face, {118, 28}, 100, {1, 1, 1, 0.85f});
+            }
+            art.upgradebtn.hover.background = art.upgradebtn.normal.background;
         }
-        art.upgradebtn.hover.background = art.upgradebtn.normal.background;
-    }
-    art.pausebtn.normal.background = art.pausebtn.hover.background = PauseButtonFace(false);
-    art.pausebtn.active.background = PauseButtonFace(true);
+    },
+    [](HudArt& art) {
+        art.pausebtn.normal.background = art.pausebtn.hover.background = PauseButtonFace(false);
+    },
+    [](HudArt& art) { art.pausebtn.active.background = PauseButtonFace(true); },
+    [](HudArt& art) {
+        // The mission text wraps inside the 500-unit start panel although its box is 600 wide.
+        art.textstyle = TextStyle(24, kInk, TextAnchor::UpperLeft, true, true);
+    },
+    [](HudArt& art) {
+        art.textstyle.padding = {20, 124, 0, 0};
+    },
+    [](HudArt& art) { art.Timerstyle = TextStyle(26, kInk, TextAnchor::MiddleLeft); },
+    [](HudArt& art) { art.countstyle = TextStyle(36, kAmber, TextAnchor::MiddleCenter); },
+    [](HudArt& art) { art.rewardstyle = TextStyle(24, kAmber, TextAnchor::MiddleLeft); },
+    [](HudArt& art) {
+        // Why the hunt was lost, in the gap between the failure's title and its first row.
+        art.reasonstyle = TextStyle(16, {1.f, 0.62f, 0.52f, 1}, TextAnchor::MiddleCenter, true);
+    },
+    [](HudArt& art) { art.shotcardbg = ShotCardPanel(); },
+    [](HudArt& art) { art.shotbigstyle = TextStyle(34, kAmber, TextAnchor::MiddleCenter); },
+    [](HudArt& art) { art.shotlinestyle = TextStyle(18, kInk, TextAnchor::MiddleCenter, false); },
+}};
 
-    // The mission text wraps inside the 500-unit start panel although its box is 600 wide.
-    art.textstyle = TextStyle(24, kInk, TextAnchor::UpperLeft, true, true);
-    art.textstyle.padding = {20, 124, 0, 0};
-    art.Timerstyle = TextStyle(26, kInk, TextAnchor::MiddleLeft);
-    art.countstyle = TextStyle(36, kAmber, TextAnchor::MiddleCenter);
-    art.rewardstyle = TextStyle(24, kAmber, TextAnchor::MiddleLeft);
-    // Why the hunt was lost, in the gap between the failure's title and its first row.
-    art.reasonstyle = TextStyle(16, {1.f, 0.62f, 0.52f, 1}, TextAnchor::MiddleCenter, true);
-    art.shotcardbg = ShotCardPanel();
-    art.shotbigstyle = TextStyle(34, kAmber, TextAnchor::MiddleCenter);
-    art.shotlinestyle = TextStyle(18, kInk, TextAnchor::MiddleCenter, false);
-    return art;
+struct HudArtPainter {
+    HudArt art;
+    std::size_t next = 0;
+    bool Step() {
+        if (next == kPaintSteps.size()) return false;
+        kPaintSteps[next++](art);
+        return true;
+    }
+};
+
+HudArtPainter& Painter() {
+    static HudArtPainter painter;
+    return painter;
 }
 }  // namespace
 
+bool PaintHudArtStep() {
+    return Painter().Step();
+}
+
 const HudArt& GetHudArt() {
-    static const HudArt art = Paint();
-    return art;
+    HudArtPainter& painter = Painter();
+    while (painter.Step()) {
+    }
+    return painter.art;
 }
 
 }  // namespace rl::content

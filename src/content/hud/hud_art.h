@@ -17,6 +17,8 @@ struct HudArt {
 };
 
 const HudArt& GetHudArt();
+// Paints the next of the HUD's pictures not yet painted; false once all are. GetHudArt paints the rest.
+bool PaintHudArtStep();
 
 // Canvas rows of the result screens' number columns (y of each 20-unit row), shared by the HUD's
 // layout and the captions painted beside them.

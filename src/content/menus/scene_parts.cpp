@@ -2,12 +2,28 @@
 
 #include <string>
 
+#include "content/hud/hud_art.h"
 #include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 
 namespace rl::content {
+
+namespace {
+// Menus paint the hunt's HUD pictures a step a frame once their own first frames are out, so the
+// first hunt of a session opens without a long stall.
+class HudArtWarmer final : public Component {
+public:
+    void Update() override {
+        if (++frames_ > kSettleFrames) PaintHudArtStep();
+    }
+
+private:
+    static constexpr int kSettleFrames = 10;
+    int frames_ = 0;
+};
+}  // namespace
 
 Camera& MainCamera(Runtime& rt, std::string_view name, Vec3 position, Vec3 lookAt, float fieldOfView) {
     GameObject& obj = rt.CreateObject(std::string(name));
@@ -19,6 +35,7 @@ Camera& MainCamera(Runtime& rt, std::string_view name, Vec3 position, Vec3 lookA
     cam.nearClipPlane = 0.1f;
     cam.farClipPlane = 1200;
     obj.AddComponent<AudioListener>();
+    obj.AddComponent<HudArtWarmer>();
     return cam;
 }
 
