@@ -55,6 +55,16 @@ protected:
 
     // Plays until a result screen shows (or `limit` seconds pass); with `shoot` off the hunter only
     // starts the hunt.
+    // One touch of the fire picture, aimed at nothing: the alarm without a kill.
+    void FireOnceAtNothing() {
+        const Rect fire = rt.FindObjectOfType<FPSInputController>()->btn_GUITexture->pixelInset;
+        Input& in = rt.Get<Input>();
+        in.FingerDown(
+            7, {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
+        rt.Step(kFrame);
+        in.FingerUp(7);
+        rt.Step(kFrame);
+    }
     bool Play(float limit, bool shoot = true) {
         Input& in = rt.Get<Input>();
         for (int i = 0, n = static_cast<int>(limit / kFrame); i < n; ++i) {

@@ -49,13 +49,7 @@ TEST_F(SnowHunt, WoodsWolvesRunDownAHunterWhoFiresOnceAndNoMore) {
     // Start the hunt, then one touch of the fire picture with the rifle on the empty glade: the alarm
     // without a kill.
     ASSERT_TRUE(!Play(2, false));
-    const Rect fire = rt.FindObjectOfType<FPSInputController>()->btn_GUITexture->pixelInset;
-    Input& in = rt.Get<Input>();
-    in.FingerDown(
-        7, {fire.x + fire.width / 2, static_cast<float>(in.screenHeight()) - fire.y - fire.height / 2});
-    rt.Step(kFrame);
-    in.FingerUp(7);
-    rt.Step(kFrame);
+    FireOnceAtNothing();
     ASSERT_TRUE(FPSInputController::firestatus);
     ASSERT_TRUE(Play(48, false));
     EXPECT_TRUE(GUI_Controller::missionfailed);
