@@ -1,7 +1,8 @@
 #pragma once
 // The touch controls of a map scene: the left half of the screen is the look pad, the fire button
-// picture sits on the right and the zoom button at the lower left. Space and Z on a desktop go
-// through the same paths as the fire picture and the zoom button. Its class-level fields are shared
+// picture sits on the right and the zoom button at the lower left. Space and Z on a desktop, and a
+// gamepad's right trigger and left trigger or shoulder, go through the same paths as the fire
+// picture and the zoom button; its right stick looks as the look pad does. Its class-level fields are shared
 // mission state: the fire flag that alerts the predators and the count of shots that struck scenery.
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     static constexpr int kTargetFrameRate = 60;
     static constexpr Rect kShootButton{1024 - 141, 768 - 171, 120, 140};
     static constexpr Rect kZoomButton{30, 600, 120, 140};
+    // A gamepad's right stick pushed all the way looks as a drag of this many pixels a frame does
+    // at 60 frames a second, kept whatever the frame rate: 120 degrees a second at the rifle's own
+    // unzoomed rate.
+    static constexpr float kStickLookPixels = 8;
 
     float originalWidth = 1024, originalHeight = 768;
     Vec3 scale{1};
@@ -41,8 +46,10 @@ public:
     void Update() override;
     void OnGUI() override;
 
-    // What a press of the zoom button does (the Z key does the same).
+    // What a press of the zoom button does (the Z key and a gamepad's left trigger or shoulder do the same).
     void PressZoom();
+    // The right stick's look of this frame, in the drag pixels of the look pad.
+    static Vec2 StickLook(const Input& in);
 
 private:
     void ShowPicture(size_t entry);
