@@ -39,12 +39,18 @@ void GuiFocus::Resolve(const std::vector<FocusTarget>& targets) {
                 focus_ = t;
                 return;
             }
-        // Gone or moved (a button sliding in changes its place): the nearest one takes the focus.
+        // A button sliding in is found again nearby; a button gone with its screen (a panel closed,
+        // a new page) leaves the new screen to start from its first button.
         const Vec2 was = Centre(focus_->screenRect);
-        focus_ = *std::min_element(targets.begin(), targets.end(), [&](const auto& a, const auto& b) {
-            return glm::distance(Centre(a.screenRect), was) < glm::distance(Centre(b.screenRect), was);
-        });
-        return;
+        const float reach = std::max(focus_->screenRect.width, focus_->screenRect.height);
+        const auto nearest =
+            std::min_element(targets.begin(), targets.end(), [&](const auto& a, const auto& b) {
+                return glm::distance(Centre(a.screenRect), was) < glm::distance(Centre(b.screenRect), was);
+            });
+        if (glm::distance(Centre(nearest->screenRect), was) <= reach) {
+            focus_ = *nearest;
+            return;
+        }
     }
     focus_ = *std::min_element(targets.begin(), targets.end(), ReadsBefore);
 }

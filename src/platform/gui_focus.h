@@ -1,8 +1,9 @@
 #pragma once
 // The gamepad's focus among a screen's buttons: the GUI's buttons and the screen pictures that act as
 // buttons. It shows once a pad is used (a first press only reveals it), the d-pad or the left stick
-// moves it to the nearest button that way, A presses the button under it, and a touch hides it
-// again. It rests on the first button in reading order when a screen has none focused yet.
+// moves it to the nearest button that way (within 45 degrees of it), A presses the button under it,
+// and a touch, or aiming and firing with the pad, hides it again. A new screen's focus starts on its
+// first button in reading order; a button that slides keeps it.
 #include <optional>
 #include <vector>
 
