@@ -104,16 +104,20 @@ bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets)
     return press && focus_.has_value();
 }
 
-void GuiFocus::Paint(GuiDrawList& list, int screenHeight) const {
+void GuiFocus::Paint(GuiDrawList& list, Vec2 screen) const {
     if (!shown()) return;
-    const Rect r = focus_->screenRect;
-    const float t = std::max(3.f, std::round(static_cast<float>(screenHeight) / 180.f));
+    const float t = std::max(3.f, std::round(screen.y / 180.f));
+    // Round the button, kept on screen where the button meets its edge.
+    const Rect& b = focus_->screenRect;
+    const float x0 = std::max(0.f, b.x - t), y0 = std::max(0.f, b.y - t);
+    const float x1 = std::min(screen.x, b.x + b.width + t), y1 = std::min(screen.y, b.y + b.height + t);
+    if (x1 - x0 < 2 * t || y1 - y0 < 2 * t) return;
     const Vec4 amber{1.f, 0.78f, 0.15f, 1.f};
     const Mat4 identity(1);
-    const Rect edges[] = {{r.x - t, r.y - t, r.width + 2 * t, t},
-                          {r.x - t, r.y + r.height, r.width + 2 * t, t},
-                          {r.x - t, r.y, t, r.height},
-                          {r.x + r.width, r.y, t, r.height}};
+    const Rect edges[] = {{x0, y0, x1 - x0, t},
+                          {x0, y1 - t, x1 - x0, t},
+                          {x0, y0 + t, t, y1 - y0 - 2 * t},
+                          {x1 - t, y0 + t, t, y1 - y0 - 2 * t}};
     for (const Rect& e : edges) GuiPaint::Quad(list, identity, e, nullptr, {0, 0}, {1, 1}, amber);
 }
 

@@ -34,7 +34,7 @@ public:
     bool revealed() const { return shown_; }
     const std::optional<FocusTarget>& focus() const { return focus_; }
     // The ring round the focused button, on top of the GUI.
-    void Paint(GuiDrawList& list, int screenHeight) const;
+    void Paint(GuiDrawList& list, Vec2 screenSize) const;
 
 private:
     void Move(Vec2 direction, const std::vector<FocusTarget>& targets);

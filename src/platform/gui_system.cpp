@@ -166,7 +166,7 @@ void GuiSystem::Paint(const std::function<void()>& pass) {
     // cover everything.
     rt_.Get<ScreenLayer>().Paint(list, input.screenHeight(), ctx_.frame);
     for (auto& [depth, layer] : ctx_.layers) GuiPaint::Append(list, layer);
-    focus_.Paint(list, input.screenHeight());
+    focus_.Paint(list, {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
     PaintDevice(list);
 }
 
