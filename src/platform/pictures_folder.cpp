@@ -16,6 +16,11 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
+std::filesystem::path WithoutTrailingSlash(std::filesystem::path p) {
+    if (!p.has_filename() && p.has_parent_path() && p != p.root_path()) p = p.parent_path();
+    return p;
+}
+
 // The value of XDG_PICTURES_DIR in a user-dirs file: "$HOME/..." or an absolute path in double
 // quotes. Empty when the file names none, names it in another form, or points it at the home
 // folder itself (which is how that file turns a folder off).
@@ -41,9 +46,9 @@ std::filesystem::path ConfiguredFolder(const std::filesystem::path& file, const 
     } else {
         return {};
     }
-    folder = folder.lexically_normal();
-    if (!home.empty() && folder == std::filesystem::path(home).lexically_normal()) return {};
-    if (folder.has_filename() == false && folder.has_parent_path()) folder = folder.parent_path();
+    folder = WithoutTrailingSlash(folder.lexically_normal());
+    if (!home.empty() && folder == WithoutTrailingSlash(std::filesystem::path(home).lexically_normal()))
+        return {};
     return folder;
 }
 
@@ -52,7 +57,8 @@ std::filesystem::path ConfiguredFolder(const std::filesystem::path& file, const 
 std::filesystem::path PicturesFolder() {
     const std::string home = Env("HOME");
     std::filesystem::path config = Env("XDG_CONFIG_HOME");
-    if (config.empty() || !config.is_absolute()) config = home.empty() ? "" : std::filesystem::path(home) / ".config";
+    if (config.empty() || !config.is_absolute())
+        config = home.empty() ? "" : std::filesystem::path(home) / ".config";
     if (!config.empty())
         if (std::filesystem::path named = ConfiguredFolder(config / "user-dirs.dirs", home); !named.empty())
             return named;
@@ -68,8 +74,8 @@ std::string SafeFileName(std::string_view name) {
         out += keep ? c : '_';
         if (out.size() == 80) break;
     }
-    while (!out.empty() && (out.front() == ' ' || out.front() == '.')) out.erase(out.begin());
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    while (!out.empty() && out.front() == ' ') out.erase(out.begin());
+    while (!out.empty() && out.back() == ' ') out.pop_back();
     return out.empty() ? "_" : out;
 }
 

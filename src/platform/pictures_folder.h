@@ -11,7 +11,8 @@ namespace rl {
 std::filesystem::path PicturesFolder();
 
 // A name that is safe as one file or folder name: letters, digits, spaces, '-' and '_' stay, any
-// other byte becomes '_'; no leading or trailing space or dot, at most 80 bytes, never empty.
+// other byte (dots and slashes among them) becomes '_'; no leading or trailing space, at most 80
+// bytes, never empty.
 std::string SafeFileName(std::string_view name);
 
 // Makes a new folder for `name` (made safe) inside `parent`, making `parent` first when it is

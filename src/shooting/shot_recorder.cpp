@@ -92,7 +92,8 @@ void ShotRecorder::BulletFired(GameObject& bullet) {
         const Mat4 rel = bullet.transform().worldToLocalMatrix() * r->transform().localToWorldMatrix();
         const Vec3 scale{glm::length(Vec3(rel[0])), glm::length(Vec3(rel[1])), glm::length(Vec3(rel[2]))};
         const glm::mat3 turn(Vec3(rel[0]) / scale.x, Vec3(rel[1]) / scale.y, Vec3(rel[2]) / scale.z);
-        current_->bullet.push_back({r->mesh, r->material, {Vec3(rel[3]), glm::normalize(glm::quat_cast(turn))}, scale});
+        current_->bullet.push_back(
+            {r->mesh, r->material, {Vec3(rel[3]), glm::normalize(glm::quat_cast(turn))}, scale});
     }
     playerView_ = nullptr;
     if (GameObject* main = World().FindWithTag("MainCamera")) playerView_ = main->GetComponent<Camera>();

@@ -70,8 +70,10 @@ bool ShotReplay::Save() {
     }
     const Input& input = World().Get<Input>();
     saveWidth_ = kSaveWidth;
-    saveHeight_ = std::max(2, static_cast<int>(std::lround(kSaveWidth * static_cast<double>(input.screenHeight()) /
-                                                          std::max(1, input.screenWidth()) / 2)) * 2);
+    saveHeight_ =
+        std::max(2, static_cast<int>(std::lround(kSaveWidth * static_cast<double>(input.screenHeight()) /
+                                                 std::max(1, input.screenWidth()) / 2)) *
+                        2);
     saveFrames_ = std::max(1, static_cast<int>(std::ceil(rec->Seconds() * kSaveRate)));
     requested_ = written_ = 0;
     saving_ = true;
@@ -138,7 +140,8 @@ void ShotReplay::Apply(size_t index) {
     if (Camera* own = GetComponent<Camera>()) own->fieldOfView = view.fieldOfView;
     if (GameObject* stand = standIn_.get()) {
         Put(stand->transform(), s.bullet);
-        for (MeshRenderer* r : stand->GetComponentsInChildren<MeshRenderer>(true)) r->SetVisible(s.bulletShown);
+        for (MeshRenderer* r : stand->GetComponentsInChildren<MeshRenderer>(true))
+            r->SetVisible(s.bulletShown);
     }
     if (!recording_->model) return;
     // The parts as recorded (before the strike: as they stood at it), the clips' pose over them,
@@ -199,7 +202,8 @@ void ShotReplay::HeldGui() {
     const float line = style.fontSize * 1.6f;
     std::string text = "REPLAY";
     if (saving_)
-        text = "SAVING " + std::to_string(std::min(requested_, saveFrames_)) + " / " + std::to_string(saveFrames_);
+        text = "SAVING " + std::to_string(std::min(requested_, saveFrames_)) + " / " +
+               std::to_string(saveFrames_);
     Gui::Label({line, line * 0.6f, w / 2, line}, text, style);
     // How far along: a thin bar along the foot of the screen.
     const float done = static_cast<float>(step_ + 1) / static_cast<float>(recording_->steps.size());

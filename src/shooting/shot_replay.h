@@ -22,7 +22,8 @@ class Camera;
 
 class ShotReplay : public Component, public HeldFrames {
 public:
-    static constexpr int kSaveWidth = 640;  // pixels across a saved picture; the height keeps the screen's shape
+    static constexpr int kSaveWidth =
+        640;  // pixels across a saved picture; the height keeps the screen's shape
     static constexpr float kSaveRate = 25;  // saved pictures per second of the replay
 
     GuiStyle labelstyle;  // assigned in the scene

@@ -11,11 +11,11 @@
 
 #include "platform/device.h"
 #include "platform/frame_capture.h"
-#include "platform/png_file.h"
-#include "platform/runtime.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/png_file.h"
+#include "platform/runtime.h"
 #include "platform/window.h"
 
 namespace rl {
