@@ -8,6 +8,7 @@
 #include "platform/time.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
+#include "state/save_notice.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -76,6 +77,7 @@ void MenuScript::OnGUI() {
         DrawExitDialog();
     else if (!settingsOpen)
         DrawMenuButtons();
+    DrawSaveNotice();
 }
 
 void MenuScript::PressFreeCash() {

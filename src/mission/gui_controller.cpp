@@ -16,6 +16,7 @@
 #include "shooting/fps_input_controller.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
+#include "state/save_notice.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -235,6 +236,7 @@ void GUI_Controller::OnGUI() {
     if (pause) DrawPauseScreen();
     if (missionsuccess) DrawSuccessScreen();
     if (missionfailed) DrawFailureScreen();
+    if (pause || missionsuccess || missionfailed) DrawSaveNotice();
 }
 
 void GUI_Controller::DrawStartPanel() {
