@@ -8,6 +8,7 @@
 #include "platform/time.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
+#include "state/save_notice.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -28,11 +29,11 @@ void MenuScript::OnEnable() {
 }
 
 void MenuScript::Update() {
-    // The back key closes the settings panel first; otherwise it opens the exit dialog and, pressed
-    // again, closes it.
+    // The back key leaves the layout editor or closes the settings panel first; otherwise it opens the exit
+    // dialog and, pressed again, closes it.
     if (World().Get<Input>().backPressed()) {
         if (SettingsPanel* panel = SettingsPanel::Find(); panel && panel->open)
-            panel->open = false;
+            panel->Back();
         else
             exitdialogue = !exitdialogue;
     }
@@ -76,6 +77,7 @@ void MenuScript::OnGUI() {
         DrawExitDialog();
     else if (!settingsOpen)
         DrawMenuButtons();
+    DrawSaveNotice();
 }
 
 void MenuScript::PressFreeCash() {

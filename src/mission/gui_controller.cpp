@@ -17,6 +17,7 @@
 #include "shooting/shot_replay.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
+#include "state/save_notice.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -236,6 +237,7 @@ void GUI_Controller::OnGUI() {
     if (pause) DrawPauseScreen();
     if (missionsuccess) DrawSuccessScreen();
     if (missionfailed) DrawFailureScreen();
+    if (pause || missionsuccess || missionfailed) DrawSaveNotice();
 }
 
 void GUI_Controller::DrawStartPanel() {

@@ -23,6 +23,15 @@ struct JournalEntry {
     int64_t date = 0;     // seconds since 1970 (UTC)
 };
 
+// Why changes are not reaching the disk, for the player to be told.
+enum class StoreTrouble {
+    None,
+    Unwritable,   // the store's place cannot be written: the session runs in memory
+    NotOurs,      // the file belongs to another program and is left alone: the session runs in memory
+    OtherCopy,    // another copy of the game holds the store: this one runs in memory
+    DiskRefuses,  // the disk refuses writes (full, say): changes wait in memory and are retried
+};
+
 class Prefs {
 public:
     // Opens (or creates) the store at `path`, a plain file name (never read as a URI). A damaged store
@@ -49,6 +58,9 @@ public:
     bool Flush();
     // Changes kept in memory because the disk refused them.
     size_t pendingWrites() const;
+    // None while every change is on disk or on its way there; an in-memory store made on purpose
+    // (InMemory) has no trouble.
+    StoreTrouble trouble() const;
     // The journal: entries are saved like key changes (durable on return, kept and retried when the
     // disk refuses them) and read back oldest first.
     void AddJournalEntry(const JournalEntry& entry);

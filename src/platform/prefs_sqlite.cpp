@@ -157,6 +157,7 @@ struct Prefs::Impl {
     bool hasJournal = false;  // the file holds the journal table
     bool failing = false;     // saving fails: warned once, and once more when it works again
     bool simulateFull = false;
+    StoreTrouble openTrouble = StoreTrouble::None;  // why Open fell back to memory
 
     ~Impl() {
         if (!db || Flush()) return;
@@ -483,6 +484,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
     impl->path = path;
     auto inMemory = [&](const std::string& why) {
         impl->Close();
+        impl->openTrouble = StoreTrouble::Unwritable;
         Log::Warn(
             "cannot save preferences at '{}' ({}); changes made this session are kept in memory and are "
             "lost when the game quits. Make the folder writable or point XDG_DATA_HOME at a writable one.",
@@ -508,6 +510,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
     if (o.fault == Fault::Foreign) {
         impl->Close();
         impl->values.clear();
+        impl->openTrouble = StoreTrouble::NotOurs;
         Log::Warn(
             "'{}' is not a preference store of this game ({}), so it is left untouched; settings and "
             "progress are kept in memory and lost when the game quits. Point --prefs at another file.",
@@ -516,6 +519,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
     }
     if (o.fault == Fault::Busy) {
         impl->SalvageReadOnly();
+        impl->openTrouble = StoreTrouble::OtherCopy;
         Log::Warn(
             "the preference store '{}' is in use by another copy of the game; this copy starts from the "
             "saved progress but keeps its own changes in memory only, and they are lost when it quits",
@@ -596,6 +600,11 @@ std::vector<std::pair<std::string, int32_t>> Prefs::All() const {
     std::vector<std::pair<std::string, int32_t>> out(impl_->values.begin(), impl_->values.end());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+StoreTrouble Prefs::trouble() const {
+    if (impl_->openTrouble != StoreTrouble::None) return impl_->openTrouble;
+    return impl_->db && impl_->Unsaved() > 0 ? StoreTrouble::DiskRefuses : StoreTrouble::None;
 }
 
 bool Prefs::persistent() const {

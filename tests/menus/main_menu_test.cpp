@@ -11,7 +11,9 @@
 #include "menus/settings_panel.h"
 #include "platform/store_links.h"
 #include "state/pref_keys.h"
+#include "state/save_notice.h"
 #include "state/scene_catalogue.h"
+#include "temp_folder.h"
 
 namespace rl::test {
 namespace {
@@ -230,6 +232,36 @@ TEST_F(MainMenu, FreeCashButtonHidesForThirtySeconds) {
     EXPECT_FALSE(menu.showcoinfree);
     Seconds(1);
     EXPECT_TRUE(menu.showcoinfree);
+}
+
+// A store that is not saving says so across the top of the menu, and the words go once it saves again.
+TEST_F(MainMenu, AStoreThatCannotSaveIsShownToThePlayer) {
+    auto strip = [&]() -> std::string {
+        Frame();
+        for (const auto& t : Gui::FrameDrawList().texts)
+            if (t.text.starts_with("PROGRESS ")) {
+                EXPECT_LT(t.screenRect.y, 40.f) << t.text;
+                return t.text;
+            }
+        return "";
+    };
+    TempFolder folder;
+    Prefs::SetCurrent(Prefs::Open(folder / "prefs.db"));
+    Open();
+    EXPECT_EQ(strip(), "");
+
+    Prefs::Current().SimulateFullDisk(true);
+    PlayerPrefs::SetInt(keys::Earnings, 700);
+    EXPECT_EQ(strip(), SaveNoticeText(StoreTrouble::DiskRefuses));
+    Prefs::Current().SimulateFullDisk(false);
+    EXPECT_TRUE(Prefs::Current().Flush());
+    EXPECT_EQ(strip(), "");
+
+    testing::internal::CaptureStderr();
+    Prefs::SetCurrent(Prefs::Open(folder / "prefs.db/inside-a-file"));
+    testing::internal::GetCapturedStderr();
+    Open();
+    EXPECT_EQ(strip(), SaveNoticeText(StoreTrouble::Unwritable));
 }
 
 }  // namespace

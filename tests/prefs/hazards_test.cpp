@@ -56,6 +56,7 @@ TEST_F(PrefsStore, RefusedWritesStayPendingUntilTheDiskTakesThem) {
         store->SetInt("Earnings", 1460);
         EXPECT_EQ(store->GetInt("Earnings"), 1460) << "the game shows what it saved";
         EXPECT_EQ(store->pendingWrites(), 3u);
+        EXPECT_EQ(store->trouble(), StoreTrouble::DiskRefuses);
         EXPECT_FALSE(store->Flush());
         store->SimulateFullDisk(false);
         if (closeLandsThem)
@@ -67,6 +68,7 @@ TEST_F(PrefsStore, RefusedWritesStayPendingUntilTheDiskTakesThem) {
         EXPECT_EQ(Count(err, "saves again"), 1) << err;
         if (store) {
             EXPECT_EQ(store->pendingWrites(), 0u);
+            EXPECT_EQ(store->trouble(), StoreTrouble::None);
         }
         store.reset();
         store = Prefs::Open(path);
@@ -138,6 +140,7 @@ TEST_F(SmallVolume, ProgressMadeWhileTheDiskIsFullLandsOnceItClears) {
         EXPECT_EQ(Count(err, "saves again"), 1) << err;
         if (store) {
             EXPECT_EQ(store->pendingWrites(), 0u);
+            EXPECT_EQ(store->trouble(), StoreTrouble::None);
         }
     }
     store = Prefs::Open(path);
@@ -180,6 +183,7 @@ TEST_P(ForeignDatabase, IsLeftUntouchedAndTheGameRunsInMemory) {
     auto store = Prefs::Open(path);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->trouble(), StoreTrouble::NotOurs);
     EXPECT_TRUE(store->All().empty()) << "another program's rows are not the player's progress";
     EXPECT_EQ(Count(err, "warning"), 1) << err;
     EXPECT_NE(err.find("left untouched"), std::string::npos) << err;
@@ -242,6 +246,7 @@ TEST_F(PrefsStore, ASecondCopyOnTheSameStoreRunsFromMemory) {
     auto second = Prefs::Open(path);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(second->persistent());
+    EXPECT_EQ(second->trouble(), StoreTrouble::OtherCopy);
     EXPECT_EQ(Count(err, "warning"), 1) << err;
     EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
     EXPECT_EQ(second->GetInt("Earnings"), 1000);
@@ -253,6 +258,7 @@ TEST_F(PrefsStore, ASecondCopyOnTheSameStoreRunsFromMemory) {
     second.reset();
     auto later = Prefs::Open(path);  // the first copy has gone: the store is free again
     EXPECT_TRUE(later->persistent());
+    EXPECT_EQ(later->trouble(), StoreTrouble::None);
     EXPECT_EQ(later->GetInt("Earnings"), 30330);
     for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
 }

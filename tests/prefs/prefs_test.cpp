@@ -150,6 +150,7 @@ TEST_P(DamagedStore, IsSetAsideWithOneWarningAndAFreshStoreWorks) {
     EXPECT_EQ(Count(err, "warning"), 1) << err;
     EXPECT_NE(err.find("could not be read"), std::string::npos) << err;
     ASSERT_TRUE(store->persistent());
+    EXPECT_EQ(store->trouble(), StoreTrouble::None) << "a fresh store took the damaged one's place";
     EXPECT_TRUE(store->All().empty());
 
     const auto aside = SetAsideFiles();
@@ -185,6 +186,7 @@ TEST_F(PrefsStore, UnwritablePlacesRunInMemoryWithAWarning) {
         auto store = Prefs::Open(place);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(store->persistent()) << place;
+        EXPECT_EQ(store->trouble(), StoreTrouble::Unwritable) << place;
         EXPECT_EQ(Count(err, "warning"), 1) << err;
         EXPECT_NE(err.find("in memory"), std::string::npos) << err;
         store->SetInt("Gun", 3);

@@ -110,11 +110,9 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
 
     GameObject& fire = rt.CreateObject("FireButton");
     auto& picture = fire.AddComponent<ScreenPicture>();
-    // Over the decorative shoot button of the controls' canvas, (883, 597, 120, 140).
-    const Rect r = FPSInputController::kShootButton;
-    picture.pixelInset =
-        Rect{r.x / 1024.f * static_cast<float>(w), (768.f - r.y - r.height) / 768.f * static_cast<float>(h),
-             r.width / 1024.f * static_cast<float>(w), r.height / 768.f * static_cast<float>(h)};
+    // Over the decorative shoot button of the controls' canvas, (883, 597, 120, 140) unless the
+    // player placed it elsewhere.
+    picture.pixelInset = FPSInputController::FirePictureInset(w, h);
     picture.texture = FireButtonPicture(false);
 
     auto& controls = player.AddComponent<FPSInputController>();
