@@ -22,6 +22,7 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "state/button_layout.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -165,7 +166,7 @@ void Autoplay::ReleaseLook(Input& input) {
     lookDown_ = false;
 }
 
-// A point on the fire picture or the zoom button, where a look finger must not rest.
+// A point on the fire picture, the zoom button or HOLD, where a look finger must not rest.
 bool Autoplay::OnButton(Input& input, Vec2 windowPx) const {
     const FPSInputController* controls = controls_.get();
     if (!controls) return false;
@@ -174,7 +175,8 @@ bool Autoplay::OnButton(Input& input, Vec2 windowPx) const {
         if (fire->HitTest({windowPx.x, h - windowPx.y})) return true;
     const Vec3 scale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
                                    controls->originalHeight);
-    return CanvasToWindow(FPSInputController::kZoomButton, scale).Contains(windowPx);
+    return CanvasToWindow(ButtonLayout::Shown(ButtonLayout::Control::Zoom), scale).Contains(windowPx) ||
+           CanvasToWindow(ButtonLayout::BreathShown(), scale).Contains(windowPx);
 }
 
 bool Autoplay::PressStart(Runtime& rt, Input& input) {
@@ -249,8 +251,10 @@ void Autoplay::Track(Runtime& rt) {
 
 void Autoplay::Drag(Input& input, const FPSController& look, Vec2 error, Vec2 rate, float dt) {
     const float w = static_cast<float>(input.screenWidth()), h = static_cast<float>(input.screenHeight());
-    // The stretch of the look pad a thumb sweeps: clear of the edges and of the zoom button below.
-    const Rect sweep{w * 0.04f, h * 0.1f, w * 0.42f, h * 0.62f};
+    // The stretch of the look pad a thumb sweeps: clear of the edges and of the zoom button below,
+    // on whichever half the player's layout leaves to the look.
+    const Rect pad = FPSInputController::LookPad(input.screenWidth(), input.screenHeight());
+    const Rect sweep{pad.x + w * 0.04f, h * 0.1f, w * 0.42f, h * 0.62f};
     // Degrees a pixel of look input turns the view in a frame, zoomed or not.
     const Vec2 perPixel{look.sensitivityX * look.sensitivityXMult * dt,
                         look.sensitivityY * look.sensitivityYMult * dt};
@@ -366,7 +370,7 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
             ReleaseLook(input);
             return;
         }
-        Tap(input, CanvasCentre(FPSInputController::kZoomButton, controlsScale));
+        Tap(input, CanvasCentre(ButtonLayout::Shown(ButtonLayout::Control::Zoom), controlsScale));
         nextZoomTap_ = clock_ + 0.6;
         return;
     }
@@ -383,7 +387,7 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
     const bool ready = !gun || gun->gunState == Gun::kReady;
     // No shot into a rock: the hunter holds while something stands between him and the aim point.
     if (steadyFrames_ >= 2 && ready && clock_ >= nextFireTap_ && InSight(eye, aim, *target_)) {
-        Vec2 at = CanvasCentre(FPSInputController::kShootButton, controlsScale);
+        Vec2 at = CanvasCentre(ButtonLayout::Shown(ButtonLayout::Control::Fire), controlsScale);
         if (const ScreenPicture* fire = controls->btn_GUITexture.get()) {
             const Rect r = fire->pixelInset;
             at = {r.x + r.width / 2, static_cast<float>(input.screenHeight()) - (r.y + r.height / 2)};

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
 #include "platform/time.h"
+#include "state/button_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -213,13 +214,21 @@ void LevelSetup::ToggleNightVision() {
     if (nightvision1) nightvision1->SetEnabled(nightmode);
 }
 
+Rect LevelSetup::ForHand(Rect r, Rect button) {
+    if (!ButtonLayout::LeftHanded()) return r;
+    Rect mirrored = ButtonLayout::Mirror(r);
+    mirrored.y += kLeftHandNightTop - button.y;
+    return mirrored;
+}
+
 void LevelSetup::NightVisionControl(Rect button) {
     // Over the scope's black surround, which the rifle draws later in the pass: at night the hunter
     // spends most of his time zoomed, and must see the goggles he reaches for.
     const int depth = Gui::depth();
     Gui::SetDepth(kNightControlDepth);
-    if (member_->nightHint && !nightmode) Gui::Label(kNightHint, std::string(kNightHintText), textstyle);
-    if (Gui::Button(button, "", nightstyle)) ToggleNightVision();
+    if (member_->nightHint && !nightmode)
+        Gui::Label(ForHand(kNightHint, button), std::string(kNightHintText), textstyle);
+    if (Gui::Button(ForHand(button, button), "", nightstyle)) ToggleNightVision();
     Gui::SetDepth(depth);
 }
 

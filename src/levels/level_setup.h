@@ -79,6 +79,11 @@ public:
     static constexpr Rect kNightHint{1024 - 160, 300, 150, 100};
     static constexpr std::string_view kNightHintText = "equip nightvision goggles";
     static constexpr int kNightControlDepth = -1;  // drawn over the scope (lower is on top)
+    // In the left-handed layout the night-vision button goes with the other buttons to the left
+    // edge, mirrored, and down to here: below the clock and the shot card, above the fire button.
+    static constexpr float kLeftHandNightTop = 424;
+    // Where a night-vision button at `button` (and its hint at `r`) shows for the player's hand.
+    static Rect ForHand(Rect r, Rect button);
 
     const SetupMember& member() const { return *member_; }
     // The levels applied at start, in order; the last one is the level being played.

@@ -22,6 +22,7 @@ namespace {
 bool MenuBlocked(const Component& button) {
     if (const MenuScript* menu = World().FindObjectOfType<MenuScript>(); menu && menu->exitdialogue)
         return true;
+    if (SettingsPanel::Editing()) return true;  // a button dragged over it must not close the panel
     return SettingsPanel::IsOpen() && dynamic_cast<const SettingButton*>(&button) == nullptr;
 }
 

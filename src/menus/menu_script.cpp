@@ -29,11 +29,11 @@ void MenuScript::OnEnable() {
 }
 
 void MenuScript::Update() {
-    // The back key closes the settings panel first; otherwise it opens the exit dialog and, pressed
-    // again, closes it.
+    // The back key leaves the layout editor or closes the settings panel first; otherwise it opens the exit
+    // dialog and, pressed again, closes it.
     if (World().Get<Input>().backPressed()) {
         if (SettingsPanel* panel = SettingsPanel::Find(); panel && panel->open)
-            panel->open = false;
+            panel->Back();
         else
             exitdialogue = !exitdialogue;
     }

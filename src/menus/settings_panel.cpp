@@ -7,6 +7,7 @@
 #include "menus/menu_sounds.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "shooting/breath_control.h"
 #include "state/control_settings.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
@@ -26,16 +27,34 @@ bool SettingsPanel::IsOpen() {
     return p && p->open;
 }
 
+bool SettingsPanel::Editing() {
+    const SettingsPanel* p = Find();
+    return p && p->open && p->controls && p->layout;
+}
+
+void SettingsPanel::Back() {
+    if (layout)
+        layout = false;
+    else
+        open = false;
+}
+
 void SettingsPanel::Click() const {
     if (menus::SoundEffectsOn()) menus::PlayClick(btnClick);
 }
 
 void SettingsPanel::OnGUI() {
     if (!open) {
-        controls = false;  // it opens on the sound switches
+        controls = layout = false;  // it opens on the sound switches
+        grab_.reset();
         return;
     }
     VirtualCanvas canvas;
+    if (controls && layout) {
+        DrawLayout();
+        return;
+    }
+    grab_.reset();
     Gui::DrawTexture(kPanel, panelbg.get());
     if (controls)
         DrawControls();
@@ -43,50 +62,128 @@ void SettingsPanel::OnGUI() {
         DrawSound();
 }
 
-int SettingsPanel::PercentRow(std::string_view label, int percent, Rect minus, Rect plus, int low, int high) {
-    Gui::Label({292, minus.y, 260, minus.height}, label, labelstyle);
+int SettingsPanel::PercentRow(const Row& row) {
+    Gui::Label({row.minus.x - 208, row.minus.y, 260, row.minus.height}, row.label, labelstyle);
     GuiStyle figure = labelstyle;
     figure.wordWrap = false;
     figure.alignment = TextAnchor::MiddleCenter;
+    const Rect minus = row.minus, plus = row.plus;
     Gui::Label({minus.x + minus.width, minus.y, plus.x - minus.x - minus.width, minus.height},
-               std::to_string(percent) + "%", figure);
-    int next = percent;
-    if (Gui::Button(minus, "-", offstyle)) next = std::max(low, percent - ControlSettings::kStepPercent);
-    if (Gui::Button(plus, "+", offstyle)) next = std::min(high, percent + ControlSettings::kStepPercent);
-    if (next != percent) Click();
+               std::to_string(row.percent) + "%", figure);
+    int next = row.percent;
+    if (Gui::Button(minus, "-", offstyle)) next = std::max(row.low, row.percent - row.step);
+    if (Gui::Button(plus, "+", offstyle)) next = std::min(row.high, row.percent + row.step);
+    if (next != row.percent) Click();
     return next;
+}
+
+bool SettingsPanel::Toggle(std::string_view label, Rect button, bool on) {
+    Gui::Label({292, button.y, 260, button.height}, label, labelstyle);
+    if (!Gui::Button(button, on ? "ON" : "OFF", on ? onstyle : offstyle)) return false;
+    Click();
+    return true;
 }
 
 void SettingsPanel::DrawControls() {
     Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "CONTROLS", titlestyle);
-    struct Row {
-        const char* label;
+    constexpr int kStep = ControlSettings::kStepPercent;
+    const struct {
         std::string_view key;
-        int percent;
-        Rect minus, plus;
-        int low, high;
+        Row row;
+    } rows[] = {
+        {keys::LookSpeed,
+         {"Look speed", ControlSettings::Percent(keys::LookSpeed), kLookMinus, kLookPlus,
+          ControlSettings::kMinPercent, ControlSettings::kMaxPercent, kStep}},
+        {keys::ZoomLookSpeed,
+         {"Zoomed look", ControlSettings::Percent(keys::ZoomLookSpeed), kZoomMinus, kZoomPlus,
+          ControlSettings::kMinPercent, ControlSettings::kMaxPercent, kStep}},
+        {keys::ButtonOpacity,
+         {"Buttons", ControlSettings::OpacityPercent(), kOpacityMinus, kOpacityPlus,
+          ControlSettings::kMinOpacity, 100, kStep}},
     };
-    const Row rows[] = {
-        {"Look speed", keys::LookSpeed, ControlSettings::Percent(keys::LookSpeed), kLookMinus, kLookPlus,
-         ControlSettings::kMinPercent, ControlSettings::kMaxPercent},
-        {"Zoomed look", keys::ZoomLookSpeed, ControlSettings::Percent(keys::ZoomLookSpeed), kZoomMinus,
-         kZoomPlus, ControlSettings::kMinPercent, ControlSettings::kMaxPercent},
-        {"Buttons", keys::ButtonOpacity, ControlSettings::OpacityPercent(), kOpacityMinus, kOpacityPlus,
-         ControlSettings::kMinOpacity, 100},
-    };
-    for (const Row& r : rows)
-        if (const int next = PercentRow(r.label, r.percent, r.minus, r.plus, r.low, r.high);
-            next != r.percent)
-            PlayerPrefs::SetInt(r.key, next);
+    for (const auto& [key, row] : rows)
+        if (const int next = PercentRow(row); next != row.percent) PlayerPrefs::SetInt(key, next);
     const bool inverted = ControlSettings::InvertLook();
-    Gui::Label({292, kInvertToggle.y, 260, kInvertToggle.height}, "Invert look", labelstyle);
-    if (Gui::Button(kInvertToggle, inverted ? "ON" : "OFF", inverted ? onstyle : offstyle)) {
+    if (Toggle("Invert look", kInvertToggle, inverted))
         PlayerPrefs::SetInt(keys::InvertLook, inverted ? 0 : 1);
-        Click();
-    }
+    const bool leftHanded = ButtonLayout::LeftHanded();
+    if (Toggle("Left-handed", kLeftHandToggle, leftHanded)) ButtonLayout::SetLeftHanded(!leftHanded);
     if (Gui::Button(kControlsBack, "BACK", closestyle)) {
         controls = false;
         Click();
+    }
+    if (Gui::Button(kLayout, "LAYOUT", offstyle)) {
+        layout = true;
+        Click();
+    }
+}
+
+void SettingsPanel::DrawLayout() {
+    using ButtonLayout::Control;
+    GuiStyle dim;
+    dim.backgroundColor = kDim;
+    Gui::Box({0, 0, kCanvasWidth, kCanvasHeight}, "", dim);
+    Gui::DrawTexture(kLayoutBox, layoutbg.get());
+    Gui::Label({kLayoutBox.x, kLayoutBox.y + 18, kLayoutBox.width, 50}, "BUTTON LAYOUT", titlestyle);
+    GuiStyle hint = labelstyle;
+    hint.fontSize = 22;
+    hint.alignment = TextAnchor::MiddleCenter;
+    Gui::Label({kLayoutBox.x, kLayoutBox.y + 70, kLayoutBox.width, 36}, "Drag a button to place it", hint);
+    const struct {
+        Control control;
+        Row row;
+    } sizes[] = {
+        {Control::Fire,
+         {"Fire size", ButtonLayout::SizePercent(Control::Fire), kFireSizeMinus, kFireSizePlus,
+          ButtonLayout::kMinSize, ButtonLayout::kMaxSize, ButtonLayout::kSizeStep}},
+        {Control::Zoom,
+         {"Zoom size", ButtonLayout::SizePercent(Control::Zoom), kZoomSizeMinus, kZoomSizePlus,
+          ButtonLayout::kMinSize, ButtonLayout::kMaxSize, ButtonLayout::kSizeStep}},
+    };
+    for (const auto& [control, row] : sizes)
+        if (const int next = PercentRow(row); next != row.percent) ButtonLayout::Resize(control, next);
+    if (Gui::Button(kLayoutReset, "RESET", offstyle)) {
+        ButtonLayout::Reset();
+        Click();
+    }
+    if (Gui::Button(kLayoutDone, "DONE", closestyle)) {
+        layout = false;
+        Click();
+    }
+    // The hunt's buttons come last, over the box, so a press on one of them is theirs alone; at the
+    // player's opacity, as the hunt shows them.
+    const Rect fire = ButtonLayout::Shown(Control::Fire), zoom = ButtonLayout::Shown(Control::Zoom);
+    const Rect breath = ButtonLayout::BreathShown();
+    const Color was = Gui::color();
+    Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
+    Gui::Button(zoom, "", zoomstyle);
+    Gui::Button(breath, BreathControl::kBreathLabel, breathstyle);
+    Gui::Button(fire, "", firestyle);
+    Gui::SetColor(was);
+    DragButtons(fire, zoom, breath);
+}
+
+void SettingsPanel::DragButtons(Rect fire, Rect zoom, Rect breath) {
+    using ButtonLayout::Control;
+    const GuiEvent& e = Gui::current();
+    const Vec2 at = e.mousePosition;
+    switch (e.type) {
+        case GuiEventType::MouseDown:
+            if (grab_) break;
+            // Fire is drawn on top; HOLD moves with the zoom button it sits beside.
+            if (fire.Contains(at))
+                grab_ = Grab{Control::Fire, e.finger, ButtonLayout::Centre(fire) - at};
+            else if (zoom.Contains(at) || breath.Contains(at))
+                grab_ = Grab{Control::Zoom, e.finger, ButtonLayout::Centre(zoom) - at};
+            break;
+        case GuiEventType::MouseDrag:
+        case GuiEventType::MouseUp:
+            if (!grab_ || grab_->finger != e.finger) break;
+            ButtonLayout::Place(grab_->control, at + grab_->offset);
+            if (e.type == GuiEventType::MouseUp) grab_.reset();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // The settings panel behind the main menu's Settings button: music on or off ("Music" 1 or 2) and
 // sound effects on or off ("FX" 1 or 2), each shown with its current state. Its Controls page sets
-// the look speed, the zoomed look speed and the inverted look.
+// the look speed, the zoomed look speed, the buttons' opacity, the inverted look and the left-handed
+// layout, and opens the layout editor: the hunt's buttons over a dimmed screen, dragged to place,
+// sized, put back to their own places.
+#include <optional>
+
 #include "platform/gui.h"
 #include "platform/object.h"
+#include "state/button_layout.h"
 
 namespace rl {
 
@@ -13,15 +18,21 @@ class SettingsPanel : public Component {
 public:
     bool open = false;
     bool controls = false;  // the Controls page shows instead of the sound switches
+    bool layout = false;    // the layout editor shows over the Controls page
 
     // Scene-assigned.
-    TexturePtr panelbg;
+    TexturePtr panelbg, layoutbg;  // the panel's and the layout editor's box
     GuiStyle titlestyle, labelstyle, onstyle, offstyle, closestyle;
+    GuiStyle firestyle, zoomstyle, breathstyle;  // the hunt's buttons, as the layout editor shows them
     Ref<AudioSource> btnClick;
 
     // The panel of the loaded scene, if it has one.
     static SettingsPanel* Find();
     static bool IsOpen();
+    // The layout editor is up: it owns every touch, the settings button's included.
+    static bool Editing();
+    // What the back key does while the panel is open: leaves the editor, else closes the panel.
+    void Back();
 
     void OnGUI() override;
 
@@ -31,18 +42,46 @@ public:
     static constexpr Rect kClose{422, 494, 180, 64};
     static constexpr Rect kControls{612, 494, 130, 64};
     // The Controls page: each speed has a minus and a plus button beside its figure.
-    static constexpr Rect kLookMinus{500, 250, 48, 52}, kLookPlus{638, 250, 48, 52};
-    static constexpr Rect kZoomMinus{500, 310, 48, 52}, kZoomPlus{638, 310, 48, 52};
-    static constexpr Rect kOpacityMinus{500, 370, 48, 52}, kOpacityPlus{638, 370, 48, 52};
-    static constexpr Rect kInvertToggle{536, 430, 150, 52};
-    static constexpr Rect kControlsBack{422, 494, 180, 64};
+    static constexpr Rect kLookMinus{500, 248, 48, 44}, kLookPlus{638, 248, 48, 44};
+    static constexpr Rect kZoomMinus{500, 298, 48, 44}, kZoomPlus{638, 298, 48, 44};
+    static constexpr Rect kOpacityMinus{500, 348, 48, 44}, kOpacityPlus{638, 348, 48, 44};
+    static constexpr Rect kInvertToggle{536, 398, 150, 44};
+    static constexpr Rect kLeftHandToggle{536, 448, 150, 44};
+    static constexpr Rect kControlsBack{302, 508, 180, 60};
+    static constexpr Rect kLayout{542, 508, 180, 60};
+    // The layout editor's box in the middle of the screen, clear of the buttons' own places.
+    static constexpr Rect kLayoutBox{262, 200, 500, 330};
+    static constexpr Rect kFireSizeMinus{500, 316, 48, 44}, kFireSizePlus{638, 316, 48, 44};
+    static constexpr Rect kZoomSizeMinus{500, 370, 48, 44}, kZoomSizePlus{638, 370, 48, 44};
+    static constexpr Rect kLayoutReset{302, 448, 180, 60};
+    static constexpr Rect kLayoutDone{542, 448, 180, 60};
 
 private:
     void Click() const;
     void DrawSound();
     void DrawControls();
+    void DrawLayout();
+    // Presses and drags of the hunt's buttons in the editor, from this pass's pointer event.
+    void DragButtons(Rect fire, Rect zoom, Rect breath);
+    struct Row {
+        std::string_view label;
+        int percent;
+        Rect minus, plus;
+        int low, high, step;
+    };
     // A figure in percent between a minus and a plus button; the button's press gives the new value.
-    int PercentRow(std::string_view label, int percent, Rect minus, Rect plus, int low, int high);
+    int PercentRow(const Row& row);
+    // An ON / OFF switch with its label; true when pressed.
+    bool Toggle(std::string_view label, Rect button, bool on);
+
+    static constexpr Color kDim{0.02f, 0.03f, 0.02f, 0.62f};  // the backdrop under the layout editor
+
+    struct Grab {
+        ButtonLayout::Control control;
+        int finger;
+        Vec2 offset;  // from the finger to the button's centre, so the button does not jump
+    };
+    std::optional<Grab> grab_;
 };
 
 }  // namespace rl

@@ -149,6 +149,7 @@ public:
     bool grabbed() const { return grab_ != nullptr; }
 
     void BeginFrame() override;
+    bool servesHeldFrames() const override { return true; }
 
 private:
     static constexpr uint32_t Bit(PadButton b) { return 1u << static_cast<unsigned>(b); }

@@ -35,7 +35,7 @@ bool BreathControl::Wanted() const {
     // A finger resting on the button; touches count y from the bottom edge.
     const float sx = static_cast<float>(in.screenWidth()) / originalWidth;
     const float sy = static_cast<float>(in.screenHeight()) / originalHeight;
-    const Rect r = kBreathButton;
+    const Rect r = ButtonLayout::BreathShown();
     for (const Touch& t : in.touches()) {
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
         const float x = t.position.x / sx, y = originalHeight - t.position.y / sy;
@@ -88,16 +88,18 @@ void BreathControl::OnGUI() {
     VirtualCanvas canvas(originalWidth, originalHeight);
     const Color was = Gui::color();
     Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
-    Gui::Label(kBreathButton, kBreathLabel, breathstyle);
+    const Rect button = ButtonLayout::BreathShown();
+    Gui::Label(button, kBreathLabel, breathstyle);
     Gui::SetColor(was);
     if (phase == Phase::Ready) return;
-    const Vec2 c{kBreathButton.x + kBreathButton.width / 2, kBreathButton.y + kBreathButton.height / 2};
+    const Vec2 c = ButtonLayout::Centre(button);
+    const float scale = button.width / kBreathButton.width;  // the ring grows with the button
     const int lit = static_cast<int>(std::ceil(RingFraction() * kRingDots));
     // White breath while holding it; red while the hunter gasps.
     Gui::SetColor(phase == Phase::Holding ? Color{1, 1, 1, 0.95f} : Color{1, 0.3f, 0.2f, 0.95f});
     for (int i = 0; i < lit; ++i) {
         const float a = static_cast<float>(i) / kRingDots * 2 * std::numbers::pi_v<float>;
-        const Vec2 p = c + Vec2(std::sin(a), -std::cos(a)) * kRingRadius;
+        const Vec2 p = c + Vec2(std::sin(a), -std::cos(a)) * kRingRadius * scale;
         Gui::Box({p.x - kDot / 2, p.y - kDot / 2, kDot, kDot}, "", ringstyle);
     }
     Gui::SetColor(was);

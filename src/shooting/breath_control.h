@@ -5,6 +5,7 @@
 // round the button shows the breath left, and the recovery.
 #include "platform/gui.h"
 #include "platform/object.h"
+#include "state/button_layout.h"
 
 namespace rl {
 
@@ -13,8 +14,9 @@ public:
     enum class Phase { Ready, Holding, Recovering };
     static constexpr float kSteadySeconds = 4, kRecoverySeconds = 3;  // real seconds
     static constexpr int kSteady = 0, kNormal = 1, kGasping = 2;      // sway multipliers
-    // Beside the zoom button, on the controls' 1024 x 768 canvas.
-    static constexpr Rect kBreathButton{170, 630, 100, 100};
+    // Beside the zoom button, on the controls' 1024 x 768 canvas; it follows the zoom button where
+    // the player's layout puts it.
+    static constexpr Rect kBreathButton = ButtonLayout::kBreathHome;
     static constexpr const char* kBreathLabel = "HOLD";
 
     float originalWidth = 1024, originalHeight = 768;

@@ -24,6 +24,15 @@ bool FPSInputController::HuntRunning() {
            !GUI_ControllerState::pause;
 }
 
+Rect FPSInputController::FirePictureInset(int screenW, int screenH) {
+    return ButtonLayout::PixelsFromBottom(ButtonLayout::Shown(ButtonLayout::Control::Fire), screenW, screenH);
+}
+
+Rect FPSInputController::LookPad(int screenW, int screenH) {
+    const float half = static_cast<float>(screenW) / 2.f;
+    return Rect{ButtonLayout::LeftHanded() ? half : 0.f, 0, half, static_cast<float>(screenH)};
+}
+
 void FPSInputController::Awake() {
     gunHanddle = GetComponent<GunHanddle>();
     FPSmotor = GetComponent<FPSController>();
@@ -34,7 +43,7 @@ void FPSInputController::Start() {
     firestatus = false;
     const Input& in = In();
     if (btn_GUITexture) pictureAlpha_ = btn_GUITexture->color.a;
-    touchMove = TouchScreenVal(Rect{0, 0, in.screenWidth() / 2.f, static_cast<float>(in.screenHeight())});
+    touchMove = TouchScreenVal(LookPad(in.screenWidth(), in.screenHeight()));
 }
 
 void FPSInputController::ShowPicture(size_t entry) {
@@ -66,8 +75,10 @@ void FPSInputController::Update() {
         return;
     }
     Input& in = In();
-    // The look pad follows the screen: a rotated or resized window keeps its left half.
-    touchMove.AreaTouch = Rect{0, 0, in.screenWidth() / 2.f, static_cast<float>(in.screenHeight())};
+    // The look pad and the fire picture follow the screen and the player's layout: a rotated or
+    // resized window keeps the look pad's half, and a touch lands where the button is seen.
+    touchMove.AreaTouch = LookPad(in.screenWidth(), in.screenHeight());
+    if (btn_GUITexture) btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
     const bool space = in.GetKey("space") || in.GetKeyUp("space");
     // A gamepad's right trigger is a finger resting on the fire button too, as Space is.
     const bool trigger =
@@ -110,8 +121,8 @@ void FPSInputController::OnGUI() {
     scale = canvas.scale();
     const Color was = Gui::color();
     Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
-    Gui::Button(kShootButton, "", shootstyle);
-    if (Gui::Button(kZoomButton, "", zoomButton)) PressZoom();
+    Gui::Button(ButtonLayout::Shown(ButtonLayout::Control::Fire), "", shootstyle);
+    if (Gui::Button(ButtonLayout::Shown(ButtonLayout::Control::Zoom), "", zoomButton)) PressZoom();
     Gui::SetColor(was);
 }
 

@@ -123,6 +123,15 @@ inline constexpr std::string_view LookSpeed = "LookSpeed";          // percent o
 inline constexpr std::string_view ZoomLookSpeed = "ZoomLookSpeed";  // percent of the zoomed look rate
 inline constexpr std::string_view InvertLook = "InvertLook";        // 1 = dragging up looks down
 inline constexpr std::string_view ButtonOpacity = "ButtonOpacity";  // percent opacity of the hunt's buttons
+// Where the fire and zoom buttons sit: centres in ten-thousandths of the controls' canvas across and
+// down, in the right-handed layout; sizes in percent.
+inline constexpr std::string_view FireButtonX = "FireButtonX";
+inline constexpr std::string_view FireButtonY = "FireButtonY";
+inline constexpr std::string_view FireButtonSize = "FireButtonSize";
+inline constexpr std::string_view ZoomButtonX = "ZoomButtonX";
+inline constexpr std::string_view ZoomButtonY = "ZoomButtonY";
+inline constexpr std::string_view ZoomButtonSize = "ZoomButtonSize";
+inline constexpr std::string_view LeftHanded = "LeftHanded";  // 1 = the hunt's layout is mirrored
 
 // ---- markers written and never read ----
 inline constexpr std::string_view Shoot = "Shoot";

@@ -14,6 +14,7 @@
 #include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "state/button_layout.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -245,6 +246,41 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
         in.FingerUp(3);
         rt.Step(1 / 30.f);
         EXPECT_EQ(s.nightmode, c.toggles);
+        GUI_Controller::gameover = true;
+    }
+}
+
+// In the left-handed layout the night-vision button goes to the left with the other buttons: a press
+// there toggles it, the right-handed place is empty, and neither button shape reaches the fire button.
+TEST_F(SetupScene, LeftHandedTheNightVisionButtonMovesLeftClearOfTheFireButton) {
+    const struct {
+        const SetupMember* member;
+        std::string_view flag;
+        Rect own;
+    } cases[] = {
+        {&kLevel_Controller_Snow, {}, LevelSetup::kNightButton},
+        {&kLevelController, keys::Boarlevel6, FamilyLevelOf(keys::Boarlevel6)->nightButton},
+    };
+    Input& in = rt.Get<Input>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member->className);
+        Prefs::SetCurrent(Prefs::InMemory());
+        ButtonLayout::SetLeftHanded(true);
+        LevelSetup& s = Build(*c.member, {});
+        if (!c.flag.empty()) PlayerPrefs::SetInt(c.flag, 1);
+        GUI_Controller::gameover = false;
+        const Rect shown = LevelSetup::ForHand(c.own, c.own);
+        const Rect fire = ButtonLayout::Shown(ButtonLayout::Control::Fire);
+        EXPECT_LT(shown.x + shown.width, ButtonLayout::kCanvasW / 2);
+        EXPECT_LT(shown.y + shown.height, fire.y) << "above the fire button";
+        for (const auto& [at, toggles] :
+             {std::pair{ButtonLayout::Centre(c.own), false}, std::pair{ButtonLayout::Centre(shown), true}}) {
+            in.FingerDown(3, at);
+            rt.Step(1 / 30.f);
+            in.FingerUp(3);
+            rt.Step(1 / 30.f);
+            EXPECT_EQ(s.nightmode, toggles);
+        }
         GUI_Controller::gameover = true;
     }
 }

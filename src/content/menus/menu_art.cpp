@@ -15,6 +15,8 @@ using namespace paint;
 
 namespace {
 
+constexpr int kFrameMargin = 28;  // the corner radius and the frame, in picture pixels
+
 // Pictures are painted once per process and shared by every scene that shows them.
 TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make) {
     static std::map<std::string, TexturePtr> cache;
@@ -320,8 +322,9 @@ GuiStyle LockedLevelStyle() {
     return s;
 }
 
-TexturePtr PanelPicture(int w, int h) {
-    const std::string key = "panel " + std::to_string(w) + "x" + std::to_string(h);
+TexturePtr PanelPicture(int w, int h, bool framed) {
+    const std::string key =
+        (framed ? "framed panel " : "panel ") + std::to_string(w) + "x" + std::to_string(h);
     return Cached(key, [&] {
         auto t = NewTexture(w, h, key);
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -341,6 +344,10 @@ TexturePtr PanelPicture(int w, int h) {
         Fill(
             *t, [&](Vec2 q) { return std::abs(Box(q, inner, 14) + 4) - 0.7f; },
             Color::Rgb(200, 170, 100, 120));
+        // The rounded frame as margins: the panel then fills its rectangle at any screen shape.
+        if (framed)
+            t->slice = {
+                .left = kFrameMargin, .right = kFrameMargin, .top = kFrameMargin, .bottom = kFrameMargin};
         return t;
     });
 }

@@ -21,8 +21,10 @@ GuiStyle LockedLevelStyle();
 // A text style: bold or regular, centred or left, in GUI units.
 GuiStyle TextStyle(float size, Color color, TextAnchor anchor = TextAnchor::MiddleCenter, bool bold = true);
 
-TexturePtr LogoPicture();               // "RIDGELINE" over a ridge in a scope ring
-TexturePtr PanelPicture(int w, int h);  // dark, translucent, framed
+TexturePtr LogoPicture();  // "RIDGELINE" over a ridge in a scope ring
+// Dark, translucent, framed. A `framed` one stretches between its rounded corners to fill whatever
+// rectangle it is drawn in, so controls laid out on the canvas stay inside it at every screen shape.
+TexturePtr PanelPicture(int w, int h, bool framed = false);
 TexturePtr StripPicture(int w, int h);  // a caption strip
 TexturePtr CashPanelPicture();          // the strip behind the cash figure
 TexturePtr CashIconPicture();           // coins and a note, left of the figure

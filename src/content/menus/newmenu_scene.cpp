@@ -12,6 +12,7 @@
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "content/menus/shapes.h"
+#include "content/rifles/shooting_art.h"
 #include "content/showcase_models.h"
 #include "content/sounds/sounds.h"
 #include "menus/image_buttons.h"
@@ -191,12 +192,16 @@ void BuildNewmenu(Runtime& rt) {
 
     GameObject& settingsObj = rt.CreateObject("Settings");
     SettingsPanel& settings = settingsObj.AddComponent<SettingsPanel>();
-    settings.panelbg = PanelPicture(500, 420);
+    settings.panelbg = PanelPicture(500, 420, true);
+    settings.layoutbg = PanelPicture(500, 330, true);
     settings.titlestyle = TextStyle(40, Color::Rgb(255, 214, 120));
     settings.labelstyle = TextStyle(30, Color::Rgb(250, 244, 226), TextAnchor::MiddleLeft);
     settings.onstyle = ButtonStyle(Tint::Green, 150, 64, "");
     settings.offstyle = ButtonStyle(Tint::Slate, 150, 64, "");
     settings.closestyle = ButtonStyle(Tint::Red, 180, 64, "");
+    settings.firestyle = FireButtonStyle();
+    settings.zoomstyle = ZoomButtonStyle();
+    settings.breathstyle = BreathButtonStyle();
     settings.btnClick = &click;
 
     GameObject& loading = rt.CreateObject("Loading");

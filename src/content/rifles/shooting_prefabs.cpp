@@ -20,6 +20,8 @@
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 #include "shooting/rangefinder.h"
+#include "shooting/shot_recorder.h"
+#include "shooting/shot_replay.h"
 
 namespace rl::content {
 
@@ -108,11 +110,9 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
 
     GameObject& fire = rt.CreateObject("FireButton");
     auto& picture = fire.AddComponent<ScreenPicture>();
-    // Over the decorative shoot button of the controls' canvas, (883, 597, 120, 140).
-    const Rect r = FPSInputController::kShootButton;
-    picture.pixelInset =
-        Rect{r.x / 1024.f * static_cast<float>(w), (768.f - r.y - r.height) / 768.f * static_cast<float>(h),
-             r.width / 1024.f * static_cast<float>(w), r.height / 768.f * static_cast<float>(h)};
+    // Over the decorative shoot button of the controls' canvas, (883, 597, 120, 140) unless the
+    // player placed it elsewhere.
+    picture.pixelInset = FPSInputController::FirePictureInset(w, h);
     picture.texture = FireButtonPicture(false);
 
     auto& controls = player.AddComponent<FPSInputController>();
@@ -147,6 +147,8 @@ GameObject& BuildActionCamera(Runtime& rt) {
     ear.SetEnabled(false);
     auto& action = o.AddComponent<AS_ActionCamera>();
     o.AddComponent<HowTo>();
+    o.AddComponent<ShotRecorder>();
+    o.AddComponent<ShotReplay>().labelstyle = ReplayLabelStyle();
     auto add = [&]<class P>(const char* name) {
         GameObject& p = rt.CreateObject(name, &o.transform());
         auto& preset = p.AddComponent<P>();

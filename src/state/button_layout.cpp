@@ -1,0 +1,167 @@
+#include "state/button_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "platform/prefs.h"
+#include "state/pref_keys.h"
+
+namespace rl::ButtonLayout {
+
+namespace {
+
+struct ControlKeys {
+    std::string_view x, y, size;
+    Rect home;
+};
+
+const ControlKeys& KeysOf(Control c) {
+    static constexpr ControlKeys kFire{keys::FireButtonX, keys::FireButtonY, keys::FireButtonSize, kFireHome};
+    static constexpr ControlKeys kZoom{keys::ZoomButtonX, keys::ZoomButtonY, keys::ZoomButtonSize, kZoomHome};
+    return c == Control::Fire ? kFire : kZoom;
+}
+
+Rect Sized(Rect home, int percent) {
+    const float s = static_cast<float>(percent) / 100.f;
+    return {0, 0, home.width * s, home.height * s};
+}
+
+Rect At(Rect sized, Vec2 centre) {
+    return {centre.x - sized.width / 2, centre.y - sized.height / 2, sized.width, sized.height};
+}
+
+int ToUnits(float at, float extent) {
+    return std::clamp(static_cast<int>(std::lround(at / extent * kPlaceUnits)), 1, kPlaceUnits);
+}
+float FromUnits(int units, float extent) {
+    return static_cast<float>(units) / kPlaceUnits * extent;
+}
+
+// A stored centre, or the home one while the key was never written (0 is no centre a button
+// wholly on the canvas can have).
+float StoredCentre(std::string_view key, float home, float extent) {
+    const int stored = PlayerPrefs::GetInt(key);
+    return stored == 0 ? home : FromUnits(stored, extent);
+}
+
+bool CoversCentre(Rect a, Rect b) {
+    return a.Contains(Centre(b)) || b.Contains(Centre(a));
+}
+
+Placement With(Placement p, Control c, Rect r) {
+    (c == Control::Fire ? p.fire : p.zoom) = r;
+    return p;
+}
+
+void Store(Control c, Rect r) {
+    const ControlKeys& k = KeysOf(c);
+    const Vec2 centre = Centre(r);
+    PlayerPrefs::SetInt(k.x, ToUnits(centre.x, kCanvasW));
+    PlayerPrefs::SetInt(k.y, ToUnits(centre.y, kCanvasH));
+}
+
+// A place as it reads back once stored, so what is checked is what the hunt will use.
+Rect Rounded(Rect r) {
+    const Vec2 centre = Centre(r);
+    return ClampToCanvas(At(r, {FromUnits(ToUnits(centre.x, kCanvasW), kCanvasW),
+                                FromUnits(ToUnits(centre.y, kCanvasH), kCanvasH)}));
+}
+
+// The nearest place to `wanted` (right-handed) that is on the canvas and clear of the other
+// buttons' centres: rings of growing radius round the wanted centre, the first clear place wins.
+Rect Resolve(Control c, Rect wanted) {
+    const Placement others = Placed();
+    constexpr int kDirections = 16;
+    constexpr float kRingStep = 4;
+    for (float radius = 0; radius <= kCanvasW + kCanvasH; radius += kRingStep)
+        for (int i = 0; i < (radius == 0 ? 1 : kDirections); ++i) {
+            const float a = static_cast<float>(i) / kDirections * 2 * std::numbers::pi_v<float>;
+            const Vec2 centre = Centre(wanted) + Vec2(std::cos(a), std::sin(a)) * radius;
+            const Rect r = Rounded(ClampToCanvas(At(wanted, centre)));
+            if (ClearOfEachOther(With(others, c, r))) return r;
+        }
+    return ClampToCanvas(wanted);  // not reached: the canvas has room for both at their largest
+}
+
+}  // namespace
+
+bool LeftHanded() {
+    return PlayerPrefs::GetInt(keys::LeftHanded) == 1;
+}
+
+void SetLeftHanded(bool on) {
+    PlayerPrefs::SetInt(keys::LeftHanded, on ? 1 : 0);
+}
+
+int SizePercent(Control c) {
+    const int stored = PlayerPrefs::GetInt(KeysOf(c).size);
+    return stored == 0 ? 100 : std::clamp(stored, kMinSize, kMaxSize);
+}
+
+Rect ClampToCanvas(Rect r) {
+    r.x = std::clamp(r.x, 0.f, kCanvasW - r.width);
+    r.y = std::clamp(r.y, 0.f, kCanvasH - r.height);
+    return r;
+}
+
+Rect Placed(Control c) {
+    const ControlKeys& k = KeysOf(c);
+    const Vec2 home = Centre(k.home);
+    const Vec2 centre{StoredCentre(k.x, home.x, kCanvasW), StoredCentre(k.y, home.y, kCanvasH)};
+    return ClampToCanvas(At(Sized(k.home, SizePercent(c)), centre));
+}
+
+Placement Placed() {
+    return {Placed(Control::Fire), Placed(Control::Zoom)};
+}
+
+Rect BreathBeside(Rect zoom) {
+    const float s = zoom.width / kZoomHome.width;
+    const Vec2 offset = (Centre(kBreathHome) - Centre(kZoomHome)) * s;
+    const Vec2 centre = Centre(zoom);
+    const float side = centre.x <= kCanvasW / 2 ? 1.f : -1.f;
+    const Rect sized{0, 0, kBreathHome.width * s, kBreathHome.height * s};
+    return ClampToCanvas(At(sized, centre + Vec2(offset.x * side, offset.y)));
+}
+
+Rect Mirror(Rect r) {
+    return {kCanvasW - r.x - r.width, r.y, r.width, r.height};
+}
+
+Rect Shown(Control c) {
+    const Rect r = Placed(c);
+    return LeftHanded() ? Mirror(r) : r;
+}
+
+Rect BreathShown() {
+    const Rect r = BreathBeside(Placed(Control::Zoom));
+    return LeftHanded() ? Mirror(r) : r;
+}
+
+bool ClearOfEachOther(const Placement& p) {
+    return !CoversCentre(p.fire, p.zoom) && !CoversCentre(p.fire, BreathBeside(p.zoom));
+}
+
+void Place(Control c, Vec2 shownCentre) {
+    const Vec2 centre = LeftHanded() ? Vec2(kCanvasW - shownCentre.x, shownCentre.y) : shownCentre;
+    Store(c, Resolve(c, At(Placed(c), centre)));
+}
+
+void Resize(Control c, int percent) {
+    const Vec2 centre = Centre(Placed(c));
+    PlayerPrefs::SetInt(KeysOf(c).size, std::clamp(percent, kMinSize, kMaxSize));
+    // Growing keeps the centre where it was, unless the canvas edge or another button is in the way.
+    const Rect grown = At(Sized(KeysOf(c).home, SizePercent(c)), centre);
+    if (const Rect resolved = Resolve(c, grown); resolved != Placed(c)) Store(c, resolved);
+}
+
+void Reset() {
+    for (Control c : {Control::Fire, Control::Zoom}) {
+        const ControlKeys& k = KeysOf(c);
+        for (std::string_view key : {k.x, k.y, k.size}) PlayerPrefs::SetInt(key, 0);
+    }
+}
+
+}  // namespace rl::ButtonLayout

@@ -1,0 +1,64 @@
+#pragma once
+// Where the hunt's touch buttons sit: the fire button, the zoom button and the HOLD (breath) button
+// that follows the zoom button. Places are on the controls' 1024 x 768 canvas, which is stretched
+// over the whole screen, so a place kept as a fraction of it is the same place at every screen shape
+// and a button kept inside the canvas is wholly on screen. The player may drag the fire and zoom
+// buttons elsewhere and size them; the left-handed layout mirrors all of it, a custom placement
+// included, across the screen's middle. Keys never written mean the game's own places and sizes.
+#include "platform/math.h"
+
+namespace rl::ButtonLayout {
+
+inline constexpr float kCanvasW = 1024, kCanvasH = 768;
+inline constexpr Rect kFireHome{1024 - 141, 768 - 171, 120, 140};
+inline constexpr Rect kZoomHome{30, 600, 120, 140};
+inline constexpr Rect kBreathHome{170, 630, 100, 100};  // beside the zoom button, towards the middle
+inline constexpr int kMinSize = 60, kMaxSize = 160, kSizeStep = 10;  // percent of the own size
+inline constexpr int kPlaceUnits = 10000;  // a stored centre counts ten-thousandths of the canvas
+
+enum class Control { Fire, Zoom };
+
+struct Placement {
+    Rect fire, zoom;  // right-handed
+};
+
+bool LeftHanded();
+void SetLeftHanded(bool on);
+int SizePercent(Control c);
+
+// Where the player put it, in the right-handed layout, wholly on the canvas.
+Rect Placed(Control c);
+Placement Placed();
+// The HOLD button beside a zoom button at `zoom`: at its own offset and size scaled by the zoom
+// button's size, on the side of it that faces the middle of the screen.
+Rect BreathBeside(Rect zoom);
+Rect Mirror(Rect r);
+// As the hunt shows it: placed, then mirrored for the left hand.
+Rect Shown(Control c);
+Rect BreathShown();
+
+// No button covers the centre of another (fire against zoom and against HOLD), so a finger aimed at
+// the middle of one button never presses a second one.
+bool ClearOfEachOther(const Placement& p);
+Rect ClampToCanvas(Rect r);
+
+// Puts a button's centre as near `shownCentre` (where the player sees it, left-handed or not) as the
+// canvas and the other buttons' centres allow, and stores it.
+void Place(Control c, Vec2 shownCentre);
+// Stores a size within the bounds; a button that grew over another's centre moves off it.
+void Resize(Control c, int percent);
+// Back to the game's own places and sizes (the left-handed switch stays as it is).
+void Reset();
+
+inline Vec2 Centre(Rect r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+// A canvas rectangle as screen pixels from the bottom-left corner, as touches and screen pictures
+// count them.
+inline Rect PixelsFromBottom(Rect r, int screenW, int screenH) {
+    const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
+    return {r.x / kCanvasW * w, (kCanvasH - r.y - r.height) / kCanvasH * h, r.width / kCanvasW * w,
+            r.height / kCanvasH * h};
+}
+
+}  // namespace rl::ButtonLayout

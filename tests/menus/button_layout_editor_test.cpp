@@ -1,0 +1,201 @@
+// The layout editor behind the Controls page: the hunt's buttons dragged to place and sized by
+// touch, kept across a restart and found there by a finger in a real hunt; RESET puts back the own
+// places; the left-handed switch; nothing beneath a dragged button takes its press.
+#include <filesystem>
+
+#include "menu_fixture.h"
+#include "menus/image_buttons.h"
+#include "menus/settings_panel.h"
+#include "shooting/fps_input_controller.h"
+#include "shooting/gun.h"
+#include "shooting/gun_handdle.h"
+#include "state/button_layout.h"
+#include "state/level_table.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+#include "temp_folder.h"
+
+namespace rl::test {
+namespace {
+
+using ButtonLayout::Control;
+
+class LayoutEditor : public MenuTest {
+protected:
+    void OpenEditor() {
+        Load(scenes::Newmenu);
+        Seconds(1);
+        Tap(Only<SettingButton>().rect);
+        Tap(SettingsPanel::kControls);
+        Tap(SettingsPanel::kLayout);
+        ASSERT_TRUE(Only<SettingsPanel>().layout);
+    }
+    // A finger pressed at one canvas point, slid in steps to another and lifted there.
+    void Drag(Vec2 from, Vec2 to) {
+        input().FingerDown(0, Pixels(from));
+        Frame();
+        for (int i = 1; i <= 8; ++i) {
+            input().FingerMove(0, Pixels(from + (to - from) * (static_cast<float>(i) / 8)));
+            Frame();
+        }
+        input().FingerUp(0);
+        Frame();
+    }
+    static float Off(Vec2 a, Vec2 b) { return glm::length(a - b); }
+    void Back() {
+        input().KeyDown("back");
+        Frame();
+        input().KeyUp("back");
+        Frame();
+    }
+
+    // The hunt of stag level 1 with its start panel pressed through, by touch.
+    void StartHunt() {
+        const LevelRecord& level = *FamilyLevelOf(keys::Staglevel1);
+        PlayerPrefs::SetInt(keys::Gun, level.rifle);
+        for (std::string_view f : FamilyFlagGroup(level.scene))
+            PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
+        DragonCounter::totalanimals = level.kills;
+        GUI_Controller::time_Limit = level.time;
+        Load(level.scene);
+        Seconds(0.5f);
+        const GUI_Controller& hud = Only<GUI_Controller>();
+        const Vec2 start = Centre(hud.StartButtonRect());
+        input().FingerDown(0,
+                           {start.x * kScreenW / hud.originalWidth, start.y * kScreenH / hud.originalHeight});
+        Frame();
+        input().FingerUp(0);
+        Seconds(1);
+        ASSERT_FALSE(hud.start);
+        ASSERT_FALSE(GUI_Controller::gameover);
+        gun_ = Only<GunHanddle>().CurrentGun.get();
+        ASSERT_NE(gun_, nullptr);
+    }
+    // A touch on the hunt's controls canvas; what it did.
+    struct Outcome {
+        bool fired, zoomed;
+    };
+    Outcome TouchHunt(Vec2 canvas) {
+        FPSInputController::firestatus = false;
+        const bool zoomedBefore = gun_->Zooming;
+        Tap({canvas.x, canvas.y, 0, 0});
+        const Outcome o{FPSInputController::firestatus, gun_->Zooming != zoomedBefore};
+        Seconds(2.5f);  // the bolt cycles
+        if (gun_->Zooming) Only<GunHanddle>().Zoom();
+        Seconds(0.5f);
+        return o;
+    }
+    Gun* gun_ = nullptr;
+};
+
+TEST_F(LayoutEditor, DraggedAndSizedButtonsAreKeptAndFoundByAFingerInTheHunt) {
+    TempFolder dir;
+    const std::string path = dir / "store.db";
+    Prefs::SetCurrent(Prefs::Open(path));
+    OpenEditor();
+    const Vec2 fireTo{560, 640}, zoomTo{880, 160};
+    Drag(Centre(ButtonLayout::kFireHome), fireTo);
+    // The zoom button is taken by its HOLD button too, which follows it.
+    Drag(Centre(ButtonLayout::kBreathHome),
+         zoomTo + (Centre(ButtonLayout::kBreathHome) - Centre(ButtonLayout::kZoomHome)));
+    for (int i = 0; i < 3; ++i) Tap(SettingsPanel::kFireSizePlus);
+    for (int i = 0; i < 9; ++i) Tap(SettingsPanel::kZoomSizeMinus);
+    EXPECT_TRUE(Only<SettingsPanel>().layout) << "a drag that ends anywhere does not close the editor";
+    Tap(SettingsPanel::kLayoutDone);
+    EXPECT_FALSE(Only<SettingsPanel>().layout);
+    EXPECT_TRUE(Only<SettingsPanel>().controls);
+    Tap(SettingsPanel::kLeftHandToggle);
+    Tap(SettingsPanel::kLeftHandToggle);  // and back off
+
+    Prefs::SetCurrent(nullptr);
+    Start();
+    Prefs::SetCurrent(Prefs::Open(path));
+    EXPECT_LT(Off(Centre(ButtonLayout::Shown(Control::Fire)), fireTo), 3);
+    EXPECT_LT(Off(Centre(ButtonLayout::Shown(Control::Zoom)), zoomTo), 3);
+    EXPECT_EQ(ButtonLayout::SizePercent(Control::Fire), 130);
+    EXPECT_EQ(ButtonLayout::SizePercent(Control::Zoom), ButtonLayout::kMinSize) << "never below";
+    EXPECT_FALSE(ButtonLayout::LeftHanded());
+    EXPECT_FLOAT_EQ(ButtonLayout::Shown(Control::Fire).width, ButtonLayout::kFireHome.width * 1.3f);
+
+    ASSERT_NO_FATAL_FAILURE(StartHunt());
+    struct Case {
+        const char* where;
+        Vec2 at;
+        Outcome want;
+    };
+    const Rect fire = ButtonLayout::Shown(Control::Fire);
+    const Case cases[] = {
+        {"the fire button's own place", Centre(ButtonLayout::kFireHome), {false, false}},
+        {"the zoom button's own place", Centre(ButtonLayout::kZoomHome), {false, false}},
+        {"the placed fire button", fireTo, {true, false}},
+        {"the grown fire button's edge", {fire.x + fire.width - 4, fire.y + fire.height - 4}, {true, false}},
+        {"the placed zoom button", zoomTo, {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Outcome o = TouchHunt(c.at);
+        EXPECT_EQ(o.fired, c.want.fired);
+        EXPECT_EQ(o.zoomed, c.want.zoomed);
+    }
+    Prefs::SetCurrent(nullptr);
+}
+
+TEST_F(LayoutEditor, ResetPutsBackTheOwnPlacesAndSizes) {
+    OpenEditor();
+    Drag(Centre(ButtonLayout::kFireHome), {500, 120});
+    Drag(Centre(ButtonLayout::kZoomHome), {200, 300});
+    Tap(SettingsPanel::kFireSizeMinus);
+    Tap(SettingsPanel::kZoomSizePlus);
+    ASSERT_NE(ButtonLayout::Shown(Control::Fire), ButtonLayout::kFireHome);
+    Tap(SettingsPanel::kLayoutReset);
+    EXPECT_EQ(ButtonLayout::Shown(Control::Fire), ButtonLayout::kFireHome);
+    EXPECT_EQ(ButtonLayout::Shown(Control::Zoom), ButtonLayout::kZoomHome);
+    EXPECT_EQ(ButtonLayout::BreathShown(), ButtonLayout::kBreathHome);
+    for (std::string_view k : {keys::FireButtonX, keys::FireButtonY, keys::FireButtonSize, keys::ZoomButtonX,
+                               keys::ZoomButtonY, keys::ZoomButtonSize})
+        EXPECT_EQ(PlayerPrefs::GetInt(k), 0) << k << ": as if never set";
+    EXPECT_TRUE(Only<SettingsPanel>().layout);
+}
+
+TEST_F(LayoutEditor, LeftHandedTheEditorShowsAndStoresTheMirroredLayout) {
+    Load(scenes::Newmenu);
+    Seconds(1);
+    Tap(Only<SettingButton>().rect);
+    Tap(SettingsPanel::kControls);
+    Tap(SettingsPanel::kLeftHandToggle);
+    ASSERT_TRUE(ButtonLayout::LeftHanded());
+    Tap(SettingsPanel::kLayout);
+    // The fire button is seen, and taken, at the lower left.
+    const Vec2 seen = Centre(ButtonLayout::Mirror(ButtonLayout::kFireHome));
+    Drag(seen, {300, 300});
+    EXPECT_LT(Off(Centre(ButtonLayout::Shown(Control::Fire)), {300, 300}), 1);
+    EXPECT_LT(Off(Centre(ButtonLayout::Placed(Control::Fire)), {1024 - 300, 300}), 1)
+        << "kept right-handed, so the switch off brings it to the mirror place";
+}
+
+TEST_F(LayoutEditor, NothingUnderADraggedButtonTakesItsPressAndBackLeavesTheEditor) {
+    OpenEditor();
+    // HOLD's right edge lies over the main menu's settings button, whose press would close the panel.
+    const Rect gear = Only<SettingButton>().rect;
+    const Rect hold = ButtonLayout::kBreathHome;
+    const Vec2 both{(gear.x + hold.x + hold.width) / 2, gear.y + 20};
+    ASSERT_TRUE(hold.Contains(both) && gear.Contains(both));
+    Drag(both, both + Vec2(300, -200));
+    EXPECT_TRUE(SettingsPanel::IsOpen());
+    EXPECT_TRUE(Only<SettingsPanel>().layout);
+    EXPECT_LT(
+        Off(Centre(ButtonLayout::Shown(Control::Zoom)), Centre(ButtonLayout::kZoomHome) + Vec2(300, -200)),
+        1);
+    // A button dropped over DONE: a press there is the button's, the editor stays.
+    Drag(Centre(ButtonLayout::kFireHome), Centre(SettingsPanel::kLayoutDone));
+    Tap(SettingsPanel::kLayoutDone);
+    EXPECT_TRUE(Only<SettingsPanel>().layout);
+    Back();
+    EXPECT_FALSE(Only<SettingsPanel>().layout) << "the back key leaves the editor first";
+    EXPECT_TRUE(SettingsPanel::IsOpen());
+    Back();
+    EXPECT_FALSE(SettingsPanel::IsOpen());
+}
+
+}  // namespace
+}  // namespace rl::test
