@@ -143,7 +143,7 @@ int RunGame(const Options& o) {
             }
         if (quit) break;
 
-        if (autoplay) autoplay->BeforeFrame(rt, input);
+        if (autoplay && !rt.held()) autoplay->BeforeFrame(rt, input);  // a replay plays over a held hunt
         rt.Step(static_cast<float>(dt));
         runTime += dt;
         // Changes a full disk refused are tried again now and then, not only with the next change:

@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "shooting/fps_input_controller.h"
+#include "shooting/shot_replay.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/save_notice.h"
@@ -297,6 +298,16 @@ void GUI_Controller::DrawSuccessScreen() {
     if (Gui::Button({40, H - 80, 200, 64}, "", nextstyle)) PressNext();
     if (Gui::Button({W - 240, H - 80, 200, 64}, "", retrystyle)) PressRetry();
     if (Gui::Button({W - 240, H - 250, 200, 64}, "", homestyle)) PressHome();
+    if (ShotReplay* replay = World().FindObjectOfType<ShotReplay>(); replay && replay->HasReplay()) {
+        if (Gui::Button(ReplayButtonRect(), "", replaystyle)) {
+            Click();
+            replay->Play();
+        }
+        if (replay->CanSave() && Gui::Button(SaveButtonRect(), "", savestyle)) {
+            Click();
+            replay->Save();
+        }
+    }
 }
 
 void GUI_Controller::DrawFailureScreen() {

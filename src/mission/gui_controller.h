@@ -36,7 +36,7 @@ public:
 
     // ---- assigned in the scene ----
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
-        homestyle, nextstyle, upgradebtn, reasonstyle;
+        homestyle, nextstyle, upgradebtn, reasonstyle, replaystyle, savestyle;
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
     AudioClipPtr btnaudio, completesound, failedsound;  // played on the HUD object's audio source
@@ -61,6 +61,9 @@ public:
     void PressStart();
     // Where the start panel's button sits on the HUD's canvas.
     Rect StartButtonRect() const { return {100, originalHeight - 180, 242, 64}; }
+    // The success screen's Replay and Save buttons, between Next and Retry.
+    Rect ReplayButtonRect() const { return {originalWidth / 2 - 210, originalHeight - 80, 200, 64}; }
+    Rect SaveButtonRect() const { return {originalWidth / 2 + 10, originalHeight - 80, 200, 64}; }
     void PressPause();
     void PressResume();
     void PressRetry();

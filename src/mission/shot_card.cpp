@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/runtime.h"
 #include "platform/time.h"
+#include "shooting/shot_replay.h"
 #include "state/mission_state.h"
 #include "state/virtual_canvas.h"
 
@@ -74,6 +76,11 @@ void ShotCard::DrawCard(const ShotRecord& kill) {
     Gui::Label({box.x, box.y + 6, box.width, 44}, lines[0], bigstyle);
     for (size_t i = 1; i < lines.size(); ++i)
         Gui::Label({box.x, box.y + 28 + 24 * static_cast<float>(i), box.width, 24}, lines[i], linestyle);
+    // The kill's replay, once its recording is complete.
+    if (ShotReplay* replay = World().FindObjectOfType<ShotReplay>(); replay && replay->HasReplay()) {
+        if (Gui::Button(ReplayButtonRect(), "", replaystyle)) replay->Play();
+        if (replay->CanSave() && Gui::Button(SaveButtonRect(), "", savestyle)) replay->Save();
+    }
 }
 
 void ShotCard::DrawList() {

@@ -16,7 +16,7 @@ public:
 
     // ---- assigned in the scene ----
     std::vector<std::string> rifleNames;  // entry k-1 names shop rifle k
-    GuiStyle bigstyle, linestyle;
+    GuiStyle bigstyle, linestyle, replaystyle, savestyle;
     TexturePtr cardbg;
 
     void Awake() override;
@@ -31,6 +31,9 @@ public:
     std::string RifleName(int rifle) const;
     static std::string DistanceText(float distance);
     static std::string FlightText(float seconds);
+    // Where the card's Replay and Save buttons sit on the HUD canvas, under the card.
+    static Rect ReplayButtonRect() { return {10, 418, 146, 52}; }
+    static Rect SaveButtonRect() { return {164, 418, 146, 52}; }
 
 private:
     void DrawCard(const ShotRecord& kill);

@@ -242,6 +242,40 @@ void Animation::Advance(float dt) {
     }
 }
 
+std::vector<ClipPose> Animation::Poses() const {
+    std::vector<ClipPose> out;
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (const AnimationState& s = *states_[i]; s.playing_)
+            out.push_back({static_cast<int>(i), s.time, s.weight, s.speed});
+    return out;
+}
+
+void Animation::ApplyPoses(std::span<const ClipPose> poses) {
+    for (auto& s : states_) s->playing_ = false;
+    for (const ClipPose& p : poses) {
+        if (p.state < 0 || static_cast<size_t>(p.state) >= states_.size()) continue;
+        AnimationState& s = *states_[static_cast<size_t>(p.state)];
+        s.playing_ = true;
+        s.time = p.time;
+        s.weight = p.weight;
+        s.speed = p.speed;
+    }
+    Sample();
+}
+
+std::vector<AnimationState> Animation::SaveStates() const {
+    std::vector<AnimationState> out;
+    for (const auto& s : states_) out.push_back(*s);
+    return out;
+}
+
+void Animation::RestoreStates(const std::vector<AnimationState>& saved) {
+    if (saved.size() != states_.size()) return;
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i].clip_ != states_[i]->clip_) return;
+    for (size_t i = 0; i < saved.size(); ++i) *states_[i] = saved[i];
+}
+
 void Animation::Sample() {
     for (auto& p : parts_) {
         p.rotationWeight = 0;

@@ -2,6 +2,7 @@
 // Keyframed animation of a model's parts: clips of rotation/position keys per part, played, blended
 // and cross-faded by an Animation component and sampled each frame by the AnimationSystem.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,14 @@ private:
     std::vector<int> bindings_;  // per track: index into the component's part cache
 };
 
+// One clip's share of a pose at a moment: what Sample reads of its state.
+struct ClipPose {
+    int state = 0;  // index into Animation::states()
+    float time = 0;
+    float weight = 0;
+    float speed = 1;
+};
+
 class Animation : public Component {
 public:
     Animation() = default;
@@ -112,6 +121,16 @@ public:
     // The state of a clip; for an unknown name, a warning and a detached scratch state.
     AnimationState& State(std::string_view name);
     const std::vector<std::unique_ptr<AnimationState>>& states() const { return states_; }
+
+    // The playing clips at this moment, in the order of states().
+    std::vector<ClipPose> Poses() const;
+    // Puts a moment back: exactly these clips play, at these times and weights (the others stand
+    // stopped), and the parts are posed from them. Poses naming no clip of this component are skipped.
+    void ApplyPoses(std::span<const ClipPose> poses);
+    // Every clip's whole playing state (fades included), for RestoreStates to put back unchanged.
+    std::vector<AnimationState> SaveStates() const;
+    // Ignored unless `saved` came from this component's clips as they are now.
+    void RestoreStates(const std::vector<AnimationState>& saved);
 
     // Moves the playing clips on by dt game seconds and poses the parts (the AnimationSystem calls it).
     void Advance(float dt);

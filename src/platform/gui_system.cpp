@@ -58,7 +58,8 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
     }
     for (const PointerEvent& e : events) {
         if (e.type != PointerEvent::Type::Up) ctx_.fingers[e.finger] = e.position;
-        screen.Pointer(e, input.screenHeight());
+        // The scene's screen pictures (fire button, look pad) stand still with the rest of a held scene.
+        if (!rt_.held()) screen.Pointer(e, input.screenHeight());
         ctx_.BeginPass(EventTypeOf(e.type), e.finger, e.position, true);
         pass();
         if (e.type == PointerEvent::Type::Down) {
@@ -106,7 +107,7 @@ void GuiSystem::Paint(const std::function<void()>& pass) {
     const Input& input = rt_.Get<Input>();
     // Screen pictures and texts lie under the scripts' GUI; adverts, notices and the busy spinner
     // cover everything.
-    rt_.Get<ScreenLayer>().Paint(list, input.screenHeight(), ctx_.frame);
+    if (!rt_.held()) rt_.Get<ScreenLayer>().Paint(list, input.screenHeight(), ctx_.frame);
     for (auto& [depth, layer] : ctx_.layers) GuiPaint::Append(list, layer);
     PaintDevice(list);
 }

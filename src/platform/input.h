@@ -84,6 +84,7 @@ public:
     bool grabbed() const { return grab_ != nullptr; }
 
     void BeginFrame() override;
+    bool servesHeldFrames() const override { return true; }
 
 private:
     void HandOverTakenFingers();

@@ -491,9 +491,37 @@ void Runtime::RunGuiPass() {
     Dispatch(kHookGui);
 }
 
-void Runtime::Step(float realDt) {
+void Runtime::Hold(HeldFrames& holder, const GameObject& owner) {
+    held_ = &holder;
+    heldAlive_ = owner.lifetime();
+}
+
+void Runtime::StepHeld(float realDt) {
     inFrame_ = true;
+    for (size_t i = 0; i < services_.size(); ++i)
+        if (services_[i].second->servesHeldFrames()) services_[i].second->BeginFrame();
+    held_->HeldStep(realDt);
+    if (held()) {
+        auto pass = [this] {
+            if (held()) held_->HeldGui();
+        };
+        if (guiDriver_)
+            guiDriver_(pass);
+        else
+            pass();
+    }
+    // Only what the holder made and removed (its stand-ins) can be waiting here.
+    FlushDestroyed();
+    for (size_t i = 0; i < services_.size(); ++i)
+        if (services_[i].second->servesHeldFrames()) services_[i].second->EndFrame();
+    inFrame_ = false;
+}
+
+void Runtime::Step(float realDt) {
     realDt = std::max(0.f, realDt);
+    if (held_ && heldAlive_.expired()) held_ = nullptr;
+    if (held_) return StepHeld(realDt);
+    inFrame_ = true;
     time_.frameCount++;
     time_.unscaledDeltaTime = realDt;
     time_.unscaledTime += realDt;

@@ -29,6 +29,16 @@ private:
     Recipe recipe_;
 };
 
+// What runs while the runtime is held: a replay plays over a hunt that stands still.
+class HeldFrames {
+public:
+    virtual ~HeldFrames() = default;
+    // One frame of `realDt` unscaled seconds; input is current, nothing else moved.
+    virtual void HeldStep(float realDt) = 0;
+    // The GUI pass of a held frame: the only OnGUI that runs.
+    virtual void HeldGui() = 0;
+};
+
 struct GameTime {
     double time = 0;  // game seconds since the runtime started (scaled)
     double unscaledTime = 0;
@@ -114,6 +124,15 @@ public:
     // The GUI service runs the GUI pass once per input event and once to paint; by default, once.
     void SetGuiDriver(GuiDriver d) { guiDriver_ = std::move(d); }
     void RunGuiPass();  // one OnGUI call to every live GUI component, in object order
+
+    // ---- holding ----
+    // While held, a frame runs only the holder's step and GUI (and the services that serve it, such
+    // as the input): no clock moves, no fixed step, script, routine, delayed call, animation or
+    // removal of the scene runs, so the scene resumes exactly where it stood. The holder belongs
+    // to `owner` and the hold ends by itself if that object goes.
+    void Hold(HeldFrames& holder, const GameObject& owner);
+    void Release() { held_ = nullptr; }
+    bool held() const { return held_ != nullptr && !heldAlive_.expired(); }
 
     // ---- routines and delayed calls ----
     void StartCoroutine(Component& owner, Routine routine);
@@ -216,6 +235,10 @@ private:
     int scenesLoaded_ = 0;
     std::map<std::string, Prefab, std::less<>> prefabs_;
     std::vector<std::function<void(Runtime&)>> sceneLoadedHooks_;
+
+    void StepHeld(float realDt);
+    HeldFrames* held_ = nullptr;
+    std::weak_ptr<void> heldAlive_;
 
     GameTime time_;
     double fixedAccumulator_ = 0;

@@ -11,6 +11,8 @@ public:
     virtual void Animate(float /*dt*/) {}    // after the frame step and routines, before the late step
     virtual void EndFrame() {}               // after the GUI pass and removals
     virtual void SceneUnloading() {}         // the scene's objects are about to be removed
+    // Whether BeginFrame and EndFrame also run while the runtime is held (see Runtime::Hold).
+    virtual bool servesHeldFrames() const { return false; }
 };
 
 }  // namespace rl

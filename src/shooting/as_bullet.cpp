@@ -10,6 +10,7 @@
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/fps_input_controller.h"
+#include "shooting/shot_recorder.h"
 #include "state/hit_receiver.h"
 #include "state/pref_keys.h"
 #include "state/shot_log.h"
@@ -85,6 +86,8 @@ void AS_Bullet::Start() {
         FirstRaylength = b->firstRaylength;
     }
     if (auto* cam = World().FindObjectOfType<AS_ActionCamera>()) {
+        // The replay's recording starts at the trigger, before the first look-ahead may strike.
+        if ((recorder_ = cam->GetComponent<ShotRecorder>())) recorder_->BulletFired(gameObject());
         actionPreset = cam->GetPresets();
         if (actionPreset) {
             actionPreset->FindCamera();
@@ -178,6 +181,7 @@ bool AS_Bullet::HitStep(bool first) {
         const bool terrain = IsTerrain(hit);
         if (HitReceiver* receiver = struck.GetComponent<HitReceiver>()) {
             NoteStrike(hit, *receiver, flightTime);
+            if (ShotRecorder* recorder = recorder_.get()) recorder->Struck(struck);
             receiver->PositionFocusOffset = hit.point - struck.transform().position();
             PlaceEffect(receiver->ParticleHit, hit, terrain);
             if (first)

@@ -13,6 +13,7 @@ namespace rl {
 
 class AS_ActionPreset;
 class HitReceiver;
+class ShotRecorder;
 
 class AS_Bullet : public Component {
 public:
@@ -66,6 +67,7 @@ private:
     // Game seconds from the trigger until the bullet reaches `point` on its line.
     float FlightTimeTo(Vec3 point) const;
     void NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const;
+    Ref<ShotRecorder> recorder_;
     Vec3 lastPosition_{0};
     Vec3 muzzle_{0};         // where the bullet left
     double launchTime_ = 0;  // simulated game time at the trigger

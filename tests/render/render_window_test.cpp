@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/frame_capture.h"
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/mesh_shapes.h"
@@ -392,3 +393,56 @@ TEST_F(WindowRig, TerrainOfMixedDetailShowsNoCracks) {
 }
 
 }  // namespace
+
+TEST_F(WindowRig, ACaptureDrawsTheCamerasOffScreenAtItsOwnSizeWithoutTheGuiAndNeverReplacesAFile) {
+    // Left red, right blue, seen by one camera; a white GUI square over the middle of the screen.
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    AddBox("Red", {-3, 0, 0}, Vec3(6, 20, 1), {1, 0, 0, 1});
+    FrameCapture& capture = rt.Get<FrameCapture>();
+    EXPECT_FALSE(capture.available()) << "until a window draws";
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("rl_capture_" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/frame-0001.png";
+    rt.Step(1.f / 60.f);
+    window->Render(rt);
+    ASSERT_TRUE(capture.available());
+    capture.Request({path, 64, 48});
+    GuiDrawList& gui = Gui::FrameDrawList();
+    gui.vertices = {{{kW / 2 - 40.f, kH / 2 - 40.f}, {0, 0}, {1, 1, 1, 1}},
+                    {{kW / 2 + 40.f, kH / 2 - 40.f}, {1, 0}, {1, 1, 1, 1}},
+                    {{kW / 2 + 40.f, kH / 2 + 40.f}, {1, 1}, {1, 1, 1, 1}},
+                    {{kW / 2 - 40.f, kH / 2 + 40.f}, {0, 1}, {1, 1, 1, 1}}};
+    gui.indices = {0, 1, 2, 0, 2, 3};
+    gui.commands = {{nullptr, 0, 6}};
+    window->Render(rt);
+    std::vector<CaptureResult> results = capture.TakeResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].ok) << results[0].error;
+
+    Picture p;
+    int comp = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &p.w, &p.h, &comp, 4);
+    ASSERT_TRUE(data) << "no picture at " << path;
+    p.rgba.assign(data, data + static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4);
+    stbi_image_free(data);
+    EXPECT_EQ(p.w, 64);
+    EXPECT_EQ(p.h, 48);
+    const Rgb left = p.At(8, 24), right = p.At(56, 24), middle = p.At(30, 24);
+    EXPECT_COLOR(left, left.r > 0.9f && left.b < 0.1f);
+    EXPECT_COLOR(right, right.b > 0.9f && right.r < 0.1f);
+    EXPECT_COLOR(middle, middle.r > 0.9f && middle.g < 0.1f) << "no GUI in the picture";
+
+    const uintmax_t size = std::filesystem::file_size(path);
+    capture.Request({path, 32, 24});
+    window->Render(rt);
+    results = capture.TakeResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_NE(results[0].error.find("already there"), std::string::npos) << results[0].error;
+    EXPECT_EQ(std::filesystem::file_size(path), size) << "the first picture is kept";
+    gui.Clear();
+    std::filesystem::remove_all(dir);
+}

@@ -84,6 +84,8 @@ HudObjects BuildHud(Runtime& rt) {
     card.cardbg = art.shotcardbg;
     card.bigstyle = art.shotbigstyle;
     card.linestyle = art.shotlinestyle;
+    card.replaystyle = hud.replaystyle = art.replaystyle;
+    card.savestyle = hud.savestyle = art.savestyle;
 
     out.counter = &rt.CreateObject("DragonCounter").AddComponent<DragonCounter>();
     out.coins = &rt.CreateObject("Coins").AddComponent<Coins>();

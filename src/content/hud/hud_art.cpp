@@ -285,7 +285,7 @@ TexturePtr PauseButtonFace(bool pressed) {
 
 // The HUD's pictures in steps of about one picture each, so menus can paint them a step a frame
 // before a hunt needs them and entering the first hunt does not stall on painting them all at once.
-constexpr std::array<void (*)(HudArt&), 28> kPaintSteps = {{
+constexpr std::array<void (*)(HudArt&), 30> kPaintSteps = {{
     [](HudArt& art) { art.Startbg = StartPanel(); },
     [](HudArt& art) { art.counterbg = CounterPanel(); },
     [](HudArt& art) { art.healthbg = KillPanel(); },
@@ -363,6 +363,14 @@ constexpr std::array<void (*)(HudArt&), 28> kPaintSteps = {{
     [](HudArt& art) { art.shotcardbg = ShotCardPanel(); },
     [](HudArt& art) { art.shotbigstyle = TextStyle(34, kAmber, TextAnchor::MiddleCenter); },
     [](HudArt& art) { art.shotlinestyle = TextStyle(18, kInk, TextAnchor::MiddleCenter, false); },
+    [](HudArt& art) {
+        art.replaystyle = ButtonStyle("hud_replay_button", 200, 64, "REPLAY", {0.22f, 0.46f, 0.66f, 1},
+                                      {0.09f, 0.22f, 0.36f, 1});
+    },
+    [](HudArt& art) {
+        art.savestyle = ButtonStyle("hud_save_button", 200, 64, "SAVE", {0.30f, 0.36f, 0.42f, 1},
+                                    {0.14f, 0.17f, 0.21f, 1});
+    },
 }};
 
 struct HudArtPainter {

@@ -14,6 +14,7 @@ struct HudArt {
         homestyle, nextstyle, upgradebtn, reasonstyle;
     TexturePtr shotcardbg;  // the shot card and the result screens' list of shots
     GuiStyle shotbigstyle, shotlinestyle;
+    GuiStyle replaystyle, savestyle;  // the last shot's Replay and Save buttons
 };
 
 const HudArt& GetHudArt();

@@ -136,6 +136,16 @@ const GuiStyle& BreathButtonStyle() {
     return style;
 }
 
+const GuiStyle& ReplayLabelStyle() {
+    static GuiStyle style = [] {
+        GuiStyle s;
+        s.fontStyle = FontStyle::Bold;
+        s.normal.textColor = s.hover.textColor = s.active.textColor = {1, 1, 1, 0.92f};
+        return s;
+    }();
+    return style;
+}
+
 const GuiStyle& ZoomButtonStyle() {
     static GuiStyle style = [] {
         GuiStyle s;

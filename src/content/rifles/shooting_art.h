@@ -18,5 +18,7 @@ const GuiStyle& FireButtonStyle();
 const GuiStyle& ZoomButtonStyle();
 // The hold-breath button beside it, shown while zoomed.
 const GuiStyle& BreathButtonStyle();
+// The replay's words over the picture: bold white, sized by the replay to the screen.
+const GuiStyle& ReplayLabelStyle();
 
 }  // namespace rl::content

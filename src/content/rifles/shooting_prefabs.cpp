@@ -20,6 +20,8 @@
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 #include "shooting/rangefinder.h"
+#include "shooting/shot_recorder.h"
+#include "shooting/shot_replay.h"
 
 namespace rl::content {
 
@@ -145,6 +147,8 @@ GameObject& BuildActionCamera(Runtime& rt) {
     ear.SetEnabled(false);
     auto& action = o.AddComponent<AS_ActionCamera>();
     o.AddComponent<HowTo>();
+    o.AddComponent<ShotRecorder>();
+    o.AddComponent<ShotReplay>().labelstyle = ReplayLabelStyle();
     auto add = [&]<class P>(const char* name) {
         GameObject& p = rt.CreateObject(name, &o.transform());
         auto& preset = p.AddComponent<P>();

@@ -364,8 +364,50 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
     extraDraws_ = extraTriangles_ = 0;
     PlanFrame(rt, width, height, plan_);
     const auto planned = std::chrono::steady_clock::now();
+    output_ = 0;
+    DrawPlan(rt, width, height);
+    DrawGui(Gui::FrameDrawList(), width, height);
 
+    glBindVertexArray(0);
+    glUseProgram(0);
+    if (frame_ % 60 == 0) Sweep();
+
+    RenderStats& stats = rt.Get<RenderStats>();
+    stats.triangles = plan_.triangles + extraTriangles_;
+    stats.drawCalls = plan_.draws + extraDraws_;
+    stats.cameras = static_cast<int>(plan_.passes.size());
+    stats.instances = plan_.instances;
+    stats.planMilliseconds = std::chrono::duration<double, std::milli>(planned - started).count();
+    stats.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+bool Renderer::Capture(Runtime& rt, int width, int height, std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0) return false;
+    EnsureTarget(capture_, width, height, true);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    PlanFrame(rt, width, height, plan_);
+    output_ = capture_.fbo;
+    DrawPlan(rt, width, height);
+    output_ = 0;
+    glBindVertexArray(0);
+    glUseProgram(0);
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> upward(row * static_cast<size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, capture_.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upward.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    rgba.resize(upward.size());
+    for (int y = 0; y < height; ++y)  // GL rows run from the bottom
+        std::copy_n(upward.begin() + static_cast<long>(row * static_cast<size_t>(height - 1 - y)), row,
+                    rgba.begin() + static_cast<long>(row * static_cast<size_t>(y)));
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+void Renderer::DrawPlan(Runtime& rt, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, output_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -386,20 +428,6 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), plan_.instanceData.data());
     }
     for (const CameraPass& pass : plan_.passes) DrawPass(pass, rt);
-    DrawGui(Gui::FrameDrawList(), width, height);
-
-    glBindVertexArray(0);
-    glUseProgram(0);
-    if (frame_ % 60 == 0) Sweep();
-
-    RenderStats& stats = rt.Get<RenderStats>();
-    stats.triangles = plan_.triangles + extraTriangles_;
-    stats.drawCalls = plan_.draws + extraDraws_;
-    stats.cameras = static_cast<int>(plan_.passes.size());
-    stats.instances = plan_.instances;
-    stats.planMilliseconds = std::chrono::duration<double, std::milli>(planned - started).count();
-    stats.cpuMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
@@ -414,13 +442,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
         glDisable(GL_SCISSOR_TEST);
         if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
             // The filter must see what earlier cameras drew under this one.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, output_);
             glBlitFramebuffer(vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3], 0, 0, vp[2], vp[3],
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
         }
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, output_);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
         glScissor(vp[0], vp[1], vp[2], vp[3]);
         glEnable(GL_SCISSOR_TEST);
@@ -472,7 +500,7 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
         for (size_t i = 0; i < pass.effects.size(); ++i) {
             const bool last = i + 1 == pass.effects.size();
             if (last) {
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glBindFramebuffer(GL_FRAMEBUFFER, output_);
                 glViewport(vp[0], vp[1], vp[2], vp[3]);
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gui.h"
 #include "platform/render_plan.h"
@@ -44,6 +45,9 @@ public:
     bool Init(std::string& error);
     // Plans and draws every camera of the runtime, then the GUI, into the default framebuffer.
     void Draw(Runtime& rt, int width, int height);
+    // Draws the cameras alone (no GUI) off screen at `width` x `height` and reads the picture back,
+    // top row first; false when no such target can be had.
+    bool Capture(Runtime& rt, int width, int height, std::vector<uint8_t>& rgba);
 
 private:
     struct GpuMesh {
@@ -67,6 +71,7 @@ private:
     GLuint Bind(const Texture* texture, int unit);
     void Sweep();
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
+    void DrawPlan(Runtime& rt, int width, int height);  // every pass of plan_ into output_
     void DrawPass(const CameraPass& pass, Runtime& rt);
     void DrawSky(const CameraPass& pass, Runtime& rt);
     void DrawItems(const std::vector<DrawItem>& items);
@@ -92,6 +97,8 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     Target targets_[2];
+    Target capture_;
+    GLuint output_ = 0;  // the framebuffer the passes end in: the window's, or capture_
     FramePlan plan_;
     long frame_ = 0;
     int extraDraws_ = 0, extraTriangles_ = 0;

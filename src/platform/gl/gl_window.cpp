@@ -10,9 +10,12 @@
 #include <stb_image_write.h>
 
 #include "platform/device.h"
+#include "platform/frame_capture.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/png_file.h"
+#include "platform/runtime.h"
 #include "platform/window.h"
 
 namespace rl {
@@ -151,6 +154,7 @@ public:
         Present();
         UpdateSize();
         renderer_->Draw(rt, width_, height_);
+        ServeCaptures(rt);
         // The swap waits for the next call, so a screenshot can still read this frame's back buffer.
         pending_ = true;
     }
@@ -181,6 +185,20 @@ public:
     bool vsync() const override { return vsync_; }
 
 private:
+    void ServeCaptures(Runtime& rt) {
+        FrameCapture& capture = rt.Get<FrameCapture>();
+        capture.SetAvailable(true);
+        for (const CaptureRequest& r : capture.TakeRequests()) {
+            std::vector<uint8_t> rgba;
+            CaptureResult result{r.path, false, ""};
+            if (!renderer_->Capture(rt, r.width, r.height, rgba))
+                result.error = "the picture could not be drawn";
+            else
+                result.ok = WritePngFile(r.path, r.width, r.height, rgba, result.error);
+            capture.Report(std::move(result));
+        }
+    }
+
     void Present() {
         if (!pending_) return;
         pending_ = false;

@@ -1,0 +1,245 @@
+#include "shooting/shot_replay.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/device.h"
+#include "platform/frame_capture.h"
+#include "platform/input.h"
+#include "platform/pictures_folder.h"
+#include "platform/render.h"
+#include "shooting/shot_recorder.h"
+
+namespace rl {
+
+namespace {
+
+void Put(Transform& t, const LocalPose& p) {
+    t.localPosition = p.position;
+    t.localRotation = p.rotation;
+}
+
+void PutAll(const std::vector<Transform*>& transforms, const std::vector<LocalPose>& poses) {
+    if (poses.size() != transforms.size()) return;  // the tree changed since: leave it
+    for (size_t i = 0; i < poses.size(); ++i) Put(*transforms[i], poses[i]);
+}
+
+}  // namespace
+
+std::string ShotReplay::FolderName(std::time_t when, std::string_view animal, std::string_view level) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H-%M-%S", &local);
+    std::string name = "Ridgeline replay " + std::string(date);
+    if (!animal.empty()) name += " " + std::string(animal);
+    if (!level.empty()) name += " " + std::string(level);
+    return SafeFileName(name);
+}
+
+bool ShotReplay::HasReplay() const {
+    const ShotRecorder* rec = GetComponent<ShotRecorder>();
+    return !playing() && rec && rec->last() && !rec->last()->steps.empty();
+}
+
+bool ShotReplay::CanSave() const {
+    const FrameCapture* capture = World().TryGet<FrameCapture>();
+    return capture && capture->available();
+}
+
+bool ShotReplay::Play() {
+    if (!HasReplay()) return false;
+    saving_ = false;
+    Begin(GetComponent<ShotRecorder>()->last());
+    return true;
+}
+
+bool ShotReplay::Save() {
+    if (!HasReplay()) return false;
+    if (!CanSave()) {
+        Report("Saving a replay needs the game's window");
+        return false;
+    }
+    const std::shared_ptr<const ShotRecording> rec = GetComponent<ShotRecorder>()->last();
+    std::string error;
+    if (!MakeFreshFolder(PicturesFolder(),
+                         FolderName(std::time(nullptr), rec->animal, World().activeSceneName()), folder_,
+                         error)) {
+        Report("Replay not saved: " + error);
+        return false;
+    }
+    const Input& input = World().Get<Input>();
+    saveWidth_ = kSaveWidth;
+    saveHeight_ =
+        std::max(2, static_cast<int>(std::lround(kSaveWidth * static_cast<double>(input.screenHeight()) /
+                                                 std::max(1, input.screenWidth()) / 2)) *
+                        2);
+    saveFrames_ = std::max(1, static_cast<int>(std::ceil(rec->Seconds() * kSaveRate)));
+    requested_ = written_ = 0;
+    saving_ = true;
+    message_.clear();
+    Begin(rec);
+    return true;
+}
+
+void ShotReplay::Report(std::string text) {
+    message_ = std::move(text);
+    Device::ShowNotice(message_, 4);
+}
+
+void ShotReplay::Begin(std::shared_ptr<const ShotRecording> rec) {
+    recording_ = std::move(rec);
+    step_ = 0;
+    clock_ = 0;
+    Camera* own = GetComponent<Camera>();
+    cameras_.clear();
+    for (Camera* c : World().FindObjectsOfType<Camera>()) {
+        cameras_.push_back({c, c->enabled()});
+        if (c != own) c->SetEnabled(false);
+    }
+    if (own) {
+        ownFieldOfView_ = own->fieldOfView;
+        own->SetEnabled(true);
+    }
+    ownPose_ = LocalPoseOf(transform());
+
+    parts_.clear();
+    chain_.clear();
+    savedParts_.clear();
+    animation_ = nullptr;
+    if (GameObject* model = recording_->model.get()) {
+        parts_ = PartsOf(model->transform().root(), ShotRecorder::kMaxParts);
+        chain_ = ChainOf(*model);
+        for (const Transform* t : parts_) savedParts_.push_back(LocalPoseOf(*t));
+        if (Animation* a = model->GetComponent<Animation>()) {
+            animation_ = a;
+            savedClips_ = a->SaveStates();
+        }
+    }
+
+    // The bullet itself is long gone: a look-alike flies in its place.
+    GameObject& stand = World().CreateObject("ReplayBullet");
+    for (const BulletLook& look : recording_->bullet) {
+        GameObject& part = World().CreateObject("ReplayBulletLook", &stand.transform());
+        Put(part.transform(), look.pose);
+        part.transform().localScale = look.scale;
+        part.AddComponent<MeshRenderer>(look.mesh, look.material);
+    }
+    standIn_ = &stand;
+
+    World().Hold(*this, gameObject());
+    Apply(0);
+}
+
+void ShotReplay::Apply(size_t index) {
+    step_ = index;
+    const ReplayStep& s = recording_->steps[index];
+    const ViewPose& view = s.actionView ? s.actionCamera : s.playerView;
+    transform().localPosition = view.position;  // the action camera stands at the top of the scene
+    transform().localRotation = view.rotation;
+    if (Camera* own = GetComponent<Camera>()) own->fieldOfView = view.fieldOfView;
+    if (GameObject* stand = standIn_.get()) {
+        Put(stand->transform(), s.bullet);
+        for (MeshRenderer* r : stand->GetComponentsInChildren<MeshRenderer>(true))
+            r->SetVisible(s.bulletShown);
+    }
+    if (!recording_->model) return;
+    // The parts as recorded (before the strike: as they stood at it), the clips' pose over them,
+    // then whatever was recorded exactly.
+    PutAll(parts_, s.parts.empty() ? recording_->BaseParts() : s.parts);
+    if (Animation* a = animation_.get()) a->ApplyPoses(s.clips);
+    if (!s.parts.empty()) PutAll(parts_, s.parts);
+    PutAll(chain_, s.chain);
+}
+
+size_t ShotReplay::StepAt(float seconds) const {
+    float at = 0;
+    const auto& steps = recording_->steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        at += steps[i].seconds;
+        if (seconds < at) return i;
+    }
+    return steps.size();
+}
+
+void ShotReplay::HeldStep(float realDt) {
+    if (!recording_) return;
+    if (World().Get<Input>().backPressed()) return Stop();
+    if (saving_) return SaveStep();
+    clock_ += realDt;
+    const size_t next = StepAt(clock_);
+    if (next >= recording_->steps.size()) return Stop();
+    if (next != step_) Apply(next);
+}
+
+void ShotReplay::SaveStep() {
+    FrameCapture& capture = World().Get<FrameCapture>();
+    for (const CaptureResult& r : capture.TakeResults()) {
+        if (!r.ok) {
+            Report("Replay not saved: " + r.error);
+            return Stop();
+        }
+        ++written_;
+    }
+    if (requested_ < saveFrames_) {
+        const size_t at = StepAt(static_cast<float>(requested_) / kSaveRate);
+        Apply(std::min(at, recording_->steps.size() - 1));
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%04d.png", requested_ + 1);
+        capture.Request({(folder_ / name).string(), saveWidth_, saveHeight_});
+        ++requested_;
+    } else if (written_ >= saveFrames_) {
+        Report("Replay saved: " + std::to_string(written_) + " pictures in " + folder_.string());
+        Stop();
+    }
+}
+
+void ShotReplay::HeldGui() {
+    if (!recording_) return;
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    GuiStyle style = labelstyle;
+    if (style.fontSize <= 0) style.fontSize = std::max(16.f, h / 28);
+    const float line = style.fontSize * 1.6f;
+    std::string text = "REPLAY";
+    if (saving_)
+        text = "SAVING " + std::to_string(std::min(requested_, saveFrames_)) + " / " +
+               std::to_string(saveFrames_);
+    Gui::Label({line, line * 0.6f, w / 2, line}, text, style);
+    // How far along: a thin bar along the foot of the screen.
+    const float done = static_cast<float>(step_ + 1) / static_cast<float>(recording_->steps.size());
+    GuiStyle bar;
+    bar.backgroundColor = {1, 1, 1, 0.7f};
+    Gui::Box({0, h - 6, w * done, 6}, "", bar);
+    GuiStyle hint = style;
+    hint.fontSize = style.fontSize * 0.7f;
+    hint.alignment = TextAnchor::UpperRight;
+    Gui::Label({w / 2, line * 0.7f, w / 2 - line, line}, "Tap to return", hint);
+    // A tap anywhere ends it: the button covers the screen and draws nothing.
+    static const GuiStyle kInvisible;
+    if (Gui::Button({0, 0, w, h}, "", kInvisible)) Stop();
+}
+
+void ShotReplay::Stop() {
+    if (!recording_) return;
+    for (const SavedCamera& c : cameras_)
+        if (Camera* cam = c.camera.get()) cam->SetEnabled(c.enabled);
+    cameras_.clear();
+    Put(transform(), ownPose_);
+    if (Camera* own = GetComponent<Camera>()) own->fieldOfView = ownFieldOfView_;
+    PutAll(parts_, savedParts_);
+    if (Animation* a = animation_.get()) a->RestoreStates(savedClips_);
+    parts_.clear();
+    chain_.clear();
+    animation_ = nullptr;
+    if (GameObject* stand = standIn_.get()) World().Destroy(*stand);
+    standIn_ = nullptr;
+    recording_.reset();
+    saving_ = false;
+    World().Release();
+}
+
+void ShotReplay::OnDestroy() {
+    Stop();
+}
+
+}  // namespace rl

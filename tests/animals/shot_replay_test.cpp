@@ -1,0 +1,304 @@
+// The last-shot replay on real hunts: the recording runs from the trigger until the animal killed
+// lies still; the replay poses exactly what was recorded, the same way every time, and leaves the
+// hunt as it stood, so a hunt with a replay in it ends as one without; the buttons come with a kill.
+#include <cstdio>
+#include <memory>
+
+#include "app/state_json.h"
+#include "mission/shot_card.h"
+#include "platform/animation.h"
+#include "platform/device.h"
+#include "platform/frame_capture.h"
+#include "platform/render.h"
+#include "shooting/as_action_camera.h"
+#include "shooting/shot_recorder.h"
+#include "shooting/shot_replay.h"
+#include "snow_hunt_fixture.h"
+#include "state/virtual_canvas.h"
+#include "temp_folder.h"
+
+namespace rl::test {
+namespace {
+
+// Everything a replay could disturb, as text: the state dump, and every object's transform,
+// cameras, renderers' visibility and clips.
+std::string WholeState(Runtime& rt) {
+    std::string out = StateJson(rt);
+    char buf[160];
+    for (const auto& o : rt.objects()) {
+        if (o->destroyed()) continue;
+        const Transform& t = o->transform();
+        std::snprintf(buf, sizeof buf, "%s %a %a %a %a %a %a %a %d\n", o->name.c_str(), t.localPosition.x,
+                      t.localPosition.y, t.localPosition.z, t.localRotation.x, t.localRotation.y,
+                      t.localRotation.z, t.localRotation.w, o->activeSelf());
+        out += buf;
+        for (const Camera* c : o->GetComponents<Camera>())
+            out += "camera " + std::to_string(c->enabled()) + " " + std::to_string(c->fieldOfView) + "\n";
+        for (const MeshRenderer* r : o->GetComponents<MeshRenderer>()) out += r->visible() ? "v" : "h";
+        for (const Animation* a : o->GetComponents<Animation>())
+            for (const auto& s : a->states()) {
+                std::snprintf(buf, sizeof buf, "clip %s %a %a %d\n", s->name().c_str(), s->time, s->weight,
+                              s->playing());
+                out += buf;
+            }
+    }
+    return out;
+}
+
+// Where the replay put things this frame.
+struct Shown {
+    size_t step;
+    LocalPose view, bullet;
+    std::vector<LocalPose> chain, parts;
+    bool operator==(const Shown&) const = default;
+};
+
+class ShotReplayTest : public SnowHunt {
+protected:
+    ShotRecorder& recorder() { return *rt.FindObjectOfType<ShotRecorder>(); }
+    ShotReplay& replay() { return *rt.FindObjectOfType<ShotReplay>(); }
+
+    // Plays the stag level until the first kill's recording is complete.
+    void HuntToFirstReplay() {
+        Choose(FamilyLevel(Animal::Stag, 1));
+        Input& in = rt.Get<Input>();
+        for (int i = 0; i < static_cast<int>(60 / kFrame) && !recorder().last(); ++i) {
+            hunter.BeforeFrame(rt, in);
+            rt.Step(kFrame);
+        }
+        ASSERT_TRUE(recorder().last()) << "no kill recorded";
+    }
+
+    Shown Now() {
+        Shown s{replay().step(), LocalPoseOf(replay().transform()), {}, {}, {}};
+        if (GameObject* b = replay().standIn()) s.bullet = LocalPoseOf(b->transform());
+        for (Transform* t : ChainOf(*recorder().last()->model)) s.chain.push_back(LocalPoseOf(*t));
+        for (Transform* t : PartsOf(recorder().last()->model->transform().root(), ShotRecorder::kMaxParts))
+            s.parts.push_back(LocalPoseOf(*t));
+        return s;
+    }
+
+    // Plays the replay to its end, one held frame at a time, returning what each frame showed.
+    std::vector<Shown> PlayThrough() {
+        std::vector<Shown> frames;
+        EXPECT_TRUE(replay().Play());
+        for (int i = 0; i < 2000 && replay().playing(); ++i) {
+            frames.push_back(Now());
+            rt.Step(kFrame);
+        }
+        EXPECT_FALSE(replay().playing());
+        return frames;
+    }
+
+    void Tap(Rect canvasRect) {
+        Input& in = rt.Get<Input>();
+        const float sx = 1280 / kCanvasWidth, sy = 720 / kHudCanvasHeight;
+        const Vec2 at{(canvasRect.x + canvasRect.width / 2) * sx,
+                      (canvasRect.y + canvasRect.height / 2) * sy};
+        in.FingerDown(9, at);
+        rt.Step(kFrame);
+        in.FingerUp(9);
+        rt.Step(kFrame);
+    }
+};
+
+TEST_F(ShotReplayTest, TheRecordingRunsFromTheTriggerUntilTheStagLiesStill) {
+    HuntToFirstReplay();
+    const ShotRecording& rec = *recorder().last();
+    ASSERT_GT(rec.steps.size(), 10u);
+    EXPECT_LT(rec.steps.size(), ShotRecorder::kMaxSteps) << "ended by stillness, not the cap";
+    EXPECT_EQ(rec.animal, "Stag");
+    EXPECT_EQ(rec.model->transform().root().gameObject().GetComponentInChildren<HitReceiver>(true) != nullptr,
+              true);
+    // The trigger's moment: the bullet at the muzzle, beside the player's eye, not yet drawn.
+    const Vec3 eye = rec.steps[0].playerView.position;
+    EXPECT_LT(glm::distance(rec.steps[0].bullet.position, eye), 1.5f);
+    EXPECT_FALSE(rec.steps[0].bulletShown);
+    EXPECT_GT(rec.strikeStep, 0u);
+    EXPECT_GE(rec.killStep, rec.strikeStep);
+    EXPECT_TRUE(rec.steps[rec.strikeStep - 1].parts.empty()) << "before the strike only the model's place";
+    EXPECT_FALSE(rec.steps[0].chain.empty()) << "the stag was followed from the trigger";
+    EXPECT_FALSE(rec.steps[rec.strikeStep].parts.empty());
+    // The death moved it, and the recording stopped once it had stopped moving.
+    const auto& last = rec.steps.back().parts;
+    EXPECT_NE(rec.steps[rec.killStep].parts, last);
+    EXPECT_EQ(rec.steps[rec.steps.size() - 2].parts, last);
+    bool slowed = false;
+    for (const ReplayStep& s : rec.steps) slowed |= s.actionView;
+    EXPECT_TRUE(slowed) << "the action camera's view is in it";
+}
+
+TEST_F(ShotReplayTest, TheReplayShowsExactlyWhatWasRecordedTheSameWayEachTime) {
+    HuntToFirstReplay();
+    const ShotRecording& rec = *recorder().last();
+    const std::vector<Shown> first = PlayThrough();
+    ASSERT_GT(first.size(), rec.steps.size() / 3);
+    size_t previous = 0;
+    for (const Shown& s : first) {
+        SCOPED_TRACE(s.step);
+        ASSERT_LT(s.step, rec.steps.size());
+        EXPECT_GE(s.step, previous) << "never backwards";
+        previous = s.step;
+        const ReplayStep& r = rec.steps[s.step];
+        const ViewPose& view = r.actionView ? r.actionCamera : r.playerView;
+        EXPECT_EQ(s.view, (LocalPose{view.position, view.rotation}));
+        EXPECT_EQ(s.bullet, r.bullet);
+        // Before the strike the model's place exactly, its parts as the clips pose them; after it
+        // every part.
+        EXPECT_EQ(s.chain, r.chain);
+        if (!r.parts.empty()) {
+            EXPECT_EQ(s.parts, r.parts);
+        }
+    }
+    EXPECT_EQ(first.front().step, 0u);
+    EXPECT_EQ(first.back().step, rec.steps.size() - 1) << "played to its end";
+
+    // The clips as the animation system held them, frame by frame.
+    ASSERT_TRUE(replay().Play());
+    const Animation& clips = *rec.model->GetComponent<Animation>();
+    for (int i = 0; i < 2000 && replay().playing(); ++i) {
+        const ReplayStep& r = rec.steps[replay().step()];
+        const std::vector<ClipPose> now = clips.Poses();
+        ASSERT_EQ(now.size(), r.clips.size());
+        for (size_t k = 0; k < now.size(); ++k) {
+            EXPECT_EQ(now[k].state, r.clips[k].state);
+            EXPECT_EQ(now[k].time, r.clips[k].time);
+            EXPECT_EQ(now[k].weight, r.clips[k].weight);
+        }
+        rt.Step(kFrame);
+    }
+
+    EXPECT_EQ(PlayThrough(), first) << "the same shot looks the same every time";
+}
+
+TEST_F(ShotReplayTest, AReplayLeavesTheHuntAsItStoodAndTheBackKeyEndsItEarly) {
+    HuntToFirstReplay();
+    const std::string before = WholeState(rt);
+    const size_t objects = rt.objects().size();
+    PlayThrough();
+    EXPECT_EQ(WholeState(rt), before);
+    EXPECT_EQ(rt.objects().size(), objects) << "the stand-in went with the replay";
+
+    ASSERT_TRUE(replay().Play());
+    for (int i = 0; i < 10; ++i) rt.Step(kFrame);
+    ASSERT_TRUE(replay().playing());
+    rt.Get<Input>().KeyDown("back");
+    rt.Step(kFrame);
+    rt.Get<Input>().KeyUp("back");
+    EXPECT_FALSE(replay().playing());
+    EXPECT_FALSE(rt.held());
+    EXPECT_EQ(WholeState(rt), before);
+}
+
+// A whole hunt of its own runtime: to the first replay, optionally watched, then on for 4 s.
+std::string HuntWithReplay(bool watch) {
+    Prefs::SetCurrent(Prefs::InMemory());
+    ResetMissionState();
+    Random::Seed(7);
+    Runtime rt;
+    GuiSystem::Install(rt);
+    rt.Get<Input>().SetScreenSize(1280, 720);
+    RegisterGameScenes(rt);
+    Autoplay hunter(rt);
+    const LevelRecord& level = FamilyLevel(Animal::Stag, 1);
+    PlayerPrefs::SetInt(keys::Gun, level.rifle);
+    for (std::string_view f : FamilyFlagGroup(level.scene)) PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
+    DragonCounter::totalanimals = level.kills;
+    GUI_Controller::time_Limit = level.time;
+    rt.LoadScene(level.scene);
+    constexpr float kFrame = 1.f / 30;
+    Input& in = rt.Get<Input>();
+    auto frame = [&] {
+        hunter.BeforeFrame(rt, in);
+        rt.Step(kFrame);
+    };
+    ShotRecorder* recorder = nullptr;
+    for (int i = 0; i < 1800 && !(recorder && recorder->last()); ++i) {
+        frame();
+        recorder = rt.FindObjectOfType<ShotRecorder>();
+    }
+    if (!recorder || !recorder->last()) return "no kill recorded";
+    if (watch) {
+        ShotReplay& replay = *rt.FindObjectOfType<ShotReplay>();
+        replay.Play();
+        for (int i = 0; i < 100 && replay.playing(); ++i) rt.Step(kFrame);  // to near its end, at least
+        replay.Stop();
+    }
+    for (int i = 0; i < 120; ++i) frame();
+    return WholeState(rt);
+}
+
+TEST(ShotReplayHunt, AHuntGoesOnAfterAReplayExactlyAsWithout) {
+    const std::string without = HuntWithReplay(false);
+    EXPECT_EQ(HuntWithReplay(true), without);
+}
+
+TEST_F(ShotReplayTest, TheButtonsComeWithAKill) {
+    Choose(FamilyLevel(Animal::Stag, 1));
+    ASSERT_TRUE(!Play(3, false));
+    FireOnceAtNothing();
+    for (int i = 0; i < 60; ++i) rt.Step(kFrame);
+    EXPECT_FALSE(recorder().last()) << "a miss leaves nothing to replay";
+    Tap(ShotCard::ReplayButtonRect());
+    EXPECT_FALSE(replay().playing());
+
+    ShotLogState::kills.clear();
+    Input& in = rt.Get<Input>();
+    // The hunter's kill, stopped the moment its recording is complete, while the card shows.
+    for (int i = 0; i < static_cast<int>(60 / kFrame) && !recorder().last(); ++i) {
+        hunter.BeforeFrame(rt, in);
+        rt.Step(kFrame);
+    }
+    ASSERT_TRUE(recorder().last());
+    ASSERT_TRUE(rt.FindObjectOfType<ShotCard>()->Showing());
+    Tap(ShotCard::ReplayButtonRect());
+    EXPECT_TRUE(replay().playing()) << "the card's Replay";
+    replay().Stop();
+    // A headless run draws no pictures, so it offers no Save.
+    Tap(ShotCard::SaveButtonRect());
+    EXPECT_FALSE(replay().playing());
+    EXPECT_FALSE(replay().Save());
+    EXPECT_EQ(replay().message(), "Saving a replay needs the game's window");
+    EXPECT_EQ(Device::notice(), replay().message());
+
+    ASSERT_TRUE(Play(120));
+    ASSERT_TRUE(GUI_Controller::missionsuccess);
+    rt.Step(kFrame);
+    Tap(rt.FindObjectOfType<GUI_Controller>()->ReplayButtonRect());
+    EXPECT_TRUE(replay().playing()) << "the success screen's Replay";
+    replay().Stop();
+}
+
+TEST_F(ShotReplayTest, ASaveIntoAFolderThatCannotBeMadeSaysSoOnScreen) {
+    HuntToFirstReplay();
+    TempFolder home;
+    WriteText(home / "Pictures", "a file where the folder would go");
+    const char* oldHome = std::getenv("HOME");
+    const std::string keep = oldHome ? oldHome : "";
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    rt.Get<FrameCapture>().SetAvailable(true);  // as a window would
+    EXPECT_FALSE(replay().Save());
+    setenv("HOME", keep.c_str(), 1);
+    EXPECT_FALSE(replay().playing());
+    EXPECT_FALSE(rt.held());
+    EXPECT_EQ(replay().message().rfind("Replay not saved: cannot make the folder " + home / "Pictures", 0),
+              0u)
+        << replay().message();
+    EXPECT_EQ(Device::notice(), replay().message());
+    EXPECT_EQ(ReadText(home / "Pictures"), "a file where the folder would go");
+}
+
+TEST(ShotReplayFolder, IsNamedFromTheDateTheAnimalAndTheLevelOnly) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const std::time_t when = 1798090812;  // 2026-12-24 05:40:12 UTC
+    EXPECT_EQ(ShotReplay::FolderName(when, "Stag", "Level6"),
+              "Ridgeline replay 2026-12-24 05-40-12 Stag Level6");
+    EXPECT_EQ(ShotReplay::FolderName(when, "", ""), "Ridgeline replay 2026-12-24 05-40-12");
+    EXPECT_EQ(ShotReplay::FolderName(when, "Wolf", "../Level2"),
+              "Ridgeline replay 2026-12-24 05-40-12 Wolf ___Level2");
+}
+
+}  // namespace
+}  // namespace rl::test
