@@ -208,8 +208,8 @@ void ShotReplay::HeldGui() {
     // How far along: a thin bar along the foot of the screen.
     const float done = static_cast<float>(step_ + 1) / static_cast<float>(recording_->steps.size());
     GuiStyle bar;
-    bar.backgroundColor = {1, 1, 1, 0.7f};
-    Gui::Box({0, h - 6, w * done, 6}, "", bar);
+    bar.backgroundColor = {0.98f, 0.72f, 0.16f, 0.9f};  // amber: seen over snow and sky alike
+    Gui::Box({0, h - 8, w * done, 8}, "", bar);
     GuiStyle hint = style;
     hint.fontSize = style.fontSize * 0.7f;
     hint.alignment = TextAnchor::UpperRight;
@@ -239,7 +239,10 @@ void ShotReplay::Stop() {
 }
 
 void ShotReplay::OnDestroy() {
-    Stop();
+    // Only the end of the game or of the scene removes it, and everything it moved goes too: the
+    // hold alone is let go.
+    if (recording_ && World().held()) World().Release();
+    recording_.reset();
 }
 
 }  // namespace rl
