@@ -23,6 +23,83 @@ bool ToInt(const std::string& s, int& out) {
     return true;
 }
 
+bool IsPressOfTrigger(const ScriptEvent& e) {
+    const auto b = static_cast<PadButton>(e.padCode);
+    return b == PadButton::LeftTrigger || b == PadButton::RightTrigger;
+}
+
+// `pad <action> ...`: the words after the time. Half-way buttons other than the triggers follow the
+// left stick and are not pressed by name.
+template <class Fail>
+bool ParsePad(const std::vector<std::string>& w, ScriptEvent& e, const Fail& fail) {
+    e.verb = ScriptEvent::Verb::Pad;
+    const std::string form =
+        "connect, disconnect, press <button>, down <button>, up <button> or axis <axis> <value>";
+    if (w.size() < 3) return fail("\"pad\" takes: " + form);
+    const std::string& action = w[2];
+    auto count = [&](size_t n) {
+        if (w.size() == n + 3) return true;
+        return fail("\"pad " + action + "\" takes " +
+                    (n == 0 ? std::string("nothing more") : std::to_string(n) + " more"));
+    };
+    if (action == "connect" || action == "disconnect") {
+        e.padAction =
+            action == "connect" ? ScriptEvent::PadAction::Connect : ScriptEvent::PadAction::Disconnect;
+        return count(0);
+    }
+    if (action == "press" || action == "down" || action == "up") {
+        e.padAction = action == "press"  ? ScriptEvent::PadAction::Press
+                      : action == "down" ? ScriptEvent::PadAction::Down
+                                         : ScriptEvent::PadAction::Up;
+        if (!count(1)) return false;
+        const auto b = PadButtonNamed(w[3]);
+        if (!b || *b > PadButton::RightTrigger)
+            return fail("unknown pad button " + QuoteForError(w[3]) +
+                        " (a, b, x, y, back, guide, start, "
+                        "leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright, "
+                        "lefttrigger, righttrigger)");
+        e.padCode = static_cast<int>(*b);
+        return true;
+    }
+    if (action == "axis") {
+        e.padAction = ScriptEvent::PadAction::Axis;
+        if (!count(2)) return false;
+        const auto a = PadAxisNamed(w[3]);
+        if (!a) return fail("unknown pad axis " + QuoteForError(w[3]) + " (" + PadAxisNames() + ")");
+        e.padCode = static_cast<int>(*a);
+        const bool trigger = *a == PadAxis::LeftTrigger || *a == PadAxis::RightTrigger;
+        double v = 0;
+        if (!ParseNumberIn(w[4], trigger ? 0 : -1, 1, v))
+            return fail(std::string(trigger ? "a trigger takes 0 to 1" : "a stick takes -1 to 1") + ", not " +
+                        QuoteForError(w[4]));
+        e.padValue = static_cast<float>(v);
+        return true;
+    }
+    return fail("unknown pad action " + QuoteForError(action) + " (" + form + ")");
+}
+
+// The pad must be connected before it is used, and connected or disconnected only once at a time.
+bool CheckPadOrder(const std::vector<ScriptEvent>& events, std::string& error) {
+    bool connected = false;
+    for (const ScriptEvent& e : events) {
+        if (e.verb != ScriptEvent::Verb::Pad) continue;
+        const char* why = nullptr;
+        if (e.padAction == ScriptEvent::PadAction::Connect) {
+            if (connected) why = "the pad is connected already";
+            connected = true;
+        } else if (!connected) {
+            why = "the pad is not connected: add \"pad connect\" before it";
+        } else if (e.padAction == ScriptEvent::PadAction::Disconnect) {
+            connected = false;
+        }
+        if (why) {
+            error = "input script line " + std::to_string(e.line) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadInputScript(const std::string& path, std::string& text, std::string& error) {
@@ -87,7 +164,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
         if (!ParseNumberIn(w[0], 0, kMaxScriptSeconds, e.at))
             return fail("it must start with the time in seconds, 0 to 1000000, not " + QuoteForError(w[0]));
         if (w.size() < 2)
-            return fail("a verb must follow the time (down, move, up, tap, key, screenshot, dump, quit)");
+            return fail(
+                "a verb must follow the time (down, move, up, tap, key, pad, screenshot, dump, quit)");
         const std::string& verb = w[1];
         auto args = [&](size_t n, const char* form) {
             if (w.size() != n + 2) return fail(QuoteForError(verb) + " takes: " + form);
@@ -122,6 +200,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             e.text = w[2];
             std::transform(e.text.begin(), e.text.end(), e.text.begin(),
                            [](unsigned char c) { return std::tolower(c); });
+        } else if (verb == "pad") {
+            if (!ParsePad(w, e, fail)) return false;
         } else if (verb == "screenshot" || verb == "dump") {
             e.verb = verb == "dump" ? ScriptEvent::Verb::Dump : ScriptEvent::Verb::Screenshot;
             if (!args(1, "<path>")) return false;
@@ -131,25 +211,72 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             if (!args(0, "nothing more")) return false;
         } else {
             return fail("unknown verb " + QuoteForError(verb) +
-                        " (down, move, up, tap, key, screenshot, dump, quit)");
+                        " (down, move, up, tap, key, pad, screenshot, dump, quit)");
         }
         out.push_back(std::move(e));
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
-    return true;
+    return CheckPadOrder(out, error);
 }
 
 // A tap uses its own finger id so it never ends a finger the script holds down.
 static constexpr int kTapFinger = 1001;
 
+// The script's one pad.
+static constexpr int kScriptPad = 0;
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+
+namespace {
+
+void PullTrigger(const ScriptEvent& e, Input& input, float value) {
+    const PadAxis axis = static_cast<PadButton>(e.padCode) == PadButton::LeftTrigger ? PadAxis::LeftTrigger
+                                                                                     : PadAxis::RightTrigger;
+    input.PadAxisMotion(kScriptPad, axis, value);
+}
+
+}  // namespace
+
+void ScriptPlayer::FeedPad(const ScriptEvent& e, Input& input) {
+    const auto button = static_cast<PadButton>(e.padCode);
+    switch (e.padAction) {
+        case ScriptEvent::PadAction::Connect:
+            input.PadAdded(kScriptPad);
+            break;
+        case ScriptEvent::PadAction::Disconnect:
+            input.PadRemoved(kScriptPad);
+            break;
+        case ScriptEvent::PadAction::Press:
+        case ScriptEvent::PadAction::Down:
+            if (IsPressOfTrigger(e))
+                PullTrigger(e, input, 1);
+            else
+                input.PadButtonDown(kScriptPad, button);
+            break;
+        case ScriptEvent::PadAction::Up:
+            ReleasePad(e, input);
+            break;
+        case ScriptEvent::PadAction::Axis:
+            input.PadAxisMotion(kScriptPad, static_cast<PadAxis>(e.padCode), e.padValue);
+            break;
+    }
+}
+
+void ScriptPlayer::ReleasePad(const ScriptEvent& e, Input& input) {
+    if (IsPressOfTrigger(e))
+        PullTrigger(e, input, 0);
+    else
+        input.PadButtonUp(kScriptPad, static_cast<PadButton>(e.padCode));
+}
 
 std::vector<ScriptEvent> ScriptPlayer::Feed(double now, Input& input) {
     std::vector<ScriptEvent> actions;
     for (const ScriptEvent& r : releases_) {
         if (r.verb == ScriptEvent::Verb::Tap)
             input.FingerUp(kTapFinger);
+        else if (r.verb == ScriptEvent::Verb::Pad)
+            ReleasePad(r, input);
         else
             input.KeyUp(r.text);
     }
@@ -173,6 +300,10 @@ std::vector<ScriptEvent> ScriptPlayer::Feed(double now, Input& input) {
             case ScriptEvent::Verb::Key:
                 input.KeyDown(e.text);
                 releases_.push_back(e);
+                break;
+            case ScriptEvent::Verb::Pad:
+                FeedPad(e, input);
+                if (e.padAction == ScriptEvent::PadAction::Press) releases_.push_back(e);
                 break;
             default:
                 actions.push_back(e);

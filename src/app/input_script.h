@@ -1,8 +1,12 @@
 #pragma once
 // Scripted input for headless runs and tests: one event a line, `#` starts a comment.
 //   <seconds> down <id> <x> <y> | move <id> <x> <y> | up <id> | tap <x> <y> | key <name>
+//   <seconds> pad connect | pad disconnect | pad press <button> | pad down <button> | pad up <button>
+//   <seconds> pad axis <axis> <value>
 //   <seconds> screenshot <path> | dump <path> | quit
 // Seconds count unscaled run time from the start; x, y are window pixels from the top-left corner.
+// The pad verbs drive one gamepad: it must be connected first; `press` lifts on the next frame (a
+// trigger's press is a full pull); sticks take -1..1 (y down), triggers 0..1.
 #include <string>
 #include <vector>
 
@@ -13,12 +17,16 @@ namespace rl {
 class Input;
 
 struct ScriptEvent {
-    enum class Verb { Down, Move, Up, Tap, Key, Screenshot, Dump, Quit };
+    enum class Verb { Down, Move, Up, Tap, Key, Pad, Screenshot, Dump, Quit };
+    enum class PadAction { Connect, Disconnect, Press, Down, Up, Axis };
     double at = 0;
     Verb verb = Verb::Quit;
     int finger = 0;
     Vec2 position{0};
     std::string text;  // key name or path
+    PadAction padAction = PadAction::Connect;
+    int padCode = 0;  // the pad button or axis
+    float padValue = 0;
     int line = 0;
 };
 
@@ -44,6 +52,8 @@ public:
     bool finished() const { return next_ >= events_.size() && releases_.empty(); }
 
 private:
+    static void FeedPad(const ScriptEvent& e, Input& input);
+    static void ReleasePad(const ScriptEvent& e, Input& input);
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
     std::vector<ScriptEvent> releases_;  // lifted on the next frame

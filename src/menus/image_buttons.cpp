@@ -46,6 +46,8 @@ void ImageButton::Update() {
     // The picture lives in screen pixels from the bottom-left; the button's place is on the canvas.
     ScreenPicture* picture = GetComponent<ScreenPicture>();
     if (!picture) return;
+    // A gamepad's focus skips it while a dialog or panel holds the taps.
+    picture->button = !MenuBlocked(*this);
     const Vec3 scale = CanvasScale(Screen::width(), Screen::height(), kCanvasWidth, kCanvasHeight);
     const float screenHeight = static_cast<float>(Screen::height());
     picture->pixelInset = {rect.x * scale.x, screenHeight - (rect.y + rect.height) * scale.y,

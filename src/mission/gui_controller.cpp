@@ -81,7 +81,11 @@ void GUI_Controller::Update() {
     // The phone's back key pauses a running hunt and resumes a paused one, as the HUD's own buttons
     // do; on the start panel and the result screens it does nothing. It comes after the countdown,
     // so a pause in the hunt's first frame keeps a clock that has been set.
-    if (World().Get<Input>().backPressed()) {
+    // A gamepad's Start does the same, and a pad unplugged mid-hunt pauses it (the player has lost
+    // the controls in their hands; nothing they held stays held).
+    const Input& in = World().Get<Input>();
+    const bool unplugged = in.padRemoved() && !pause;
+    if (in.backPressed() || in.GetPadButtonDown(PadButton::Start) || unplugged) {
         if (pause)
             PressResume();
         else if (resume && !outcomeDeclared())

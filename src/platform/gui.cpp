@@ -65,7 +65,8 @@ Vec2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* picture, const GuiStyle& style,
+// Returns where on screen (pixels) the control's background was drawn.
+Rect DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* picture, const GuiStyle& style,
                  ControlState st) {
     GuiDrawList& list = c.layers[c.depth];
     // Drawn in its rectangle's own proportions; the press still counts anywhere in `r`.
@@ -77,6 +78,7 @@ void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* pi
                        GuiPaint::Tinted(style.backgroundColor, c.tint));
     // A state without its own picture shows the normal one, so a pressed button never vanishes.
     const Texture* background = state.background ? state.background.get() : style.normal.background.get();
+    Rect drawn = GuiPaint::ScreenBounds(c.matrix, r);
     if (background) {
         const RectOffset& b = style.border;
         if (b.left + b.right + b.top + b.bottom > 0) {
@@ -93,6 +95,7 @@ void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* pi
                                {at.x + at.width, at.y + at.height},
                                {at.x, at.y + at.height}};
             GuiPaint::Corners(list, p, background, {0, 0}, {1, 1}, GuiPaint::Tinted({}, c.tint));
+            drawn = at;
         }
     }
 
@@ -111,6 +114,7 @@ void DrawControl(GuiContext& c, Rect r, std::string_view text, const Texture* pi
         const GuiPaint::TextStyle ts{FontSizeOf(style), style.fontStyle, style.alignment, style.wordWrap};
         GuiPaint::Text(list, c.matrix, content, text, ts, GuiPaint::Tinted(state.textColor, c.tint), c.frame);
     }
+    return drawn;
 }
 
 bool Inside(const GuiContext& c, Rect r, Vec2 screen) {
@@ -135,7 +139,7 @@ bool DoButton(Rect r, std::string_view text, const Texture* picture, const GuiSt
                    r.Contains(c.event.mousePosition);
         }
         case GuiEventType::Repaint: {
-            ControlState st = ControlState::Normal;
+            ControlState st = c.focused && *c.focused == id ? ControlState::Hover : ControlState::Normal;
             for (const auto& [finger, px] : c.fingers) {
                 if (!Inside(c, r, px)) continue;
                 const auto hot = c.hot.find(finger);
@@ -144,7 +148,7 @@ bool DoButton(Rect r, std::string_view text, const Texture* picture, const GuiSt
                 else if (st == ControlState::Normal)
                     st = ControlState::Hover;
             }
-            DrawControl(c, r, text, picture, style, st);
+            c.buttonsDrawn.push_back(DrawControl(c, r, text, picture, style, st));
             return false;
         }
         default:
@@ -169,6 +173,7 @@ void GuiContext::BeginPass(GuiEventType type, int finger, Vec2 screen, bool poin
     tint = Color{};
     depth = 0;
     buttonsThisPass.clear();
+    buttonsDrawn.clear();
     claim.reset();
 }
 

@@ -28,6 +28,7 @@ struct GuiContext {
     int depth = 0;
     long frame = 0;
     std::vector<Rect> buttonsThisPass;  // screen rectangles, in call order
+    std::vector<Rect> buttonsDrawn;     // of a paint pass: where each button's picture lies on screen
 
     std::map<int, GuiControlId> hot;  // finger -> the button it pressed
     std::map<int, Vec2> fingers;      // fingers down now, screen pixels
@@ -35,7 +36,8 @@ struct GuiContext {
         GuiControlId id;
         int depth;
     };
-    std::optional<Claim> claim;  // the topmost button under this pass's press
+    std::optional<Claim> claim;           // the topmost button under this pass's press
+    std::optional<GuiControlId> focused;  // the button under a gamepad's shown focus: drawn hovered
 
     // Painting: one list per depth, higher depth first (so lower depth ends up on top).
     std::map<int, GuiDrawList, std::greater<int>> layers;

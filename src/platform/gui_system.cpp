@@ -1,5 +1,7 @@
 #include "platform/gui_system.h"
 
+#include <algorithm>
+
 #include "platform/advert_screen.h"
 #include "platform/device.h"
 #include "platform/gui_font.h"
@@ -31,6 +33,9 @@ GuiEventType EventTypeOf(PointerEvent::Type t) {
     }
 }
 
+// The pointer a gamepad's A presses with; no finger or script uses it.
+constexpr int kPadFinger = -100;
+
 }  // namespace
 
 GuiSystem& GuiSystem::Install(Runtime& rt) {
@@ -48,6 +53,7 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
     // A copy: a script may feed input from its GUI code, which must not move the list under us. A run
     // of moves of one finger is one drag to the GUI: only where it ended matters, and a fast mouse
     // would otherwise cost a GUI pass per motion report.
+    const bool padPress = focus_.Step(input, Targets());
     std::vector<PointerEvent> events;
     for (const PointerEvent& e : input.pointerEvents()) {
         if (e.type == PointerEvent::Type::Drag && !events.empty() &&
@@ -72,11 +78,53 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
             ctx_.fingers.erase(e.finger);
         }
     }
+    if (padPress) PressFocused(pass);
     Paint(pass);
+}
+
+std::vector<FocusTarget> GuiSystem::Targets() const {
+    std::vector<FocusTarget> out;
+    for (const auto& [drawn, id] : painted_) out.push_back({drawn, id, {}});
+    const Input& input = rt_.Get<Input>();
+    const Vec2 screen{static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
+    for (ScreenPicture* p : rt_.Get<ScreenLayer>().PictureButtons()) {
+        const Rect& in = p->pixelInset;
+        Rect at{in.x, screen.y - in.y - in.height, in.width, in.height};
+        // Where the picture shows, as the screen layer paints it.
+        if (p->texture)
+            at = GuiPaint::UprightOnScreen(
+                at, {static_cast<float>(p->texture->width()), static_cast<float>(p->texture->height())},
+                screen);
+        out.push_back({at, std::nullopt, p});
+    }
+    return out;
+}
+
+// A's press is a tap on the focused button alone: a GUI button takes it whatever lies over it, a
+// picture button hears it as a finger would.
+void GuiSystem::PressFocused(const std::function<void()>& pass) {
+    const FocusTarget target = *focus_.focus();
+    const Vec2 at{target.screenRect.x + target.screenRect.width / 2,
+                  target.screenRect.y + target.screenRect.height / 2};
+    if (!target.button) {
+        ScreenLayer& screen = rt_.Get<ScreenLayer>();
+        const int h = rt_.Get<Input>().screenHeight();
+        screen.Pointer({PointerEvent::Type::Down, kPadFinger, at}, h);
+        screen.Pointer({PointerEvent::Type::Up, kPadFinger, at}, h);
+        return;
+    }
+    ctx_.BeginPass(GuiEventType::MouseDown, kPadFinger, at, true);
+    pass();
+    ctx_.hot[kPadFinger] = *target.button;
+    ctx_.BeginPass(GuiEventType::MouseUp, kPadFinger, at, true);
+    pass();
+    ctx_.hot.erase(kPadFinger);
 }
 
 void GuiSystem::SceneUnloading() {
     ctx_.hot.clear();
+    painted_.clear();
+    focus_.Forget();
     // The load comes after this frame's paint pass; only what the device shows (an advert, a notice,
     // the busy spinner), which is not the scene's, stays on screen until the new scene paints.
     GuiDrawList& list = Gui::FrameDrawList();
@@ -100,7 +148,17 @@ void GuiSystem::Paint(const std::function<void()>& pass) {
     const Vec2 pointer = ctx_.fingers.empty() ? Vec2(-1e9f) : ctx_.fingers.begin()->second;
     ctx_.BeginPass(GuiEventType::Repaint, ctx_.fingers.empty() ? 0 : ctx_.fingers.begin()->first, pointer,
                    false);
+    ctx_.focused.reset();
+    if (focus_.shown()) ctx_.focused = focus_.focus()->button;
     pass();
+    painted_.clear();
+    for (size_t i = 0; i < ctx_.buttonsThisPass.size() && i < ctx_.buttonsDrawn.size(); ++i) {
+        const Rect r = ctx_.buttonsThisPass[i];
+        const auto before = ctx_.buttonsThisPass.begin() + static_cast<long>(i);
+        painted_.push_back({ctx_.buttonsDrawn[i],
+                            {r, static_cast<int>(std::count(ctx_.buttonsThisPass.begin(), before, r))}});
+    }
+    if (focus_.revealed()) focus_.Resolve(Targets());
 
     GuiDrawList& list = Gui::FrameDrawList();
     list.Clear();
@@ -109,6 +167,7 @@ void GuiSystem::Paint(const std::function<void()>& pass) {
     // cover everything.
     if (!rt_.held()) rt_.Get<ScreenLayer>().Paint(list, input.screenHeight(), ctx_.frame);
     for (auto& [depth, layer] : ctx_.layers) GuiPaint::Append(list, layer);
+    focus_.Paint(list, {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
     PaintDevice(list);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/gui_context.h"
+#include "platform/gui_focus.h"
 #include "platform/service.h"
 
 namespace rl {
@@ -22,13 +23,20 @@ public:
     // A press made in the old scene must not click a button that happens to sit in the same place,
     // and the old scene's GUI must not be drawn over the new scene's first frame.
     void SceneUnloading() override;
+    // The gamepad's focus (shown once a pad is used).
+    const GuiFocus& focus() const { return focus_; }
 
 private:
+    std::vector<FocusTarget> Targets() const;
+    void PressFocused(const std::function<void()>& pass);
     void Drive(const std::function<void()>& pass);
     void Paint(const std::function<void()>& pass);
     void PaintDevice(GuiDrawList& list) const;
     Runtime& rt_;
     GuiContext ctx_;
+    GuiFocus focus_;
+    // The GUI buttons of the last paint pass: where each was drawn, and which it is.
+    std::vector<std::pair<Rect, GuiControlId>> painted_;
 };
 
 }  // namespace rl

@@ -1,8 +1,67 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rl {
+
+namespace {
+
+constexpr std::string_view kPadButtonNames[] = {"a",
+                                                "b",
+                                                "x",
+                                                "y",
+                                                "back",
+                                                "guide",
+                                                "start",
+                                                "leftstick",
+                                                "rightstick",
+                                                "leftshoulder",
+                                                "rightshoulder",
+                                                "dpup",
+                                                "dpdown",
+                                                "dpleft",
+                                                "dpright",
+                                                "lefttrigger",
+                                                "righttrigger",
+                                                "leftstickup",
+                                                "leftstickdown",
+                                                "leftstickleft",
+                                                "leftstickright"};
+static_assert(std::size(kPadButtonNames) == static_cast<size_t>(PadButton::Count));
+constexpr std::string_view kPadAxisNames[] = {"leftx",  "lefty",       "rightx",
+                                              "righty", "lefttrigger", "righttrigger"};
+static_assert(std::size(kPadAxisNames) == static_cast<size_t>(PadAxis::Count));
+
+bool Has(const std::vector<std::string>& v, std::string_view k) {
+    return std::find(v.begin(), v.end(), k) != v.end();
+}
+
+// A half-way button goes down past kPress and up again only under kRelease, so a trigger or stick
+// resting near half way (or a noisy one) gives one press, not a stutter of them.
+constexpr float kPress = 0.5f, kRelease = 0.35f;
+
+bool HalfWay(bool was, float value) {
+    return was ? value >= kRelease : value >= kPress;
+}
+
+}  // namespace
+
+std::optional<PadButton> PadButtonNamed(std::string_view name) {
+    for (size_t i = 0; i < std::size(kPadButtonNames); ++i)
+        if (kPadButtonNames[i] == name) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+std::optional<PadAxis> PadAxisNamed(std::string_view name) {
+    for (size_t i = 0; i < std::size(kPadAxisNames); ++i)
+        if (kPadAxisNames[i] == name) return static_cast<PadAxis>(i);
+    return std::nullopt;
+}
+std::string PadAxisNames() {
+    std::string out;
+    for (std::string_view n : kPadAxisNames) out += (out.empty() ? "" : ", ") + std::string(n);
+    return out;
+}
 
 void Input::SetScreenSize(int w, int h) {
     width_ = std::max(1, w);
@@ -25,9 +84,115 @@ void Input::KeyUp(std::string_view k) {
     queue_.push_back({Raw::Kind::KeyUp, 0, {}, std::string(k)});
 }
 
+void Input::PadAdded(int pad) {
+    queue_.push_back({Raw::Kind::PadAdded, pad, {}, {}});
+}
+void Input::PadRemoved(int pad) {
+    queue_.push_back({Raw::Kind::PadRemoved, pad, {}, {}});
+}
+void Input::PadButtonDown(int pad, PadButton b) {
+    queue_.push_back({Raw::Kind::PadDown, pad, {}, {}, static_cast<int>(b)});
+}
+void Input::PadButtonUp(int pad, PadButton b) {
+    queue_.push_back({Raw::Kind::PadUp, pad, {}, {}, static_cast<int>(b)});
+}
+void Input::PadAxisMotion(int pad, PadAxis a, float value) {
+    // A value that is no number reads as the stick at rest.
+    const float v = std::isfinite(value) ? value : 0.f;
+    queue_.push_back({Raw::Kind::PadAxis, pad, {}, {}, static_cast<int>(a), v});
+}
+
 void Input::ReleaseAll() {
     for (auto& f : fingers_) FingerUp(f.id);
     for (auto& k : held_) KeyUp(k);
+    for (const Pad& p : pads_) {
+        for (int b = 0; b < static_cast<int>(PadButton::LeftTrigger); ++b)
+            if (p.held & (1u << b)) PadButtonUp(p.id, static_cast<PadButton>(b));
+        for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a)
+            PadAxisMotion(p.id, static_cast<PadAxis>(a), 0);
+    }
+}
+
+Input::Pad* Input::FindPad(int id) {
+    for (auto& p : pads_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+uint32_t Input::MergedPadButtons() const {
+    uint32_t held = 0;
+    for (const Pad& p : pads_) held |= p.held;
+    return held;
+}
+
+void Input::ApplyPad(const Raw& r) {
+    const uint32_t before = MergedPadButtons();
+    Pad* pad = FindPad(r.finger);
+    switch (r.kind) {
+        case Raw::Kind::PadAdded:
+            if (!pad) pads_.push_back({r.finger});
+            break;
+        case Raw::Kind::PadRemoved:
+            if (pad) {
+                std::erase_if(pads_, [&](const Pad& p) { return p.id == r.finger; });
+                padRemoved_ = true;
+            }
+            break;
+        case Raw::Kind::PadDown:
+        case Raw::Kind::PadUp: {
+            // Only the real buttons: the half-way ones follow their axes.
+            if (!pad || r.code < 0 || r.code >= static_cast<int>(PadButton::LeftTrigger)) break;
+            const uint32_t bit = 1u << r.code;
+            pad->held = r.kind == Raw::Kind::PadDown ? pad->held | bit : pad->held & ~bit;
+            break;
+        }
+        case Raw::Kind::PadAxis: {
+            if (!pad || r.code < 0 || r.code >= static_cast<int>(PadAxis::Count)) break;
+            const auto a = static_cast<PadAxis>(r.code);
+            const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
+            pad->axes[static_cast<size_t>(r.code)] = std::clamp(r.value, trigger ? 0.f : -1.f, 1.f);
+            auto follow = [&](PadButton b, float v) {
+                const bool on = HalfWay((pad->held & Bit(b)) != 0, v);
+                pad->held = on ? pad->held | Bit(b) : pad->held & ~Bit(b);
+            };
+            const auto& ax = pad->axes;
+            follow(PadButton::LeftTrigger, ax[static_cast<size_t>(PadAxis::LeftTrigger)]);
+            follow(PadButton::RightTrigger, ax[static_cast<size_t>(PadAxis::RightTrigger)]);
+            const float lx = ax[static_cast<size_t>(PadAxis::LeftX)],
+                        ly = ax[static_cast<size_t>(PadAxis::LeftY)];
+            follow(PadButton::LeftStickUp, -ly);
+            follow(PadButton::LeftStickDown, ly);
+            follow(PadButton::LeftStickLeft, -lx);
+            follow(PadButton::LeftStickRight, lx);
+            break;
+        }
+        default:
+            break;
+    }
+    const uint32_t after = MergedPadButtons();
+    padDown_ |= after & ~before;
+    padUp_ |= before & ~after;
+    padHeld_ = after;
+}
+
+Vec2 Input::Stick(PadAxis x) const {
+    const size_t i = static_cast<size_t>(x);
+    Vec2 best{0};
+    for (const Pad& p : pads_) {
+        const Vec2 v{p.axes[i], p.axes[i + 1]};
+        if (glm::length(v) > glm::length(best)) best = v;
+    }
+    // Radial: a stick pushed along a diagonal is not cut to a cross.
+    const float len = glm::length(best);
+    if (len <= kStickDeadZone) return Vec2(0);
+    const float reach = std::min(1.f, (len - kStickDeadZone) / (1 - kStickDeadZone));
+    return best / len * reach;
+}
+
+float Input::Trigger(PadAxis a) const {
+    float best = 0;
+    for (const Pad& p : pads_) best = std::max(best, p.axes[static_cast<size_t>(a)]);
+    return best <= kTriggerDeadZone ? 0.f : std::min(1.f, (best - kTriggerDeadZone) / (1 - kTriggerDeadZone));
 }
 
 void Input::SetGrab(InputGrab* grab) {
@@ -47,9 +212,12 @@ void Input::HandOverTakenFingers() {
         return true;
     });
     if (grab_) {
+        // The pad's B is the back key to the grab too; the game sees no pad presses meanwhile.
+        if (GetPadButtonDown(PadButton::B) && !Has(down_, "back")) down_.push_back("back");
         grab_->Grabbed(theirs, down_);
         down_.clear();
         up_.clear();
+        padDown_ = padUp_ = 0;
     }
     if (mouseFinger_ >= 0 && taken(mouseFinger_)) {
         mouseFinger_ = -1;
@@ -66,10 +234,6 @@ Input::Finger* Input::FindFinger(int id) {
     for (auto& f : fingers_)
         if (f.id == id && !f.ended) return &f;
     return nullptr;
-}
-
-static bool Has(const std::vector<std::string>& v, std::string_view k) {
-    return std::find(v.begin(), v.end(), k) != v.end();
 }
 
 bool Input::GetKey(std::string_view k) const {
@@ -102,6 +266,8 @@ void Input::BeginFrame() {
     down_.clear();
     up_.clear();
     mouseDown_ = mouseUp_ = false;
+    padDown_ = padUp_ = 0;
+    padRemoved_ = false;
 
     std::vector<Raw> later;
     for (Raw& r : queue_) {
@@ -154,6 +320,9 @@ void Input::BeginFrame() {
                     std::erase(held_, r.key);
                     up_.push_back(r.key);
                 }
+                break;
+            default:
+                ApplyPad(r);
                 break;
         }
     }

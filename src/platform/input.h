@@ -1,7 +1,10 @@
 #pragma once
-// Touch, mouse and key input. Backends (the window, the scripted input of headless runs) feed raw
-// events in window pixels from the top-left corner; scripts read touches the way a phone reports
-// them: phases per frame and positions in pixels with y from the bottom edge.
+// Touch, mouse, key and gamepad input. Backends (the window, the scripted input of headless runs)
+// feed raw events in window pixels from the top-left corner; scripts read touches the way a phone
+// reports them: phases per frame and positions in pixels with y from the bottom edge.
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,42 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
 };
+
+// A gamepad's buttons in the common layout (A at the bottom of the right-hand four). The last six are
+// not buttons of their own: a trigger pulled past half way, and the left stick pushed past half way
+// one way, read as buttons so they have presses and releases like the rest.
+enum class PadButton : uint8_t {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    LeftTrigger,
+    RightTrigger,
+    LeftStickUp,
+    LeftStickDown,
+    LeftStickLeft,
+    LeftStickRight,
+    Count
+};
+// Sticks run -1..1 (x right, y down), triggers 0..1.
+enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+// The names scripts use ("a", "dpdown", "leftshoulder", "righttrigger" ...), and back.
+std::optional<PadButton> PadButtonNamed(std::string_view name);
+std::optional<PadAxis> PadAxisNamed(std::string_view name);
+// The axis names, for messages listing what is accepted.
+std::string PadAxisNames();
 
 // A pointer event as the GUI pass sees it: pixels from the top-left corner.
 struct PointerEvent {
@@ -49,7 +88,14 @@ public:
     void FingerUp(int finger);
     void KeyDown(std::string_view name);  // lower-case names: "space", "z", "escape", "back", "f11"
     void KeyUp(std::string_view name);
-    void ReleaseAll();
+    // Pads are numbered by the backend; events of a pad never added are ignored, as hardware that is
+    // not there sends none.
+    void PadAdded(int pad);
+    void PadRemoved(int pad);  // releases whatever it held
+    void PadButtonDown(int pad, PadButton b);
+    void PadButtonUp(int pad, PadButton b);
+    void PadAxisMotion(int pad, PadAxis a, float value);
+    void ReleaseAll();  // fingers lift, keys and pad buttons go up, sticks centre
 
     // ---- reading ----
     int screenWidth() const { return width_; }
@@ -62,8 +108,27 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
-    // The phone's back key; Escape on a desktop.
-    bool backPressed() const { return GetKeyDown("back") || GetKeyDown("escape"); }
+    // The phone's back key; Escape on a desktop, B on a gamepad.
+    bool backPressed() const {
+        return GetKeyDown("back") || GetKeyDown("escape") || GetPadButtonDown(PadButton::B);
+    }
+
+    // Gamepads: every connected pad counts as the one the player holds (a button is held while any
+    // pad holds it; a stick reads the pad pushing it furthest).
+    static constexpr float kStickDeadZone = 0.2f, kTriggerDeadZone = 0.1f;
+    int padCount() const { return static_cast<int>(pads_.size()); }
+    bool GetPadButton(PadButton b) const { return (padHeld_ & Bit(b)) != 0; }
+    bool GetPadButtonDown(PadButton b) const { return (padDown_ & Bit(b)) != 0; }
+    bool GetPadButtonUp(PadButton b) const { return (padUp_ & Bit(b)) != 0; }
+    // Past the dead zone, rescaled so the stick's reach still runs 0..1; length at most 1, y down.
+    Vec2 padLeftStick() const { return Stick(PadAxis::LeftX); }
+    Vec2 padRightStick() const { return Stick(PadAxis::RightX); }
+    float padLeftTrigger() const { return Trigger(PadAxis::LeftTrigger); }
+    float padRightTrigger() const { return Trigger(PadAxis::RightTrigger); }
+    // A pad was unplugged during the last frame.
+    bool padRemoved() const { return padRemoved_; }
+    // Any pad button went down this frame (the GUI shows its focus from then on).
+    bool padPressed() const { return padDown_ != 0; }
 
     // The first finger doubles as the mouse (y from the bottom, like touches).
     Vec2 mousePosition() const { return mouse_; }
@@ -87,13 +152,37 @@ public:
     bool servesHeldFrames() const override { return true; }
 
 private:
+    static constexpr uint32_t Bit(PadButton b) { return 1u << static_cast<unsigned>(b); }
+    Vec2 Stick(PadAxis x) const;
+    float Trigger(PadAxis a) const;
     void HandOverTakenFingers();
     struct Raw {
-        enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
-        int finger;
+        enum class Kind {
+            Down,
+            Move,
+            Up,
+            KeyDown,
+            KeyUp,
+            PadAdded,
+            PadRemoved,
+            PadDown,
+            PadUp,
+            PadAxis
+        } kind;
+        int finger;  // the pad, for pad events
         Vec2 px;
         std::string key;
+        int code = 0;  // pad button or axis
+        float value = 0;
     };
+    struct Pad {
+        int id;
+        std::array<float, static_cast<size_t>(PadAxis::Count)> axes{};
+        uint32_t held = 0;  // real buttons and the half-way buttons of triggers and the left stick
+    };
+    Pad* FindPad(int id);
+    void ApplyPad(const Raw& r);
+    uint32_t MergedPadButtons() const;
     struct Finger {
         int id;
         Vec2 px;
@@ -116,6 +205,9 @@ private:
     int mouseFinger_ = -1;
     InputGrab* grab_ = nullptr;
     std::vector<int> taken_;  // fingers that belong to the grab until they lift
+    std::vector<Pad> pads_;
+    uint32_t padHeld_ = 0, padDown_ = 0, padUp_ = 0;
+    bool padRemoved_ = false;
 };
 
 }  // namespace rl

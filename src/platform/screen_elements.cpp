@@ -71,6 +71,12 @@ std::vector<ScreenPicture*> ScreenLayer::Pictures() {
     return Ordered(pictures_);
 }
 
+std::vector<ScreenPicture*> ScreenLayer::PictureButtons() {
+    auto shown = Pictures();
+    std::erase_if(shown, [](const ScreenPicture* p) { return !p->button; });
+    return shown;
+}
+
 ScreenPicture* ScreenLayer::PictureAt(Vec2 p) {
     const auto shown = Pictures();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)

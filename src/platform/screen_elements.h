@@ -16,8 +16,9 @@ namespace rl {
 class ScreenPicture : public Component {
 public:
     TexturePtr texture;
-    Rect pixelInset;  // screen pixels; x, y is the lower-left corner, from the bottom-left of the screen
-    Color color;      // tint
+    Rect pixelInset;      // screen pixels; x, y is the lower-left corner, from the bottom-left of the screen
+    Color color;          // tint
+    bool button = false;  // it acts when pressed, so a gamepad's focus may rest on it
 
     bool HitTest(Vec2 screenPointFromBottom) const { return pixelInset.Contains(screenPointFromBottom); }
     void OnEnable() override;
@@ -48,6 +49,8 @@ public:
 
     // The topmost shown picture under a point (screen pixels from the bottom-left), or null.
     ScreenPicture* PictureAt(Vec2 screenPointFromBottom);
+    // The shown pictures that act as buttons now, bottom first.
+    std::vector<ScreenPicture*> PictureButtons();
     // The picture a finger that is down now rests on, or null (aiming leaves such fingers alone).
     ScreenPicture* PictureUnder(int finger) const;
     // Sends enter / exit / press messages for one pointer event (top-left pixels).

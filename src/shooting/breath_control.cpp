@@ -29,6 +29,9 @@ bool BreathControl::Available() const {
 bool BreathControl::Wanted() const {
     const Input& in = World().Get<Input>();
     if (in.GetKey("left shift") || in.GetKey("right shift")) return true;
+    // On a gamepad the right shoulder, under the index finger while the thumbs aim, or a click of
+    // the left stick.
+    if (in.GetPadButton(PadButton::RightShoulder) || in.GetPadButton(PadButton::LeftStick)) return true;
     // A finger resting on the button; touches count y from the bottom edge.
     const float sx = static_cast<float>(in.screenWidth()) / originalWidth;
     const float sy = static_cast<float>(in.screenHeight()) / originalHeight;

@@ -80,7 +80,10 @@ void FPSInputController::Update() {
     touchMove.AreaTouch = LookPad(in.screenWidth(), in.screenHeight());
     if (btn_GUITexture) btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
     const bool space = in.GetKey("space") || in.GetKeyUp("space");
-    if (in.touchCount() == 0 && !space) SetButtonShown(true);
+    // A gamepad's right trigger is a finger resting on the fire button too, as Space is.
+    const bool trigger =
+        in.GetPadButton(PadButton::RightTrigger) || in.GetPadButtonUp(PadButton::RightTrigger);
+    if (in.touchCount() == 0 && !space && !trigger) SetButtonShown(true);
     const bool running = HuntRunning();
     for (const Touch& t : in.touches()) {
         const bool onButton = btn_GUITexture && btn_GUITexture->HitTest(t.position);
@@ -94,13 +97,22 @@ void FPSInputController::Update() {
     }
     // Space is a finger resting on the fire button: pressed picture on the way down, released
     // picture on the way up, and a fire request in every frame it is held, the last one included.
-    if (space && running) {
-        if (in.GetKeyDown("space")) ShowPicture(1);
-        if (in.GetKeyUp("space")) ShowPicture(0);
+    if ((space || trigger) && running) {
+        if (in.GetKeyDown("space") || in.GetPadButtonDown(PadButton::RightTrigger)) ShowPicture(1);
+        if (in.GetKeyUp("space") || in.GetPadButtonUp(PadButton::RightTrigger)) ShowPicture(0);
         FireOn();
     }
-    if (in.GetKeyDown("z")) PressZoom();
-    if (FPSmotor) FPSmotor->mouseDirection = touchMove.OnDragDirection(true);
+    if (in.GetKeyDown("z") || in.GetPadButtonDown(PadButton::LeftTrigger) ||
+        in.GetPadButtonDown(PadButton::LeftShoulder))
+        PressZoom();
+    if (FPSmotor) FPSmotor->mouseDirection = touchMove.OnDragDirection(true) + StickLook(in);
+}
+
+Vec2 FPSInputController::StickLook(const Input& in) {
+    // Squared along its length, so small pushes aim finely and a full push turns fast; the look
+    // controller scales it by the frame time and the rifle's zoom-dependent rate like a drag.
+    const Vec2 stick = in.padRightStick();
+    return stick * glm::length(stick) * kStickLookPixels;
 }
 
 void FPSInputController::OnGUI() {

@@ -2,9 +2,10 @@
 // The touch controls of a map scene: the left half of the screen is the look pad, the fire button
 // picture sits on the right and the zoom button at the lower left, or wherever the player's button
 // layout puts them; the left-handed layout mirrors them and takes the look pad to the right half.
-// Space and Z on a desktop go through the same paths as the fire picture and the zoom button. Its
-// class-level fields are shared mission state: the fire flag that alerts the predators and the
-// count of shots that struck scenery.
+// Space and Z on a desktop, and a gamepad's right trigger and left trigger or shoulder, go through
+// the same paths as the fire picture and the zoom button; the pad's right stick looks as the look
+// pad does. Its class-level fields are shared mission state: the fire flag that alerts the
+// predators and the count of shots that struck scenery.
 #include <vector>
 
 #include "platform/gui.h"
@@ -27,6 +28,10 @@ public:
     // The buttons' own places, on the controls' 1024 x 768 canvas.
     static constexpr Rect kShootButton = ButtonLayout::kFireHome;
     static constexpr Rect kZoomButton = ButtonLayout::kZoomHome;
+    // A gamepad's right stick pushed all the way looks as a drag of this many pixels a frame does
+    // at 60 frames a second, kept whatever the frame rate: 120 degrees a second at the rifle's own
+    // unzoomed rate.
+    static constexpr float kStickLookPixels = 8;
 
     // The fire picture's place in screen pixels from the bottom-left, for the player's layout.
     static Rect FirePictureInset(int screenW, int screenH);
@@ -50,8 +55,10 @@ public:
     void Update() override;
     void OnGUI() override;
 
-    // What a press of the zoom button does (the Z key does the same).
+    // What a press of the zoom button does (the Z key and a gamepad's left trigger or shoulder do the same).
     void PressZoom();
+    // The right stick's look of this frame, in the drag pixels of the look pad.
+    static Vec2 StickLook(const Input& in);
 
 private:
     void ShowPicture(size_t entry);

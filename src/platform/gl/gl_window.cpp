@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <stb_image_write.h>
@@ -29,9 +30,28 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
+// The game's pad buttons and axes are numbered as SDL's game controller numbers its own.
+static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
+              static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+              static_cast<int>(PadButton::RightShoulder) == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER &&
+              static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(PadAxis::LeftX) == SDL_CONTROLLER_AXIS_LEFTX &&
+              static_cast<int>(PadAxis::RightY) == SDL_CONTROLLER_AXIS_RIGHTY &&
+              static_cast<int>(PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+    if (button > SDL_CONTROLLER_BUTTON_DPAD_RIGHT) return std::nullopt;  // paddles, touchpad: unused
+    return static_cast<PadButton>(button);
+}
+
+float AxisValue(Sint16 v) {
+    return std::clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f);
+}
+
 class SdlWindow final : public Window {
 public:
     ~SdlWindow() override {
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
         renderer_.reset();  // its GL objects go while the context is still current
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
@@ -94,6 +114,10 @@ public:
             return false;
         }
         UpdateSize();
+        // Gamepads are a bonus: without them the game plays by touch, mouse and keys as before.
+        // Pads already plugged in arrive as "added" events on the first pump.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::Warn("no gamepads: SDL cannot start its game controller support ({})", SDL_GetError());
         return true;
     }
 
@@ -140,6 +164,30 @@ public:
                     break;
                 case SDL_KEYUP:
                     input.KeyUp(KeyName(e.key.keysym.sym));
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    OpenPad(e.cdevice.which, input);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+                        SDL_GameControllerClose(it->second);
+                        pads_.erase(it);
+                        input.PadRemoved(e.cdevice.which);
+                    }
+                    break;
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                    if (const auto b = PadButtonOf(e.cbutton.button); b && pads_.contains(e.cbutton.which)) {
+                        if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                            input.PadButtonDown(e.cbutton.which, *b);
+                        else
+                            input.PadButtonUp(e.cbutton.which, *b);
+                    }
+                    break;
+                case SDL_CONTROLLERAXISMOTION:
+                    if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX && pads_.contains(e.caxis.which))
+                        input.PadAxisMotion(e.caxis.which, static_cast<PadAxis>(e.caxis.axis),
+                                            AxisValue(e.caxis.value));
                     break;
                 default:
                     break;
@@ -242,6 +290,27 @@ private:
         }
     }
 
+    // `device` is SDL's device index; the pad is known by its instance id from then on.
+    void OpenPad(int device, Input& input) {
+        SDL_GameController* pad = SDL_GameControllerOpen(device);
+        if (!pad) {
+            Log::Warn("a gamepad was plugged in but cannot be opened ({})", SDL_GetError());
+            return;
+        }
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (pads_.contains(id)) {
+            SDL_GameControllerClose(pad);  // announced twice (plugged in while the system started)
+            return;
+        }
+        pads_[id] = pad;
+        input.PadAdded(id);
+        // Sticks and triggers that are not at rest already count from the first frame.
+        for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+            input.PadAxisMotion(
+                id, static_cast<PadAxis>(a),
+                AxisValue(SDL_GameControllerGetAxis(pad, static_cast<SDL_GameControllerAxis>(a))));
+    }
+
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -255,6 +324,7 @@ private:
     int width_ = 1, height_ = 1;
     float scaleX_ = 1, scaleY_ = 1;
     std::map<SDL_FingerID, int> fingers_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
 }  // namespace

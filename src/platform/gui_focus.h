@@ -1,0 +1,45 @@
+#pragma once
+// The gamepad's focus among a screen's buttons: the GUI's buttons and the screen pictures that act as
+// buttons. It shows once a pad is used (a first press only reveals it), the d-pad or the left stick
+// moves it to the nearest button that way (within 45 degrees of it), A presses the button under it,
+// and a touch, or aiming and firing with the pad, hides it again. A new screen's focus starts on its
+// first button in reading order; a button that slides keeps it.
+#include <optional>
+#include <vector>
+
+#include "platform/gui_context.h"
+#include "platform/object.h"
+
+namespace rl {
+
+class Input;
+class ScreenPicture;
+
+struct FocusTarget {
+    Rect screenRect;                     // pixels from the top-left corner
+    std::optional<GuiControlId> button;  // a GUI button, or else
+    Ref<ScreenPicture> picture;          // a picture button
+};
+
+class GuiFocus {
+public:
+    // This frame's pad input against last frame's buttons; true when A pressed the focused one.
+    bool Step(const Input& input, const std::vector<FocusTarget>& targets);
+    // Keeps the focus on a button of `targets` (the same one if it is still there, else the nearest).
+    void Resolve(const std::vector<FocusTarget>& targets);
+    void Hide() { shown_ = false; }
+    void Forget() { focus_.reset(); }  // a new screen starts from its first button
+    bool shown() const { return shown_ && focus_.has_value(); }
+    // The pad is in use: a new screen's buttons get the focus as soon as they are drawn.
+    bool revealed() const { return shown_; }
+    const std::optional<FocusTarget>& focus() const { return focus_; }
+    // The ring round the focused button, on top of the GUI.
+    void Paint(GuiDrawList& list, Vec2 screenSize) const;
+
+private:
+    void Move(Vec2 direction, const std::vector<FocusTarget>& targets);
+    std::optional<FocusTarget> focus_;
+    bool shown_ = false;
+};
+
+}  // namespace rl

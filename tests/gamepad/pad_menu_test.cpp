@@ -1,0 +1,162 @@
+// A gamepad in the menus and the hunt's screens: the focus shows once the pad is used, moves with
+// the d-pad or the left stick, A presses the focused button, B goes back where a screen has a back,
+// and a pad unplugged mid-hunt pauses it.
+#include "menus/menu_fixture.h"
+#include "menus/menu_script.h"
+#include "platform/gui_system.h"
+#include "platform/screen_elements.h"
+#include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
+
+namespace rl::test {
+namespace {
+
+class PadMenus : public MenuTest {
+protected:
+    static constexpr int kPad = 2;
+    void SetUp() override {
+        MenuTest::SetUp();
+        input().PadAdded(kPad);
+    }
+    void Press(PadButton b) {
+        input().PadButtonDown(kPad, b);
+        Frame();
+        input().PadButtonUp(kPad, b);
+        Frame();
+    }
+    const GuiFocus& focus() { return rt->TryGet<GuiSystem>()->focus(); }
+    // The picture button the focus rests on, by its object's name ("" for a GUI button or none).
+    std::string Focused() {
+        if (!focus().shown()) return "";
+        const auto& f = *focus().focus();
+        return f.picture ? f.picture->gameObject().name : "gui";
+    }
+    // The ring's colour drawn this frame.
+    bool RingDrawn() {
+        for (const GuiVertex& v : Gui::FrameDrawList().vertices)
+            if (v.color == Vec4(1.f, 0.78f, 0.15f, 1.f)) return true;
+        return false;
+    }
+};
+
+TEST_F(PadMenus, TheFocusShowsOnFirstUseMovesByDpadOrStickAndATheButton) {
+    Load(scenes::Newmenu);
+    Seconds(2);  // the buttons slide in
+    EXPECT_FALSE(focus().shown()) << "no focus before the pad is used";
+    EXPECT_FALSE(RingDrawn());
+    Press(PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "PlayButton") << "the first press shows the first button in reading order";
+    EXPECT_TRUE(RingDrawn());
+    struct Step {
+        PadButton press;
+        std::string_view focused;
+    };
+    for (const Step s : {Step{PadButton::DpadDown, "WeaponButton"}, Step{PadButton::DpadDown, "CareerButton"},
+                         Step{PadButton::DpadUp, "WeaponButton"},
+                         Step{PadButton::DpadLeft, "WeaponButton"}}) {  // nothing lies that way
+        Press(s.press);
+        EXPECT_EQ(Focused(), s.focused) << static_cast<int>(s.press);
+    }
+    // The left stick moves it too, one step a push.
+    input().PadAxisMotion(kPad, PadAxis::LeftY, 0.9f);
+    Frame(20);
+    EXPECT_EQ(Focused(), "CareerButton");
+    input().PadAxisMotion(kPad, PadAxis::LeftY, 0);
+    Frame();
+    // A touch anywhere hides it; the next pad press shows it where it was.
+    Tap({500, 300, 10, 10});
+    EXPECT_FALSE(focus().shown());
+    Press(PadButton::DpadUp);
+    EXPECT_EQ(Focused(), "CareerButton");
+    Press(PadButton::A);
+    Seconds(1);
+    EXPECT_EQ(scene(), scenes::Career);
+}
+
+TEST_F(PadMenus, APressesAFocusedGuiButtonAndNothingElse) {
+    PlayerPrefs::SetInt(keys::FX, 2);  // no click sound: the play button loads at once
+    Load(scenes::Newmenu);
+    Seconds(2);
+    Press(PadButton::DpadDown);
+    Press(PadButton::DpadRight);  // from the hunt button across to the play button
+    ASSERT_EQ(Focused(), "gui");
+    const Rect at = focus().focus()->screenRect;
+    EXPECT_GT(at.x, kScreenW / 2.f);
+    const int loads = rt->scenesLoaded();
+    Press(PadButton::X);
+    Press(PadButton::Y);
+    EXPECT_EQ(rt->scenesLoaded(), loads) << "only A presses";
+    Press(PadButton::A);
+    Frame(3);
+    EXPECT_EQ(scene(), scenes::LevelSelection);
+}
+
+TEST_F(PadMenus, BIsTheBackKeyOnEveryScreenWithABack) {
+    const struct {
+        std::string_view from;
+        int selectedAnimal;
+        float wait;  // the back button's own wait before the load
+        std::string_view to;
+    } cases[] = {
+        {scenes::AnimalSelection, 0, 0, scenes::Newmenu},
+        {scenes::LevelSelection, 2, 1, scenes::AnimalSelection},
+        {scenes::GunSelection, 0, 0.4f, scenes::Newmenu},
+        {scenes::Journal, 0, 0, scenes::Newmenu},
+        {scenes::Career, 0, 1, scenes::Newmenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        PlayerPrefs::SetInt(keys::SelectedAnimal, c.selectedAnimal);
+        Load(c.from);
+        Press(PadButton::B);
+        Seconds(c.wait + 0.1f);
+        EXPECT_EQ(scene(), c.to);
+    }
+    // On the main menu it asks about leaving, and a second B takes the question back.
+    Load(scenes::Newmenu);
+    Press(PadButton::B);
+    EXPECT_TRUE(Only<MenuScript>().exitdialogue);
+    Press(PadButton::B);
+    EXPECT_FALSE(Only<MenuScript>().exitdialogue);
+}
+
+TEST_F(PadMenus, AStartsTheHuntBPausesAndAnUnpluggedPadPausesIt) {
+    Load(scenes::Level1);
+    ASSERT_TRUE(Only<GUI_Controller>().start) << "the start panel shows";
+    Press(PadButton::DpadDown);
+    ASSERT_TRUE(focus().shown());
+    Press(PadButton::A);
+    Seconds(1);
+    ASSERT_FALSE(GUI_Controller::gameover) << "the hunt runs";
+    // Aiming and firing hide the focus: the ring does not sit over the hunt.
+    input().PadAxisMotion(kPad, PadAxis::RightX, 1);
+    Frame();
+    input().PadAxisMotion(kPad, PadAxis::RightX, 0);
+    Frame();
+    EXPECT_FALSE(focus().shown());
+    for (PadButton b : {PadButton::B, PadButton::Start}) {
+        SCOPED_TRACE(static_cast<int>(b));
+        Press(b);
+        EXPECT_TRUE(GUI_ControllerState::pause);
+        Press(b);
+        EXPECT_FALSE(GUI_ControllerState::pause);
+    }
+    // Unplugged with the trigger held: paused, and nothing stays pulled.
+    input().PadAxisMotion(kPad, PadAxis::RightTrigger, 1);
+    Frame();
+    input().PadRemoved(kPad);
+    Frame();
+    EXPECT_TRUE(GUI_ControllerState::pause);
+    EXPECT_FALSE(input().GetPadButton(PadButton::RightTrigger));
+    // Plugged in again the hunt stays paused until the player resumes it.
+    input().PadAdded(kPad);
+    Frame(10);
+    EXPECT_TRUE(GUI_ControllerState::pause);
+    Press(PadButton::DpadDown);
+    Press(PadButton::A);  // the first button in reading order of the pause screen
+    Frame(2);
+    EXPECT_FALSE(GUI_ControllerState::pause) << "resumed";
+}
+
+}  // namespace
+}  // namespace rl::test
