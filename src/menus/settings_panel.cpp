@@ -63,7 +63,7 @@ void SettingsPanel::OnGUI() {
 }
 
 int SettingsPanel::PercentRow(const Row& row) {
-    Gui::Label({row.minus.x - 208, row.minus.y, 260, row.minus.height}, row.label, labelstyle);
+    Gui::Label({kLabelX, row.minus.y, kLabelWidth, row.minus.height}, row.label, RowLabel());
     GuiStyle figure = labelstyle;
     figure.wordWrap = false;
     figure.alignment = TextAnchor::MiddleCenter;
@@ -77,8 +77,15 @@ int SettingsPanel::PercentRow(const Row& row) {
     return next;
 }
 
+GuiStyle SettingsPanel::RowLabel() const {
+    GuiStyle style = labelstyle;
+    style.fontSize = kRowFontSize;
+    style.wordWrap = false;
+    return style;
+}
+
 bool SettingsPanel::Toggle(std::string_view label, Rect button, bool on) {
-    Gui::Label({292, button.y, 260, button.height}, label, labelstyle);
+    Gui::Label({kLabelX, button.y, kLabelWidth, button.height}, label, RowLabel());
     if (!Gui::Button(button, on ? "ON" : "OFF", on ? onstyle : offstyle)) return false;
     Click();
     return true;
