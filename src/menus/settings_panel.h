@@ -23,6 +23,7 @@ public:
     // Scene-assigned.
     TexturePtr panelbg, layoutbg;  // the panel's and the layout editor's box
     GuiStyle titlestyle, labelstyle, onstyle, offstyle, closestyle;
+    GuiStyle widestyle;  // the grey of offstyle at the width of closestyle, for the pages' words
     GuiStyle firestyle, zoomstyle, breathstyle;  // the hunt's buttons, as the layout editor shows them
     Ref<AudioSource> btnClick;
 
@@ -39,20 +40,23 @@ public:
     static constexpr Rect kPanel{262, 170, 500, 420};
     static constexpr Rect kMusicToggle{552, 300, 150, 64};
     static constexpr Rect kEffectsToggle{552, 396, 150, 64};
-    static constexpr Rect kClose{422, 494, 180, 64};
-    static constexpr Rect kControls{612, 494, 130, 64};
+    static constexpr Rect kClose{302, 494, 180, 64};
+    static constexpr Rect kControls{542, 494, 180, 64};  // wide enough for its word on a 20:9 screen
     // The Controls page: each speed has a minus and a plus button beside its figure.
-    static constexpr Rect kLookMinus{500, 248, 48, 44}, kLookPlus{638, 248, 48, 44};
-    static constexpr Rect kZoomMinus{500, 298, 48, 44}, kZoomPlus{638, 298, 48, 44};
-    static constexpr Rect kOpacityMinus{500, 348, 48, 44}, kOpacityPlus{638, 348, 48, 44};
-    static constexpr Rect kInvertToggle{536, 398, 150, 44};
-    static constexpr Rect kLeftHandToggle{536, 448, 150, 44};
+    // Labels start at kLabelX; the figure between minus and plus is wide enough for "300%" on a
+    // 4:3 screen, where the canvas gives text the least room.
+    static constexpr float kLabelX = 292, kLabelWidth = 190;
+    static constexpr Rect kLookMinus{488, 248, 44, 44}, kLookPlus{652, 248, 44, 44};
+    static constexpr Rect kZoomMinus{488, 298, 44, 44}, kZoomPlus{652, 298, 44, 44};
+    static constexpr Rect kOpacityMinus{488, 348, 44, 44}, kOpacityPlus{652, 348, 44, 44};
+    static constexpr Rect kInvertToggle{546, 398, 150, 44};
+    static constexpr Rect kLeftHandToggle{546, 448, 150, 44};
     static constexpr Rect kControlsBack{302, 508, 180, 60};
     static constexpr Rect kLayout{542, 508, 180, 60};
     // The layout editor's box in the middle of the screen, clear of the buttons' own places.
     static constexpr Rect kLayoutBox{262, 200, 500, 330};
-    static constexpr Rect kFireSizeMinus{500, 316, 48, 44}, kFireSizePlus{638, 316, 48, 44};
-    static constexpr Rect kZoomSizeMinus{500, 370, 48, 44}, kZoomSizePlus{638, 370, 48, 44};
+    static constexpr Rect kFireSizeMinus{488, 316, 44, 44}, kFireSizePlus{652, 316, 44, 44};
+    static constexpr Rect kZoomSizeMinus{488, 370, 44, 44}, kZoomSizePlus{652, 370, 44, 44};
     static constexpr Rect kLayoutReset{302, 448, 180, 60};
     static constexpr Rect kLayoutDone{542, 448, 180, 60};
 
@@ -71,6 +75,8 @@ private:
     };
     // A figure in percent between a minus and a plus button; the button's press gives the new value.
     int PercentRow(const Row& row);
+    GuiStyle RowLabel() const;  // the rows' labels: a size under the title's, on one line
+    static constexpr float kRowFontSize = 24;
     // An ON / OFF switch with its label; true when pressed.
     bool Toggle(std::string_view label, Rect button, bool on);
 

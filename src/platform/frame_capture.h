@@ -29,6 +29,11 @@ public:
     // What was done with the requests served since the last call.
     std::vector<CaptureResult> TakeResults();
     size_t pending() const { return requests_.size(); }
+    // Drops the requests not yet served and the results not yet taken.
+    void Cancel() {
+        requests_.clear();
+        results_.clear();
+    }
 
     // ---- the window's side ----
     void SetAvailable(bool on) { available_ = on; }

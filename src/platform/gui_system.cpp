@@ -87,6 +87,7 @@ std::vector<FocusTarget> GuiSystem::Targets() const {
     for (const auto& [drawn, id] : painted_) out.push_back({drawn, id, {}});
     const Input& input = rt_.Get<Input>();
     const Vec2 screen{static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
+    if (rt_.held()) return out;  // the scene's picture buttons stand still with it
     for (ScreenPicture* p : rt_.Get<ScreenLayer>().PictureButtons()) {
         const Rect& in = p->pixelInset;
         Rect at{in.x, screen.y - in.y - in.height, in.width, in.height};

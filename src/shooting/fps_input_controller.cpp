@@ -78,7 +78,12 @@ void FPSInputController::Update() {
     // The look pad and the fire picture follow the screen and the player's layout: a rotated or
     // resized window keeps the look pad's half, and a touch lands where the button is seen.
     touchMove.AreaTouch = LookPad(in.screenWidth(), in.screenHeight());
-    if (btn_GUITexture) btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
+    touchMove.holes.clear();
+    if (btn_GUITexture) {
+        btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
+        // A fire button placed over the look pad is a button there: pressing it does not nudge the aim.
+        touchMove.holes.push_back(btn_GUITexture->pixelInset);
+    }
     const bool space = in.GetKey("space") || in.GetKeyUp("space");
     // A gamepad's right trigger is a finger resting on the fire button too, as Space is.
     const bool trigger =

@@ -76,6 +76,7 @@ bool ShotReplay::Save() {
                         2);
     saveFrames_ = std::max(1, static_cast<int>(std::ceil(rec->Seconds() * kSaveRate)));
     requested_ = written_ = 0;
+    World().Get<FrameCapture>().Cancel();  // nothing of an earlier save counts for this one
     saving_ = true;
     message_.clear();
     Begin(rec);
@@ -164,7 +165,7 @@ size_t ShotReplay::StepAt(float seconds) const {
 
 void ShotReplay::HeldStep(float realDt) {
     if (!recording_) return;
-    if (World().Get<Input>().backPressed()) return Stop();
+    if (World().Get<Input>().backPressed()) return EndEarly();
     if (saving_) return SaveStep();
     clock_ += realDt;
     const size_t next = StepAt(clock_);
@@ -208,19 +209,26 @@ void ShotReplay::HeldGui() {
     // How far along: a thin bar along the foot of the screen.
     const float done = static_cast<float>(step_ + 1) / static_cast<float>(recording_->steps.size());
     GuiStyle bar;
-    bar.backgroundColor = {1, 1, 1, 0.7f};
-    Gui::Box({0, h - 6, w * done, 6}, "", bar);
+    bar.backgroundColor = {0.98f, 0.72f, 0.16f, 0.9f};  // amber: seen over snow and sky alike
+    Gui::Box({0, h - 8, w * done, 8}, "", bar);
     GuiStyle hint = style;
     hint.fontSize = style.fontSize * 0.7f;
     hint.alignment = TextAnchor::UpperRight;
     Gui::Label({w / 2, line * 0.7f, w / 2 - line, line}, "Tap to return", hint);
     // A tap anywhere ends it: the button covers the screen and draws nothing.
     static const GuiStyle kInvisible;
-    if (Gui::Button({0, 0, w, h}, "", kInvisible)) Stop();
+    if (Gui::Button({0, 0, w, h}, "", kInvisible)) EndEarly();
+}
+
+void ShotReplay::EndEarly() {
+    if (saving_)
+        Report("Replay save stopped: " + std::to_string(written_) + " pictures in " + folder_.string());
+    Stop();
 }
 
 void ShotReplay::Stop() {
     if (!recording_) return;
+    if (saving_) World().Get<FrameCapture>().Cancel();  // no picture is written after the stop
     for (const SavedCamera& c : cameras_)
         if (Camera* cam = c.camera.get()) cam->SetEnabled(c.enabled);
     cameras_.clear();
@@ -239,7 +247,10 @@ void ShotReplay::Stop() {
 }
 
 void ShotReplay::OnDestroy() {
-    Stop();
+    // Only the end of the game or of the scene removes it, and everything it moved goes too: the
+    // hold alone is let go.
+    if (recording_ && World().held()) World().Release();
+    recording_.reset();
 }
 
 }  // namespace rl

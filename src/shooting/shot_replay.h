@@ -60,6 +60,7 @@ private:
         bool enabled;
     };
     void Begin(std::shared_ptr<const ShotRecording> rec);
+    void EndEarly();  // the player's way out: a save cut short says how far it got
     void Apply(size_t step);
     void SaveStep();
     void Report(std::string text);

@@ -16,8 +16,9 @@ Input& TouchInput() {
 
 bool TouchScreenVal::Inside(Vec2 p) const {
     // Bounds included on every side, unlike Rect::Contains.
-    return p.x >= AreaTouch.x && p.x <= AreaTouch.x + AreaTouch.width && p.y >= AreaTouch.y &&
-           p.y <= AreaTouch.y + AreaTouch.height;
+    const bool inArea = p.x >= AreaTouch.x && p.x <= AreaTouch.x + AreaTouch.width && p.y >= AreaTouch.y &&
+                        p.y <= AreaTouch.y + AreaTouch.height;
+    return inArea && std::none_of(holes.begin(), holes.end(), [&](const Rect& h) { return h.Contains(p); });
 }
 
 void TouchScreenVal::Forget(const Input& input) {

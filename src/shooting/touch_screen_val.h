@@ -16,6 +16,9 @@ public:
     explicit TouchScreenVal(Rect area) : AreaTouch(area) {}
 
     Rect AreaTouch;
+    // Places inside the area that are not part of it (a button the player put there), in the same
+    // pixels: a finger on one steers nothing, and starts afresh where it slides off it.
+    std::vector<Rect> holes;
     Vec2 controllerPositionTemp{0};  // smoothed finger point, y measured down from the top
     Vec2 controllerPositionNext{0};  // latest finger point, y measured down from the top
 

@@ -190,6 +190,13 @@ TEST_F(ShotReplayTest, AReplayLeavesTheHuntAsItStoodAndTheBackKeyEndsItEarly) {
     EXPECT_EQ(WholeState(rt), before);
 }
 
+TEST_F(ShotReplayTest, TheGameMayEndWhileAReplayPlays) {
+    HuntToFirstReplay();
+    ASSERT_TRUE(replay().Play());
+    for (int i = 0; i < 3; ++i) rt.Step(kFrame);
+    EXPECT_TRUE(rt.held());  // the runtime goes with the test, stand-in and hold included
+}
+
 // A whole hunt of its own runtime: to the first replay, optionally watched, then on for 4 s.
 std::string HuntWithReplay(bool watch) {
     Prefs::SetCurrent(Prefs::InMemory());

@@ -33,6 +33,7 @@
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
 #include "shooting/fps_input_controller.h"
+#include "state/button_layout.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -184,6 +185,35 @@ TEST_F(AutoplayTest, WinsFromTheStartPanelShootingOnlyTheMissionsKind) {
     EXPECT_TRUE(animal("Wolf2").death());
     EXPECT_FALSE(animal("Stag1").death()) << "the wrong kind was left alone";
     EXPECT_GT(GUI_Controller::time_Limit - rt.FindObjectOfType<GUI_Controller>()->timeCount, 0);
+}
+
+// The hunter uses the player's own layout: the look finger on the half the layout leaves to the
+// look, the zoom and fire taps where the buttons are.
+TEST_F(AutoplayTest, WinsWithThePlayersButtonLayout) {
+    struct Layout {
+        const char* name;
+        bool leftHanded;
+        Vec2 fire, zoom;  // canvas centres asked for; 0: the own place
+    };
+    const Layout layouts[] = {
+        {"left-handed", true, {}, {}},
+        {"moved and left-handed", true, {300, 420}, {820, 200}},
+        {"fire over the look pad", false, {260, 300}, {}},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        Prefs::SetCurrent(Prefs::InMemory());
+        ResetMissionState();
+        PlayerPrefs::SetInt(keys::Gun, 1);
+        ButtonLayout::SetLeftHanded(l.leftHanded);
+        if (l.fire != Vec2(0)) ButtonLayout::Place(ButtonLayout::Control::Fire, l.fire);
+        if (l.zoom != Vec2(0)) ButtonLayout::Place(ButtonLayout::Control::Zoom, l.zoom);
+        UseTestMap({{content::AnimalKind::Wolf, &kWolf, "Wolf1", Standing({15, 0, 70})},
+                    {content::AnimalKind::Wolf, &kWolf, "Wolf2", Standing({-30, 0, 110})}});
+        PlayerPrefs::SetInt(keys::Wolflevel3, 1);
+        Enter(scenes::Level1, 2, 60);
+        EXPECT_TRUE(Play(60)) << "kills " << DragonCounter::killedanimals;
+    }
 }
 
 TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {

@@ -148,6 +148,17 @@ TEST_F(ButtonLayoutTest, HoldFollowsTheZoomButton) {
     }
 }
 
+TEST_F(ButtonLayoutTest, AFireButtonPlacedOverTheLookPadDoesNotNudgeTheAim) {
+    ButtonLayout::Place(Control::Fire, {300, 400});  // in the left half, the look pad
+    Player(1);
+    const Vec2 fire = WindowPx(ButtonLayout::Shown(Control::Fire));
+    EXPECT_NEAR(DragYaw(fire - Vec2(20, 0), 40), 0, 0.01f) << "a finger sliding about on the button";
+    EXPECT_TRUE(Fired());
+    Settle();
+    EXPECT_GT(DragYaw(fire + Vec2(0, 150), 40), 1) << "the rest of the pad still looks";
+    EXPECT_FALSE(Fired());
+}
+
 TEST_F(ButtonLayoutTest, LeftHandedMirrorsTheButtonsAndTakesTheLookPadRight) {
     for (const auto& [placed, fireAt] :
          {std::pair{false, Vec2(81, 667)}, std::pair{true, Vec2(1024 - 300, 300)}}) {
@@ -168,7 +179,7 @@ TEST_F(ButtonLayoutTest, LeftHandedMirrorsTheButtonsAndTakesTheLookPadRight) {
         Touch(WindowPx(ButtonLayout::Shown(Control::Zoom)));
         EXPECT_TRUE(gun().Zooming) << "the zoom button sits at the lower right";
         Settle();
-        EXPECT_GT(DragYaw({900, 300}, 60), 2) << "a drag on the right turns the view";
+        EXPECT_GT(DragYaw({1100, 150}, 60), 2) << "a drag on the right turns the view";
         EXPECT_NEAR(DragYaw({300, 300}, 60), 0, 0.01f) << "the left half is not the look pad";
     }
 }
