@@ -1,5 +1,5 @@
 // Any bytes as an input script: the parser either names a line it refuses or gives events a run can
-// play, each finite, in range and in time order.
+// play, each finite, in range and in time order (a pad's values too).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/input_script.h"
+#include "platform/input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!std::isfinite(e.at) || e.at < 0 || e.at > rl::kMaxScriptSeconds || e.at < last) __builtin_trap();
         if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) __builtin_trap();
         if (e.finger < 0 || e.finger > 1000 || e.line < 1) __builtin_trap();
+        if (e.verb == rl::ScriptEvent::Verb::Pad &&
+            (!std::isfinite(e.padValue) || e.padValue < -1 || e.padValue > 1 || e.padCode < 0 ||
+             e.padCode > static_cast<int>(rl::PadButton::RightTrigger)))
+            __builtin_trap();
         last = e.at;
     }
     return 0;

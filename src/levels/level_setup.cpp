@@ -214,11 +214,17 @@ void LevelSetup::ToggleNightVision() {
     if (nightvision1) nightvision1->SetEnabled(nightmode);
 }
 
-Rect LevelSetup::ForHand(Rect r, Rect button) {
-    if (!ButtonLayout::LeftHanded()) return r;
-    Rect mirrored = ButtonLayout::Mirror(r);
-    mirrored.y += kLeftHandNightTop - button.y;
-    return mirrored;
+Rect LevelSetup::ForHand(Rect button) {
+    if (!ButtonLayout::LeftHanded()) return button;
+    return {kLeftHandNightX, kLeftHandNightFoot - button.height, button.width, button.height};
+}
+
+Rect LevelSetup::HintFor(Rect button) {
+    if (!ButtonLayout::LeftHanded()) return kNightHint;
+    // Beside the button, towards the middle: above it is the shot card, under it the screen's edge.
+    const Rect shown = ForHand(button);
+    return {shown.x + shown.width + 8, shown.y + (shown.height - kNightHint.height) / 2, kNightHint.width,
+            kNightHint.height};
 }
 
 void LevelSetup::NightVisionControl(Rect button) {
@@ -226,9 +232,8 @@ void LevelSetup::NightVisionControl(Rect button) {
     // spends most of his time zoomed, and must see the goggles he reaches for.
     const int depth = Gui::depth();
     Gui::SetDepth(kNightControlDepth);
-    if (member_->nightHint && !nightmode)
-        Gui::Label(ForHand(kNightHint, button), std::string(kNightHintText), textstyle);
-    if (Gui::Button(ForHand(button, button), "", nightstyle)) ToggleNightVision();
+    if (member_->nightHint && !nightmode) Gui::Label(HintFor(button), std::string(kNightHintText), textstyle);
+    if (Gui::Button(ForHand(button), "", nightstyle)) ToggleNightVision();
     Gui::SetDepth(depth);
 }
 

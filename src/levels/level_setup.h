@@ -11,6 +11,7 @@
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/render.h"
+#include "state/button_layout.h"
 #include "state/level_table.h"
 
 namespace rl {
@@ -79,11 +80,14 @@ public:
     static constexpr Rect kNightHint{1024 - 160, 300, 150, 100};
     static constexpr std::string_view kNightHintText = "equip nightvision goggles";
     static constexpr int kNightControlDepth = -1;  // drawn over the scope (lower is on top)
-    // In the left-handed layout the night-vision button goes with the other buttons to the left
-    // edge, mirrored, and down to here: below the clock and the shot card, above the fire button.
-    static constexpr float kLeftHandNightTop = 424;
-    // Where a night-vision button at `button` (and its hint at `r`) shows for the player's hand.
-    static Rect ForHand(Rect r, Rect button);
+    // In the left-handed layout the night-vision button goes with the other buttons to the left:
+    // beside the fire button's own place, level with its foot, where the zoom and HOLD buttons sit
+    // right-handed. The left column above is the clock's, the shot card's and its Replay button's.
+    static constexpr float kLeftHandNightX = 1024 - ButtonLayout::kFireHome.x + 20;
+    static constexpr float kLeftHandNightFoot = ButtonLayout::kFireHome.y + ButtonLayout::kFireHome.height;
+    // Where a night-vision button at `button` shows for the player's hand, and its hint.
+    static Rect ForHand(Rect button);
+    static Rect HintFor(Rect button);
 
     const SetupMember& member() const { return *member_; }
     // The levels applied at start, in order; the last one is the level being played.

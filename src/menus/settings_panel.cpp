@@ -119,7 +119,7 @@ void SettingsPanel::DrawControls() {
         controls = false;
         Click();
     }
-    if (Gui::Button(kLayout, "LAYOUT", offstyle)) {
+    if (Gui::Button(kLayout, "LAYOUT", widestyle)) {
         layout = true;
         Click();
     }
@@ -149,7 +149,7 @@ void SettingsPanel::DrawLayout() {
     };
     for (const auto& [control, row] : sizes)
         if (const int next = PercentRow(row); next != row.percent) ButtonLayout::Resize(control, next);
-    if (Gui::Button(kLayoutReset, "RESET", offstyle)) {
+    if (Gui::Button(kLayoutReset, "RESET", widestyle)) {
         ButtonLayout::Reset();
         Click();
     }
@@ -198,14 +198,17 @@ void SettingsPanel::DrawSound() {
     Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "SETTINGS", titlestyle);
 
     const bool musicOn = PlayerPrefs::GetInt(keys::Music) != kOff;
-    Gui::Label({322, kMusicToggle.y, 220, kMusicToggle.height}, "Music", labelstyle);
+    // On one line: text keeps its shape, so on a wide screen its box is narrower than the canvas's.
+    GuiStyle label = labelstyle;
+    label.wordWrap = false;
+    Gui::Label({322, kMusicToggle.y, 220, kMusicToggle.height}, "Music", label);
     if (Gui::Button(kMusicToggle, musicOn ? "ON" : "OFF", musicOn ? onstyle : offstyle)) {
         PlayerPrefs::SetInt(keys::Music, musicOn ? kOff : kOn);
         Click();
     }
 
     const bool effectsOn = menus::SoundEffectsOn();
-    Gui::Label({322, kEffectsToggle.y, 220, kEffectsToggle.height}, "Sound effects", labelstyle);
+    Gui::Label({322, kEffectsToggle.y, 220, kEffectsToggle.height}, "Sound effects", label);
     if (Gui::Button(kEffectsToggle, effectsOn ? "ON" : "OFF", effectsOn ? onstyle : offstyle)) {
         PlayerPrefs::SetInt(keys::FX, effectsOn ? kOff : kOn);
         // The lake's ambience follows the switch at once, not only on the next visit.
@@ -217,7 +220,7 @@ void SettingsPanel::DrawSound() {
         open = false;
         Click();
     }
-    if (Gui::Button(kControls, "CONTROLS", offstyle)) {
+    if (Gui::Button(kControls, "CONTROLS", widestyle)) {
         controls = true;
         Click();
     }

@@ -23,6 +23,7 @@ public:
     // Scene-assigned.
     TexturePtr panelbg, layoutbg;  // the panel's and the layout editor's box
     GuiStyle titlestyle, labelstyle, onstyle, offstyle, closestyle;
+    GuiStyle widestyle;  // the grey of offstyle at the width of closestyle, for the pages' words
     GuiStyle firestyle, zoomstyle, breathstyle;  // the hunt's buttons, as the layout editor shows them
     Ref<AudioSource> btnClick;
 
@@ -39,8 +40,8 @@ public:
     static constexpr Rect kPanel{262, 170, 500, 420};
     static constexpr Rect kMusicToggle{552, 300, 150, 64};
     static constexpr Rect kEffectsToggle{552, 396, 150, 64};
-    static constexpr Rect kClose{422, 494, 180, 64};
-    static constexpr Rect kControls{612, 494, 130, 64};
+    static constexpr Rect kClose{302, 494, 180, 64};
+    static constexpr Rect kControls{542, 494, 180, 64};  // wide enough for its word on a 20:9 screen
     // The Controls page: each speed has a minus and a plus button beside its figure.
     // Labels start at kLabelX; the figure between minus and plus is wide enough for "300%" on a
     // 4:3 screen, where the canvas gives text the least room.

@@ -167,5 +167,28 @@ TEST_F(PadInput, ReleaseAllCentresTheSticksAndLiftsThePadsButtons) {
     EXPECT_EQ(in().padCount(), 1) << "the pad stays connected";
 }
 
+TEST_F(PadInput, WhileSomethingHoldsTheInputBIsItsBackKeyAndTheGameSeesNoPress) {
+    struct Card : InputGrab {
+        std::vector<std::string> keys;
+        void Grabbed(const std::vector<PointerEvent>&, const std::vector<std::string>& down) override {
+            keys.insert(keys.end(), down.begin(), down.end());
+        }
+    } card;
+    in().PadAdded(0);
+    in().SetGrab(&card);
+    in().PadButtonDown(0, PadButton::B);
+    in().PadButtonDown(0, PadButton::A);
+    Frame();
+    EXPECT_EQ(card.keys, std::vector<std::string>{"back"});
+    EXPECT_FALSE(in().backPressed());
+    EXPECT_FALSE(in().GetPadButtonDown(PadButton::A));
+    in().ReleaseGrab(&card);
+    in().PadButtonUp(0, PadButton::B);
+    in().PadButtonDown(0, PadButton::B);
+    Frame();
+    EXPECT_TRUE(in().backPressed()) << "the game's again once the card lets go";
+    EXPECT_EQ(card.keys.size(), 1u);
+}
+
 }  // namespace
 }  // namespace rl::test

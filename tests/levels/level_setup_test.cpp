@@ -9,6 +9,7 @@
 
 #include "levels/level_setup.h"
 #include "mission/gui_controller.h"
+#include "mission/shot_card.h"
 #include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
@@ -251,7 +252,12 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
 }
 
 // In the left-handed layout the night-vision button goes to the left with the other buttons: a press
-// there toggles it, the right-handed place is empty, and neither button shape reaches the fire button.
+// there toggles it, the right-handed place is empty, and neither button shape reaches the fire
+// button or the shot card's Replay button (drawn on the HUD's 1024 x 728 canvas).
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 TEST_F(SetupScene, LeftHandedTheNightVisionButtonMovesLeftClearOfTheFireButton) {
     const struct {
         const SetupMember* member;
@@ -269,10 +275,15 @@ TEST_F(SetupScene, LeftHandedTheNightVisionButtonMovesLeftClearOfTheFireButton) 
         LevelSetup& s = Build(*c.member, {});
         if (!c.flag.empty()) PlayerPrefs::SetInt(c.flag, 1);
         GUI_Controller::gameover = false;
-        const Rect shown = LevelSetup::ForHand(c.own, c.own);
+        const Rect shown = LevelSetup::ForHand(c.own);
         const Rect fire = ButtonLayout::Shown(ButtonLayout::Control::Fire);
+        const Rect replay728 = ShotCard::ReplayButtonRect();
+        const float k = 768.f / 728.f;
+        const Rect replay{replay728.x, replay728.y * k, replay728.width, replay728.height * k};
         EXPECT_LT(shown.x + shown.width, ButtonLayout::kCanvasW / 2);
-        EXPECT_LT(shown.y + shown.height, fire.y) << "above the fire button";
+        for (Rect other : {fire, replay, LevelSetup::HintFor(c.own)})
+            EXPECT_FALSE(Overlap(shown, other)) << other.x << "," << other.y;
+        EXPECT_FALSE(Overlap(LevelSetup::HintFor(c.own), replay)) << "the hint clears the card too";
         for (const auto& [at, toggles] :
              {std::pair{ButtonLayout::Centre(c.own), false}, std::pair{ButtonLayout::Centre(shown), true}}) {
             in.FingerDown(3, at);

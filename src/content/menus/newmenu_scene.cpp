@@ -199,6 +199,7 @@ void BuildNewmenu(Runtime& rt) {
     settings.onstyle = ButtonStyle(Tint::Green, 150, 64, "");
     settings.offstyle = ButtonStyle(Tint::Slate, 150, 64, "");
     settings.closestyle = ButtonStyle(Tint::Red, 180, 64, "");
+    settings.widestyle = ButtonStyle(Tint::Slate, 180, 64, "");
     settings.firestyle = FireButtonStyle();
     settings.zoomstyle = ZoomButtonStyle();
     settings.breathstyle = BreathButtonStyle();
