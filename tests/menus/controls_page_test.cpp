@@ -1,6 +1,8 @@
 // The settings panel's Controls page: its buttons change the look speeds in steps within their range
 // and switch the inverted look, and what it sets is there after a restart.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "menu_fixture.h"
 #include "menus/image_buttons.h"
@@ -48,6 +50,65 @@ TEST_F(ControlsPage, SetsTheSpeedsAndInversionAndKeepsThemAcrossARestart) {
     EXPECT_EQ(ControlSettings::OpacityPercent(),
               ControlSettings::kMinOpacity + ControlSettings::kStepPercent);
     Prefs::SetCurrent(nullptr);
+}
+
+// Each page's frame holds its words at every screen shape: the panel picture fills its rectangle,
+// and the labels and button words are drawn inside it, on one line.
+TEST_F(ControlsPage, ThePanelsFrameHoldsItsWordsAtEveryScreenShape) {
+    struct Page {
+        const char* name;
+        bool controls, layout;
+        std::vector<std::string> words;
+    };
+    const Page pages[] = {
+        {"sound", false, false, {"Music", "Sound effects", "CLOSE", "CONTROLS"}},
+        {"controls",
+         true,
+         false,
+         {"Look speed", "Zoomed look", "Invert look", "Left-handed", "BACK", "LAYOUT"}},
+        {"layout", true, true, {"BUTTON LAYOUT", "Fire size", "Zoom size", "RESET", "DONE"}},
+    };
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        input().SetScreenSize(w, h);
+        Load(scenes::Newmenu);
+        Seconds(1);
+        SettingsPanel& panel = Only<SettingsPanel>();
+        panel.open = true;
+        for (const Page& page : pages) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " " << page.name);
+            panel.controls = page.controls;
+            panel.layout = page.layout;
+            Frame();
+            const Texture* picture = page.layout ? panel.layoutbg.get() : panel.panelbg.get();
+            const Rect want = page.layout ? SettingsPanel::kLayoutBox : SettingsPanel::kPanel;
+            const GuiDrawList& list = Gui::FrameDrawList();
+            Vec2 lo(1e9f), hi(-1e9f);
+            for (const GuiDrawCmd& cmd : list.commands)
+                if (cmd.texture == picture)
+                    for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+                        lo = glm::min(lo, list.vertices[list.indices[i]].position);
+                        hi = glm::max(hi, list.vertices[list.indices[i]].position);
+                    }
+            const float sx = static_cast<float>(w) / kCanvasWidth, sy = static_cast<float>(h) / kCanvasHeight;
+            EXPECT_NEAR(lo.x, want.x * sx, 1);
+            EXPECT_NEAR(hi.x, (want.x + want.width) * sx, 1);
+            EXPECT_NEAR(lo.y, want.y * sy, 1);
+            EXPECT_NEAR(hi.y, (want.y + want.height) * sy, 1);
+            for (const std::string& word : page.words) {
+                int found = 0;
+                for (const GuiDrawList::Text& t : list.texts) {
+                    if (t.text != word) continue;
+                    ++found;
+                    const Rect r = t.screenRect;
+                    EXPECT_TRUE(r.x >= lo.x && r.x + r.width <= hi.x && r.y >= lo.y && r.y + r.height <= hi.y)
+                        << word << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+                }
+                EXPECT_EQ(found, 1) << word << ": drawn whole, on one line";
+            }
+        }
+        panel.open = false;
+        Frame();
+    }
 }
 
 }  // namespace
