@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rl {
 
@@ -111,6 +112,15 @@ void Input::ReleaseAll() {
         for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a)
             PadAxisMotion(p.id, static_cast<PadAxis>(a), 0);
     }
+}
+
+void Input::RumblePads(float low, float high, float seconds) {
+    auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; };
+    rumble_ = Rumble{unit(low), unit(high), std::isfinite(seconds) ? std::clamp(seconds, 0.f, 5.f) : 0.f};
+}
+
+std::optional<Input::Rumble> Input::TakeRumble() {
+    return std::exchange(rumble_, std::nullopt);
 }
 
 Input::Pad* Input::FindPad(int id) {

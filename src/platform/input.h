@@ -127,8 +127,13 @@ public:
     float padRightTrigger() const { return Trigger(PadAxis::RightTrigger); }
     // A pad was unplugged during the last frame.
     bool padRemoved() const { return padRemoved_; }
-    // Any pad button went down this frame (the GUI shows its focus from then on).
-    bool padPressed() const { return padDown_ != 0; }
+    // A shake of the pads' motors for the backend to play (strengths 0..1, for `seconds`); a later
+    // request before it is played replaces it.
+    struct Rumble {
+        float low = 0, high = 0, seconds = 0;
+    };
+    void RumblePads(float low, float high, float seconds);
+    std::optional<Rumble> TakeRumble();
 
     // The first finger doubles as the mouse (y from the bottom, like touches).
     Vec2 mousePosition() const { return mouse_; }
@@ -208,6 +213,7 @@ private:
     std::vector<Pad> pads_;
     uint32_t padHeld_ = 0, padDown_ = 0, padUp_ = 0;
     bool padRemoved_ = false;
+    std::optional<Rumble> rumble_;
 };
 
 }  // namespace rl

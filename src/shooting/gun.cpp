@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gui.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/rigidbody.h"
@@ -83,6 +84,9 @@ void Gun::Shoot() {
     if (!Active || Time::time() <= timefire + FireRate || gunState != kReady || AmmoIn <= 0) return;
     if (FPSmotor) FPSmotor->stunY = KickPower;
     PlaySound(SoundGunFire);
+    // A gamepad in the hands kicks too.
+    if (Input* in = World().TryGet<Input>(); in && in->padCount() > 0)
+        in->RumblePads(kShotRumble.low, kShotRumble.high, kShotRumble.seconds);
     Camera* cam = MainCamera();
     for (int i = 0; i < BulletNum && Bullets; ++i) {
         // The bullet starts on the centre of the view, so it flies where the crosshair points.

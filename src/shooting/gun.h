@@ -18,6 +18,11 @@ class FPSController;
 class Gun : public Component {
 public:
     enum State { kReady = 0, kCooldown = 1, kBolt = 2, kReloadNeeded = 3, kReloading = 4 };
+    // The shake of a gamepad's motors when a shot goes off: strong and short, the report of a rifle.
+    struct ShotRumble {
+        float low, high, seconds;
+    };
+    static constexpr ShotRumble kShotRumble{0.6f, 0.9f, 0.12f};
 
     float originalWidth = 1024, originalHeight = 768;
     Vec3 scale{1};

@@ -106,6 +106,32 @@ TEST_F(PadHunt, TheRightTriggerFiresOneShotPerPullAndOnlyAsTheCycleAllows) {
     EXPECT_EQ(g.AmmoIn, ammo);
 }
 
+TEST_F(PadHunt, AShotShakesThePadOnlyWhenOneIsPluggedIn) {
+    Player(1);
+    input().TakeRumble();
+    Frames(5);
+    EXPECT_FALSE(input().TakeRumble()) << "nothing while nothing fires";
+    Trigger(PadAxis::RightTrigger, 1);
+    Frame();
+    const auto r = input().TakeRumble();
+    ASSERT_TRUE(r) << "the shot asks for a shake";
+    EXPECT_FLOAT_EQ(r->high, Gun::kShotRumble.high);
+    EXPECT_FLOAT_EQ(r->seconds, Gun::kShotRumble.seconds);
+    Trigger(PadAxis::RightTrigger, 0);
+    Frames(3);
+    EXPECT_FALSE(input().TakeRumble()) << "one shot, one shake";
+    // Unplugged, a shot by the fire key asks for none.
+    input().PadRemoved(kPad);
+    ASSERT_TRUE(RunUntil([&] { return gun().gunState == Gun::kReady && gun().AmmoIn > 0; }, 5));
+    const int ammo = gun().AmmoIn;
+    input().KeyDown("space");
+    Frame();
+    input().KeyUp("space");
+    Frame();
+    EXPECT_EQ(gun().AmmoIn, ammo - 1) << "it fired";
+    EXPECT_FALSE(input().TakeRumble());
+}
+
 TEST_F(PadHunt, TheLeftTriggerOrShoulderZoomsAsTheZoomButtonDoes) {
     Player(1);
     ASSERT_FALSE(gun().Zooming);

@@ -37,6 +37,11 @@ public:
         d.naxes = SDL_CONTROLLER_AXIS_MAX;
         d.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
         d.name = "test pad";
+        d.userdata = this;
+        d.Rumble = [](void* self, Uint16 low, Uint16 high) {
+            static_cast<VirtualPad*>(self)->rumbles.push_back({low, high});
+            return 0;
+        };
         device_ = SDL_JoystickAttachVirtualEx(&d);
         if (device_ >= 0) {
             id_ = SDL_JoystickGetDeviceInstanceID(device_);
@@ -48,6 +53,7 @@ public:
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool plugged() const { return joystick_ != nullptr; }
+    std::vector<std::pair<Uint16, Uint16>> rumbles;  // what the game asked of its motors
     void Button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down); }
     void Axis(SDL_GameControllerAxis a, float v) {
         SDL_JoystickSetVirtualAxis(joystick_, a, static_cast<Sint16>(v * 32767));
@@ -155,6 +161,11 @@ TEST_F(WindowPadHunt, TheStickLooksTheTriggerFiresOncePerPullAndTheLeftTriggerZo
     EXPECT_EQ(gun().AmmoIn, 0);
     EXPECT_EQ(gun().gunState, Gun::kCooldown);
     EXPECT_EQ(gun().Clip, 30);
+    // The shot shook the pad; SDL stops the motors again with a zero request when the time is up.
+    ASSERT_FALSE(pad.rumbles.empty());
+    EXPECT_EQ(pad.rumbles.front(),
+              (std::pair<Uint16, Uint16>(static_cast<Uint16>(Gun::kShotRumble.low * 0xFFFF),
+                                         static_cast<Uint16>(Gun::kShotRumble.high * 0xFFFF))));
 }
 
 class WindowPadMenus : public MenuTest {

@@ -123,6 +123,11 @@ public:
 
     bool PumpEvents(Input& input) override {
         Present();
+        if (const auto r = input.TakeRumble())
+            for (auto& [id, pad] : pads_)
+                SDL_GameControllerRumble(pad, static_cast<Uint16>(r->low * 0xFFFF),
+                                         static_cast<Uint16>(r->high * 0xFFFF),
+                                         static_cast<Uint32>(r->seconds * 1000));
         bool open = true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
