@@ -77,7 +77,7 @@ void GuiFocus::Move(Vec2 direction, const std::vector<FocusTarget>& targets) {
     if (best) focus_ = *best;
 }
 
-bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets) {
+bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets, double now) {
     // Touching the screen, or aiming and firing with the pad, is not picking buttons.
     if (!input.pointerEvents().empty() || input.GetPadButtonDown(PadButton::LeftTrigger) ||
         input.GetPadButtonDown(PadButton::RightTrigger) || input.padRightStick() != Vec2(0))
@@ -90,9 +90,21 @@ bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets)
                                     {PadButton::DpadDown, PadButton::LeftStickDown, {0, 1}},
                                     {PadButton::DpadLeft, PadButton::LeftStickLeft, {-1, 0}},
                                     {PadButton::DpadRight, PadButton::LeftStickRight, {1, 0}}};
-    std::optional<Vec2> way;
-    for (const Way& w : kWays)
+    std::optional<Vec2> way, held;
+    for (const Way& w : kWays) {
         if (input.GetPadButtonDown(w.pad) || input.GetPadButtonDown(w.stick)) way = w.direction;
+        if (input.GetPadButton(w.pad) || input.GetPadButton(w.stick)) held = w.direction;
+    }
+    // A way held down walks on: first after a pause, then steadily, as long as it is held.
+    if (way) {
+        heldWay_ = way;
+        nextRepeat_ = now + kRepeatDelay;
+    } else if (!held || held != heldWay_) {
+        heldWay_.reset();
+    } else if (now >= nextRepeat_) {
+        way = held;
+        nextRepeat_ = now + kRepeatEvery;
+    }
     const bool press = input.GetPadButtonDown(PadButton::A);
     if (!way && !press) return false;
     Resolve(targets);

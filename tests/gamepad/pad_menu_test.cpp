@@ -63,6 +63,19 @@ TEST_F(PadMenus, TheFocusShowsOnFirstUseMovesByDpadOrStickAndATheButton) {
     EXPECT_EQ(Focused(), "CareerButton");
     input().PadAxisMotion(kPad, PadAxis::LeftY, 0);
     Frame();
+    // Held, a way walks on after a pause: up twice from the career button within a second.
+    input().PadButtonDown(kPad, PadButton::DpadUp);
+    Frame();
+    EXPECT_EQ(Focused(), "WeaponButton");
+    Seconds(GuiFocus::kRepeatDelay - 0.1f);
+    EXPECT_EQ(Focused(), "WeaponButton") << "not before the pause";
+    Seconds(0.2f);
+    EXPECT_EQ(Focused(), "PlayButton");
+    input().PadButtonUp(kPad, PadButton::DpadUp);
+    Frame();
+    Press(PadButton::DpadDown);
+    Press(PadButton::DpadDown);
+    ASSERT_EQ(Focused(), "CareerButton");
     // A touch anywhere hides it; the next pad press shows it where it was.
     Tap({500, 300, 10, 10});
     EXPECT_FALSE(focus().shown());
