@@ -31,7 +31,25 @@ bool ReadsBefore(const FocusTarget& a, const FocusTarget& b) {
 void GuiFocus::Resolve(const std::vector<FocusTarget>& targets) {
     if (targets.empty()) {
         focus_.reset();
+        beforePress_.clear();
+        openers_.clear();
         return;
+    }
+    if (!beforePress_.empty()) {
+        // A press that brought up buttons (a panel, a page, a notice) hands the focus to the first
+        // of them, where the player looks next.
+        std::vector<FocusTarget> brought;
+        for (const FocusTarget& t : targets)
+            if (std::none_of(beforePress_.begin(), beforePress_.end(),
+                             [&](const auto& b) { return Same(t, b); }))
+                brought.push_back(t);
+        beforePress_.clear();
+        if (!brought.empty() && focus_) {
+            openers_.push_back(*focus_);
+            if (openers_.size() > kMaxOpeners) openers_.erase(openers_.begin());
+            focus_ = *std::min_element(brought.begin(), brought.end(), ReadsBefore);
+            return;
+        }
     }
     if (focus_) {
         for (const FocusTarget& t : targets)
@@ -39,6 +57,16 @@ void GuiFocus::Resolve(const std::vector<FocusTarget>& targets) {
                 focus_ = t;
                 return;
             }
+        // What closed with the focus on it gives it back to the button that opened it.
+        while (!openers_.empty()) {
+            const FocusTarget opener = openers_.back();
+            openers_.pop_back();
+            for (const FocusTarget& t : targets)
+                if (Same(t, opener)) {
+                    focus_ = t;
+                    return;
+                }
+        }
         // A button sliding in is found again nearby; a button gone with its screen (a panel closed,
         // a new page) leaves the new screen to start from its first button.
         const Vec2 was = Centre(focus_->screenRect);
@@ -113,6 +141,7 @@ bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets,
         return false;
     }
     if (way) Move(*way, targets);
+    if (press && focus_) beforePress_ = targets;
     return press && focus_.has_value();
 }
 

@@ -30,7 +30,11 @@ public:
     // Keeps the focus on a button of `targets` (the same one if it is still there, else the nearest).
     void Resolve(const std::vector<FocusTarget>& targets);
     void Hide() { shown_ = false; }
-    void Forget() { focus_.reset(); }  // a new screen starts from its first button
+    void Forget() {  // a new screen starts from its first button
+        focus_.reset();
+        beforePress_.clear();
+        openers_.clear();
+    }
     bool shown() const { return shown_ && focus_.has_value(); }
     // The pad is in use: a new screen's buttons get the focus as soon as they are drawn.
     bool revealed() const { return shown_; }
@@ -42,6 +46,9 @@ private:
     void Move(Vec2 direction, const std::vector<FocusTarget>& targets);
     std::optional<FocusTarget> focus_;
     bool shown_ = false;
+    std::vector<FocusTarget> beforePress_;  // the buttons when A last pressed, until the next paint
+    static constexpr size_t kMaxOpeners = 8;
+    std::vector<FocusTarget> openers_;  // the buttons whose press brought up what shows now, innermost last
     std::optional<Vec2> heldWay_;
     double nextRepeat_ = 0;
 };
