@@ -143,6 +143,17 @@ TEST_F(ShotReplayTest, TheReplayShowsExactlyWhatWasRecordedTheSameWayEachTime) {
     const ShotRecording& rec = *recorder().last();
     const std::vector<Shown> first = PlayThrough();
     ASSERT_GT(first.size(), rec.steps.size() / 3);
+    // The view: the player's until the action camera takes the screen, then the action camera's,
+    // and its last one after it lets go.
+    std::vector<ViewPose> views;
+    const ViewPose* held = nullptr;  // the action camera's latest
+    bool letGo = false;
+    for (const ReplayStep& r : rec.steps) {
+        letGo |= held && !r.actionView;
+        if (r.actionView) held = &r.actionCamera;
+        views.push_back(held ? *held : r.playerView);
+    }
+    EXPECT_TRUE(held && letGo) << "the shot had all three parts";
     size_t previous = 0;
     for (const Shown& s : first) {
         SCOPED_TRACE(s.step);
@@ -150,8 +161,7 @@ TEST_F(ShotReplayTest, TheReplayShowsExactlyWhatWasRecordedTheSameWayEachTime) {
         EXPECT_GE(s.step, previous) << "never backwards";
         previous = s.step;
         const ReplayStep& r = rec.steps[s.step];
-        const ViewPose& view = r.actionView ? r.actionCamera : r.playerView;
-        EXPECT_EQ(s.view, (LocalPose{view.position, view.rotation}));
+        EXPECT_EQ(s.view, (LocalPose{views[s.step].position, views[s.step].rotation}));
         EXPECT_EQ(s.bullet, r.bullet);
         // Before the strike the model's place exactly, its parts as the clips pose them; after it
         // every part.
