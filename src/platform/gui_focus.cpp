@@ -31,7 +31,25 @@ bool ReadsBefore(const FocusTarget& a, const FocusTarget& b) {
 void GuiFocus::Resolve(const std::vector<FocusTarget>& targets) {
     if (targets.empty()) {
         focus_.reset();
+        beforePress_.clear();
+        openers_.clear();
         return;
+    }
+    if (!beforePress_.empty()) {
+        // A press that brought up buttons (a panel, a page, a notice) hands the focus to the first
+        // of them, where the player looks next.
+        std::vector<FocusTarget> brought;
+        for (const FocusTarget& t : targets)
+            if (std::none_of(beforePress_.begin(), beforePress_.end(),
+                             [&](const auto& b) { return Same(t, b); }))
+                brought.push_back(t);
+        beforePress_.clear();
+        if (!brought.empty() && focus_) {
+            openers_.push_back(*focus_);
+            if (openers_.size() > kMaxOpeners) openers_.erase(openers_.begin());
+            focus_ = *std::min_element(brought.begin(), brought.end(), ReadsBefore);
+            return;
+        }
     }
     if (focus_) {
         for (const FocusTarget& t : targets)
@@ -39,6 +57,16 @@ void GuiFocus::Resolve(const std::vector<FocusTarget>& targets) {
                 focus_ = t;
                 return;
             }
+        // What closed with the focus on it gives it back to the button that opened it.
+        while (!openers_.empty()) {
+            const FocusTarget opener = openers_.back();
+            openers_.pop_back();
+            for (const FocusTarget& t : targets)
+                if (Same(t, opener)) {
+                    focus_ = t;
+                    return;
+                }
+        }
         // A button sliding in is found again nearby; a button gone with its screen (a panel closed,
         // a new page) leaves the new screen to start from its first button.
         const Vec2 was = Centre(focus_->screenRect);
@@ -77,7 +105,7 @@ void GuiFocus::Move(Vec2 direction, const std::vector<FocusTarget>& targets) {
     if (best) focus_ = *best;
 }
 
-bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets) {
+bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets, double now) {
     // Touching the screen, or aiming and firing with the pad, is not picking buttons.
     if (!input.pointerEvents().empty() || input.GetPadButtonDown(PadButton::LeftTrigger) ||
         input.GetPadButtonDown(PadButton::RightTrigger) || input.padRightStick() != Vec2(0))
@@ -90,9 +118,21 @@ bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets)
                                     {PadButton::DpadDown, PadButton::LeftStickDown, {0, 1}},
                                     {PadButton::DpadLeft, PadButton::LeftStickLeft, {-1, 0}},
                                     {PadButton::DpadRight, PadButton::LeftStickRight, {1, 0}}};
-    std::optional<Vec2> way;
-    for (const Way& w : kWays)
+    std::optional<Vec2> way, held;
+    for (const Way& w : kWays) {
         if (input.GetPadButtonDown(w.pad) || input.GetPadButtonDown(w.stick)) way = w.direction;
+        if (input.GetPadButton(w.pad) || input.GetPadButton(w.stick)) held = w.direction;
+    }
+    // A way held down walks on: first after a pause, then steadily, as long as it is held.
+    if (way) {
+        heldWay_ = way;
+        nextRepeat_ = now + kRepeatDelay;
+    } else if (!held || held != heldWay_) {
+        heldWay_.reset();
+    } else if (now >= nextRepeat_) {
+        way = held;
+        nextRepeat_ = now + kRepeatEvery;
+    }
     const bool press = input.GetPadButtonDown(PadButton::A);
     if (!way && !press) return false;
     Resolve(targets);
@@ -101,6 +141,7 @@ bool GuiFocus::Step(const Input& input, const std::vector<FocusTarget>& targets)
         return false;
     }
     if (way) Move(*way, targets);
+    if (press && focus_) beforePress_ = targets;
     return press && focus_.has_value();
 }
 

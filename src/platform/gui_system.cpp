@@ -53,7 +53,9 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
     // A copy: a script may feed input from its GUI code, which must not move the list under us. A run
     // of moves of one finger is one drag to the GUI: only where it ended matters, and a fast mouse
     // would otherwise cost a GUI pass per motion report.
-    const bool padPress = focus_.Step(input, Targets());
+    // Without a pad the focus costs nothing and changes nothing.
+    const bool padPress =
+        (input.padCount() > 0 || focus_.revealed()) && focus_.Step(input, Targets(), rt_.time().unscaledTime);
     std::vector<PointerEvent> events;
     for (const PointerEvent& e : input.pointerEvents()) {
         if (e.type == PointerEvent::Type::Drag && !events.empty() &&
@@ -153,7 +155,8 @@ void GuiSystem::Paint(const std::function<void()>& pass) {
     if (focus_.shown()) ctx_.focused = focus_.focus()->button;
     pass();
     painted_.clear();
-    for (size_t i = 0; i < ctx_.buttonsThisPass.size() && i < ctx_.buttonsDrawn.size(); ++i) {
+    const bool padInUse = rt_.Get<Input>().padCount() > 0 || focus_.revealed();
+    for (size_t i = 0; padInUse && i < ctx_.buttonsThisPass.size() && i < ctx_.buttonsDrawn.size(); ++i) {
         const Rect r = ctx_.buttonsThisPass[i];
         const auto before = ctx_.buttonsThisPass.begin() + static_cast<long>(i);
         painted_.push_back({ctx_.buttonsDrawn[i],

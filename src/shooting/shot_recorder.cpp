@@ -70,6 +70,12 @@ const std::vector<LocalPose>& ShotRecording::BaseParts() const {
     return none;
 }
 
+const ViewPose& ShotRecording::ViewAt(size_t step) const {
+    for (size_t i = step + 1; i-- > 0;)
+        if (steps[i].actionView) return steps[i].actionCamera;
+    return steps[step].playerView;
+}
+
 float ShotRecording::Seconds() const {
     float total = 0;
     for (const ReplayStep& s : steps) total += s.seconds;

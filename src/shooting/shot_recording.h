@@ -57,6 +57,10 @@ struct ShotRecording {
     size_t killStep = 0;    // the first step after the kill
     // Parts to use on the steps before the strike: the first pose recorded whole.
     const std::vector<LocalPose>& BaseParts() const;
+    // The view a replay shows at a step: the player's until the action camera takes the screen, the
+    // action camera's while it has it, and once it lets go its last view, so the animal's end stays
+    // in close view rather than far down the player's line.
+    const ViewPose& ViewAt(size_t step) const;
     float Seconds() const;
 };
 

@@ -135,7 +135,7 @@ void ShotReplay::Begin(std::shared_ptr<const ShotRecording> rec) {
 void ShotReplay::Apply(size_t index) {
     step_ = index;
     const ReplayStep& s = recording_->steps[index];
-    const ViewPose& view = s.actionView ? s.actionCamera : s.playerView;
+    const ViewPose& view = recording_->ViewAt(index);
     transform().localPosition = view.position;  // the action camera stands at the top of the scene
     transform().localRotation = view.rotation;
     if (Camera* own = GetComponent<Camera>()) own->fieldOfView = view.fieldOfView;

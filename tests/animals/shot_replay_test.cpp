@@ -58,9 +58,9 @@ protected:
     ShotRecorder& recorder() { return *rt.FindObjectOfType<ShotRecorder>(); }
     ShotReplay& replay() { return *rt.FindObjectOfType<ShotReplay>(); }
 
-    // Plays the stag level until the first kill's recording is complete.
-    void HuntToFirstReplay() {
-        Choose(FamilyLevel(Animal::Stag, 1));
+    // Plays a level (the first stag level unless told) until the first kill's recording is complete.
+    void HuntToFirstReplay(const LevelRecord& level = FamilyLevel(Animal::Stag, 1)) {
+        Choose(level);
         Input& in = rt.Get<Input>();
         for (int i = 0; i < static_cast<int>(60 / kFrame) && !recorder().last(); ++i) {
             hunter.BeforeFrame(rt, in);
@@ -102,30 +102,40 @@ protected:
     }
 };
 
-TEST_F(ShotReplayTest, TheRecordingRunsFromTheTriggerUntilTheStagLiesStill) {
-    HuntToFirstReplay();
-    const ShotRecording& rec = *recorder().last();
-    ASSERT_GT(rec.steps.size(), 10u);
-    EXPECT_LT(rec.steps.size(), ShotRecorder::kMaxSteps) << "ended by stillness, not the cap";
-    EXPECT_EQ(rec.animal, "Stag");
-    EXPECT_EQ(rec.model->transform().root().gameObject().GetComponentInChildren<HitReceiver>(true) != nullptr,
-              true);
-    // The trigger's moment: the bullet at the muzzle, beside the player's eye, not yet drawn.
-    const Vec3 eye = rec.steps[0].playerView.position;
-    EXPECT_LT(glm::distance(rec.steps[0].bullet.position, eye), 1.5f);
-    EXPECT_FALSE(rec.steps[0].bulletShown);
-    EXPECT_GT(rec.strikeStep, 0u);
-    EXPECT_GE(rec.killStep, rec.strikeStep);
-    EXPECT_TRUE(rec.steps[rec.strikeStep - 1].parts.empty()) << "before the strike only the model's place";
-    EXPECT_FALSE(rec.steps[0].chain.empty()) << "the stag was followed from the trigger";
-    EXPECT_FALSE(rec.steps[rec.strikeStep].parts.empty());
-    // The death moved it, and the recording stopped once it had stopped moving.
-    const auto& last = rec.steps.back().parts;
-    EXPECT_NE(rec.steps[rec.killStep].parts, last);
-    EXPECT_EQ(rec.steps[rec.steps.size() - 2].parts, last);
-    bool slowed = false;
-    for (const ReplayStep& s : rec.steps) slowed |= s.actionView;
-    EXPECT_TRUE(slowed) << "the action camera's view is in it";
+TEST_F(ShotReplayTest, TheRecordingRunsFromTheTriggerUntilTheAnimalLiesStill) {
+    struct Case {
+        Animal family;
+        int level;
+        const char* animal;
+    };
+    // A stag's death clip, and a duck's fall from the sky under its own weight.
+    for (const Case c : {Case{Animal::Stag, 1, "Stag"}, Case{Animal::Duck, 1, "Duck"}}) {
+        SCOPED_TRACE(c.animal);
+        ResetMissionState();
+        HuntToFirstReplay(FamilyLevel(c.family, c.level));
+        const ShotRecording& rec = *recorder().last();
+        ASSERT_GT(rec.steps.size(), 10u);
+        EXPECT_LT(rec.steps.size(), ShotRecorder::kMaxSteps) << "ended by stillness, not the cap";
+        EXPECT_EQ(rec.animal, c.animal);
+        EXPECT_TRUE(rec.model->transform().root().gameObject().GetComponentInChildren<HitReceiver>(true));
+        // The trigger's moment: the bullet at the muzzle, beside the player's eye, not yet drawn.
+        const Vec3 eye = rec.steps[0].playerView.position;
+        EXPECT_LT(glm::distance(rec.steps[0].bullet.position, eye), 1.5f);
+        EXPECT_FALSE(rec.steps[0].bulletShown);
+        EXPECT_GT(rec.strikeStep, 0u);
+        EXPECT_GE(rec.killStep, rec.strikeStep);
+        EXPECT_TRUE(rec.steps[rec.strikeStep - 1].parts.empty())
+            << "before the strike only the model's place";
+        EXPECT_FALSE(rec.steps[0].chain.empty()) << "the animal was followed from the trigger";
+        EXPECT_FALSE(rec.steps[rec.strikeStep].parts.empty());
+        // The death moved it, and the recording stopped once it had stopped moving.
+        const auto& last = rec.steps.back().parts;
+        EXPECT_NE(rec.steps[rec.strikeStep].parts, last);
+        EXPECT_EQ(rec.steps[rec.steps.size() - 2].parts, last);
+        bool action = false;
+        for (const ReplayStep& s : rec.steps) action |= s.actionView;
+        EXPECT_TRUE(action) << "the action camera's view is in it";
+    }
 }
 
 TEST_F(ShotReplayTest, TheReplayShowsExactlyWhatWasRecordedTheSameWayEachTime) {
@@ -133,6 +143,17 @@ TEST_F(ShotReplayTest, TheReplayShowsExactlyWhatWasRecordedTheSameWayEachTime) {
     const ShotRecording& rec = *recorder().last();
     const std::vector<Shown> first = PlayThrough();
     ASSERT_GT(first.size(), rec.steps.size() / 3);
+    // The view: the player's until the action camera takes the screen, then the action camera's,
+    // and its last one after it lets go.
+    std::vector<ViewPose> views;
+    const ViewPose* held = nullptr;  // the action camera's latest
+    bool letGo = false;
+    for (const ReplayStep& r : rec.steps) {
+        letGo |= held && !r.actionView;
+        if (r.actionView) held = &r.actionCamera;
+        views.push_back(held ? *held : r.playerView);
+    }
+    EXPECT_TRUE(held && letGo) << "the shot had all three parts";
     size_t previous = 0;
     for (const Shown& s : first) {
         SCOPED_TRACE(s.step);
@@ -140,8 +161,7 @@ TEST_F(ShotReplayTest, TheReplayShowsExactlyWhatWasRecordedTheSameWayEachTime) {
         EXPECT_GE(s.step, previous) << "never backwards";
         previous = s.step;
         const ReplayStep& r = rec.steps[s.step];
-        const ViewPose& view = r.actionView ? r.actionCamera : r.playerView;
-        EXPECT_EQ(s.view, (LocalPose{view.position, view.rotation}));
+        EXPECT_EQ(s.view, (LocalPose{views[s.step].position, views[s.step].rotation}));
         EXPECT_EQ(s.bullet, r.bullet);
         // Before the strike the model's place exactly, its parts as the clips pose them; after it
         // every part.

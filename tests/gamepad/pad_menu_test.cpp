@@ -3,6 +3,7 @@
 // and a pad unplugged mid-hunt pauses it.
 #include "menus/menu_fixture.h"
 #include "menus/menu_script.h"
+#include "menus/settings_panel.h"
 #include "platform/gui_system.h"
 #include "platform/screen_elements.h"
 #include "state/pref_keys.h"
@@ -63,6 +64,19 @@ TEST_F(PadMenus, TheFocusShowsOnFirstUseMovesByDpadOrStickAndATheButton) {
     EXPECT_EQ(Focused(), "CareerButton");
     input().PadAxisMotion(kPad, PadAxis::LeftY, 0);
     Frame();
+    // Held, a way walks on after a pause: up twice from the career button within a second.
+    input().PadButtonDown(kPad, PadButton::DpadUp);
+    Frame();
+    EXPECT_EQ(Focused(), "WeaponButton");
+    Seconds(GuiFocus::kRepeatDelay - 0.1f);
+    EXPECT_EQ(Focused(), "WeaponButton") << "not before the pause";
+    Seconds(0.2f);
+    EXPECT_EQ(Focused(), "PlayButton");
+    input().PadButtonUp(kPad, PadButton::DpadUp);
+    Frame();
+    Press(PadButton::DpadDown);
+    Press(PadButton::DpadDown);
+    ASSERT_EQ(Focused(), "CareerButton");
     // A touch anywhere hides it; the next pad press shows it where it was.
     Tap({500, 300, 10, 10});
     EXPECT_FALSE(focus().shown());
@@ -89,6 +103,35 @@ TEST_F(PadMenus, APressesAFocusedGuiButtonAndNothingElse) {
     Press(PadButton::A);
     Frame(3);
     EXPECT_EQ(scene(), scenes::LevelSelection);
+}
+
+TEST_F(PadMenus, APanelOrPageThatAOpensTakesTheFocus) {
+    Load(scenes::Newmenu);
+    Seconds(2);
+    for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
+                        PadButton::DpadRight})
+        Press(b);
+    ASSERT_EQ(Focused(), "SettingButton");
+    Press(PadButton::A);  // the settings panel opens over the menu
+    ASSERT_EQ(Focused(), "gui");
+    const Rect music = focus().focus()->screenRect;
+    EXPECT_LT(music.y, kScreenH / 2.f) << "on the panel's first button (music), not left on the gear";
+    const int before = PlayerPrefs::GetInt(keys::Music);
+    Press(PadButton::A);
+    EXPECT_NE(PlayerPrefs::GetInt(keys::Music), before) << "A switched the music";
+    EXPECT_EQ(focus().focus()->screenRect, music) << "a press that opens nothing leaves the focus";
+    // The Controls page: its first button takes the focus, and its Back gives it to Controls again.
+    Press(PadButton::DpadDown);
+    Press(PadButton::DpadDown);
+    Press(PadButton::DpadRight);
+    const Rect controls = focus().focus()->screenRect;
+    EXPECT_GT(controls.x, music.x - music.width) << "on the Controls button";
+    Press(PadButton::A);
+    ASSERT_NE(focus().focus()->screenRect, controls);
+    EXPECT_LT(focus().focus()->screenRect.y, music.y) << "on the page's first button, above the music one";
+    Press(PadButton::B);  // the back key closes the panel, page and all
+    EXPECT_FALSE(SettingsPanel::IsOpen());
+    EXPECT_EQ(Focused(), "SettingButton") << "back on the button that opened it";
 }
 
 TEST_F(PadMenus, BIsTheBackKeyOnEveryScreenWithABack) {

@@ -9,13 +9,26 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/autoplay.h"
+#include "content/scenes.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/frame_capture.h"
 #include "platform/gui.h"
+#include "platform/gui_system.h"
 #include "platform/input.h"
 #include "platform/mesh_shapes.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "shooting/shot_recorder.h"
+#include "shooting/shot_replay.h"
+#include "state/level_table.h"
+#include "state/mission_state.h"
+#include "state/pref_keys.h"
+#include "temp_folder.h"
 
 using namespace rl;
 
@@ -445,4 +458,70 @@ TEST_F(WindowRig, ACaptureDrawsTheCamerasOffScreenAtItsOwnSizeWithoutTheGuiAndNe
     EXPECT_EQ(std::filesystem::file_size(path), size) << "the first picture is kept";
     gui.Clear();
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(WindowRig, SavingAReplayWritesEveryPictureOfItIntoAFreshFolderOfThePictures) {
+    rl::test::TempFolder home;
+    const char* oldHome = std::getenv("HOME");
+    const std::string keepHome = oldHome ? oldHome : "";
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    Prefs::SetCurrent(Prefs::InMemory());
+    ResetMissionState();
+    Random::Seed(7);
+    GuiSystem::Install(rt);
+    RegisterGameScenes(rt);
+    Autoplay hunter(rt);
+    const LevelRecord& level = FamilyLevel(Animal::Stag, 1);
+    PlayerPrefs::SetInt(keys::Gun, level.rifle);
+    for (std::string_view f : FamilyFlagGroup(level.scene)) PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
+    DragonCounter::totalanimals = level.kills;
+    GUI_Controller::time_Limit = level.time;
+    rt.LoadScene(level.scene);
+    rt.Step(1.f / 30);
+    window->Render(rt);  // a window that draws serves pictures
+    ShotRecorder* recorder = nullptr;
+    for (int i = 0; i < 1800 && !(recorder && recorder->last()); ++i) {
+        hunter.BeforeFrame(rt, rt.Get<Input>());
+        rt.Step(1.f / 30);
+        recorder = rt.FindObjectOfType<ShotRecorder>();
+    }
+    ASSERT_TRUE(recorder && recorder->last());
+    ShotReplay& replay = *rt.FindObjectOfType<ShotReplay>();
+    ASSERT_TRUE(replay.CanSave());
+    ASSERT_TRUE(replay.Save()) << replay.message();
+    for (int i = 0; i < 2000 && replay.saving(); ++i) {
+        rt.Step(1.f / 30);
+        window->Render(rt);
+    }
+    setenv("HOME", keepHome.c_str(), 1);
+    ASSERT_FALSE(replay.saving());
+    EXPECT_FALSE(rt.held()) << "the hunt goes on";
+
+    std::vector<std::filesystem::path> folders;
+    for (const auto& e : std::filesystem::directory_iterator(home / "Pictures")) folders.push_back(e.path());
+    ASSERT_EQ(folders.size(), 1u);
+    const std::string name = folders[0].filename().string();
+    EXPECT_EQ(name.rfind("Ridgeline replay ", 0), 0u) << name;
+    EXPECT_TRUE(name.ends_with(" Stag " + std::string(level.scene))) << name;
+    const int expected = static_cast<int>(std::ceil(recorder->last()->Seconds() * ShotReplay::kSaveRate));
+    EXPECT_EQ(replay.message(),
+              "Replay saved: " + std::to_string(expected) + " pictures in " + folders[0].string());
+    int pictures = 0;
+    std::vector<uint8_t> first, last;
+    for (int k = 1;; ++k) {
+        char file[32];
+        std::snprintf(file, sizeof file, "frame-%04d.png", k);
+        int w = 0, h = 0, comp = 0;
+        stbi_uc* data = stbi_load((folders[0] / file).c_str(), &w, &h, &comp, 4);
+        if (!data) break;
+        ++pictures;
+        EXPECT_EQ(w, ShotReplay::kSaveWidth);
+        EXPECT_EQ(h, ShotReplay::kSaveWidth * kH / kW) << "the screen's shape";
+        (k == 1 ? first : last).assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        stbi_image_free(data);
+    }
+    EXPECT_EQ(pictures, expected);
+    EXPECT_NE(first, last) << "the shot moves";
+    Prefs::SetCurrent(nullptr);
 }

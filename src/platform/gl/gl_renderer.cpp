@@ -385,7 +385,10 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
 bool Renderer::Capture(Runtime& rt, int width, int height, std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0) return false;
     EnsureTarget(capture_, width, height, true);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, capture_.fbo);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) return false;
     PlanFrame(rt, width, height, plan_);
     output_ = capture_.fbo;
     DrawPlan(rt, width, height);
