@@ -1,7 +1,6 @@
 #include "state/button_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
