@@ -1,5 +1,6 @@
 #include "mission/shot_card.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/runtime.h"
@@ -83,19 +84,28 @@ void ShotCard::DrawCard(const ShotRecord& kill) {
     }
 }
 
+Rect ShotCard::ListRect(size_t rows) {
+    return {8, 280, 250, static_cast<float>(rows) * kListLine + 44};
+}
+
 void ShotCard::DrawList() {
     const auto& kills = ShotLogState::kills;
     const size_t first = kills.size() > kListedKills ? kills.size() - kListedKills : 0;
-    const float rows = static_cast<float>(kills.size() - first);
-    // In the left column, under the clock and clear of the result panel.
-    const Rect box{8, 280, 250, rows * kListLine + 44};
+    const Rect box = ListRect(kills.size() - first);
+    std::vector<std::string> lines{"Shots: " + RifleName(kills[first].rifle)};
+    for (size_t i = first; i < kills.size(); ++i) lines.push_back(ListLine(kills[i]));
+    // Text keeps its shape in a label drawn at the canvas's smaller scale both ways, so a long line
+    // would run out of the box at any screen shape: the list's type shrinks until its widest line fits.
+    const float room = box.width - 16;
+    float widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, Gui::CalcSize(line, linestyle).x);
+    GuiStyle style = linestyle;
+    if (widest > room) style.fontSize = (style.fontSize > 0 ? style.fontSize : 16) * room / widest;
     Gui::DrawTexture(box, cardbg.get());
-    Gui::Label({box.x + 8, box.y + 8, box.width - 16, kListLine}, "Shots: " + RifleName(kills[first].rifle),
-               linestyle);
-    for (size_t i = first; i < kills.size(); ++i)
-        Gui::Label({box.x + 8, box.y + 12 + kListLine * static_cast<float>(i - first + 1), box.width - 16,
+    for (size_t i = 0; i < lines.size(); ++i)
+        Gui::Label({box.x + 8, box.y + (i == 0 ? 8 : 12) + kListLine * static_cast<float>(i), box.width - 16,
                     kListLine},
-                   ListLine(kills[i]), linestyle);
+                   lines[i], style);
 }
 
 }  // namespace rl

@@ -35,6 +35,10 @@ public:
     static Rect ReplayButtonRect() { return {10, 418, 146, 52}; }
     static Rect SaveButtonRect() { return {164, 418, 146, 52}; }
 
+    // The result screen's list of `rows` kills on the HUD canvas: in the left column, under the clock
+    // and clear of the result panel.
+    static Rect ListRect(size_t rows);
+
 private:
     void DrawCard(const ShotRecord& kill);
     void DrawList();

@@ -8,6 +8,7 @@
 #include "shooting/as_bullet.h"
 #include "shooting_fixture.h"
 #include "state/shot_log.h"
+#include "state/virtual_canvas.h"
 
 namespace rl::test {
 namespace {
@@ -78,6 +79,36 @@ TEST_F(ShotCardTest, TheCardShowsForThreeRealSecondsAfterAKillAndTheResultListsT
     EXPECT_TRUE(Drawn("Shots: Second"));
     EXPECT_TRUE(Drawn("Stag   182 m   0.62 s   head"));
     EXPECT_TRUE(Drawn("Wolf   0 m   0.00 s   body"));
+}
+
+// However the screen is shaped, every line of the result list stays inside its box.
+TEST_F(ShotCardTest, TheResultListFitsItsBoxOnEveryScreenShape) {
+    GameObject& hud = rt.CreateObject("GUI");
+    ShotCard& card = hud.AddComponent<ShotCard>();
+    card.rifleNames = {"M 24 - Bolt Action"};
+    card.linestyle.fontSize = 18;
+    Frame();
+    for (const float distance : {94.f, 1234.f}) {
+        ShotLogState::NoteStrike({.animal = "", .rifle = 1, .distance = distance, .flightTime = 1.85f});
+        ShotLogState::NoteKill("Rabbit_Controller");
+    }
+    GUI_Controller::missionsuccess = true;
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(w);
+        input().SetScreenSize(w, h);
+        Frame();
+        const float sx = w / kCanvasWidth, sy = h / kHudCanvasHeight;
+        const Rect box = ShotCard::ListRect(2);
+        int lines = 0;
+        for (const auto& t : Gui::FrameDrawList().texts) {
+            if (!t.text.starts_with("Rabbit") && !t.text.starts_with("Shots:")) continue;
+            ++lines;
+            EXPECT_GE(t.screenRect.x, box.x * sx) << t.text;
+            EXPECT_LE(t.screenRect.x + t.screenRect.width, (box.x + box.width) * sx) << t.text;
+            EXPECT_LE(t.screenRect.y + t.screenRect.height, (box.y + box.height) * sy) << t.text;
+        }
+        EXPECT_EQ(lines, 3);
+    }
 }
 
 }  // namespace
