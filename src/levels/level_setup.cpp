@@ -215,8 +215,7 @@ void LevelSetup::ToggleNightVision() {
 }
 
 Rect LevelSetup::ForHand(Rect button) {
-    if (!ButtonLayout::LeftHanded()) return button;
-    return {kLeftHandNightX, kLeftHandNightFoot - button.height, button.width, button.height};
+    return ButtonLayout::NightButtonFor(button, ButtonLayout::LeftHanded());
 }
 
 Rect LevelSetup::HintFor(Rect button) {

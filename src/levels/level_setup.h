@@ -12,6 +12,7 @@
 #include "platform/object.h"
 #include "platform/render.h"
 #include "state/button_layout.h"
+#include "state/hud_places.h"
 #include "state/level_table.h"
 
 namespace rl {
@@ -76,15 +77,15 @@ public:
 
     bool nightmode = false;  // night vision is on
 
-    static constexpr Rect kNightButton{1024 - 150, 240, 112, 112};
+    static constexpr Rect kNightButton = HudPlaces::kNightButton;
     static constexpr Rect kNightHint{1024 - 160, 300, 150, 100};
     static constexpr std::string_view kNightHintText = "equip nightvision goggles";
     static constexpr int kNightControlDepth = -1;  // drawn over the scope (lower is on top)
     // In the left-handed layout the night-vision button goes with the other buttons to the left:
     // beside the fire button's own place, level with its foot, where the zoom and HOLD buttons sit
     // right-handed. The left column above is the clock's, the shot card's and its Replay button's.
-    static constexpr float kLeftHandNightX = 1024 - ButtonLayout::kFireHome.x + 20;
-    static constexpr float kLeftHandNightFoot = ButtonLayout::kFireHome.y + ButtonLayout::kFireHome.height;
+    static constexpr float kLeftHandNightX = ButtonLayout::kLeftHandNightX;
+    static constexpr float kLeftHandNightFoot = ButtonLayout::kLeftHandNightFoot;
     // Where a night-vision button at `button` shows for the player's hand, and its hint.
     static Rect ForHand(Rect button);
     static Rect HintFor(Rect button);

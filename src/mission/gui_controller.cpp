@@ -15,6 +15,7 @@
 #include "platform/time.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/shot_replay.h"
+#include "state/hud_places.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/save_notice.h"
@@ -254,8 +255,8 @@ void GUI_Controller::DrawStartPanel() {
 
 void GUI_Controller::DrawRunningHud() {
     const float W = originalWidth;
-    Gui::DrawTexture({10, 100, 236, 170}, counterbg.get());
-    Gui::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg.get());
+    Gui::DrawTexture(HudPlaces::kClockPanel, counterbg.get());
+    Gui::DrawTexture(HudPlaces::kCounterPanel, healthbg.get());
     Gui::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
     Gui::Label({90, 195, 60, 60}, HealthText(PlayerHealth::playerhealth), Timerstyle);
     const int kills = DragonCounter::allKills();
@@ -265,8 +266,8 @@ void GUI_Controller::DrawRunningHud() {
 }
 
 void GUI_Controller::DrawPauseButton() {
-    const float W = originalWidth, H = originalHeight;
-    if (Gui::Button({W - 120, 100, 108, 96}, "", pausebtn)) PressPause();
+    const float H = originalHeight;
+    if (Gui::Button(HudPlaces::kPauseButton, "", pausebtn)) PressPause();
     if (FPSInputController::firecount > 1 && upgradeshow) {
         Gui::DrawTexture({10, H / 2 - 70, 280, 140}, upgradeweapongtexture.get());
         // The hint hides 2 s after it first shows.

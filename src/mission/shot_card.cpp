@@ -12,7 +12,6 @@
 namespace rl {
 
 namespace {
-constexpr float kCardWidth = 300, kCardHeight = 128;
 constexpr float kListLine = 24;
 constexpr size_t kListedKills = 8;  // the latest ones, so the list stays inside the screen
 }  // namespace
@@ -25,9 +24,20 @@ void ShotCard::Awake() {
 void ShotCard::Update() {
     const auto& kills = ShotLogState::kills;
     if (kills.size() < seen_) seen_ = 0;  // cleared by someone else
-    if (kills.size() == seen_) return;
-    seen_ = kills.size();
-    shownUntil_ = Time::realtimeSinceStartup() + kShowSeconds;
+    const float now = Time::realtimeSinceStartup();
+    if (kills.size() != seen_) {
+        seen_ = kills.size();
+        shownAt_ = now;
+        recordedAt_ = -1;
+    }
+    if (seen_ == 0) return;
+    const ShotReplay* replay = World().FindObjectOfType<ShotReplay>();
+    if (recordedAt_ < 0 && replay && replay->Recorded(seen_ - 1)) recordedAt_ = now;
+    shownUntil_ = shownAt_ + kShowSeconds;
+    if (recordedAt_ >= shownUntil_)
+        shownUntil_ = recordedAt_ + kOfferSeconds;  // complete after the card's usual time
+    else if (recordedAt_ < 0 && replay && replay->Recording())
+        shownUntil_ = shownAt_ + kWaitSeconds;  // still falling: the card waits for its replay
 }
 
 bool ShotCard::Showing() const {
@@ -71,14 +81,15 @@ void ShotCard::OnGUI() {
 }
 
 void ShotCard::DrawCard(const ShotRecord& kill) {
-    const Rect box{10, 282, kCardWidth, kCardHeight};  // under the clock, clear of the score line
+    const Rect box = HudPlaces::kShotCard;
     Gui::DrawTexture(box, cardbg.get());
     const std::vector<std::string> lines = CardLines(kill);
     Gui::Label({box.x, box.y + 6, box.width, 44}, lines[0], bigstyle);
     for (size_t i = 1; i < lines.size(); ++i)
         Gui::Label({box.x, box.y + 28 + 24 * static_cast<float>(i), box.width, 24}, lines[i], linestyle);
-    // The kill's replay, once its recording is complete.
-    if (ShotReplay* replay = World().FindObjectOfType<ShotReplay>(); replay && replay->HasReplay()) {
+    // The kill's replay, once its recording is complete (an earlier kill's is not this card's).
+    if (ShotReplay* replay = World().FindObjectOfType<ShotReplay>();
+        replay && replay->HasReplay() && replay->Recorded(ShotLogState::kills.size() - 1)) {
         if (Gui::Button(ReplayButtonRect(), "", replaystyle)) replay->Play();
         if (replay->CanSave() && Gui::Button(SaveButtonRect(), "", savestyle)) replay->Save();
     }

@@ -6,6 +6,7 @@
 
 #include "platform/gui.h"
 #include "platform/object.h"
+#include "state/hud_places.h"
 #include "state/shot_log.h"
 
 namespace rl {
@@ -13,6 +14,10 @@ namespace rl {
 class ShotCard : public Component {
 public:
     static constexpr float kShowSeconds = 3;  // real seconds, so slow motion does not stretch it
+    // A kill whose recording is still being made when its card would go (a bird's long fall) keeps
+    // the card until the recording is complete, at most kWaitSeconds after the kill, and then offers
+    // its REPLAY for kOfferSeconds more. A kill recorded within kShowSeconds keeps the usual card.
+    static constexpr float kWaitSeconds = 10, kOfferSeconds = 3;
 
     // ---- assigned in the scene ----
     std::vector<std::string> rifleNames;  // entry k-1 names shop rifle k
@@ -32,8 +37,8 @@ public:
     static std::string DistanceText(float distance);
     static std::string FlightText(float seconds);
     // Where the card's Replay and Save buttons sit on the HUD canvas, under the card.
-    static Rect ReplayButtonRect() { return {10, 418, 146, 52}; }
-    static Rect SaveButtonRect() { return {164, 418, 146, 52}; }
+    static Rect ReplayButtonRect() { return HudPlaces::kShotReplay; }
+    static Rect SaveButtonRect() { return HudPlaces::kShotSave; }
 
     // The result screen's list of `rows` kills on the HUD canvas: in the left column, under the clock
     // and clear of the result panel.
@@ -43,7 +48,8 @@ private:
     void DrawCard(const ShotRecord& kill);
     void DrawList();
     size_t seen_ = 0;
-    float shownUntil_ = -1;
+    float shownAt_ = -1, shownUntil_ = -1;
+    float recordedAt_ = -1;  // when the latest kill's recording was first seen complete
 };
 
 }  // namespace rl

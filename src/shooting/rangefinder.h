@@ -5,6 +5,7 @@
 
 #include "platform/gui.h"
 #include "platform/object.h"
+#include "state/hud_places.h"
 
 namespace rl {
 
@@ -23,7 +24,7 @@ public:
     // "148 m", or "- - - m" when nothing is in reach.
     static std::string RangeText(float metres);
     // Where the reading sits on the 1024 x 768 canvas: beside the scope's lower post.
-    static constexpr Rect kReadout{532, 674, 140, 32};
+    static constexpr Rect kReadout = HudPlaces::kRangeReadout;
 };
 
 }  // namespace rl

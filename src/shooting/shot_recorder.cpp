@@ -184,6 +184,7 @@ void ShotRecorder::FixedUpdate() {
         if (!killed_ && ShotLogState::kills.size() > killsAtStrike_) {
             killed_ = true;
             current_->killStep = current_->steps.size() - 1;
+            current_->kill = ShotLogState::kills.size() - 1;
             current_->animal = AnimalKindOf(ShotLogState::kills.back().animal);
         }
     }

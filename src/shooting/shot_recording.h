@@ -55,6 +55,7 @@ struct ShotRecording {
     std::string animal;     // the kill's animal ("Stag")
     size_t strikeStep = 0;  // the first step after the bullet struck the target
     size_t killStep = 0;    // the first step after the kill
+    size_t kill = 0;        // the kill's place in ShotLogState::kills
     // Parts to use on the steps before the strike: the first pose recorded whole.
     const std::vector<LocalPose>& BaseParts() const;
     // The view a replay shows at a step: the player's until the action camera takes the screen, the

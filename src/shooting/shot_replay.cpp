@@ -42,6 +42,16 @@ bool ShotReplay::HasReplay() const {
     return !playing() && rec && rec->last() && !rec->last()->steps.empty();
 }
 
+bool ShotReplay::Recorded(size_t kill) const {
+    const ShotRecorder* rec = GetComponent<ShotRecorder>();
+    return rec && rec->last() && !rec->last()->steps.empty() && rec->last()->kill == kill;
+}
+
+bool ShotReplay::Recording() const {
+    const ShotRecorder* rec = GetComponent<ShotRecorder>();
+    return rec && rec->recording();
+}
+
 bool ShotReplay::CanSave() const {
     const FrameCapture* capture = World().TryGet<FrameCapture>();
     return capture && capture->available();

@@ -30,6 +30,10 @@ public:
 
     // A kill has been recorded and nothing plays.
     bool HasReplay() const;
+    // The recording kept is that of the kill at `kill` in ShotLogState::kills.
+    bool Recorded(size_t kill) const;
+    // A recording is being made: a shot is in flight, or the animal it killed has not come to rest.
+    bool Recording() const;
     // Whether Save can draw pictures here (a window serves them; a headless run cannot).
     bool CanSave() const;
     // Plays the latest kill's recording; false when there is none.

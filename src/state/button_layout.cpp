@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "platform/prefs.h"
+#include "state/hud_places.h"
+#include "state/level_table.h"
 #include "state/pref_keys.h"
 
 namespace rl::ButtonLayout {
@@ -68,10 +70,25 @@ Rect Rounded(Rect r) {
                                 FromUnits(ToUnits(centre.y, kCanvasH), kCanvasH)}));
 }
 
-// The nearest place to `wanted` (right-handed) that is on the canvas and clear of the other
-// buttons' centres: rings of growing radius round the wanted centre, the first clear place wins.
+bool Overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether control `c` at right-handed `r` shows clear of the HUD items `kept` (the current hand's);
+// the zoom button brings its HOLD button along.
+bool ClearOfHud(Control c, Rect r, bool leftHanded, const std::vector<Rect>& kept) {
+    const auto shown = [&](Rect placed) { return leftHanded ? Mirror(placed) : placed; };
+    if (!ClearOf(shown(r), kept)) return false;
+    return c != Control::Zoom || ClearOf(shown(BreathBeside(r)), kept);
+}
+
+// The nearest place to `wanted` (right-handed) that is on the canvas, clear of the other buttons'
+// centres and of the HUD items kept clear: rings of growing radius round the wanted centre, the first
+// clear place wins.
 Rect Resolve(Control c, Rect wanted) {
     const Placement others = Placed();
+    const bool left = LeftHanded();
+    const std::vector<Rect> kept = KeptClear(left);
     constexpr int kDirections = 16;
     constexpr float kRingStep = 4;
     for (float radius = 0; radius <= kCanvasW + kCanvasH; radius += kRingStep)
@@ -79,7 +96,7 @@ Rect Resolve(Control c, Rect wanted) {
             const float a = static_cast<float>(i) / kDirections * 2 * std::numbers::pi_v<float>;
             const Vec2 centre = Centre(wanted) + Vec2(std::cos(a), std::sin(a)) * radius;
             const Rect r = Rounded(ClampToCanvas(At(wanted, centre)));
-            if (ClearOfEachOther(With(others, c, r))) return r;
+            if (ClearOfEachOther(With(others, c, r)) && ClearOfHud(c, r, left, kept)) return r;
         }
     return ClampToCanvas(wanted);  // not reached: the canvas has room for both at their largest
 }
@@ -92,6 +109,33 @@ bool LeftHanded() {
 
 void SetLeftHanded(bool on) {
     PlayerPrefs::SetInt(keys::LeftHanded, on ? 1 : 0);
+    const std::vector<Rect> kept = KeptClear(on);
+    for (Control c : {Control::Fire, Control::Zoom})
+        if (const Rect r = Placed(c); !ClearOfHud(c, r, on, kept)) Store(c, Resolve(c, r));
+}
+
+Rect NightButtonFor(Rect button, bool leftHanded) {
+    if (!leftHanded) return button;
+    return {kLeftHandNightX, kLeftHandNightFoot - button.height, button.width, button.height};
+}
+
+std::vector<Rect> KeptClear(bool leftHanded) {
+    using namespace HudPlaces;
+    std::vector<Rect> kept;
+    for (Rect r : {kClockPanel, kCounterPanel, kPauseButton, kShotCard, kShotReplay, kShotSave})
+        kept.push_back(FromHudCanvas(r));
+    kept.push_back(kRangeReadout);
+    kept.push_back(NightButtonFor(kNightButton, leftHanded));
+    for (const auto levels : {FamilyLevels(), CareerLevels()})
+        for (const LevelRecord& level : levels)
+            if (level.nightButton.width > 0) kept.push_back(NightButtonFor(level.nightButton, leftHanded));
+    return kept;
+}
+
+bool ClearOf(Rect shown, const std::vector<Rect>& kept) {
+    for (const Rect& k : kept)
+        if (Overlaps(shown, k)) return false;
+    return true;
 }
 
 int SizePercent(Control c) {

@@ -5,6 +5,8 @@
 // and a button kept inside the canvas is wholly on screen. The player may drag the fire and zoom
 // buttons elsewhere and size them; the left-handed layout mirrors all of it, a custom placement
 // included, across the screen's middle. Keys never written mean the game's own places and sizes.
+#include <vector>
+
 #include "platform/math.h"
 
 namespace rl::ButtonLayout {
@@ -16,6 +18,12 @@ inline constexpr Rect kBreathHome{170, 630, 100, 100};  // beside the zoom butto
 inline constexpr int kMinSize = 60, kMaxSize = 160, kSizeStep = 10;  // percent of the own size
 inline constexpr int kPlaceUnits = 10000;  // a stored centre counts ten-thousandths of the canvas
 
+// In the left-handed layout the night-vision button goes with the other buttons to the left: beside
+// the fire button's own place, level with its foot, where the zoom and HOLD buttons sit right-handed.
+// The left column above is the clock's, the shot card's and its Replay button's.
+inline constexpr float kLeftHandNightX = kCanvasW - kFireHome.x + 20;
+inline constexpr float kLeftHandNightFoot = kFireHome.y + kFireHome.height;
+
 enum class Control { Fire, Zoom };
 
 struct Placement {
@@ -23,6 +31,8 @@ struct Placement {
 };
 
 bool LeftHanded();
+// Switching hands moves a placed button that would show over a HUD item of the new hand to the nearest
+// place clear of it; one already clear keeps its (mirrored) place.
 void SetLeftHanded(bool on);
 int SizePercent(Control c);
 
@@ -37,13 +47,23 @@ Rect Mirror(Rect r);
 Rect Shown(Control c);
 Rect BreathShown();
 
+// Where a night-vision button whose own place is `button` shows for that hand.
+Rect NightButtonFor(Rect button, bool leftHanded);
+// The HUD items the player's buttons stay off, as they show for that hand: those that take presses
+// (pause, the night-vision button of every level that has one, the shot card's REPLAY and SAVE) and
+// those that show figures the hunter reads at a glance (clock and health, kill counter, shot card,
+// rangefinder readout).
+std::vector<Rect> KeptClear(bool leftHanded);
+// True when `shown` covers none of `kept` (touching edges is fine).
+bool ClearOf(Rect shown, const std::vector<Rect>& kept);
+
 // No button covers the centre of another (fire against zoom and against HOLD), so a finger aimed at
 // the middle of one button never presses a second one.
 bool ClearOfEachOther(const Placement& p);
 Rect ClampToCanvas(Rect r);
 
 // Puts a button's centre as near `shownCentre` (where the player sees it, left-handed or not) as the
-// canvas and the other buttons' centres allow, and stores it.
+// canvas, the other buttons' centres and the HUD items kept clear allow, and stores it.
 void Place(Control c, Vec2 shownCentre);
 // Stores a size within the bounds; a button that grew over another's centre moves off it.
 void Resize(Control c, int percent);

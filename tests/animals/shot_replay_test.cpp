@@ -10,10 +10,13 @@
 #include "platform/device.h"
 #include "platform/frame_capture.h"
 #include "platform/render.h"
+#include "platform/time.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/shot_recorder.h"
 #include "shooting/shot_replay.h"
 #include "snow_hunt_fixture.h"
+#include "state/button_layout.h"
+#include "state/hud_places.h"
 #include "state/virtual_canvas.h"
 #include "temp_folder.h"
 
@@ -294,6 +297,42 @@ TEST_F(ShotReplayTest, TheButtonsComeWithAKill) {
     Tap(rt.FindObjectOfType<GUI_Controller>()->ReplayButtonRect());
     EXPECT_TRUE(replay().playing()) << "the success screen's Replay";
     replay().Stop();
+}
+
+// A duck shot from the sky and watched falling in slow motion takes longer than the card's 3 s to come
+// to rest: the card waits for its recording, then offers its REPLAY for a while. A fire button dropped
+// onto REPLAY sits beside it, so the tap replays.
+TEST_F(ShotReplayTest, AFallingDucksCardWaitsForItsReplay) {
+    ButtonLayout::Place(ButtonLayout::Control::Fire,
+                        ButtonLayout::Centre(HudPlaces::FromHudCanvas(HudPlaces::kShotReplay)));
+    Choose(FamilyLevel(Animal::Duck, 1));
+    const ShotCard& card = *rt.FindObjectOfType<ShotCard>();
+    Input& in = rt.Get<Input>();
+    for (int i = 0; i < static_cast<int>(60 / kFrame) && ShotLogState::kills.empty(); ++i) {
+        hunter.BeforeFrame(rt, in);
+        rt.Step(kFrame);
+    }
+    ASSERT_FALSE(ShotLogState::kills.empty());
+    ASSERT_FALSE(recorder().last());
+    const float killedAt = Time::realtimeSinceStartup();
+    // The hunter holds his fire while the duck falls, in slow motion however the action camera left it.
+    for (int i = 0; i < static_cast<int>(ShotCard::kWaitSeconds / kFrame) && !recorder().last(); ++i) {
+        Time::SetTimeScale(0.4f);
+        rt.Step(kFrame);
+        EXPECT_TRUE(recorder().last() || card.Showing()) << "the card waits while it falls";
+    }
+    ASSERT_TRUE(recorder().last());
+    Time::SetTimeScale(1);
+    const float recordedAfter = Time::realtimeSinceStartup() - killedAt;
+    ASSERT_GT(recordedAfter, ShotCard::kShowSeconds) << "a fall longer than the card's own time";
+    ASSERT_LT(recordedAfter, ShotCard::kWaitSeconds);
+    for (int i = 0; i < static_cast<int>((ShotCard::kOfferSeconds - 0.5f) / kFrame); ++i) rt.Step(kFrame);
+    ASSERT_TRUE(card.Showing()) << "REPLAY is offered for a while once the recording is complete";
+    Tap(ShotCard::ReplayButtonRect());
+    EXPECT_TRUE(replay().playing()) << "the card's Replay, not the fire button beside it";
+    replay().Stop();
+    for (int i = 0; i < static_cast<int>(1 / kFrame); ++i) rt.Step(kFrame);
+    EXPECT_FALSE(card.Showing());
 }
 
 TEST_F(ShotReplayTest, ASaveIntoAFolderThatCannotBeMadeSaysSoOnScreen) {

@@ -3,6 +3,7 @@
 // places; the left-handed switch; nothing beneath a dragged button takes its press.
 #include <filesystem>
 
+#include "levels/level_setup.h"
 #include "menu_fixture.h"
 #include "menus/image_buttons.h"
 #include "menus/settings_panel.h"
@@ -10,6 +11,7 @@
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 #include "state/button_layout.h"
+#include "state/hud_places.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -49,9 +51,8 @@ protected:
         Frame();
     }
 
-    // The hunt of stag level 1 with its start panel pressed through, by touch.
-    void StartHunt() {
-        const LevelRecord& level = *FamilyLevelOf(keys::Staglevel1);
+    // The hunt of a level (stag level 1 unless told) with its start panel pressed through, by touch.
+    void StartHunt(const LevelRecord& level = *FamilyLevelOf(keys::Staglevel1)) {
         PlayerPrefs::SetInt(keys::Gun, level.rifle);
         for (std::string_view f : FamilyFlagGroup(level.scene))
             PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
@@ -93,7 +94,8 @@ TEST_F(LayoutEditor, DraggedAndSizedButtonsAreKeptAndFoundByAFingerInTheHunt) {
     const std::string path = dir / "store.db";
     Prefs::SetCurrent(Prefs::Open(path));
     OpenEditor();
-    const Vec2 fireTo{560, 640}, zoomTo{880, 160};
+    // Clear of the HUD items in either hand (placed buttons keep off them) and of the editor's buttons.
+    const Vec2 fireTo{400, 330}, zoomTo{380, 580};
     Drag(Centre(ButtonLayout::kFireHome), fireTo);
     // The zoom button is taken by its HOLD button too, which follows it.
     Drag(Centre(ButtonLayout::kBreathHome),
@@ -140,6 +142,37 @@ TEST_F(LayoutEditor, DraggedAndSizedButtonsAreKeptAndFoundByAFingerInTheHunt) {
     Prefs::SetCurrent(nullptr);
 }
 
+TEST_F(LayoutEditor, ButtonsDroppedOnThePauseAndNightButtonsLandBesideThemAndBothStillWork) {
+    const LevelRecord& level = *FamilyLevelOf(keys::Boarlevel6);  // a night hunt with goggles
+    const Rect pause = HudPlaces::FromHudCanvas(HudPlaces::kPauseButton), night = level.nightButton;
+    ASSERT_GT(night.width, 0);
+    OpenEditor();
+    Drag(Centre(ButtonLayout::kFireHome), Centre(pause));
+    Drag(Centre(ButtonLayout::kBreathHome),
+         Centre(night) + (Centre(ButtonLayout::kBreathHome) - Centre(ButtonLayout::kZoomHome)));
+    const std::vector<Rect> kept = ButtonLayout::KeptClear(false);
+    const Rect fire = ButtonLayout::Shown(Control::Fire), zoom = ButtonLayout::Shown(Control::Zoom);
+    for (Rect r : {fire, zoom, ButtonLayout::BreathShown()}) EXPECT_TRUE(ButtonLayout::ClearOf(r, kept));
+    // Pushed only as far as the neighbouring items make it (the counter, the goggles under pause).
+    EXPECT_LT(Off(Centre(fire), Centre(pause)), 260) << "moved beside the pause button";
+    EXPECT_LT(Off(Centre(zoom), Centre(night)), 260) << "moved beside the night-vision button";
+    Tap(SettingsPanel::kLayoutDone);
+
+    ASSERT_NO_FATAL_FAILURE(StartHunt(level));
+    const LevelSetup& setup = Only<LevelSetup>();
+    Outcome o = TouchHunt(Centre(night));
+    EXPECT_TRUE(setup.nightmode) << "the goggles go on";
+    EXPECT_FALSE(o.fired || o.zoomed);
+    o = TouchHunt(Centre(fire));
+    EXPECT_TRUE(o.fired && !o.zoomed) << "the moved fire button fires";
+    o = TouchHunt(Centre(zoom));
+    EXPECT_TRUE(o.zoomed && !o.fired) << "the moved zoom button zooms";
+    FPSInputController::firestatus = false;
+    Tap({Centre(pause).x, Centre(pause).y, 0, 0});
+    EXPECT_TRUE(GUI_Controller::pause) << "the pause button pauses";
+    EXPECT_FALSE(FPSInputController::firestatus);
+}
+
 TEST_F(LayoutEditor, ResetPutsBackTheOwnPlacesAndSizes) {
     OpenEditor();
     Drag(Centre(ButtonLayout::kFireHome), {500, 120});
@@ -167,9 +200,9 @@ TEST_F(LayoutEditor, LeftHandedTheEditorShowsAndStoresTheMirroredLayout) {
     Tap(SettingsPanel::kLayout);
     // The fire button is seen, and taken, at the lower left.
     const Vec2 seen = Centre(ButtonLayout::Mirror(ButtonLayout::kFireHome));
-    Drag(seen, {300, 300});
-    EXPECT_LT(Off(Centre(ButtonLayout::Shown(Control::Fire)), {300, 300}), 1);
-    EXPECT_LT(Off(Centre(ButtonLayout::Placed(Control::Fire)), {1024 - 300, 300}), 1)
+    Drag(seen, {400, 400});
+    EXPECT_LT(Off(Centre(ButtonLayout::Shown(Control::Fire)), {400, 400}), 1);
+    EXPECT_LT(Off(Centre(ButtonLayout::Placed(Control::Fire)), {1024 - 400, 400}), 1)
         << "kept right-handed, so the switch off brings it to the mirror place";
 }
 

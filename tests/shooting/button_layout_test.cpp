@@ -4,6 +4,8 @@
 #include "state/button_layout.h"
 #include "shooting/breath_control.h"
 #include "shooting_fixture.h"
+#include "state/hud_places.h"
+#include "state/level_table.h"
 
 namespace rl::test {
 namespace {
@@ -128,6 +130,79 @@ TEST_F(ButtonLayoutTest, ADroppedOrGrownButtonNeverCoversAnothersCentre) {
     }
 }
 
+// How far apart two canvas rectangles are (0 when they touch or overlap).
+float Gap(Rect a, Rect b) {
+    const float dx = std::max({0.f, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+    const float dy = std::max({0.f, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+    return std::max(dx, dy);
+}
+
+TEST_F(ButtonLayoutTest, AButtonDroppedOnAHudItemLandsBesideItInEitherHand) {
+    using namespace HudPlaces;
+    const LevelRecord* ownNight = nullptr;  // a level whose night-vision button has its own shape
+    for (const LevelRecord& level : FamilyLevels())
+        if (level.nightButton.width > 0) ownNight = &level;
+    ASSERT_NE(ownNight, nullptr);
+    struct Item {
+        const char* name;
+        Rect right;  // where it shows right-handed; the night-vision buttons move with the hand
+        bool night;
+    };
+    const Item items[] = {
+        {"pause", FromHudCanvas(kPauseButton), false},
+        {"night vision", kNightButton, true},
+        {"a level's own night vision", ownNight->nightButton, true},
+        {"REPLAY", FromHudCanvas(kShotReplay), false},
+        {"SAVE", FromHudCanvas(kShotSave), false},
+        {"clock and health", FromHudCanvas(kClockPanel), false},
+        {"kill counter", FromHudCanvas(kCounterPanel), false},
+        {"shot card", FromHudCanvas(kShotCard), false},
+        {"rangefinder", kRangeReadout, false},
+    };
+    for (const bool left : {false, true})
+        for (const Item& item : items)
+            for (const Control c : {Control::Fire, Control::Zoom}) {
+                SCOPED_TRACE(testing::Message() << item.name << (c == Control::Fire ? " fire" : " zoom")
+                                                << (left ? " left-handed" : ""));
+                ButtonLayout::Reset();
+                ButtonLayout::SetLeftHanded(left);
+                const Rect at = item.night ? ButtonLayout::NightButtonFor(item.right, left) : item.right;
+                ButtonLayout::Place(c, ButtonLayout::Centre(at));
+                const Rect shown = ButtonLayout::Shown(c);
+                const std::vector<Rect> kept = ButtonLayout::KeptClear(left);
+                EXPECT_TRUE(ButtonLayout::ClearOf(shown, kept));
+                EXPECT_TRUE(ButtonLayout::ClearOf(ButtonLayout::BreathShown(), kept)) << "HOLD comes along";
+                EXPECT_TRUE(ButtonLayout::ClearOfEachOther(ButtonLayout::Placed()));
+                // Where its neighbours leave no room right beside it, no farther than the button's
+                // own size (with HOLD, which comes along with the zoom button).
+                const Rect hold = ButtonLayout::BreathShown();
+                const float reach = c == Control::Fire
+                                        ? std::max(shown.width, shown.height)
+                                        : std::max(shown.height, Gap(shown, hold) + shown.width + hold.width);
+                EXPECT_LT(Gap(shown, at), reach) << "beside it, not across the screen";
+            }
+    // The own layout is clear of them all, in either hand, so nobody's buttons move.
+    ButtonLayout::Reset();
+    for (const bool left : {false, true}) {
+        ButtonLayout::SetLeftHanded(left);
+        for (Rect r : {ButtonLayout::Shown(Control::Fire), ButtonLayout::Shown(Control::Zoom),
+                       ButtonLayout::BreathShown()})
+            EXPECT_TRUE(ButtonLayout::ClearOf(r, ButtonLayout::KeptClear(left)));
+        EXPECT_EQ(ButtonLayout::Placed(Control::Fire), ButtonLayout::kFireHome);
+        EXPECT_EQ(ButtonLayout::Placed(Control::Zoom), ButtonLayout::kZoomHome);
+    }
+    // A button placed clear in one hand that would cover an item in the other moves off it with the
+    // switch: right-handed where the left hand's night-vision button shows mirrored.
+    ButtonLayout::SetLeftHanded(false);
+    const Rect night = ButtonLayout::NightButtonFor(kNightButton, true);
+    const Vec2 mirrored = ButtonLayout::Centre(ButtonLayout::Mirror(night));
+    ButtonLayout::Place(Control::Fire, mirrored);
+    ASSERT_LT(glm::length(ButtonLayout::Centre(ButtonLayout::Shown(Control::Fire)) - mirrored), 1);
+    ButtonLayout::SetLeftHanded(true);
+    EXPECT_TRUE(ButtonLayout::ClearOf(ButtonLayout::Shown(Control::Fire), ButtonLayout::KeptClear(true)));
+    EXPECT_LT(Gap(ButtonLayout::Shown(Control::Fire), night), 12);
+}
+
 TEST_F(ButtonLayoutTest, HoldFollowsTheZoomButton) {
     ButtonLayout::Place(Control::Zoom, {700, 420});
     ButtonLayout::Resize(Control::Zoom, 150);
@@ -161,11 +236,11 @@ TEST_F(ButtonLayoutTest, AFireButtonPlacedOverTheLookPadDoesNotNudgeTheAim) {
 
 TEST_F(ButtonLayoutTest, LeftHandedMirrorsTheButtonsAndTakesTheLookPadRight) {
     for (const auto& [placed, fireAt] :
-         {std::pair{false, Vec2(81, 667)}, std::pair{true, Vec2(1024 - 300, 300)}}) {
+         {std::pair{false, Vec2(81, 667)}, std::pair{true, Vec2(1024 - 400, 400)}}) {
         SCOPED_TRACE(placed ? "a custom placement, mirrored" : "the own places, mirrored");
         ButtonLayout::Reset();
         ButtonLayout::SetLeftHanded(false);
-        if (placed) ButtonLayout::Place(Control::Fire, {300, 300});
+        if (placed) ButtonLayout::Place(Control::Fire, {400, 400});
         ButtonLayout::SetLeftHanded(true);
         if (player) rt.Destroy(*player);
         Player(1);

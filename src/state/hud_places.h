@@ -1,0 +1,30 @@
+#pragma once
+// Where the hunt's fixed HUD items sit, spelled once: the screens that draw them and the button layout,
+// which keeps the player's placed buttons off them, read the same rectangles. The running HUD (clock,
+// counter, pause, shot card) lays out on its 1024 x 728 canvas, the night-vision button and the
+// rangefinder on the 1024 x 768 one; both are stretched over the whole screen.
+#include "platform/math.h"
+
+namespace rl::HudPlaces {
+
+inline constexpr float kHudW = 1024, kHudH = 728;
+
+// ---- on the 1024 x 728 HUD canvas ----
+inline constexpr Rect kClockPanel{10, 100, 236, 170};                // time left and health
+inline constexpr Rect kCounterPanel{kHudW / 2 + 170, 100, 236, 96};  // kills / animals
+inline constexpr Rect kPauseButton{kHudW - 120, 100, 108, 96};
+inline constexpr Rect kShotCard{10, 282, 300, 128};   // under the clock, clear of the score line
+inline constexpr Rect kShotReplay{10, 418, 146, 52};  // under the card
+inline constexpr Rect kShotSave{164, 418, 146, 52};
+
+// ---- on the 1024 x 768 canvas ----
+inline constexpr Rect kNightButton{1024 - 150, 240, 112, 112};  // a level may size its own
+inline constexpr Rect kRangeReadout{532, 674, 140, 32};         // beside the scope's lower post
+
+// A HUD canvas rectangle on the 1024 x 768 canvas.
+inline constexpr Rect FromHudCanvas(Rect r) {
+    constexpr float s = 768 / kHudH;
+    return {r.x, r.y * s, r.width, r.height * s};
+}
+
+}  // namespace rl::HudPlaces
