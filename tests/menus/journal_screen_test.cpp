@@ -6,7 +6,9 @@
 #include "menu_fixture.h"
 #include "menus/hunting_journal.h"
 #include "menus/image_buttons.h"
+#include "platform/render.h"
 #include "state/scene_catalogue.h"
+#include "state/virtual_canvas.h"
 
 namespace rl::test {
 namespace {
@@ -42,6 +44,30 @@ TEST_F(JournalScreen, ShowsTheFiguresOfTheJournal) {
     for (const char* model :
          {"stag_model", "rabbit_model", "wolf_model", "boar_model", "eagle_model", "duck_model"})
         EXPECT_NE(rt->Find(model), nullptr) << model;
+}
+
+// Each turning model stands over its own column of figures on every shape of screen, none cut by the
+// screen's edge: the columns stretch with the screen's width, so the models follow it.
+TEST_F(JournalScreen, EachModelStandsOverItsColumnAtEveryScreenShape) {
+    const char* models[] = {"stag_model", "rabbit_model", "wolf_model",
+                            "boar_model", "eagle_model",  "duck_model"};
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        input().SetScreenSize(w, h);
+        Load(scenes::Journal);
+        Frame();
+        const Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (size_t i = 0; i < std::size(models); ++i) {
+            const GameObject* model = rt->Find(models[i]);
+            ASSERT_NE(model, nullptr) << models[i];
+            const float x = camera->WorldToViewportPoint(model->transform().position()).x * kCanvasWidth;
+            const float left =
+                HuntingJournal::kColumnsLeft + HuntingJournal::kColumnWidth * static_cast<float>(i);
+            EXPECT_NEAR(x, left + HuntingJournal::kColumnWidth / 2, HuntingJournal::kColumnWidth / 8)
+                << models[i];
+        }
+    }
 }
 
 TEST_F(JournalScreen, AnEmptyJournalSaysSo) {

@@ -26,6 +26,26 @@ public:
     }
 };
 
+// The canvas's columns stretch with the screen's width while the view's width in the world follows
+// the screen's shape: each model is put over its column's centre for the screen it is drawn on.
+class OverColumn final : public Component {
+public:
+    float across = 0;  // the column's centre, -1 (the screen's left edge) to 1 (its right edge)
+    void Start() override { Place(); }
+    void Update() override { Place(); }
+
+private:
+    void Place() {
+        const Camera* cam = Camera::main();
+        if (!cam) return;
+        const float distance = transform().position().z - cam->transform().position().z;
+        const float halfWidth = distance * std::tan(cam->fieldOfView / 2 * math::kDeg2Rad) * cam->aspect();
+        Vec3 at = transform().position();
+        at.x = across * halfWidth;
+        transform().SetPosition(at);
+    }
+};
+
 // Model name and scale of each column's animal, so each fills its column alike.
 struct ColumnModel {
     const char* model;
@@ -53,7 +73,8 @@ void BuildJournal(Runtime& rt) {
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(30, 26, 22);
 
-    // The columns of the canvas, 1024 wide, over the view's width at 16:9.
+    // The columns of the canvas, 1024 wide, over the view's width at 16:9 until the screen's own
+    // shape places them.
     const float halfWidth = 10 * std::tan(kFieldOfView / 2 * math::kDeg2Rad) * 16.f / 9.f;
     for (size_t i = 0; i < kModels.size(); ++i) {
         const float centre =
@@ -64,6 +85,7 @@ void BuildJournal(Runtime& rt) {
         model.transform().localScale = Vec3(kModels[i].scale * 0.8f);
         model.transform().SetLocalEulerAngles({0, 150, 0});
         model.AddComponent<Turntable>();
+        model.AddComponent<OverColumn>().across = centre / 1024.f * 2 - 1;
     }
 
     HuntingJournal& screen = rt.CreateObject("HuntingJournal").AddComponent<HuntingJournal>();
