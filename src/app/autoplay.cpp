@@ -23,6 +23,7 @@
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 #include "state/button_layout.h"
+#include "state/hud_places.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -166,7 +167,9 @@ void Autoplay::ReleaseLook(Input& input) {
     lookDown_ = false;
 }
 
-// A point on the fire picture, the zoom button or HOLD, where a look finger must not rest.
+// A point on the fire picture, the zoom button or HOLD, or on the HUD's pause button or a kill's
+// Replay and Save (in the look pad's half in one layout or the other), where a look finger must not
+// rest: it would press them.
 bool Autoplay::OnButton(Input& input, Vec2 windowPx) const {
     const FPSInputController* controls = controls_.get();
     if (!controls) return false;
@@ -175,6 +178,10 @@ bool Autoplay::OnButton(Input& input, Vec2 windowPx) const {
         if (fire->HitTest({windowPx.x, h - windowPx.y})) return true;
     const Vec3 scale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
                                    controls->originalHeight);
+    const Vec3 hud =
+        CanvasScale(input.screenWidth(), input.screenHeight(), HudPlaces::kHudW, HudPlaces::kHudH);
+    for (const Rect r : {HudPlaces::kPauseButton, HudPlaces::kShotReplay, HudPlaces::kShotSave})
+        if (CanvasToWindow(r, hud).Contains(windowPx)) return true;
     return CanvasToWindow(ButtonLayout::Shown(ButtonLayout::Control::Zoom), scale).Contains(windowPx) ||
            CanvasToWindow(ButtonLayout::BreathShown(), scale).Contains(windowPx);
 }

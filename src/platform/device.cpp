@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/gui_context.h"
+#include "platform/gui_font.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -144,14 +145,26 @@ void Device::PaintNotice(GuiDrawList& list, int w, int h, long frame) const {
     // Sized by the screen's height, so the line reads the same on any shape of screen.
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float px = std::max(14.f, fh * 0.032f);
-    const float width = std::min(fw * 0.9f, px * 0.6f * static_cast<float>(notice_.size()) + px * 2);
-    const Rect box{(fw - width) / 2, fh * 0.7f - px, width, px * 2};
-    const Mat4 identity(1);
-    GuiPaint::Quad(list, identity, box, nullptr, {0, 0}, {1, 1}, {0.06f, 0.06f, 0.05f, 0.85f});
     GuiPaint::TextStyle style;
     style.fontSize = px;
     style.alignment = TextAnchor::MiddleCenter;
-    GuiPaint::Text(list, identity, box, notice_, style, {1, 0.96f, 0.88f, 1}, frame);
+    style.wordWrap = true;
+    // A long notice (a saved replay's folder path) wraps onto more lines rather than running off
+    // the screen's sides; the box grows upwards and downwards round its middle.
+    const float most = fw * 0.9f - px * 2;
+    float textWidth = px * 0.6f * static_cast<float>(notice_.size()), textHeight = px;
+    if (const FontFace* face = GuiFonts::Face(style.fontStyle)) {
+        const TextLayout laid = GuiFonts::Layout(*face, notice_, px, most);
+        textWidth = laid.width + 1;  // the lines fit again when laid out at this width
+        textHeight = laid.height();
+    }
+    textWidth = std::min(most, textWidth);
+    const float height = std::max(px * 2, textHeight + px);
+    const Rect box{(fw - textWidth) / 2 - px, fh * 0.7f - height / 2, textWidth + px * 2, height};
+    const Mat4 identity(1);
+    GuiPaint::Quad(list, identity, box, nullptr, {0, 0}, {1, 1}, {0.06f, 0.06f, 0.05f, 0.85f});
+    GuiPaint::Text(list, identity, {box.x + px, box.y, textWidth, box.height}, notice_, style,
+                   {1, 0.96f, 0.88f, 1}, frame);
 }
 const std::vector<ShareRequest>& Device::shares() {
     return Current().shares_;

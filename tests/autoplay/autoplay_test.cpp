@@ -216,6 +216,22 @@ TEST_F(AutoplayTest, WinsWithThePlayersButtonLayout) {
     }
 }
 
+// The look finger comes down where the view has to turn from: wolves to the left on the ground put
+// it in the look pad's upper right corner, where the left-handed layout leaves the pause button. The
+// hunter's finger keeps off it, so the hunt is never paused by a press it did not mean.
+TEST_F(AutoplayTest, TheLookFingerKeepsOffThePauseButtonLeftHanded) {
+    PlayerPrefs::SetInt(keys::Gun, 1);
+    ButtonLayout::SetLeftHanded(true);
+    UseTestMap({{content::AnimalKind::Wolf, &kWolf, "Wolf1", Standing({-25, 0, 60})},
+                {content::AnimalKind::Wolf, &kWolf, "Wolf2", Standing({-40, 0, 100})}});
+    PlayerPrefs::SetInt(keys::Wolflevel3, 1);
+    Enter(scenes::Level1, 2, 60);
+    bool paused = false;
+    EXPECT_TRUE(Play(60, [&] { paused |= GUI_Controller::pause; }))
+        << "kills " << DragonCounter::killedanimals;
+    EXPECT_FALSE(paused);
+}
+
 TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
     // A stag trotting across the view, 120 units out, and the slowest rifle's bullet flying straight
     // for 0.4 s: the stag walks two body lengths meanwhile.

@@ -120,6 +120,47 @@ TEST_F(DeviceServices, SpinnerTurnsOverEverythingUntilTheNextSceneLoads) {
     EXPECT_TRUE(drawn().vertices.empty());
 }
 
+// A notice as long as a saved replay's folder path is read whole: every word on screen and on its
+// dark backdrop, at each screen shape.
+TEST_F(DeviceServices, ALongNoticeWrapsInsideTheScreenOnItsBackdrop) {
+    const std::string longNotice =
+        "Replay not saved: cannot write /home/player/Pictures/Ridgeline replay 2026-12-24 06-52-44 Stag "
+        "Level6/frame-0003.png: No space left on device";
+    const struct {
+        int w, h;
+        std::string text;
+    } cases[] = {
+        {1024, 768, longNotice}, {1280, 720, longNotice}, {2400, 1080, longNotice}, {1024, 768, "+100 cash"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + c.text);
+        input().SetScreenSize(c.w, c.h);
+        Device::ShowNotice(c.text);
+        Frame();
+        const GuiDrawList& list = drawn();
+        const GuiDrawList::Text* text = nullptr;
+        for (const auto& t : list.texts)
+            if (t.text == c.text) text = &t;
+        ASSERT_TRUE(text);
+        const Rect r = text->screenRect;
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.width, static_cast<float>(c.w));
+        EXPECT_GT(r.height, 0);
+        // The backdrop is the one solid quad drawn.
+        Vec2 low(1e9f), high(-1e9f);
+        for (const GuiDrawCmd& cmd : list.commands) {
+            if (cmd.texture) continue;
+            for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+                low = glm::min(low, list.vertices[list.indices[i]].position);
+                high = glm::max(high, list.vertices[list.indices[i]].position);
+            }
+        }
+        EXPECT_LE(low.x, r.x);
+        EXPECT_LE(low.y, r.y);
+        EXPECT_GE(high.x, r.x + r.width);
+        EXPECT_GE(high.y, r.y + r.height);
+    }
+}
+
 TEST_F(DeviceServices, OpenUrlAcceptsOnlyWebPagesAndNeverLaunchesHere) {
     ASSERT_FALSE(Device::launchEnabled());
     struct Case {
