@@ -130,6 +130,11 @@ void SettingsPanel::DrawLayout() {
     GuiStyle dim;
     dim.backgroundColor = kDim;
     Gui::Box({0, 0, kCanvasWidth, kCanvasHeight}, "", dim);
+    // The hunt's own HUD items, lightly shaded, so the player sees why a button dropped on one of them
+    // moves beside it.
+    GuiStyle kept;
+    kept.backgroundColor = kKeptShade;
+    for (const Rect& r : ButtonLayout::KeptClear(ButtonLayout::LeftHanded())) Gui::Box(r, "", kept);
     Gui::DrawTexture(kLayoutBox, layoutbg.get());
     Gui::Label({kLayoutBox.x, kLayoutBox.y + 18, kLayoutBox.width, 50}, "BUTTON LAYOUT", titlestyle);
     GuiStyle hint = labelstyle;

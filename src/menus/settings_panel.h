@@ -81,6 +81,7 @@ private:
     bool Toggle(std::string_view label, Rect button, bool on);
 
     static constexpr Color kDim{0.02f, 0.03f, 0.02f, 0.62f};  // the backdrop under the layout editor
+    static constexpr Color kKeptShade{1, 1, 1, 0.16f};        // the HUD items the buttons keep off
 
     struct Grab {
         ButtonLayout::Control control;

@@ -305,7 +305,7 @@ TEST_F(ShotReplayTest, TheButtonsComeWithAKill) {
 TEST_F(ShotReplayTest, AFallingDucksCardWaitsForItsReplay) {
     ButtonLayout::Place(ButtonLayout::Control::Fire,
                         ButtonLayout::Centre(HudPlaces::FromHudCanvas(HudPlaces::kShotReplay)));
-    Choose(FamilyLevel(Animal::Duck, 1));
+    Choose(FamilyLevel(Animal::Duck, 2));  // three ducks, so the hunt goes on after two
     const ShotCard& card = *rt.FindObjectOfType<ShotCard>();
     Input& in = rt.Get<Input>();
     for (int i = 0; i < static_cast<int>(60 / kFrame) && ShotLogState::kills.empty(); ++i) {
@@ -333,6 +333,20 @@ TEST_F(ShotReplayTest, AFallingDucksCardWaitsForItsReplay) {
     replay().Stop();
     for (int i = 0; i < static_cast<int>(1 / kFrame); ++i) rt.Step(kFrame);
     EXPECT_FALSE(card.Showing());
+
+    // The next kill's card offers no REPLAY until its own recording is complete: the one kept is
+    // still the first duck's.
+    for (int i = 0; i < static_cast<int>(60 / kFrame) && ShotLogState::kills.size() < 2; ++i) {
+        hunter.BeforeFrame(rt, in);
+        rt.Step(kFrame);
+    }
+    ASSERT_EQ(ShotLogState::kills.size(), 2u);
+    rt.Step(kFrame);
+    ASSERT_TRUE(card.Showing());
+    ASSERT_FALSE(GUI_Controller::missionsuccess);
+    ASSERT_TRUE(replay().HasReplay()) << "the first duck's";
+    Tap(ShotCard::ReplayButtonRect());
+    EXPECT_FALSE(replay().playing()) << "not this card's kill";
 }
 
 TEST_F(ShotReplayTest, ASaveIntoAFolderThatCannotBeMadeSaysSoOnScreen) {
