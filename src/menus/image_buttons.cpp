@@ -46,8 +46,10 @@ void ImageButton::Update() {
     // The picture lives in screen pixels from the bottom-left; the button's place is on the canvas.
     ScreenPicture* picture = GetComponent<ScreenPicture>();
     if (!picture) return;
-    // A gamepad's focus skips it while a dialog or panel holds the taps.
-    picture->button = !MenuBlocked(*this);
+    // A gamepad's focus skips it while a dialog or panel holds the taps. The settings button stays
+    // live to a finger to close its panel, but the focus keeps to the panel's own buttons (its CLOSE
+    // and BACK, and B): walking down off the Controls page onto the gear would close the panel.
+    picture->button = !MenuBlocked(*this) && !SettingsPanel::IsOpen();
     const Vec3 scale = CanvasScale(Screen::width(), Screen::height(), kCanvasWidth, kCanvasHeight);
     const float screenHeight = static_cast<float>(Screen::height());
     picture->pixelInset = {rect.x * scale.x, screenHeight - (rect.y + rect.height) * scale.y,

@@ -134,6 +134,35 @@ TEST_F(PadMenus, APanelOrPageThatAOpensTakesTheFocus) {
     EXPECT_EQ(Focused(), "SettingButton") << "back on the button that opened it";
 }
 
+// While the panel is open the focus walks only its own buttons: the d-pad never takes it down onto the
+// menu's buttons behind the panel (the gear among them, whose press would close the panel), on the
+// sound page, the Controls page or in the layout editor.
+TEST_F(PadMenus, TheFocusStaysOnTheOpenPanelsButtons) {
+    Load(scenes::Newmenu);
+    Seconds(2);
+    for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
+                        PadButton::DpadRight})
+        Press(b);
+    ASSERT_EQ(Focused(), "SettingButton");
+    Press(PadButton::A);
+    SettingsPanel& panel = *SettingsPanel::Find();
+    const struct {
+        const char* page;
+        bool controls, layout;
+    } pages[] = {{"sound", false, false}, {"controls", true, false}, {"layout editor", true, true}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        panel.open = true;
+        panel.controls = p.controls;
+        panel.layout = p.layout;
+        for (PadButton b : {PadButton::DpadDown, PadButton::DpadLeft})
+            for (int i = 0; i < 8; ++i) {
+                Press(b);
+                EXPECT_EQ(Focused(), "gui");
+            }
+    }
+}
+
 TEST_F(PadMenus, BIsTheBackKeyOnEveryScreenWithABack) {
     const struct {
         std::string_view from;
