@@ -35,6 +35,14 @@ void GuiFocus::Resolve(const std::vector<FocusTarget>& targets) {
         openers_.clear();
         return;
     }
+    // A GUI button's press that only changed buttons where they stand (a size made smaller in the
+    // layout editor redraws that button at its new size) brought nothing up: the pressed button
+    // keeps the focus for the next press. A GUI button's press shows in the same pass; a picture
+    // button's (the gear's panel) may show a frame later, so those keep the rule below.
+    const bool pressedStays =
+        focus_ && focus_->button &&
+        std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return Same(t, *focus_); });
+    if (pressedStays && targets.size() <= beforePress_.size()) beforePress_.clear();
     if (!beforePress_.empty()) {
         // A press that brought up buttons (a panel, a page, a notice) hands the focus to the first
         // of them, where the player looks next.

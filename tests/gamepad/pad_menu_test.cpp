@@ -6,6 +6,7 @@
 #include "menus/settings_panel.h"
 #include "platform/gui_system.h"
 #include "platform/screen_elements.h"
+#include "state/button_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 
@@ -160,6 +161,34 @@ TEST_F(PadMenus, TheFocusStaysOnTheOpenPanelsButtons) {
                 Press(b);
                 EXPECT_EQ(Focused(), "gui");
             }
+    }
+}
+
+// In the layout editor A on a size's minus makes a button smaller each press: the resized button is
+// not a newly opened one, so the focus stays on the minus for the next press.
+TEST_F(PadMenus, ASizeButtonInTheLayoutEditorKeepsTheFocusPressAfterPress) {
+    Load(scenes::Newmenu);
+    Seconds(2);
+    for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
+                        PadButton::DpadRight})
+        Press(b);
+    Press(PadButton::A);
+    SettingsPanel& panel = *SettingsPanel::Find();
+    panel.controls = panel.layout = true;
+    Frame();
+    Press(PadButton::DpadLeft);  // the focus slid from the music switch to the fire size's plus
+    for (const ButtonLayout::Control c : {ButtonLayout::Control::Fire, ButtonLayout::Control::Zoom}) {
+        const bool fire = c == ButtonLayout::Control::Fire;
+        SCOPED_TRACE(fire ? "fire size" : "zoom size");
+        if (!fire) Press(PadButton::DpadDown);  // from the fire size's minus to the zoom size's
+        ASSERT_EQ(Focused(), "gui");
+        const Rect minus = focus().focus()->screenRect;
+        const int before = ButtonLayout::SizePercent(c);
+        for (int i = 1; i <= 3; ++i) {
+            Press(PadButton::A);
+            EXPECT_EQ(ButtonLayout::SizePercent(c), before - i * ButtonLayout::kSizeStep);
+            EXPECT_EQ(focus().focus()->screenRect, minus) << "press " << i;
+        }
     }
 }
 
