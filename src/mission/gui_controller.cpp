@@ -74,6 +74,12 @@ const LevelRecord* GUI_Controller::CareerHunt() {
 }
 
 void GUI_Controller::Update() {
+    // Fewer pads than at this HUD's last update: a pad unplugged while a replay held the hunt (its one
+    // "removed" frame was the replay's) pauses the hunt when it runs again; on the start panel it
+    // only counts.
+    const Input& in = World().Get<Input>();
+    const bool fewerPads = in.padCount() < padsSeen_;
+    padsSeen_ = in.padCount();
     if (start) {
         a = WholeSeconds();
         return;
@@ -84,8 +90,7 @@ void GUI_Controller::Update() {
     // so a pause in the hunt's first frame keeps a clock that has been set.
     // A gamepad's Start does the same, and a pad unplugged mid-hunt pauses it (the player has lost
     // the controls in their hands; nothing they held stays held).
-    const Input& in = World().Get<Input>();
-    const bool unplugged = in.padRemoved() && !pause;
+    const bool unplugged = (in.padRemoved() || fewerPads) && !pause;
     if (in.backPressed() || in.GetPadButtonDown(PadButton::Start) || unplugged) {
         if (pause)
             PressResume();

@@ -79,7 +79,8 @@ public:
     static std::string HealthText(float health);
 
 private:
-    void Countdown();  // the frame's clock step: seconds left, the time-out, the last-seconds tick
+    int padsSeen_ = 0;  // pads plugged in at this HUD's last update
+    void Countdown();   // the frame's clock step: seconds left, the time-out, the last-seconds tick
     void Click();
     void ShowAdvert();
     void DrawStartPanel();

@@ -259,5 +259,27 @@ TEST_F(PadMenus, AStartsTheHuntBPausesAndAnUnpluggedPadPausesIt) {
     EXPECT_FALSE(GUI_ControllerState::pause) << "resumed";
 }
 
+// A pad unplugged while a replay holds the hunt still (only the holder runs then) still pauses the
+// hunt once it runs again: the player comes back to a paused hunt, not a running one.
+TEST_F(PadMenus, APadUnpluggedDuringAReplayPausesTheHuntAfterIt) {
+    struct Holder : Component, HeldFrames {
+        void HeldStep(float) override {}
+        void HeldGui() override {}
+    };
+    Load(scenes::Level1);
+    Press(PadButton::DpadDown);
+    Press(PadButton::A);
+    Seconds(1);
+    ASSERT_FALSE(GUI_Controller::gameover) << "the hunt runs";
+    GameObject& replay = rt->CreateObject("replay");
+    rt->Hold(replay.AddComponent<Holder>(), replay);
+    Frame();
+    input().PadRemoved(kPad);
+    Frame(3);
+    rt->Release();
+    Frame(2);
+    EXPECT_TRUE(GUI_ControllerState::pause);
+}
+
 }  // namespace
 }  // namespace rl::test
