@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "menus/menu_services.h"
 #include "platform/audio.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/fitted_text.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -54,6 +56,11 @@ std::string HuntingJournal::SummaryLine() const {
 void HuntingJournal::OnGUI() {
     VirtualCanvas canvas;
     Gui::Label({0, 24, kCanvasWidth, 70}, "HUNTING JOURNAL", titlestyle);
+    // One size for every column's figures, small enough that the longest stays inside its frame.
+    std::vector<std::string> all;
+    for (const auto& column : kColumns)
+        for (const std::string& line : ColumnLines(column)) all.push_back(line);
+    const GuiStyle figures = FittedStyle(figurestyle, all, kFigureWidth);
     for (size_t i = 0; i < kColumns.size(); ++i) {
         const float x = kColumnsLeft + kColumnWidth * static_cast<float>(i);
         // The model stands in the open upper part of the column; the figures sit under it.
@@ -61,8 +68,7 @@ void HuntingJournal::OnGUI() {
         Gui::Label({x + 6, 120, kColumnWidth - 12, 36}, kColumns[i], namestyle);
         const std::array<std::string, 3> lines = ColumnLines(kColumns[i]);
         for (size_t l = 0; l < lines.size(); ++l)
-            Gui::Label({x + 6, 430 + 32 * static_cast<float>(l), kColumnWidth - 12, 30}, lines[l],
-                       figurestyle);
+            Gui::Label({x + 6, 430 + 32 * static_cast<float>(l), kColumnWidth - 12, 30}, lines[l], figures);
     }
     Gui::Label({40, 565, kCanvasWidth - 80, 80}, SummaryLine(), summarystyle);
     if (Gui::Button(kBack, "", backstyle)) Back();

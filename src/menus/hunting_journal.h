@@ -20,6 +20,8 @@ public:
     static constexpr std::array<std::string_view, 6> kColumns{"Stag", "Rabbit", "Wolf",
                                                               "Boar", "Eagle",  "Duck"};
     static constexpr float kColumnWidth = 160, kColumnsLeft = 32;
+    // The room for a column's figures: its panel less the panel's frame on both sides.
+    static constexpr float kFigureWidth = kColumnWidth - 12 - 28;
     static constexpr Rect kBack{40, 672, 196, 62};
 
     // Scene-assigned.

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "shooting/shot_replay.h"
+#include "state/fitted_text.h"
 #include "state/mission_state.h"
 #include "state/virtual_canvas.h"
 
@@ -105,13 +106,8 @@ void ShotCard::DrawList() {
     const Rect box = ListRect(kills.size() - first);
     std::vector<std::string> lines{"Shots: " + RifleName(kills[first].rifle)};
     for (size_t i = first; i < kills.size(); ++i) lines.push_back(ListLine(kills[i]));
-    // Text keeps its shape in a label drawn at the canvas's smaller scale both ways, so a long line
-    // would run out of the box at any screen shape: the list's type shrinks until its widest line fits.
-    const float room = box.width - 16;
-    float widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, Gui::CalcSize(line, linestyle).x);
-    GuiStyle style = linestyle;
-    if (widest > room) style.fontSize = (style.fontSize > 0 ? style.fontSize : 16) * room / widest;
+    // The list's type shrinks until its widest line fits the box.
+    const GuiStyle style = FittedStyle(linestyle, lines, box.width - 16);
     Gui::DrawTexture(box, cardbg.get());
     for (size_t i = 0; i < lines.size(); ++i)
         Gui::Label({box.x + 8, box.y + (i == 0 ? 8 : 12) + kListLine * static_cast<float>(i), box.width - 16,

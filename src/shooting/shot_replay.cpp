@@ -224,7 +224,8 @@ void ShotReplay::HeldGui() {
     GuiStyle hint = style;
     hint.fontSize = style.fontSize * 0.7f;
     hint.alignment = TextAnchor::UpperRight;
-    Gui::Label({w / 2, line * 0.7f, w / 2 - line, line}, "Tap to return", hint);
+    Gui::Label({w / 2, line * 0.7f, w / 2 - line, line}, ReturnHint(World().Get<Input>().padCount() > 0),
+               hint);
     // A tap anywhere ends it: the button covers the screen and draws nothing.
     static const GuiStyle kInvisible;
     if (Gui::Button({0, 0, w, h}, "", kInvisible)) EndEarly();

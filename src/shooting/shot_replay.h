@@ -54,6 +54,11 @@ public:
     // A save's folder name, from the game's own data only: date and time, animal and level.
     static std::string FolderName(std::time_t when, std::string_view animal, std::string_view level);
 
+    // The replay's way out, as the player holds the game.
+    static std::string_view ReturnHint(bool padPlugged) {
+        return padPlugged ? "Tap or press B to return" : "Tap to return";
+    }
+
     void HeldStep(float realDt) override;
     void HeldGui() override;
     void OnDestroy() override;

@@ -213,6 +213,28 @@ TEST_F(ShotReplayTest, AReplayLeavesTheHuntAsItStoodAndTheBackKeyEndsItEarly) {
     EXPECT_EQ(WholeState(rt), before);
 }
 
+// A player holding a pad is told its B ends the replay, and it does.
+TEST_F(ShotReplayTest, APadPlayerIsToldBEndsTheReplay) {
+    HuntToFirstReplay();
+    auto hint = [] {
+        for (const auto& t : Gui::FrameDrawList().texts)
+            if (t.text.find("to return") != std::string::npos) return t.text;
+        return std::string();
+    };
+    ASSERT_TRUE(replay().Play());
+    rt.Step(kFrame);
+    EXPECT_EQ(hint(), ShotReplay::ReturnHint(false));
+    Input& input = rt.Get<Input>();
+    input.PadAdded(0);
+    rt.Step(kFrame);
+    EXPECT_EQ(hint(), ShotReplay::ReturnHint(true));
+    EXPECT_NE(ShotReplay::ReturnHint(true), ShotReplay::ReturnHint(false));
+    input.PadButtonDown(0, PadButton::B);
+    rt.Step(kFrame);
+    input.PadButtonUp(0, PadButton::B);
+    EXPECT_FALSE(replay().playing());
+}
+
 TEST_F(ShotReplayTest, TheGameMayEndWhileAReplayPlays) {
     HuntToFirstReplay();
     ASSERT_TRUE(replay().Play());

@@ -46,6 +46,36 @@ TEST_F(JournalScreen, ShowsTheFiguresOfTheJournal) {
         EXPECT_NE(rt->Find(model), nullptr) << model;
 }
 
+// Long figures stay inside their column's frame on every shape of screen.
+TEST_F(JournalScreen, LongFiguresStayInsideTheirColumns) {
+    for (const bool head : {true, true, true, false})
+        Prefs::Current().AddJournalEntry({.animal = "Boar",
+                                          .level = "Level3",
+                                          .rifle = 7,
+                                          .distance = 1234.4,
+                                          .head = head,
+                                          .date = 1766550000});
+    Prefs::Current().AddJournalEntry(
+        {.animal = "Stag", .level = "Level6", .rifle = 7, .distance = 988, .head = true, .date = 1766550000});
+    Load(scenes::Journal);
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(w);
+        input().SetScreenSize(w, h);
+        Frame();
+        const float s = std::min(w / kCanvasWidth, h / kCanvasHeight);
+        int figures = 0;
+        for (const auto& t : Gui::FrameDrawList().texts) {
+            if (!t.text.starts_with("Taken") && !t.text.starts_with("Longest") && !t.text.starts_with("Head"))
+                continue;
+            ++figures;
+            EXPECT_LE(t.screenRect.width, HuntingJournal::kFigureWidth * s + 0.5f) << t.text;
+        }
+        EXPECT_EQ(figures, 18);
+        EXPECT_TRUE(Drawn("Head shots: 100%"));
+        EXPECT_TRUE(Drawn("Longest: 1234 m"));
+    }
+}
+
 // Each turning model stands over its own column of figures on every shape of screen, none cut by the
 // screen's edge: the columns stretch with the screen's width, so the models follow it.
 TEST_F(JournalScreen, EachModelStandsOverItsColumnAtEveryScreenShape) {
