@@ -17,6 +17,7 @@
 #include "snow_hunt_fixture.h"
 #include "state/button_layout.h"
 #include "state/hud_places.h"
+#include "state/level_start.h"
 #include "state/virtual_canvas.h"
 #include "temp_folder.h"
 
@@ -254,9 +255,7 @@ std::string HuntWithReplay(bool watch) {
     Autoplay hunter(rt);
     const LevelRecord& level = FamilyLevel(Animal::Stag, 1);
     PlayerPrefs::SetInt(keys::Gun, level.rifle);
-    for (std::string_view f : FamilyFlagGroup(level.scene)) PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
-    DragonCounter::totalanimals = level.kills;
-    GUI_Controller::time_Limit = level.time;
+    StartLevelSelection(level);
     rt.LoadScene(level.scene);
     constexpr float kFrame = 1.f / 30;
     Input& in = rt.Get<Input>();

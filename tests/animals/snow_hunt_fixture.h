@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shooting/fps_input_controller.h"
+#include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
@@ -44,11 +45,7 @@ protected:
     // could own by then.
     void Choose(const LevelRecord& level) {
         PlayerPrefs::SetInt(keys::Gun, level.rifle);
-        for (std::string_view f : FamilyFlagGroup(level.scene))
-            PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
-        DragonCounter::totalanimals = level.kills;
-        GUI_Controller::time_Limit = level.time;
-        GUI_Controller::hint = std::string(level.hint);
+        StartLevelSelection(level);
         rt.LoadScene(level.scene);
         rt.Step(kFrame);
     }

@@ -27,6 +27,14 @@ protected:
         Frame();
     }
     const GuiFocus& focus() { return rt->TryGet<GuiSystem>()->focus(); }
+    // The main menu, its focus walked by d-pad to the settings (gear) button.
+    void FocusTheSettingsButton() {
+        Load(scenes::Newmenu);
+        Seconds(2);
+        for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
+                            PadButton::DpadDown, PadButton::DpadRight})
+            Press(b);
+    }
     // The picture button the focus rests on, by its object's name ("" for a GUI button or none).
     std::string Focused() {
         if (!focus().shown()) return "";
@@ -107,11 +115,7 @@ TEST_F(PadMenus, APressesAFocusedGuiButtonAndNothingElse) {
 }
 
 TEST_F(PadMenus, APanelOrPageThatAOpensTakesTheFocus) {
-    Load(scenes::Newmenu);
-    Seconds(2);
-    for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
-                        PadButton::DpadRight})
-        Press(b);
+    FocusTheSettingsButton();
     ASSERT_EQ(Focused(), "SettingButton");
     Press(PadButton::A);  // the settings panel opens over the menu
     ASSERT_EQ(Focused(), "gui");
@@ -139,11 +143,7 @@ TEST_F(PadMenus, APanelOrPageThatAOpensTakesTheFocus) {
 // menu's buttons behind the panel (the gear among them, whose press would close the panel), on the
 // sound page, the Controls page or in the layout editor.
 TEST_F(PadMenus, TheFocusStaysOnTheOpenPanelsButtons) {
-    Load(scenes::Newmenu);
-    Seconds(2);
-    for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
-                        PadButton::DpadRight})
-        Press(b);
+    FocusTheSettingsButton();
     ASSERT_EQ(Focused(), "SettingButton");
     Press(PadButton::A);
     SettingsPanel& panel = *SettingsPanel::Find();
@@ -167,11 +167,7 @@ TEST_F(PadMenus, TheFocusStaysOnTheOpenPanelsButtons) {
 // In the layout editor A on a size's minus makes a button smaller each press: the resized button is
 // not a newly opened one, so the focus stays on the minus for the next press.
 TEST_F(PadMenus, ASizeButtonInTheLayoutEditorKeepsTheFocusPressAfterPress) {
-    Load(scenes::Newmenu);
-    Seconds(2);
-    for (PadButton b : {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadDown,
-                        PadButton::DpadRight})
-        Press(b);
+    FocusTheSettingsButton();
     Press(PadButton::A);
     SettingsPanel& panel = *SettingsPanel::Find();
     panel.controls = panel.layout = true;

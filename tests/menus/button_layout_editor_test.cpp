@@ -12,6 +12,7 @@
 #include "shooting/gun_handdle.h"
 #include "state/button_layout.h"
 #include "state/hud_places.h"
+#include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -54,10 +55,7 @@ protected:
     // The hunt of a level (stag level 1 unless told) with its start panel pressed through, by touch.
     void StartHunt(const LevelRecord& level = *FamilyLevelOf(keys::Staglevel1)) {
         PlayerPrefs::SetInt(keys::Gun, level.rifle);
-        for (std::string_view f : FamilyFlagGroup(level.scene))
-            PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
-        DragonCounter::totalanimals = level.kills;
-        GUI_Controller::time_Limit = level.time;
+        StartLevelSelection(level);
         Load(level.scene);
         Seconds(0.5f);
         const GUI_Controller& hud = Only<GUI_Controller>();

@@ -25,6 +25,7 @@
 #include "platform/window.h"
 #include "shooting/shot_recorder.h"
 #include "shooting/shot_replay.h"
+#include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
@@ -474,9 +475,7 @@ TEST_F(WindowRig, SavingAReplayWritesEveryPictureOfItIntoAFreshFolderOfThePictur
     Autoplay hunter(rt);
     const LevelRecord& level = FamilyLevel(Animal::Stag, 1);
     PlayerPrefs::SetInt(keys::Gun, level.rifle);
-    for (std::string_view f : FamilyFlagGroup(level.scene)) PlayerPrefs::SetInt(f, f == level.flag ? 1 : 0);
-    DragonCounter::totalanimals = level.kills;
-    GUI_Controller::time_Limit = level.time;
+    StartLevelSelection(level);
     rt.LoadScene(level.scene);
     rt.Step(1.f / 30);
     window->Render(rt);  // a window that draws serves pictures
