@@ -84,7 +84,10 @@ void ChargingAnimal::Approach() {
         GameObject* at = World().FindWithTag(TagOf(attackTag, attackpoint));
         if (!at) return;  // a map without the point: the bear holds
         attackposition = at->transform().position();
-        const bool there = SameSpot(transform().position(), attackposition);
+        // A bear kept on the ground stands at the point once it is over it: its height is the ground's.
+        Vec3 here = transform().position();
+        if (member_->snaps) here.y = attackposition.y;
+        const bool there = SameSpot(here, attackposition);
         if (point == 1) {
             if (there)
                 runattack2 = true;

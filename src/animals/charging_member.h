@@ -31,7 +31,6 @@ struct ChargingMember {
 inline constexpr ChargingMember kBearEnemy{
     .className = "BearEnemy",
     .charge = ChargeRule::Approach,
-    .snaps = false,
     .chargeRange = 80,
     .biteRange = 3,
     .killDelay = 2,

@@ -66,8 +66,10 @@ constexpr std::array<std::string_view, 10> kDucks1to6_9to12{"Duck1", "Duck2", "D
 constexpr std::array<std::string_view, 7> kLevel3Stags{"Stag1", "Stag2", "Stag3", "Stag4",
                                                        "Stag5", "Stag6", "Stag7"};
 // The career's own animals on maps it shares with the families.
-constexpr std::array<std::string_view, 3> kLevel1Bears{"bear1", "bear2", "bear3"};
-constexpr std::array<std::string_view, 2> kLevel1Lions{"lion1", "lion2"};
+// The night woods' bears: the one that charges straight at the hunter first, so the first career level
+// meets it; the lion hunt wakes the bear that stalks the hunter by its attack points.
+constexpr std::array<std::string_view, 4> kLevel1Bears{"bear4", "bear1", "bear2", "bear3"};
+constexpr std::array<std::string_view, 3> kLevel1Lions{"lion1", "lion2", "bear5"};
 constexpr std::array<std::string_view, 3> kLevel6Bears{"SnowBear1", "SnowBear2", "SnowBear3"};
 constexpr std::array<std::string_view, 5> kPlainStags{"PlainStag1", "PlainStag2", "PlainStag3", "PlainStag4",
                                                       "PlainStag5"};

@@ -75,6 +75,35 @@ TEST_P(CareerLevels_, PlayFromTheCareerScreenIsWonInTime) {
 INSTANTIATE_TEST_SUITE_P(Career, CareerLevels_, ::testing::ValuesIn(CareerOnBuiltMaps()),
                          [](const auto& info) { return "Level" + std::to_string(info.param->number); });
 
+// The night woods' charging bears, placed as their levels wake them, come for a hunter who fires
+// once and then holds his fire: BearEnemy1 straight at him, biting his health away; BearEnemy by its
+// attack points, its bite ending the hunt 2 s later.
+TEST_F(CareerHunt, TheNightWoodsChargingBearsComeForAHunterWhoFiresAndHolds) {
+    struct Case {
+        int level;
+        std::string_view bear, controller;
+    };
+    for (const Case c : {Case{1, "bear4", "BearEnemy1"}, Case{17, "bear5", "BearEnemy"}}) {
+        SCOPED_TRACE(c.bear);
+        ResetMissionState();
+        const LevelRecord& level = *CareerLevel(c.level);
+        ASSERT_NE(std::find(level.slots.begin(), level.slots.end(), c.bear), level.slots.end());
+        Choose(level);
+        ASSERT_FALSE(Play(1, false));
+        const AnimalBehaviour* bear = rt.Find(c.bear)->GetComponent<AnimalBehaviour>();
+        ASSERT_EQ(bear->className(), c.controller);
+        FireOnceAtNothing();
+        bool bit = false;
+        for (int i = 0; i < static_cast<int>(60 / kFrame) && !GUI_Controller::missionfailed; ++i) {
+            rt.Step(kFrame);
+            bit |= bear->state() == AnimalState::Biting;
+        }
+        EXPECT_TRUE(bit) << WhereAll();
+        EXPECT_TRUE(GUI_Controller::missionfailed);
+        EXPECT_EQ(GUI_Controller::failreason, "KILLED BY A BEAR");
+    }
+}
+
 TEST_F(CareerHunt, ANewPlayerWithTheCashWinsTheCareerInTurnPayingEachUnlock) {
     int prices = 0;
     for (const LevelRecord& l : CareerLevels()) prices += l.price;

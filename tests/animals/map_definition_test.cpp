@@ -1,5 +1,6 @@
 // Every map definition agrees with the level table and the controller catalogue, and its scenery keeps clear
 // of its stands once built.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -47,6 +48,26 @@ TEST(MapDefinitions, AgreeWithTheLevelsTheirSetupScriptPlays) {
                 EXPECT_GE(quarry, l->kills);
             }
     }
+}
+
+// The charging bears are on a map and a level wakes them, with the three wander targets they roam
+// and, for BearEnemy, its four attack points.
+TEST(MapDefinitions, PlaceTheChargingBearsWhereALevelWakesThem) {
+    std::set<std::string_view> woken;
+    for (const content::MapRow& row : content::MapCatalogue()) {
+        const content::MapDef map = row.make();
+        for (const content::SlotDef& s : map.animals) {
+            if (s.controller != "BearEnemy" && s.controller != "BearEnemy1") continue;
+            SCOPED_TRACE(s.name);
+            EXPECT_EQ(s.route.targets.size(), 3u);
+            EXPECT_EQ(s.route.points.size(), s.controller == "BearEnemy" ? 4u : 0u);
+            for (Task task : {Task::Family, Task::Career})
+                for (const LevelRecord* l : LevelsOn(map.scene, task))
+                    if (std::find(l->slots.begin(), l->slots.end(), s.name) != l->slots.end())
+                        woken.insert(s.controller);
+        }
+    }
+    EXPECT_EQ(woken, (std::set<std::string_view>{"BearEnemy", "BearEnemy1"}));
 }
 
 TEST_F(SnowHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {

@@ -33,6 +33,16 @@ constexpr HerdDef kBoars[] = {
 constexpr HerdDef kBears[] = {{{-40, 96}, {8, 6}, 20}, {{42, 110}, {9, 6}, -15}, {{0, 138}, {9, 7}, 5}};
 constexpr HerdDef kLions[] = {{{-30, 118}, {9, 7}, 25}, {{36, 92}, {9, 6}, -30}};
 
+// Two charging bears roam the near glade. One, a quarry of the bear levels, comes straight at the
+// hunter once he has fired if it strays within 50 units (its round takes it 34 to 51 from him on his
+// bank). The
+// other is the lion hunts' danger: within 80 units of a shot (its round runs 70 to 85 out) it makes for
+// one of three points 50 to 65 out, then the one 25 out, then the hunter, whose hunt ends 2 s after
+// its bite unless it is shot.
+constexpr std::array<Vec2, 3> kChargingBearRound{{{-18, 8}, {12, 0}, {-36, 5}}};
+constexpr std::array<Vec2, 3> kStalkingBearRound{{{25, 35}, {48, 40}, {5, 45}}};
+const std::vector<Vec2> kStalkingBearAttack{{-20, 20}, {20, 15}, {35, 25}, {0, -5}};
+
 }  // namespace
 
 MapDef NightWoodsMap() {
@@ -161,6 +171,10 @@ MapDef NightWoodsMap() {
         map.animals.push_back(HerdSlot("bear" + std::to_string(i + 1), "Bear_Controller_Snow",
                                        AnimalKind::Bear, kBears[i],
                                        ChargeAt(kBears[i].centre, kStand, i % 2 ? 1.f : -1.f), bearPace));
+    map.animals.push_back(WanderSlot("bear4", "BearEnemy1", AnimalKind::Bear, kChargingBearRound, {},
+                                     {.moveSpeed = 1.8f, .runSpeed = 6}));
+    map.animals.push_back(WanderSlot("bear5", "BearEnemy", AnimalKind::Bear, kStalkingBearRound,
+                                     kStalkingBearAttack, {.moveSpeed = 1.8f}));
     const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
     for (size_t i = 0; i < std::size(kLions); ++i)
         map.animals.push_back(HerdSlot("lion" + std::to_string(i + 1), "LionController", AnimalKind::Lion,

@@ -75,6 +75,21 @@ SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model
         .pace = pace};
 }
 
+SlotDef WanderSlot(std::string name, std::string_view controller, AnimalKind model,
+                   const std::array<Vec2, 3>& targets, std::vector<Vec2> attackPoints, PaceDef pace) {
+    RouteDef route;
+    for (Vec2 t : targets) route.targets.push_back({t.x, 0, t.y});
+    for (Vec2 p : attackPoints) route.points.push_back({p.x, 0, p.y});
+    const Vec2 towards = targets[1] - targets[0];
+    return {.name = std::move(name),
+            .controller = controller,
+            .model = model,
+            .at = route.targets[0],
+            .yaw = std::atan2(towards.x, towards.y) * math::kRad2Deg,
+            .route = std::move(route),
+            .pace = pace};
+}
+
 void Soar(SlotDef& slot, float height, float climb) {
     const float lifts[4] = {0, climb * 0.5f, climb, climb * 0.5f};
     for (size_t i = 0; i < slot.route.waypoints.size(); ++i)

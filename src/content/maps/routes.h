@@ -1,5 +1,6 @@
 #pragma once
 // Route shapes the maps share, on the ground plane (heights 0: on the ground).
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ std::vector<Vec3> SkyCircuit(Vec2 centre, float radius, float height, float swel
 // attack or run points.
 SlotDef HerdSlot(std::string name, std::string_view controller, AnimalKind model, const HerdDef& herd,
                  std::vector<Vec3> points, PaceDef pace);
+
+// A wanderer: it roams its three targets (on the ground), starting at the first; a BearEnemy takes
+// `attackPoints` (1, 2, 3 and 5, in that order) once it goes for the hunter.
+SlotDef WanderSlot(std::string name, std::string_view controller, AnimalKind model,
+                   const std::array<Vec2, 3>& targets, std::vector<Vec2> attackPoints, PaceDef pace);
 
 // Lifts a slot's loop and start into the air: `height` above the ground, climbing by `climb` from one
 // side of the loop to the other, so a bird's circuit banks up and down.
