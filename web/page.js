@@ -18,7 +18,7 @@
   var probe = document.createElement("canvas").getContext("webgl2");
   if (!probe) {
     showNotice("Ridgeline needs WebGL 2, which this browser does not offer (or has switched off). " +
-               "Try a current Chrome, Firefox, Safari or Edge, with hardware acceleration on.");
+               "Try a current browser, with hardware acceleration switched on.");
     return;
   }
 
