@@ -26,6 +26,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "shooting/shooting_dump.h"
+#include "state/starting_cash.h"
 
 namespace rl {
 
@@ -91,6 +92,7 @@ int RunGame(const Options& o) {
 
     InstallAudio(rt, window != nullptr);
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
+    WriteStartingCash();
     rt.LoadScene(o.scene);
     std::optional<Autoplay> autoplay;
     if (o.autoplay) autoplay.emplace(rt);
