@@ -30,6 +30,7 @@
 #include "shooting/shooting_dump.h"
 #include "state/level_start.h"
 #include "state/scene_catalogue.h"
+#include "state/starting_cash.h"
 
 namespace rl {
 
@@ -98,6 +99,7 @@ public:
 
         InstallAudio(*rt, window != nullptr);
         Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
+        WriteStartingCash();
         // A map named on the command line plays its first level: with no level chosen it would hold
         // no animals to hunt and no target.
         if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);

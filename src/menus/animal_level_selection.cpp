@@ -5,8 +5,10 @@
 #include "menus/menu_services.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
+#include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
@@ -31,6 +33,7 @@ void AnimalLevelSelection::OnEnable() {
 }
 
 void AnimalLevelSelection::Update() {
+    balance.Update(Time::deltaTime());
     if (menus::BackKeyPressed()) PressBack();
 }
 
@@ -51,18 +54,18 @@ void AnimalLevelSelection::OnGUI() {
     Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, map1.get());
     Gui::DrawTexture({274, 200, 476, 67}, labelBG.get());
     Gui::DrawTexture({40, 100, 305, 64}, vorlan.get());
-    Gui::DrawTexture({742, 120, 282, 70}, cashbg.get());
-    Gui::DrawTexture({784, 100, 220, 103}, cashtexture.get());
     std::string title(family.title);
     title += " Hunt";
     Gui::Label({40, 100, 305, 64}, title, titlestyle);
     Gui::Label({274, 200, 476, 67}, "Select Level", titlestyle);
-    Gui::Label({864, 140, 158, 36}, std::to_string(PlayerPrefs::GetInt(keys::Earnings)), coinstyle);
+    balance.Draw({752, 120});
 
     for (int level = 1; level <= kLevelsPerFamily; ++level) {
         const Rect r = LevelRect(level);
         if (!Unlocked(level)) {
-            Gui::Button(r, "", lockedstyle);  // a locked level does nothing
+            // A locked level says what opens it.
+            if (Gui::Button(r, "", lockedstyle))
+                Device::ShowNotice("Win level " + std::to_string(level - 1) + " first");
             continue;
         }
         if (Gui::Button(r, "", levelstyle[static_cast<size_t>(level - 1)])) StartLevel(level);

@@ -4,6 +4,7 @@
 // mission settings, then loads its map scene. One implementation; each family a named class.
 #include <array>
 
+#include "menus/cash_pill.h"
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -17,9 +18,10 @@ public:
     int completedlevels = 0;  // the family's progress key, read when the screen is first enabled
 
     // Scene-assigned.
-    TexturePtr map1, labelBG, vorlan, cashbg, cashtexture;
+    TexturePtr map1, labelBG, vorlan;
     std::array<GuiStyle, 8> levelstyle;  // levelstyle1 ... levelstyle8
-    GuiStyle lockedstyle, coinstyle, menustyle;
+    GuiStyle lockedstyle, menustyle;
+    CashPill balance;
     GuiStyle titlestyle;  // the screen's title and caption
     Ref<AudioSource> btnaudio;
 

@@ -1,11 +1,14 @@
 #include "menus/gun_select.h"
 
+#include <algorithm>
 #include <string>
 
 #include "menus/gun_catalogue.h"
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
+#include "state/panel_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -23,6 +26,7 @@ void Gun_Select::OnEnable() {
 }
 
 void Gun_Select::Update() {
+    balance.Update(Time::deltaTime());
     if (!menus::BackKeyPressed()) return;
     if (nocashbox) {
         menus::PlayClick(buttonSound);
@@ -41,14 +45,19 @@ void Gun_Select::PressBack() {
 void Gun_Select::OnGUI() {
     cash = PlayerPrefs::GetInt(keys::Earnings);
     VirtualCanvas canvas;
-    Gui::DrawTexture({752, 120, 272, 70}, cashbg.get());
-    Gui::DrawTexture({794, 100, 220, 103}, cashtexture.get());
-    Gui::Label({884, 140, 158, 36}, std::to_string(cash), cashstyle);
+    balance.Draw(kCashAt);
     Gui::DrawTexture({262, 234, 500, 90}, labelBG.get());
-    Gui::DrawTexture({102, 354, 230, 200}, DescriptionBG.get());
+    Gui::DrawTexture({92, 354, 250, 200}, DescriptionBG.get());  // room for the captions inside its frame
     constexpr std::array<const char*, 4> kCaptions{"Zoom : ", "Power : ", "Capacity : ", "Stability : "};
-    for (size_t i = 0; i < kCaptions.size(); ++i)
-        Gui::Label({112, 364 + 40.f * static_cast<float>(i), 100, 50}, kCaptions[i], Descriptionstyle);
+    // The values stand beside their captions in every state, so the notice never leaves captions
+    // without their figures.
+    const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(std::clamp(no, 1, 7) - 1)];
+    const std::array<std::string_view, 4> values{rifle.zoom, rifle.power, rifle.capacity, rifle.stability};
+    for (size_t i = 0; i < kCaptions.size(); ++i) {
+        const float y = 364 + 40.f * static_cast<float>(i);
+        Gui::Label({110, y, 110, 50}, kCaptions[i], Descriptionstyle);
+        Gui::Label({224, y, 100, 50}, values[i], DescriptionTextstyle);
+    }
 
     if (nocashbox)
         DrawNotice();
@@ -71,9 +80,6 @@ void Gun_Select::DrawBrowsing() {
         if (GameObject* gun = guns[static_cast<size_t>(i)].get()) gun->SetActive(i + 1 == k);
     const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(k - 1)];
     Gui::Label({437, 246, 150, 100}, rifle.name, lblstyle);
-    const std::array<std::string_view, 4> values{rifle.zoom, rifle.power, rifle.capacity, rifle.stability};
-    for (size_t i = 0; i < values.size(); ++i)
-        Gui::Label({222, 364 + 40.f * static_cast<float>(i), 100, 50}, values[i], DescriptionTextstyle);
 
     if (Owned(k)) {
         if (PlayerPrefs::GetInt(keys::Gun) == k) {
@@ -100,8 +106,12 @@ void Gun_Select::DrawBrowsing() {
 }
 
 void Gun_Select::DrawNotice() {
-    Gui::DrawTexture({237, 222, 550, 324}, nocashbg.get());
-    if (Gui::Button({742, 194, 80, 80}, "", closestyle)) {
+    Gui::DrawTexture(kNotice, nocashbg.get());
+    const int short_ = menus::GunCatalogue()[static_cast<size_t>(no - 1)].price - cash;
+    if (short_ > 0)
+        Gui::Label(InPanel(kNotice, {277, 470, 470, 40}),
+                   "You need " + std::to_string(short_) + " more cash.", shortstyle);
+    if (Gui::Button(InPanel(kNotice, kNoticeClose), "", closestyle)) {
         menus::PlayClick(buttonSound);
         nocashbox = false;
     }

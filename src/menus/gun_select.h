@@ -3,6 +3,7 @@
 // stat lines and either its price and a buy button or its equip button. The equipped rifle is "Gun".
 #include <array>
 
+#include "menus/cash_pill.h"
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -20,10 +21,16 @@ public:
     // Scene-assigned: rifles 1 to 7 and an eighth object the shop keeps hidden.
     std::array<Ref<GameObject>, 8> guns;  // Gun1 ... Gun8
     TexturePtr labelBG, DescriptionBG, nocashbg;
-    GuiStyle nextbtn, previousbtn, backbtn, cashstyle, lblstyle, Descriptionstyle, DescriptionTextstyle,
-        equipStyle, equipedStyle, buyStyle1, priceStyle, closestyle;
-    TexturePtr cashbg, cashtexture;  // the panel behind the cash figure, as on the level screens
+    GuiStyle nextbtn, previousbtn, backbtn, lblstyle, Descriptionstyle, DescriptionTextstyle, equipStyle,
+        equipedStyle, buyStyle1, priceStyle, closestyle;
+    GuiStyle shortstyle;  // how much cash the rifle still needs, on the notice
+    CashPill balance;     // the cash figure, as on the level screens
     Ref<AudioSource> buttonSound, weaponEquipSound;
+
+    static constexpr Vec2 kCashAt{752, 120};
+    // The insufficient-cash notice and its close button, inside its top-right corner.
+    static constexpr Rect kNotice{237, 222, 550, 324};
+    static constexpr Rect kNoticeClose{703, 232, 70, 70};
 
     // Rifle k (1 to 7) belongs to the player.
     static bool Owned(int k);

@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "state/mission_state.h"
+#include "state/panel_layout.h"
 #include "state/pref_keys.h"
 #include "state/save_notice.h"
 #include "state/scene_catalogue.h"
@@ -39,6 +40,7 @@ void MenuScript::Update() {
     }
 
     const float dt = Time::deltaTime();
+    balance.Update(dt);
     if (logoanimation < kLogoRest)
         logoanimation += kLogoSpeed * dt;
     else
@@ -69,6 +71,7 @@ void MenuScript::Update() {
 void MenuScript::OnGUI() {
     VirtualCanvas canvas;
     Gui::DrawTexture({241, logoanimation, 542, 300}, logo.get());
+    balance.Draw(kCashAt);
 
     // While the settings panel is up, the panel owns the taps.
     const bool settingsOpen = SettingsPanel::IsOpen();
@@ -91,14 +94,21 @@ void MenuScript::PressFreeCash() {
 }
 
 void MenuScript::DrawExitDialog() {
-    Gui::DrawTexture({231, 307, 562, 350}, exitbg.get());
-    if (Gui::Button({277, 534, 230, 70}, "", yesstyle)) menus::OpenStorePage();
-    if (Gui::Button({517, 534, 230, 70}, "", nostyle)) menus::QuitGame();
+    Gui::DrawTexture(kExitDialog, exitbg.get());
+    if (Gui::Button(InPanel(kExitDialog, kExitRate), "", yesstyle)) menus::OpenStorePage();
+    if (Gui::Button(InPanel(kExitDialog, kExitQuit), "", nostyle)) menus::QuitGame();
 }
 
 void MenuScript::DrawMenuButtons() {
-    if (Gui::Button({kCanvasWidth - Buttonplay, 424, kPlayWidth, 119}, "", playstyle)) {
+    const Rect play{kCanvasWidth - Buttonplay, 424, kPlayWidth, 119};
+    if (playWaiting_) {
+        // Held down through its wait, and a second press starts nothing more.
+        GuiStyle held = playstyle;
+        held.normal = held.hover = held.active;
+        Gui::Label(play, "", held);
+    } else if (Gui::Button(play, "", playstyle)) {
         if (menus::SoundEffectsOn()) {
+            playWaiting_ = true;
             World().StartCoroutine(*this, waitforlevelsound());
         } else {
             menus::ShowBusySpinner(true);

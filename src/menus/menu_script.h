@@ -2,6 +2,7 @@
 // The main menu's drawn controls: the logo sliding in from the top, Play, Rate and More sliding in
 // from the right one after another, the free-cash button and the exit dialog of the back key. It also
 // stores the first-run defaults of the music and sound settings.
+#include "menus/cash_pill.h"
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -25,6 +26,8 @@ public:
     TexturePtr logo, exitbg;
     GuiStyle playstyle, ratestyle, morestyle, yesstyle, nostyle, freecoins;
     Ref<AudioSource> btnaudio;
+    CashPill balance;  // the player's cash, top right
+    static constexpr Vec2 kCashAt{742, 24};
 
     // Slide speeds and resting places, in canvas units.
     static constexpr float kLogoRest = 10, kLogoSpeed = 300;
@@ -33,6 +36,10 @@ public:
     // What a rewarded video started from the free-cash button pays when watched to the end: about
     // one won hunt's payout.
     static constexpr int kFreeCash = 250;
+    // The exit dialog and its buttons as laid out on a 4:3 screen; the buttons keep their places on
+    // the dialog at every screen shape.
+    static constexpr Rect kExitDialog{231, 307, 562, 350};
+    static constexpr Rect kExitRate{277, 534, 230, 70}, kExitQuit{517, 534, 230, 70};
     // The free-cash button's press: hidden for a while, and a rewarded video plays.
     void PressFreeCash();
 
@@ -46,6 +53,8 @@ private:
     Routine showfreecoinsbutton();
     void DrawMenuButtons();
     void DrawExitDialog();
+    // Play was pressed and its click plays before the level screen loads: it stays pressed.
+    bool playWaiting_ = false;
 };
 
 }  // namespace rl

@@ -6,8 +6,10 @@
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
+#include "state/panel_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -56,6 +58,7 @@ void SelectLevelScript::OnEnable() {
 }
 
 void SelectLevelScript::Update() {
+    balance.Update(Time::deltaTime());
     // The back key does what the screen's back button in sight does.
     if (!menus::BackKeyPressed()) return;
     if (nocashbox)
@@ -70,18 +73,21 @@ void SelectLevelScript::OnGUI() {
     VirtualCanvas canvas;
     const TexturePtr& map = MapStage() == 1 ? map1 : MapStage() == 2 ? map2 : MapStage() == 3 ? map3 : map4;
     Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, map.get());
-    Gui::Label({814, 25, 158, 36}, std::to_string(PlayerPrefs::GetInt(keys::Earnings)), coinstyle);
     if (!leveldes && !buypopup) DrawGrid();
     if (!nocashbox && leveldes) DrawDescription();
     if (nocashbox) DrawNotice();
     if (buypopup) DrawUnlocked();
+    // Over the popups, so an unlock's price is seen leaving the balance.
+    balance.Draw({752, 22});
 }
 
 void SelectLevelScript::DrawGrid() {
     nocashbox = false;
-    Gui::Label({312, 5, 300, 80}, "Select Level", headlinestyle);
-    for (int n = 1; n <= kLevels && PinShown(n); ++n)
-        if (Gui::Button(PinRect(n), "", levelstyle[static_cast<size_t>(n - 1)])) PressPin(n);
+    Gui::Label(kTitle, "Select Level", headlinestyle);
+    for (int n = 1; n <= kLevels && PinShown(n); ++n) {
+        const auto& styles = Unlocked(n) ? levelstyle : lockedpinstyle;
+        if (Gui::Button(PinRect(n), "", styles[static_cast<size_t>(n - 1)])) PressPin(n);
+    }
     if (Gui::Button(kBackButton, "", menustyle)) PressBack();
 }
 
@@ -107,9 +113,15 @@ void SelectLevelScript::DrawDescription() {
 }
 
 void SelectLevelScript::DrawNotice() {
-    Gui::DrawTexture({47.5f, 154, 929, 460}, nocashbg.get());
-    Gui::Label({145, 294, 300, 100}, "You have insufficent cash.", nocashstyle);
-    if (Gui::Button(kNoticeClose, "", closestyle)) nocashbox = leveldes = false;
+    Gui::DrawTexture(kNotice, nocashbg.get());
+    Gui::Label(InPanel(kNotice, {97.5f, 316, 829, 60}), "You have insufficent cash.", nocashstyle);
+    const int short_ = Level(levelchoose).price - PlayerPrefs::GetInt(keys::Earnings);
+    if (short_ > 0)
+        Gui::Label(InPanel(kNotice, {97.5f, 392, 829, 60}),
+                   "You need " + std::to_string(short_) + " more cash to unlock level " +
+                       std::to_string(levelchoose) + ".",
+                   nocashstyle);
+    if (Gui::Button(InPanel(kNotice, kNoticeClose), "", closestyle)) nocashbox = leveldes = false;
 }
 
 void SelectLevelScript::DrawUnlocked() {

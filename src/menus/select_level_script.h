@@ -5,6 +5,7 @@
 // scene loads.
 #include <array>
 
+#include "menus/cash_pill.h"
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -26,14 +27,18 @@ public:
     // ---- assigned in the scene ----
     std::array<int, kLevels> LevelTime{};  // seconds, entry N-1 for level N
     TexturePtr map1, map2, map3, map4, lvldestex, nocashbg, warningpopup, success;
-    std::array<GuiStyle, kLevels> levelstyle;  // levelstyle1 ... levelstyle25: the pins
-    GuiStyle headlinestyle, Labelstyle, rewardstyle, coinstyle, playstyle, buytyle, menustyle, closestyle,
-        warningstyle, nocashstyle;
+    std::array<GuiStyle, kLevels> levelstyle;      // levelstyle1 ... levelstyle25: the pins
+    std::array<GuiStyle, kLevels> lockedpinstyle;  // the pins of levels still to be bought
+    GuiStyle headlinestyle, Labelstyle, rewardstyle, playstyle, buytyle, menustyle, closestyle, warningstyle,
+        nocashstyle;
     Ref<AudioSource> btnaudio;
+    CashPill balance;
 
     static constexpr Rect kBackButton{5, 5, 91, 78};
     static constexpr Rect kActionButton{764, 618, 220, 70};
-    static constexpr Rect kNoticeClose{914, 131, 74, 78};
+    static constexpr Rect kNotice{47.5f, 154, 929, 460};
+    static constexpr Rect kNoticeClose{886, 170, 74, 78};  // inside the notice's top-right corner
+    static constexpr Rect kTitle{362, 5, 300, 80};         // centred over the map
     // Where pin N sits on the canvas.
     static Rect PinRect(int level);
     // Pin N shows: pin 1 always, pin N from "LastLevel" N + 1 on, in one unbroken row.

@@ -1,6 +1,7 @@
 #include "menus/settings_panel.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "menus/menu_services.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime.h"
 #include "shooting/breath_control.h"
 #include "state/control_settings.h"
+#include "state/fitted_text.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
 
@@ -134,7 +136,21 @@ void SettingsPanel::DrawLayout() {
     // moves beside it.
     GuiStyle kept;
     kept.backgroundColor = kKeptShade;
-    for (const Rect& r : ButtonLayout::KeptClear(ButtonLayout::LeftHanded())) Gui::Box(r, "", kept);
+    GuiStyle keptName = labelstyle;
+    keptName.fontSize = 16;
+    keptName.wordWrap = false;
+    keptName.alignment = TextAnchor::MiddleCenter;
+    const std::vector<ButtonLayout::KeptItem> items =
+        ButtonLayout::KeptClearItems(ButtonLayout::LeftHanded());
+    for (const ButtonLayout::KeptItem& item : items) Gui::Box(item.place, "", kept);
+    // Each named once (the levels' night-vision buttons share a corner), at a size its box holds.
+    std::vector<std::string_view> named;
+    for (const ButtonLayout::KeptItem& item : items) {
+        if (std::find(named.begin(), named.end(), item.name) != named.end()) continue;
+        named.push_back(item.name);
+        const std::array<std::string, 1> words{std::string(item.name)};
+        Gui::Label(item.place, words[0], FittedStyle(keptName, words, item.place.width - 8));
+    }
     Gui::DrawTexture(kLayoutBox, layoutbg.get());
     Gui::Label({kLayoutBox.x, kLayoutBox.y + 18, kLayoutBox.width, 50}, "BUTTON LAYOUT", titlestyle);
     GuiStyle hint = labelstyle;
@@ -206,6 +222,9 @@ void SettingsPanel::DrawSound() {
     // On one line: text keeps its shape, so on a wide screen its box is narrower than the canvas's.
     GuiStyle label = labelstyle;
     label.wordWrap = false;
+    // Set smaller where the longer label would reach its switch (a 4:3 screen gives text the least room).
+    const std::array<std::string, 2> labels{"Music", "Sound effects"};
+    label = FittedStyle(label, labels, kMusicToggle.x - 322 - 20);
     Gui::Label({322, kMusicToggle.y, 220, kMusicToggle.height}, "Music", label);
     if (Gui::Button(kMusicToggle, musicOn ? "ON" : "OFF", musicOn ? onstyle : offstyle)) {
         PlayerPrefs::SetInt(keys::Music, musicOn ? kOff : kOn);

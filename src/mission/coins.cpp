@@ -6,11 +6,9 @@
 namespace rl {
 
 void Coins::Start() {
-    // Only a fresh install gets the stake; a player who spent everything keeps 0.
-    if (!PlayerPrefs::HasKey(keys::Earnings))
-        PlayerPrefs::SetInt(keys::Earnings, kStartingCash);
-    else
-        earning = PlayerPrefs::GetInt(keys::Earnings);
+    // The runner writes the stake when it opens the store; a store installed some other way gets it here.
+    WriteStartingCash();
+    earning = PlayerPrefs::GetInt(keys::Earnings);
 }
 
 void Coins::Update() {

@@ -3,13 +3,14 @@
 // one frame old.
 #include "platform/object.h"
 #include "state/mission_state.h"
+#include "state/starting_cash.h"
 
 namespace rl {
 
 class Coins : public Component, public CoinsState {
 public:
     // earning comes from CoinsState.
-    static constexpr int kStartingCash = 600;  // the stake of a fresh install
+    static constexpr int kStartingCash = rl::kStartingCash;  // the stake of a fresh install
 
     void Start() override;
     void Update() override;

@@ -119,16 +119,26 @@ Rect NightButtonFor(Rect button, bool leftHanded) {
     return {kLeftHandNightX, kLeftHandNightFoot - button.height, button.width, button.height};
 }
 
-std::vector<Rect> KeptClear(bool leftHanded) {
+std::vector<KeptItem> KeptClearItems(bool leftHanded) {
     using namespace HudPlaces;
-    std::vector<Rect> kept;
-    for (Rect r : {kClockPanel, kCounterPanel, kPauseButton, kShotCard, kShotReplay, kShotSave})
-        kept.push_back(FromHudCanvas(r));
-    kept.push_back(kRangeReadout);
-    kept.push_back(NightButtonFor(kNightButton, leftHanded));
+    std::vector<KeptItem> kept;
+    for (const auto& [r, name] : {std::pair{kClockPanel, "CLOCK"}, std::pair{kCounterPanel, "KILLS"},
+                                  std::pair{kPauseButton, "PAUSE"}, std::pair{kShotCard, "SHOT CARD"},
+                                  std::pair{kShotReplay, "REPLAY"}, std::pair{kShotSave, "SAVE"}})
+        kept.push_back({FromHudCanvas(r), name});
+    kept.push_back({kRangeReadout, "RANGE"});
+    constexpr std::string_view kNight = "NIGHT VISION";
+    kept.push_back({NightButtonFor(kNightButton, leftHanded), kNight});
     for (const auto levels : {FamilyLevels(), CareerLevels()})
         for (const LevelRecord& level : levels)
-            if (level.nightButton.width > 0) kept.push_back(NightButtonFor(level.nightButton, leftHanded));
+            if (level.nightButton.width > 0)
+                kept.push_back({NightButtonFor(level.nightButton, leftHanded), kNight});
+    return kept;
+}
+
+std::vector<Rect> KeptClear(bool leftHanded) {
+    std::vector<Rect> kept;
+    for (const KeptItem& item : KeptClearItems(leftHanded)) kept.push_back(item.place);
     return kept;
 }
 

@@ -5,6 +5,7 @@
 // and a button kept inside the canvas is wholly on screen. The player may drag the fire and zoom
 // buttons elsewhere and size them; the left-handed layout mirrors all of it, a custom placement
 // included, across the screen's middle. Keys never written mean the game's own places and sizes.
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -54,6 +55,12 @@ Rect NightButtonFor(Rect button, bool leftHanded);
 // those that show figures the hunter reads at a glance (clock and health, kill counter, shot card,
 // rangefinder readout).
 std::vector<Rect> KeptClear(bool leftHanded);
+// The same places with the names the layout editor writes on them.
+struct KeptItem {
+    Rect place;
+    std::string_view name;
+};
+std::vector<KeptItem> KeptClearItems(bool leftHanded);
 // True when `shown` covers none of `kept` (touching edges is fine).
 bool ClearOf(Rect shown, const std::vector<Rect>& kept);
 

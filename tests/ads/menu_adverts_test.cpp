@@ -3,6 +3,7 @@
 #include "ads/ad_scheduler.h"
 #include "ads/call_ads_method.h"
 #include "ads/share_app_rate_more_game.h"
+#include "menus/cash_pill.h"
 #include "menus/image_buttons.h"
 #include "menus/menu_fixture.h"
 #include "menus/menu_script.h"
@@ -71,6 +72,35 @@ TEST_F(MenuAdverts, AFreshInstallKeepsItsStakeWhenItTakesFreeCashFirst) {
     Seconds(AdvertScreen::kVideoSeconds + 0.2f);
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Earnings), Coins::kStartingCash + MenuScript::kFreeCash);
     EXPECT_EQ(Device::notice(), "+" + std::to_string(MenuScript::kFreeCash) + " cash");
+}
+
+// The free cash is seen arriving: "+250" under the menu's balance, which counts up to the new figure.
+TEST_F(MenuAdverts, FreeCashCountsUpOnTheMenusBalance) {
+    PlayerPrefs::SetInt(keys::Earnings, 600);
+    Load(scenes::Newmenu);
+    Seconds(2.5f);
+    auto drawn = [](const std::string& text) {
+        for (const auto& t : Gui::FrameDrawList().texts)
+            if (t.text == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn("600"));
+    Tap(kFreeCash);
+    Seconds(AdvertScreen::kVideoSeconds + 0.2f);
+    TapClose();
+    ASSERT_EQ(PlayerPrefs::GetInt(keys::Earnings), 850);
+    Frame();
+    const MenuScript& menu = Only<MenuScript>();
+    EXPECT_TRUE(drawn("+250"));
+    Seconds(CashPill::kCountSeconds / 2);
+    EXPECT_GT(menu.balance.shown(), 600);
+    EXPECT_LT(menu.balance.shown(), 850);
+    EXPECT_TRUE(drawn(std::to_string(menu.balance.shown())));
+    Seconds(CashPill::kCountSeconds / 2 + 0.1f);
+    EXPECT_TRUE(drawn("850"));
+    Seconds(CashPill::kChangeSeconds);
+    EXPECT_FALSE(drawn("+250"));
+    EXPECT_TRUE(drawn("850"));
 }
 
 TEST_F(MenuAdverts, TheFirstSchedulerStaysInChargeAcrossSceneLoads) {

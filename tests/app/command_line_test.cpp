@@ -17,9 +17,12 @@
 #include "app/options.h"
 #include "dump_json.h"
 #include "platform/input.h"
+#include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "run_command.h"
 #include "state/level_table.h"
+#include "state/pref_keys.h"
+#include "state/starting_cash.h"
 
 using namespace rl;
 using namespace rl::test;
@@ -206,6 +209,22 @@ TEST(Executable, HeadlessRunDumpsTheState) {
     const Json dump = ReadDumpFile(out);
     EXPECT_EQ(dump.value("scene", ""), "Newmenu") << dump;
     EXPECT_EQ(dump.value("frame", -1), 10) << dump;
+}
+
+// A new player's stake is in the store from the first start, before any hunt; a balance spent to 0
+// stays 0.
+TEST(Executable, AFreshStoreStartsWithTheStake) {
+    TempFolder dir;
+    const std::string out = dir / "state.json";
+    for (const int held : {kStartingCash, 0}) {
+        ASSERT_EQ(RunRidgeline("--headless --scene Newmenu --frames 3 --prefs " + dir / "p.db" +
+                               " --dump-state " + out),
+                  0);
+        EXPECT_EQ(ReadDumpFile(out)["prefs"].value("Earnings", -1), held);
+        Prefs::SetCurrent(Prefs::Open(dir / "p.db"));
+        PlayerPrefs::SetInt(keys::Earnings, 0);
+        Prefs::SetCurrent(nullptr);
+    }
 }
 
 TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {

@@ -106,8 +106,10 @@ TEST_F(Career, AnUnlockTakesABalanceEqualToThePrice) {
         EXPECT_EQ(screen.buypopup, c.bought);
         if (c.bought) {
             EXPECT_TRUE(Drawn("Level unlocked successfully."));
-            EXPECT_TRUE(Drawn(std::to_string(c.cash - two.price)));  // the cash line at once
+            Frame();
+            EXPECT_TRUE(Drawn("-" + std::to_string(two.price)));  // the price leaves the balance at once
             Seconds(1.9f);
+            EXPECT_TRUE(Drawn(std::to_string(c.cash - two.price)));  // and the figure has counted down
             EXPECT_TRUE(screen.buypopup);
             Seconds(0.2f);
             EXPECT_FALSE(screen.buypopup);
@@ -116,7 +118,8 @@ TEST_F(Career, AnUnlockTakesABalanceEqualToThePrice) {
             EXPECT_FALSE(Drawn(" " + std::to_string(two.price)));  // now Play
         } else {
             EXPECT_TRUE(Drawn("You have insufficent cash."));
-            Tap(S::kNoticeClose);
+            EXPECT_TRUE(Drawn("You need 1 more cash to unlock level 2."));
+            Tap(OnPanel(S::kNotice, S::kNoticeClose));
             EXPECT_FALSE(screen.nocashbox);
             EXPECT_FALSE(screen.leveldes);  // back to the pins, not to the description
             EXPECT_TRUE(Drawn("Select Level"));
@@ -145,9 +148,20 @@ TEST_F(Career, PlayWritesTheGroupAndTheMissionThenLoadsTheMap) {
     EXPECT_EQ(GUI_Controller::careerlevel, 20);
 }
 
-TEST_F(Career, ALockedLevelDoesNotStart) {
+TEST_F(Career, ALockedLevelDoesNotStartAndItsPinLooksLocked) {
     PlayerPrefs::SetInt(keys::LastLevel, 26);
+    PlayerPrefs::SetInt(keys::kCareerUnlocked[3], 1);
     S& screen = Open();
+    auto drawnWith = [](const GuiStyle& style) {
+        for (const GuiDrawCmd& cmd : Gui::FrameDrawList().commands)
+            if (cmd.texture == style.normal.background.get()) return true;
+        return false;
+    };
+    for (int n = 1; n <= S::kLevels; ++n) {
+        const bool open = n == 1 || n == 3;
+        EXPECT_EQ(drawnWith(screen.levelstyle[static_cast<size_t>(n - 1)]), open) << n;
+        EXPECT_EQ(drawnWith(screen.lockedpinstyle[static_cast<size_t>(n - 1)]), !open) << n;
+    }
     OpenLevel(screen, 5);
     screen.PressPlay();
     Frame();

@@ -134,7 +134,21 @@ TEST_F(MainMenu, RateAndMoreOpenTheStorePagesOfTheAppsInformation) {
 
 TEST_F(MainMenu, PlayWaitsForItsClickOnlyWhenEffectsAreOn) {
     Open();
+    const MenuScript& menu = Only<MenuScript>();
+    // Play is drawn with its pressed face (and nothing else with it) through its wait.
+    auto pressedShown = [&] {
+        bool pressed = false, normal = false;
+        for (const GuiDrawCmd& cmd : Gui::FrameDrawList().commands) {
+            pressed |= cmd.texture == menu.playstyle.active.background.get();
+            normal |= cmd.texture == menu.playstyle.normal.background.get();
+        }
+        return pressed && !normal;
+    };
+    EXPECT_FALSE(pressedShown());
     Tap(kGuiPlay);
+    Seconds(0.5f);
+    EXPECT_TRUE(pressedShown());
+    Tap(kGuiPlay);  // a second press starts no second load
     EXPECT_EQ(scene(), scenes::Newmenu);
     Seconds(1.05f);
     EXPECT_EQ(scene(), scenes::LevelSelection);

@@ -17,6 +17,7 @@
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/mission_state.h"
+#include "state/panel_layout.h"
 #include "state/virtual_canvas.h"
 
 namespace rl::test {
@@ -56,6 +57,11 @@ protected:
 
     static Vec2 Pixels(Vec2 canvas) {
         return {canvas.x * kScreenW / kCanvasWidth, canvas.y * kScreenH / kCanvasHeight};
+    }
+    // Where a control laid out over a panel is drawn (it keeps its place on the panel's picture).
+    static Rect OnPanel(Rect panel, Rect child) {
+        const Vec3 s = CanvasScale(kScreenW, kScreenH, kCanvasWidth, kCanvasHeight);
+        return InPanel(panel, child, {s.x, s.y});
     }
     static Vec2 Centre(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     // Finger down on the centre of a canvas rectangle, one frame, finger up, one frame: the frame of

@@ -172,11 +172,13 @@ TEST_P(Unlocking, ProgressKeyOpensLevelsInOrder) {
         const AnimalLevelSelection& screen = *Object(kScreens[animal]).GetComponent<AnimalLevelSelection>();
         for (int level = 1; level <= 8; ++level) EXPECT_EQ(screen.Unlocked(level), level <= c.open) << level;
     }
-    // A locked level does nothing when pressed; the last open one starts its hunt.
+    // A locked level starts nothing when pressed but says what opens it; the last open one starts its
+    // hunt.
     PlayerPrefs::SetInt(keys::SelectedAnimal, 0);
     Load(scenes::LevelSelection);
     if (c.open < 8) {
         Tap(AnimalLevelSelection::LevelRect(c.open + 1));
+        EXPECT_EQ(Device::notice(), "Win level " + std::to_string(c.open) + " first");
         Frame();
         EXPECT_EQ(scene(), scenes::LevelSelection);
         for (std::string_view flag : AllFamilyFlags()) EXPECT_EQ(PlayerPrefs::GetInt(flag), 0) << flag;

@@ -12,7 +12,6 @@ constexpr Rect kPrevious{25, 384, 53, 71};
 constexpr Rect kNext{944, 384, 53, 71};
 constexpr Rect kEquip{412, 618, 192, 68};
 constexpr Rect kBuy{744, 688, 192, 68};
-constexpr Rect kClose{742, 194, 80, 80};
 constexpr Rect kBack{10, 688, 200, 65};
 
 class Shop : public MenuTest {
@@ -51,7 +50,8 @@ TEST_P(ShopBuying, BuysWhenTheBalanceCoversThePrice) {
     if (!c.bought) {
         Tap(kNext);  // the notice hides the browsing controls
         EXPECT_EQ(shop.no, 2);
-        Tap(kClose);
+        EXPECT_TRUE(Drawn("You need 1 more cash."));
+        Tap(OnPanel(Gun_Select::kNotice, Gun_Select::kNoticeClose));
         EXPECT_FALSE(shop.nocashbox);
     }
 }

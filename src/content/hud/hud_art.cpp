@@ -256,8 +256,6 @@ TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right,
                           const char* const* captions, int count) {
     Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
     p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
-    // A faint scope ring behind the board.
-    p.Ring({kHudW / 2, kHudH / 2}, 300, 2, {1, 1, 1, 0.05f});
     const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
     Panel(p, {left, top, right - left, bottom - top}, 22);
     for (int i = 0; i < count; ++i) {

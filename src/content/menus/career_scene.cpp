@@ -51,14 +51,16 @@ void BuildCareer(Runtime& rt) {
     screen.nocashbg = PanelPicture(929, 460);
     screen.warningpopup = PanelPicture(450, 300);
     screen.success = Captioned(StripPicture(300, 40), "career success", {{{150, 20}, "SUCCESS"}}, 26, kCream);
-    for (int n = 1; n <= SelectLevelScript::kLevels; ++n)
+    for (int n = 1; n <= SelectLevelScript::kLevels; ++n) {
         screen.levelstyle[static_cast<size_t>(n - 1)] = PinStyle(n);
+        screen.lockedpinstyle[static_cast<size_t>(n - 1)] = PinStyle(n, true);
+    }
     screen.headlinestyle = TextStyle(44, kCream);
     screen.headlinestyle.wordWrap = false;
     screen.Labelstyle = TextStyle(30, kCream, TextAnchor::MiddleLeft, false);
     screen.rewardstyle = TextStyle(24, kGold, TextAnchor::MiddleLeft);
     screen.rewardstyle.wordWrap = false;
-    screen.coinstyle = TextStyle(30, kGold, TextAnchor::MiddleLeft);
+    screen.balance = CashPillArt();
     screen.playstyle = ButtonStyle(Tint::Green, 220, 70, "PLAY", 36);
     // The unlock button carries its price as its text.
     screen.buytyle = ButtonStyle(Tint::Gold, 220, 70, "");
@@ -67,7 +69,7 @@ void BuildCareer(Runtime& rt) {
     screen.closestyle = IconStyle("close", Tint::Red, 74);
     screen.warningstyle = TextStyle(22, kCream);
     screen.warningstyle.wordWrap = false;
-    screen.nocashstyle = TextStyle(30, kCream, TextAnchor::MiddleLeft);
+    screen.nocashstyle = TextStyle(30, kCream);
     screen.nocashstyle.wordWrap = false;
     screen.btnaudio = &SoundPlayer(rt, "ButtonClick", "button_click");
 }

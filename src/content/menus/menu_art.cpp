@@ -401,6 +401,19 @@ TexturePtr CashIconPicture() {
     });
 }
 
+CashPill CashPillArt() {
+    CashPill pill;
+    pill.panel = CashPanelPicture();
+    pill.icon = CashIconPicture();
+    pill.figurestyle = TextStyle(30, Color::Rgb(255, 210, 110), TextAnchor::MiddleRight);
+    pill.figurestyle.wordWrap = false;
+    pill.gainstyle = TextStyle(26, Color::Rgb(140, 232, 110), TextAnchor::MiddleRight);
+    pill.gainstyle.wordWrap = false;
+    pill.spendstyle = TextStyle(26, Color::Rgb(255, 130, 100), TextAnchor::MiddleRight);
+    pill.spendstyle.wordWrap = false;
+    return pill;
+}
+
 TexturePtr LogoPicture() {
     return Cached("logo", [] {
         auto t = NewTexture(542, 300, "logo");
@@ -498,10 +511,11 @@ TexturePtr NoCashPicture() {
                 return Segment(q, {70, 196}, {160, 106}, 6);
             },
             Color::Rgb(214, 60, 40));
-        // The headline keeps clear of the struck coin on its left and of the panel's frame.
-        Text(*t, "NOT ENOUGH CASH", {350, 120}, 28, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
-        Text(*t, "Win hunts to earn more", {340, 176}, 24, kCream);
-        Text(*t, "and come back for this rifle.", {340, 208}, 24, kCream);
+        // The words keep clear of the struck coin on their left, of the close button in the top-right
+        // corner and of the panel's frame; the shop writes how much is missing under them.
+        Text(*t, "NOT ENOUGH CASH", {350, 132}, 28, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
+        Text(*t, "Win hunts to earn more", {350, 180}, 22, kCream);
+        Text(*t, "and come back for this rifle.", {350, 210}, 22, kCream);
         return t;
     });
 }
@@ -621,10 +635,11 @@ TexturePtr CareerMapPicture(int stage) {
                         "career map " + std::to_string(stage));
 }
 
-GuiStyle PinStyle(int level) {
+GuiStyle PinStyle(int level, bool locked) {
     GuiStyle s;
     for (int state = 0; state < 3; ++state) {
-        const std::string key = "pin " + std::to_string(level) + " " + std::to_string(state);
+        const std::string key =
+            (locked ? "locked pin " : "pin ") + std::to_string(level) + " " + std::to_string(state);
         TexturePtr t = Cached(key, [&] {
             auto pic = NewTexture(72, 98, key);
             const float k = state == 1 ? 1.15f : state == 2 ? 0.82f : 1.f;
@@ -634,13 +649,22 @@ GuiStyle PinStyle(int level) {
             Shadow(
                 *pic, [&](Vec2 q) { return pin(q - Vec2(0, 3)); }, Color{0, 0, 0, 0.55f}, 5);
             Fill(*pic, pin, kInk);
-            const Palette red = PaletteOf(Tint::Red);
+            const Palette face = PaletteOf(locked ? Tint::Slate : Tint::Red);
             Fill(
                 *pic, [&](Vec2 q) { return pin(q) + 3; },
-                Vertical({0, 0, 72, 98}, Scale(red.top, k), Scale(red.bottom, k)));
+                Vertical({0, 0, 72, 98}, Scale(face.top, k), Scale(face.bottom, k)));
             Fill(
-                *pic, [&](Vec2 q) { return Circle(q, c, 21); }, kCream);
+                *pic, [&](Vec2 q) { return Circle(q, c, 21); }, locked ? Color::Rgb(170, 166, 156) : kCream);
             Text(*pic, std::to_string(level), c, level < 10 ? 30 : 26, kInk);
+            if (locked) {
+                // A padlock on the pin's shoulder: this level is still to be bought.
+                const Vec2 badge(55, 56);
+                Fill(
+                    *pic, [&](Vec2 q) { return Circle(q, badge, 15); }, kInk);
+                Fill(
+                    *pic, [&](Vec2 q) { return Circle(q, badge, 13); }, Color::Rgb(214, 170, 70));
+                PaintIcon(*pic, "lock", {badge.x - 10, badge.y - 11, 20, 20}, kInk);
+            }
             return pic;
         });
         (state == 0 ? s.normal : state == 1 ? s.hover : s.active).background = t;

@@ -2,6 +2,7 @@
 // The menus' own pictures and styles, painted when first asked for and shared afterwards.
 #include <string_view>
 
+#include "menus/cash_pill.h"
 #include "platform/gui.h"
 #include "platform/texture.h"
 
@@ -28,7 +29,9 @@ TexturePtr PanelPicture(int w, int h, bool framed = false);
 TexturePtr StripPicture(int w, int h);  // a caption strip
 TexturePtr CashPanelPicture();          // the strip behind the cash figure
 TexturePtr CashIconPicture();           // coins and a note, left of the figure
-TexturePtr ShowcaseFrame();             // vignette and bars over the 3D showcase
+// The coin pill of the menu screens, with its pictures and styles.
+CashPill CashPillArt();
+TexturePtr ShowcaseFrame();  // vignette and bars over the 3D showcase
 TexturePtr LoadingPicture();
 TexturePtr NoCashPicture();  // the insufficient-cash notice
 TexturePtr ExitDialogPicture();
@@ -36,8 +39,8 @@ TexturePtr ExitDialogPicture();
 TexturePtr MapPicture(int animal);
 // The career's map as far as the player has come (1 to 4), full-canvas.
 TexturePtr CareerMapPicture(int stage);
-// A numbered map pin, 72 x 98: a career level's button.
-GuiStyle PinStyle(int level);
+// A numbered map pin, 72 x 98: a career level's button; a locked one is grey with a padlock.
+GuiStyle PinStyle(int level, bool locked = false);
 // The main menu's picture buttons: "hunt", "weapons", "career", "settings", "rate", "more", "share";
 // hover is brighter.
 TexturePtr MenuButtonPicture(std::string_view which, bool hover);

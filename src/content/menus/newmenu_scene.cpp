@@ -165,6 +165,7 @@ void BuildNewmenu(Runtime& rt) {
     menu.nostyle = ButtonStyle(Tint::Red, 230, 70, "QUIT", 32);
     menu.freecoins = ButtonStyle(Tint::Gold, 232, 129, "FREE CASH", 34);
     menu.btnaudio = &click;
+    menu.balance = CashPillArt();
 
     MenuMusic(rt);
 

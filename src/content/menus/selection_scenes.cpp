@@ -212,12 +212,10 @@ void BuildLevelSelection(Runtime& rt) {
         s->map1 = MapPicture(i);
         s->labelBG = StripPicture(476, 67);
         s->vorlan = StripPicture(305, 64);
-        s->cashbg = CashPanelPicture();
-        s->cashtexture = CashIconPicture();
+        s->balance = CashPillArt();
         for (int level = 1; level <= 8; ++level)
             s->levelstyle[static_cast<size_t>(level - 1)] = LevelStyle(level);
         s->lockedstyle = LockedLevelStyle();
-        s->coinstyle = TextStyle(30, kGold, TextAnchor::MiddleLeft);
         s->menustyle = ButtonStyle(Tint::Slate, 200, 65, "BACK", 30);
         s->titlestyle = TextStyle(32, kCream);
         s->btnaudio = &click;
@@ -273,12 +271,12 @@ void BuildGunSelection(Runtime& rt) {
     shop.guns[7] = &eighth;
 
     shop.labelBG = StripPicture(500, 90);
-    shop.DescriptionBG = PanelPicture(230, 200);
+    // Framed, so it fills its place and the captions and figures laid out in it stay inside.
+    shop.DescriptionBG = PanelPicture(250, 200, true);
     shop.nocashbg = NoCashPicture();
     shop.nextbtn = ArrowStyle(true);
     shop.previousbtn = ArrowStyle(false);
     shop.backbtn = ButtonStyle(Tint::Slate, 200, 65, "BACK", 30);
-    shop.cashstyle = TextStyle(30, kGold, TextAnchor::MiddleLeft);
     shop.lblstyle = TextStyle(30, kCream);
     shop.lblstyle.wordWrap = false;
     shop.Descriptionstyle = TextStyle(18, kGold, TextAnchor::MiddleLeft);
@@ -289,11 +287,12 @@ void BuildGunSelection(Runtime& rt) {
     shop.equipedStyle = ButtonStyle(Tint::Slate, 192, 68, "EQUIPPED", 26);
     shop.buyStyle1 = ButtonStyle(Tint::Green, 192, 68, "BUY", 32);
     shop.priceStyle = TextStyle(40, kGold);
-    shop.closestyle = IconStyle("close", Tint::Red, 80);
+    shop.closestyle = IconStyle("close", Tint::Red, 70);
+    shop.shortstyle = TextStyle(26, kGold);
+    shop.shortstyle.wordWrap = false;
     shop.buttonSound = &SoundPlayer(rt, "ButtonClick", "button_click");
     shop.weaponEquipSound = &SoundPlayer(rt, "EquipSound", "equip");
-    shop.cashbg = CashPanelPicture();
-    shop.cashtexture = CashIconPicture();
+    shop.balance = CashPillArt();
 }
 
 }  // namespace rl::content
