@@ -125,6 +125,7 @@ std::vector<Rect> KeptClear(bool leftHanded) {
     for (Rect r : {kClockPanel, kCounterPanel, kPauseButton, kShotCard, kShotReplay, kShotSave})
         kept.push_back(FromHudCanvas(r));
     kept.push_back(kRangeReadout);
+    kept.push_back(kZoomReadout);
     kept.push_back(NightButtonFor(kNightButton, leftHanded));
     for (const auto levels : {FamilyLevels(), CareerLevels()})
         for (const LevelRecord& level : levels)

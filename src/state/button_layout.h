@@ -52,7 +52,7 @@ Rect NightButtonFor(Rect button, bool leftHanded);
 // The HUD items the player's buttons stay off, as they show for that hand: those that take presses
 // (pause, the night-vision button of every level that has one, the shot card's REPLAY and SAVE) and
 // those that show figures the hunter reads at a glance (clock and health, kill counter, shot card,
-// rangefinder readout).
+// rangefinder and zoom readouts).
 std::vector<Rect> KeptClear(bool leftHanded);
 // True when `shown` covers none of `kept` (touching edges is fine).
 bool ClearOf(Rect shown, const std::vector<Rect>& kept);
