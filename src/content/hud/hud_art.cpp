@@ -283,8 +283,6 @@ TexturePtr PauseButtonFace(bool pressed) {
     return p.tex;
 }
 
-// The HUD's pictures in steps of about one picture each, so menus can paint them a step a frame
-// before a hunt needs them and entering the first hunt does not stall on painting them all at once.
 // A glow that is strongest at one edge of the picture and clears towards the other;
 // `edge` picks the edge (0 left, 1 right, 2 top, 3 bottom).
 TexturePtr BiteEdge(std::string_view name, int edge) {
@@ -302,7 +300,9 @@ TexturePtr BiteEdge(std::string_view name, int edge) {
     return t;
 }
 
-constexpr std::array<void (*)(HudArt&), 31> kPaintSteps = {{
+// The HUD's pictures in steps of about one picture each, so menus can paint them a step a frame
+// before a hunt needs them and entering the first hunt does not stall on painting them all at once.
+constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
     [](HudArt& art) { art.Startbg = StartPanel(); },
     [](HudArt& art) { art.counterbg = CounterPanel(); },
     [](HudArt& art) { art.healthbg = KillPanel(); },
@@ -316,6 +316,11 @@ constexpr std::array<void (*)(HudArt&), 31> kPaintSteps = {{
         art.LVLCompleteTexture =
             ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250, kHudW / 2 + 250,
                            kSuccessRows, kSuccessCaptions, 5);
+    },
+    [](HudArt& art) {
+        art.careerCompleteTexture =
+            ResultBackdrop("hud_career_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250,
+                           kHudW / 2 + 250, kCareerSuccessRows, kCareerSuccessCaptions, 6);
     },
     [](HudArt& art) {
         // A narrower board: the upgrade button sits just right of the failure's numbers.
