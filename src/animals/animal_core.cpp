@@ -135,7 +135,14 @@ bool AnimalBehaviour::SameSpot(Vec3 a, Vec3 b) {
 }
 
 void AnimalBehaviour::Bite(float perFrame) {
-    PlayerHealth::Drain(perFrame * Time::deltaTime() / kReferenceFrame, className());
+    const GameObject* body = model();
+    const Vec3 at = (body ? body : &gameObject())->transform().position();
+    PlayerHealth::Bite(perFrame * Time::deltaTime() / kReferenceFrame, className(), at);
+    const double now = World().time().time;
+    if (Time::deltaTime() <= 0 || now - snarledAt_ < kSnarlEvery) return;
+    snarledAt_ = now;
+    if (bitesound && PlayerPrefs::GetInt(keys::FX) == 1)
+        if (auto* voice = gameObject().GetComponent<AudioSource>()) voice->PlayOneShot(bitesound);
 }
 
 void AnimalBehaviour::Die(GameObject& model, const DeathRow& row, const AudioClipPtr& sound) {

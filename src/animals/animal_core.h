@@ -84,6 +84,10 @@ public:
     void EnterState(AnimalState s, float timerSeconds = -1);
     const StateTimer& stateTimer() const { return timer_; }
 
+    // The snarl it gives while it bites, from where it stands (when "FX" is on).
+    AudioClipPtr bitesound;
+    static constexpr float kSnarlEvery = 1.2f;  // game seconds between snarls while the bites go on
+
 protected:
     StateTimer& timer() { return timer_; }
 
@@ -106,6 +110,7 @@ protected:
 
     // One frame of a bite: `perFrame` at 60 frames per second, scaled by the game frame time so the
     // drain is the same at any frame rate and stops while the time scale is 0 (pause, action camera).
+    // The HUD learns where the bite came from, and the animal snarls.
     void Bite(float perFrame);
 
     // The kill: sound, tag, death clip, shape off, counter; then the state is Dead.
@@ -114,6 +119,7 @@ protected:
 private:
     AnimalState state_ = AnimalState::Patrolling;
     StateTimer timer_;
+    double snarledAt_ = -1e9;  // game seconds
 };
 
 // The names of the tagged points a wandering or charging animal looks up: "target1".."target3",

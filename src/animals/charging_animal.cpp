@@ -105,6 +105,7 @@ void ChargingAnimal::Approach() {
         EnterState(AnimalState::Biting);
         Play(Myself.get(), member_->biteClip);
         if (!killTimer_.running()) killTimer_.Start(member_->killDelay);
+        Bite(member_->drain);  // the fatal bite drains nothing, but it shows and sounds as every bite does
         return;
     }
     EnterState(AnimalState::Charging);

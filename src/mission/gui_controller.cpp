@@ -1,9 +1,12 @@
 #include "mission/gui_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <numbers>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "mission/coins.h"
@@ -235,9 +238,8 @@ void GUI_Controller::PayFailure() {
 
 std::string GUI_Controller::HealthText(float health) {
     if (!(health > 0)) health = 0;  // also turns -0 and NaN into a plain 0
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(health));
-    return std::string(buf) + " / 100";
+    // Whole points, rounded up: a hunter still standing never reads 0.
+    return std::to_string(static_cast<int>(std::ceil(health))) + " / 100";
 }
 
 // ---- the GUI pass ----
@@ -268,6 +270,14 @@ void GUI_Controller::DrawStartPanel() {
 void GUI_Controller::DrawRunningHud() {
     const float W = originalWidth;
     Gui::DrawTexture(HudPlaces::kClockPanel, counterbg.get());
+    // Bitten, the health panel pulses red, three beats a second, until the bites stop.
+    if (const float warn = PlayerHealth::Warning(); warn > 0) {
+        const Color was = Gui::color();
+        const float beat = 0.5f + 0.5f * std::cos(Time::time() * 6 * std::numbers::pi_v<float>);
+        Gui::SetColor({1, 0.15f, 0.1f, was.a * warn * (0.45f + 0.55f * beat)});
+        Gui::DrawTexture(HudPlaces::kClockPanel, counterbg.get());
+        Gui::SetColor(was);
+    }
     Gui::DrawTexture(HudPlaces::kCounterPanel, healthbg.get());
     Gui::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
     Gui::Label({90, 195, 60, 60}, HealthText(PlayerHealth::playerhealth), Timerstyle);
@@ -294,7 +304,7 @@ void GUI_Controller::DrawPauseScreen() {
     const float W = originalWidth, H = originalHeight;
     Gui::DrawTexture({0, 0, W, H}, pausedTexture.get());
     Gui::DrawTexture({W / 2 - 239, 260, 478, 84}, vorlan.get());
-    if (Gui::Button({40, H - 270, 200, 64}, "", resumestyle)) PressResume();
+    if (Gui::Button(ResumeButtonRect(), "", resumestyle)) PressResume();
     if (Gui::Button({W / 2 - 100, H - 270, 200, 64}, "", retrystyle)) PressRetry();
     if (Gui::Button({W - 240, H - 270, 200, 64}, "", homestyle)) PressHome();
 }

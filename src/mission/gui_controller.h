@@ -66,6 +66,8 @@ public:
     // The success screen's Replay and Save buttons, between Next and Retry.
     Rect ReplayButtonRect() const { return {originalWidth / 2 - 210, originalHeight - 80, 200, 64}; }
     Rect SaveButtonRect() const { return {originalWidth / 2 + 10, originalHeight - 80, 200, 64}; }
+    // The pause screen's Resume button.
+    Rect ResumeButtonRect() const { return {40, originalHeight - 270, 200, 64}; }
     void PressPause();
     void PressResume();
     void PressRetry();

@@ -4,6 +4,7 @@
 
 #include "mission/failure_reason.h"
 #include "mission/gui_controller.h"
+#include "platform/runtime.h"
 
 namespace rl {
 
@@ -12,9 +13,22 @@ void PlayerHealth::Drain(float amount, std::string_view by) {
     if (!by.empty()) biter = by;
 }
 
+void PlayerHealth::Bite(float amount, std::string_view by, Vec3 from) {
+    Drain(amount, by);
+    biteFrom = from;
+    bittenAt = World().time().time;
+}
+
+float PlayerHealth::Warning() {
+    if (bittenAt < 0) return 0;
+    const double since = World().time().time - bittenAt;
+    return since < 0 ? 0.f : std::clamp(1.f - static_cast<float>(since) / kWarnSeconds, 0.f, 1.f);
+}
+
 void PlayerHealth::Start() {
     playerhealth = 100.f;
     biter.clear();
+    bittenAt = -1;
 }
 
 void PlayerHealth::Update() {

@@ -50,6 +50,12 @@ void FPSController::Move(Vec3 directionVector) {
 
 void FPSController::Update() {
     const float dt = Time::deltaTime();
+    // The sway, the fading kick and the breath follow game time: while it stands still (the pause)
+    // nothing moves the view, so the aim on resuming is the aim the player left.
+    if (dt <= 0) {
+        rotationDif = Vec3(0);
+        return;
+    }
     if (motor) motor->speedMultiplier += (1 - motor->speedMultiplier) * dt;
     stunY += (0 - stunY) / 20;
     Shake(Time::time());

@@ -3,9 +3,11 @@
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "shooting/breath_control.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun_handdle.h"
 #include "state/control_settings.h"
+#include "state/hud_places.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
@@ -81,9 +83,17 @@ void FPSInputController::Update() {
     touchMove.holes.clear();
     if (btn_GUITexture) {
         btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
-        // A fire button placed over the look pad is a button there: pressing it does not nudge the aim.
         touchMove.holes.push_back(btn_GUITexture->pixelInset);
     }
+    // The buttons in the look pad are buttons there: pressing one does not nudge the aim, and the
+    // thumb that holds the breath or taps the zoom leaves the look finger's aim where it is.
+    const auto pixels = [&](Rect canvas) {
+        return ButtonLayout::PixelsFromBottom(canvas, in.screenWidth(), in.screenHeight());
+    };
+    touchMove.holes.push_back(pixels(ButtonLayout::Shown(ButtonLayout::Control::Zoom)));
+    touchMove.holes.push_back(pixels(HudPlaces::FromHudCanvas(HudPlaces::kPauseButton)));
+    if (const BreathControl* breath = GetComponent<BreathControl>(); breath && breath->Available())
+        touchMove.holes.push_back(pixels(ButtonLayout::BreathShown()));
     const bool space = in.GetKey("space") || in.GetKeyUp("space");
     // A gamepad's right trigger is a finger resting on the fire button too, as Space is.
     const bool trigger =

@@ -67,6 +67,12 @@ void Gun::ZoomDelta(int plus) {
         --IndexZoom;
 }
 
+float Gun::Magnification() const {
+    if (IndexZoom < 0 || IndexZoom >= static_cast<int>(ZoomFOVLists.size())) return 1;
+    const float step = std::tan(ZoomFOVLists[static_cast<size_t>(IndexZoom)] * 0.5f * math::kDeg2Rad);
+    return step > 0 ? std::tan(fovTemp * 0.5f * math::kDeg2Rad) / step : 1;
+}
+
 void Gun::SetActive(bool active) {
     TakeRestPose();
     Active = active;

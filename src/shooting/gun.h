@@ -69,6 +69,8 @@ public:
     void Reload();
     void Zoom() { Zooming = !Zooming; }
     void ZoomDelta(int plus);
+    // How many times the scope's current step enlarges the unzoomed view (1 with no step to show).
+    float Magnification() const;
     void SetActive(bool active);
 
     void Awake() override;

@@ -15,6 +15,7 @@ void MouseLooking::Start() {
 
 void MouseLooking::Update() {
     const float dt = Time::deltaTime();
+    if (dt <= 0) return;  // as the look rig: nothing sways while game time stands still
     sensitivityY = sensitivityX;
     Shake(Time::time());
     // Two reads in one frame: the second sees the smoothed point already moved halfway.

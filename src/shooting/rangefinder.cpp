@@ -1,5 +1,6 @@
 #include "shooting/rangefinder.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/physics.h"
@@ -27,6 +28,16 @@ std::string Rangefinder::RangeText(float metres) {
     return buf;
 }
 
+std::string Rangefinder::ZoomText(float magnification) {
+    const double tenths = std::round(static_cast<double>(magnification) * 10);
+    char buf[32];
+    if (static_cast<long long>(tenths) % 10 == 0)
+        std::snprintf(buf, sizeof buf, "%.0fx", tenths / 10);
+    else
+        std::snprintf(buf, sizeof buf, "%.1fx", tenths / 10);
+    return buf;
+}
+
 void Rangefinder::Update() {
     const GunHanddle* holder = GetComponent<GunHanddle>();
     const Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
@@ -36,6 +47,7 @@ void Rangefinder::Update() {
     measuring = running && gun && gun->Zooming && view && view->isActiveAndEnabled();
     range = -1;
     if (!measuring) return;
+    magnification = gun->Magnification();
     const Transform& eye = view->transform();
     for (const RaycastHit& hit :
          Physics::RaycastAll(eye.position(), eye.forward(), MaxRange, AS_Bullet::kLayerMask)) {
@@ -51,6 +63,9 @@ void Rangefinder::OnGUI() {
     if (!measuring) return;
     VirtualCanvas canvas(originalWidth, originalHeight);
     Gui::Label(kReadout, RangeText(range), rangestyle);
+    GuiStyle zoom = rangestyle;
+    zoom.alignment = TextAnchor::MiddleRight;
+    Gui::Label(kZoomReadout, ZoomText(magnification), zoom);
 }
 
 }  // namespace rl

@@ -16,16 +16,19 @@ public:
     explicit TouchScreenVal(Rect area) : AreaTouch(area) {}
 
     Rect AreaTouch;
-    // Places inside the area that are not part of it (a button the player put there), in the same
-    // pixels: a finger on one steers nothing, and starts afresh where it slides off it.
+    // Places inside the area that are not part of it (a button there), in the same pixels: a finger
+    // that comes down on one is the button's and never steers, and a finger that slides over one
+    // steers nothing there and starts afresh where it slides off it.
     std::vector<Rect> holes;
-    Vec2 controllerPositionTemp{0};  // smoothed finger point, y measured down from the top
-    Vec2 controllerPositionNext{0};  // latest finger point, y measured down from the top
+    Vec2 controllerPositionTemp{0};  // the last look finger's smoothed point, y measured down from the top
+    Vec2 controllerPositionNext{0};  // the last look finger's latest point, y measured down from the top
 
-    // Pixels the finger moved (x right, y down); the last touch inside the area steers. With
-    // `fixdrag` the smoothed point follows halfway each call, so a drag adds up to twice its length.
+    // Pixels the look fingers moved (x right, y down): each finger on the area, off its holes, steers
+    // by its own movement from where it came down, so a finger put down, lifted or resting never
+    // moves the view by itself. With `fixdrag` each finger's smoothed point follows it halfway each
+    // call, so a drag adds up to twice its length.
     Vec2 OnDragDirection(bool fixdrag);
-    // The same walk, summed over the touches with y pointing up, scaled to unit length.
+    // The same walk with y pointing up, scaled to unit length.
     Vec2 OnTouchDirection(bool fixdrag);
     // A touch inside the area has just begun or is held still.
     bool OnTouchPress() const;
@@ -34,12 +37,18 @@ public:
     bool Inside(Vec2 touchPosition) const;
 
 private:
-    // Whether the touch starts a drag here: it has just begun, or the pad first sees it now (it came
-    // down while the pad was not read, or slid in from outside), so its point is only a start point.
-    bool Starts(const Touch& touch);
-    void Forget(const Input& input);  // drops fingers that lifted or left the area
+    struct Finger {
+        int id = 0;
+        bool control = false;  // came down on a button, or a GUI button holds it: never steers
+        bool onPad = false;    // was on the area, off every hole, at the last read
+        Vec2 smoothed{0};      // y measured down from the top
+    };
+    bool InHole(Vec2 touchPosition) const;
+    // Follows this read's fingers and returns the look fingers' movement.
+    Vec2 Drag(bool fixdrag);
 
-    std::vector<int> followed_;  // fingers inside the area whose start point is known
+    std::vector<Finger> fingers_;  // every finger down that the area has seen
+    long lastRead_ = -2;           // frame of the last read
 };
 
 }  // namespace rl

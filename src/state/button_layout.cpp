@@ -127,6 +127,7 @@ std::vector<KeptItem> KeptClearItems(bool leftHanded) {
                                   std::pair{kShotReplay, "REPLAY"}, std::pair{kShotSave, "SAVE"}})
         kept.push_back({FromHudCanvas(r), name});
     kept.push_back({kRangeReadout, "RANGE"});
+    kept.push_back({kZoomReadout, "ZOOM"});
     constexpr std::string_view kNight = "NIGHT VISION";
     kept.push_back({NightButtonFor(kNightButton, leftHanded), kNight});
     for (const auto levels : {FamilyLevels(), CareerLevels()})

@@ -53,7 +53,7 @@ Rect NightButtonFor(Rect button, bool leftHanded);
 // The HUD items the player's buttons stay off, as they show for that hand: those that take presses
 // (pause, the night-vision button of every level that has one, the shot card's REPLAY and SAVE) and
 // those that show figures the hunter reads at a glance (clock and health, kill counter, shot card,
-// rangefinder readout).
+// rangefinder and zoom readouts).
 std::vector<Rect> KeptClear(bool leftHanded);
 // The same places with the names the layout editor writes on them.
 struct KeptItem {

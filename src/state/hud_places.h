@@ -30,6 +30,7 @@ inline constexpr float kFailureRows[4] = {kHudH / 2 - 45, kHudH / 2 + 10, kHudH 
 // ---- on the 1024 x 768 canvas ----
 inline constexpr Rect kNightButton{1024 - 150, 240, 112, 112};  // a level may size its own
 inline constexpr Rect kRangeReadout{532, 674, 140, 32};         // beside the scope's lower post
+inline constexpr Rect kZoomReadout{352, 674, 140, 32};          // the zoom step, across the post from it
 
 // A HUD canvas rectangle on the 1024 x 768 canvas.
 inline constexpr Rect FromHudCanvas(Rect r) {

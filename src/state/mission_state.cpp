@@ -24,6 +24,7 @@ void ResetMissionState() {
     GUI_ScoreState::score = 0;
     PlayerHealthState::playerhealth = 100.f;
     PlayerHealthState::biter.clear();
+    PlayerHealthState::bittenAt = -1;
     FPSInputControllerState::firestatus = false;
     FPSInputControllerState::firecount = 0;
     Hit_BodyState::name.clear();

@@ -55,6 +55,10 @@ struct PlayerHealthState {
     static inline float playerhealth = 100.f;  // 0 to 100
     // The controller class of the last animal that bit, for the failure screen's line.
     static inline std::string biter;
+    // Where the last bite came from (world position of the biter) and when (game seconds; below 0
+    // before any bite in this hunt), for the HUD's warning.
+    static inline Vec3 biteFrom{0};
+    static inline double bittenAt = -1;
 };
 
 struct FPSInputControllerState {

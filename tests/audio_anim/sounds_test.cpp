@@ -63,7 +63,7 @@ TEST(Sounds, EveryClipIsAudibleUnclippedAndOfASensibleLength) {
                 break;
             }
     }
-    EXPECT_EQ(seen.size(), 32u);
+    EXPECT_EQ(seen.size(), 33u);
     EXPECT_EQ(content::Sound(content::sound::kWolfHowl)->name(), "wolf_howl");
 }
 

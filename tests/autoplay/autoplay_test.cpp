@@ -20,6 +20,7 @@
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
 #include "dump_json.h"
+#include "mission/bite_warning.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
@@ -388,6 +389,65 @@ TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {
     EXPECT_EQ(rt.scenesLoaded(), loads + 1);
     EXPECT_TRUE(rt.FindObjectOfType<GUI_Controller>()->start) << "a new hunt at its start panel";
 }
+
+// Being bitten shows and sounds: the red edge on the side the bear bites from (right, left, in
+// front, behind), the health panel's pulse, and the bear's snarl from where it stands.
+struct BiteCase {
+    Vec3 at;  // the bear's place; the hunter looks along +Z
+    BiteWarning::Side side;
+};
+class BiteSide : public AutoplayTest, public ::testing::WithParamInterface<BiteCase> {};
+
+TEST_P(BiteSide, ShowsItsSideThePanelPulsesAndTheBiterSnarls) {
+    const BiteCase c = GetParam();
+    PlayerPrefs::SetInt(keys::FX, 1);
+    // A bear that charges once the alarm is raised and bites within a few units.
+    UseTestMapOf({{"BearEnemy1",
+                   content::AnimalKind::Bear,
+                   "Bear1",
+                   c.at,
+                   {},
+                   {},
+                   {c.at + Vec3(1, 0, 0), c.at - Vec3(1, 0, 0), c.at + Vec3(0, 0, 1)}}});
+    Enter(scenes::Level1, 1, 120);
+    rt.Step(kFrame);
+    rt.FindObjectOfType<GUI_Controller>()->PressStart();
+    for (int i = 0; i < 30; ++i) rt.Step(kFrame);
+    const auto PanelIndices = [&] {
+        const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
+        uint32_t n = 0;
+        for (const GuiDrawCmd& cmd : Gui::FrameDrawList().commands)
+            n += cmd.texture == hud.counterbg.get() ? cmd.indexCount : 0;
+        return n;
+    };
+    const uint32_t unbitten = PanelIndices();
+    ASSERT_GT(unbitten, 0u);
+    FPSInputController::firestatus = true;  // the alarm
+    bool shown = false, snarled = false, pulsed = false;
+    for (int i = 0; i < 900 && !GUI_Controller::missionfailed && !(shown && snarled && pulsed); ++i) {
+        rt.Step(kFrame);
+        if (PlayerHealth::playerhealth >= 100) continue;
+        const BiteWarning* warning = rt.FindObjectOfType<BiteWarning>();
+        ASSERT_NE(warning, nullptr);
+        if (warning->Shown() != BiteWarning::Side::None) {
+            ASSERT_EQ(warning->Shown(), c.side);
+            shown = true;
+        }
+        const AnimalBehaviour* bear = rt.FindObjectOfType<AnimalBehaviour>();
+        if (const auto* voice = bear->GetComponent<AudioSource>(); voice && voice->isPlaying())
+            snarled = true;
+        pulsed = pulsed || PanelIndices() == 2 * unbitten;  // drawn a second time over itself, tinted
+    }
+    EXPECT_TRUE(shown) << "health " << PlayerHealth::playerhealth;
+    EXPECT_TRUE(snarled);
+    EXPECT_TRUE(pulsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, BiteSide,
+                         ::testing::Values(BiteCase{{12, 0, 0}, BiteWarning::Side::Right},
+                                           BiteCase{{-12, 0, 1}, BiteWarning::Side::Left},
+                                           BiteCase{{0, 0, 12}, BiteWarning::Side::Front},
+                                           BiteCase{{1, 0, -12}, BiteWarning::Side::Behind}));
 
 TEST_F(AutoplayTest, HuntsEveryFlyingBirdToAWinWaitingForAFallingWanderBirdToLand) {
     using K = content::AnimalKind;

@@ -48,7 +48,7 @@ TEST_F(HudScreen, RunningHudShowsTimeHealthAndEveryKill) {
     PlayerHealth::playerhealth = 97.5f;
     rt.Step(kFrame);
     EXPECT_NE(Drawn("30"), nullptr);
-    EXPECT_NE(Drawn("97.5 / 100"), nullptr);
+    EXPECT_NE(Drawn("98 / 100"), nullptr);  // whole points, rounded up
     const auto* kills = Drawn("2");
     ASSERT_NE(kills, nullptr);
     EXPECT_NEAR(CentreX(*kills), (1024 / 2 + 280 + 25) * 1.25f, 1);  // centred in its 50-unit box

@@ -203,12 +203,15 @@ TEST_F(Hunt, HealthStopsAtZero) {
     EXPECT_EQ(GUI_Controller::HealthText(PlayerHealth::playerhealth), "0 / 100");
 }
 
-TEST(HealthText, ShowsTheShortDecimalFormNeverNegative) {
-    EXPECT_EQ(GUI_Controller::HealthText(100), "100 / 100");
-    EXPECT_EQ(GUI_Controller::HealthText(97.5f), "97.5 / 100");
-    EXPECT_EQ(GUI_Controller::HealthText(100 - 0.8f), "99.2 / 100");
-    EXPECT_EQ(GUI_Controller::HealthText(-1), "0 / 100");
-    EXPECT_EQ(GUI_Controller::HealthText(-0.f), "0 / 100");
+// Whole points that fit the panel, rounded up so a hunter still standing never reads 0.
+TEST(HealthText, ShowsWholePointsNeverNegative) {
+    struct Case {
+        float health;
+        const char* text;
+    };
+    for (const Case c : {Case{100, "100 / 100"}, Case{39.63433f, "40 / 100"}, Case{100 - 0.8f, "100 / 100"},
+                         Case{0.2f, "1 / 100"}, Case{-1, "0 / 100"}, Case{-0.f, "0 / 100"}})
+        EXPECT_EQ(GUI_Controller::HealthText(c.health), c.text) << c.health;
 }
 
 // Mended: "Earnings" turned into 600 whenever it read 0, refunding a player who spent everything.

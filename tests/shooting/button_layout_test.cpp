@@ -158,6 +158,7 @@ TEST_F(ButtonLayoutTest, AButtonDroppedOnAHudItemLandsBesideItInEitherHand) {
         {"kill counter", FromHudCanvas(kCounterPanel), false},
         {"shot card", FromHudCanvas(kShotCard), false},
         {"rangefinder", kRangeReadout, false},
+        {"zoom step", kZoomReadout, false},
     };
     for (const bool left : {false, true})
         for (const Item& item : items)

@@ -1,7 +1,10 @@
 // The rangefinder reads the distance to the target under the reticle while zoomed, from the eye to
 // the struck face, and nothing when the view is not zoomed or nothing lies within reach.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "content/rifles/rifle_catalogue.h"
 #include "shooting/rangefinder.h"
 #include "shooting_fixture.h"
 
@@ -37,9 +40,36 @@ TEST_F(RangefinderTest, ReadsTheTargetUnderTheReticleWhileZoomed) {
         EXPECT_TRUE(finder().measuring);
         EXPECT_NEAR(finder().range, toFace, 0.3f);
         EXPECT_TRUE(Drawn(c.text));
+        EXPECT_TRUE(Drawn(Rangefinder::ZoomText(gun().Magnification())));
         rt.Destroy(t);
         Frame();
     }
+}
+
+// The scope shows its step beside the range: each press of the zoom button that brings the scope up
+// shows the step it brought, as the rifle's fields of view against the open view make it.
+TEST_F(RangefinderTest, ShowsTheZoomStepBesideTheRange) {
+    constexpr int kRifle = 7;
+    Player(kRifle);
+    const std::vector<float>& list = gun().ZoomFOVLists;
+    const auto figure = [&](size_t step) {
+        return std::tan(gun().fovTemp / 2 * math::kDeg2Rad) / std::tan(list[step] / 2 * math::kDeg2Rad);
+    };
+    controls().PressZoom();  // up, at step 3
+    Frames(2);
+    EXPECT_NEAR(finder().magnification, figure(3), 1e-3f);
+    EXPECT_TRUE(Drawn(Rangefinder::ZoomText(figure(3))));
+    controls().PressZoom();  // down, step 4
+    controls().PressZoom();  // up at step 4: the rifle's full magnification
+    Frames(2);
+    EXPECT_NEAR(finder().magnification, content::Rifle(kRifle).magnification, 1e-3f);
+    EXPECT_TRUE(Drawn(Rangefinder::ZoomText(content::Rifle(kRifle).magnification)));
+    struct Case {
+        float magnification;
+        const char* text;
+    };
+    for (const Case c : {Case{6, "6x"}, Case{3.5f, "3.5x"}, Case{2.3333f, "2.3x"}, Case{11.97f, "12x"}})
+        EXPECT_EQ(Rangefinder::ZoomText(c.magnification), c.text);
 }
 
 TEST_F(RangefinderTest, ShowsNothingUnzoomedAndDashesWhenNothingIsInReach) {

@@ -137,7 +137,7 @@ TEST_F(ZoomLook, ShakeGrowsOnlyWithNoiseOn) {
     EXPECT_EQ(core.noisedeltaY, 0);
 }
 
-TEST_F(ZoomLook, DragHalvesEachFrameAndTheLaterFingerSteers) {
+TEST_F(ZoomLook, DragHalvesEachFrameAndEachFingerSteersFromItsOwnPoint) {
     TouchScreenVal pad(Rect{0, 0, 640, 720});
     Down(0, {100, 100});
     Frame();
@@ -146,20 +146,25 @@ TEST_F(ZoomLook, DragHalvesEachFrameAndTheLaterFingerSteers) {
     Frame();
     std::vector<float> xs;
     for (int i = 0; i < 4; ++i) {
+        if (i > 0) Frame();  // the pad is read every frame, as the controls read it
         xs.push_back(pad.OnDragDirection(true).x);
-        Frame();
     }
     EXPECT_FLOAT_EQ(xs[0], 40);
     EXPECT_FLOAT_EQ(xs[1], 20);
     EXPECT_FLOAT_EQ(xs[2], 10);
     Down(1, {400, 300});
     Frame();
-    pad.OnDragDirection(true);
+    EXPECT_EQ(pad.OnDragDirection(true), Vec2(2.5f, 0)) << "the second finger coming down adds nothing";
     Move(1, {400, 330});
     Frame();
-    // Both fingers move the one smoothed point; the later finger's difference is the result: its
-    // point (400, 330) against the point the first finger pulled halfway to (140, 100).
-    EXPECT_EQ(pad.OnDragDirection(true), Vec2(130, 130));
+    // The first finger's drag running out, and the second finger's 30 px from where it came down,
+    // not from the first finger's point.
+    EXPECT_EQ(pad.OnDragDirection(true), Vec2(1.25f, 30));
+    Up(1);
+    Frame();
+    pad.OnDragDirection(true);
+    Frame();
+    EXPECT_EQ(pad.OnDragDirection(true), Vec2(0.3125f, 0)) << "lifting it hands nothing to the first";
     Down(2, {1000, 300});  // outside the pad
     Frame();
     EXPECT_FALSE(pad.Inside({1000, 420}));

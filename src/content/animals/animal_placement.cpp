@@ -50,6 +50,7 @@ AnimalBehaviour* PlaceWanderer(Runtime& rt, const AnimalPlacement& p, const Cont
     c.Speed = p.speeds.moveSpeed;
     c.runspeed = p.speeds.runSpeed;
     c.myplayer = player;
+    c.bitesound = Sound(sound::kPredatorSnarl);
     c.deathsound = Sound(DeathSoundOf(p.kind));
     return &c;
 }

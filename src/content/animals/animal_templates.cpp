@@ -103,6 +103,7 @@ WaypointAnimal& PlaceWaypointAnimal(Runtime& rt, AnimalKind kind, const Waypoint
         if (!flight && i < 5)
             *attack[i] = Point(rt, base + "_attackpoint" + std::to_string(i + 1), route.points[i]);
     }
+    c.bitesound = Sound(sound::kPredatorSnarl);
     c.deathsound = Sound(DeathSoundOf(kind));
     if (member.kill == KillRule::Zone) {
         for (Hit_Body* b : animal.GetComponentsInChildren<Hit_Body>(true)) c.bodyhit = b;

@@ -3,6 +3,7 @@
 #include "content/hud/hud_art.h"
 #include "content/sounds/sounds.h"
 #include "menus/gun_catalogue.h"
+#include "mission/bite_warning.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
@@ -87,6 +88,12 @@ HudObjects BuildHud(Runtime& rt) {
     card.linestyle = art.shotlinestyle;
     card.replaystyle = hud.replaystyle = art.replaystyle;
     card.savestyle = hud.savestyle = art.savestyle;
+
+    BiteWarning& bite = hudObject.AddComponent<BiteWarning>();
+    bite.left = art.biteLeft;
+    bite.right = art.biteRight;
+    bite.top = art.biteTop;
+    bite.bottom = art.biteBottom;
 
     out.counter = &rt.CreateObject("DragonCounter").AddComponent<DragonCounter>();
     out.coins = &rt.CreateObject("Coins").AddComponent<Coins>();

@@ -281,9 +281,26 @@ TexturePtr PauseButtonFace(bool pressed) {
     return p.tex;
 }
 
+// A glow that is strongest at one edge of the picture and clears towards the other;
+// `edge` picks the edge (0 left, 1 right, 2 top, 3 bottom).
+TexturePtr BiteEdge(std::string_view name, int edge) {
+    constexpr int kLong = 8, kDeep = 64;
+    const bool side = edge < 2;
+    TexturePtr t = paint::NewTexture(side ? kDeep : kLong, side ? kLong : kDeep, name);
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x) {
+            const int depth = side ? x : y;
+            const float u = (edge == 0 || edge == 2) ? static_cast<float>(depth) / (kDeep - 1)
+                                                     : 1 - static_cast<float>(depth) / (kDeep - 1);
+            const float a = (1 - u) * (1 - u);  // quick to fade, so the middle of the view stays clear
+            t->SetPixel(x, y, {0.85f, 0.05f, 0.03f, 0.75f * a});
+        }
+    return t;
+}
+
 // The HUD's pictures in steps of about one picture each, so menus can paint them a step a frame
 // before a hunt needs them and entering the first hunt does not stall on painting them all at once.
-constexpr std::array<void (*)(HudArt&), 31> kPaintSteps = {{
+constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
     [](HudArt& art) { art.Startbg = StartPanel(); },
     [](HudArt& art) { art.counterbg = CounterPanel(); },
     [](HudArt& art) { art.healthbg = KillPanel(); },
@@ -369,6 +386,12 @@ constexpr std::array<void (*)(HudArt&), 31> kPaintSteps = {{
     [](HudArt& art) {
         art.replaystyle = ButtonStyle("hud_replay_button", 200, 64, "REPLAY", {0.22f, 0.46f, 0.66f, 1},
                                       {0.09f, 0.22f, 0.36f, 1});
+    },
+    [](HudArt& art) {
+        art.biteLeft = BiteEdge("hud_bite_left", 0);
+        art.biteRight = BiteEdge("hud_bite_right", 1);
+        art.biteTop = BiteEdge("hud_bite_top", 2);
+        art.biteBottom = BiteEdge("hud_bite_bottom", 3);
     },
     [](HudArt& art) {
         art.savestyle = ButtonStyle("hud_save_button", 200, 64, "SAVE", {0.30f, 0.36f, 0.42f, 1},

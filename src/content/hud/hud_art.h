@@ -17,6 +17,8 @@ struct HudArt {
     TexturePtr shotcardbg;  // the shot card and the result screens' list of shots
     GuiStyle shotbigstyle, shotlinestyle;
     GuiStyle replaystyle, savestyle;  // the last shot's Replay and Save buttons
+    // The red glow along one edge of the screen while the hunter is bitten from that side.
+    TexturePtr biteLeft, biteRight, biteTop, biteBottom;
 };
 
 const HudArt& GetHudArt();

@@ -213,6 +213,30 @@ Samples BoarGrunt() {
     return out;
 }
 
+Samples PredatorSnarl() {
+    Rng rng(131);
+    Samples out(static_cast<size_t>(Frames(0.9f)));
+    // Two snarls through bared teeth: low, harsh and fast-growling, the second shorter.
+    for (int k = 0; k < 2; ++k) {
+        const float seconds = k == 0 ? 0.5f : 0.3f;
+        VoiceShape v;
+        v.seconds = seconds;
+        v.pitch = Curve{{0, 95}, {seconds * 0.3f, 130}, {seconds, 80}};
+        v.formants = Mouth({650, 1300, 2600}, {520, 1100, 2400}, seconds);
+        v.amplitude = [=](float t) {
+            return Hit(t, 0.02f, seconds * 0.6f) * Gate(t, seconds, 0.001f, 0.05f);
+        };
+        v.formantQ = 3;
+        v.roughness = 0.3f;
+        v.breath = 0.45f;
+        v.growlHz = 34;
+        v.growlDepth = 0.7f;
+        v.body = 0.7f;
+        MixInto(out, Voice(rng, v), k == 0 ? 0 : 0.56f, k == 0 ? 1 : 0.8f);
+    }
+    return out;
+}
+
 Samples BoarDeath() {
     Rng rng(122);
     Samples out(static_cast<size_t>(Frames(1.5f)));

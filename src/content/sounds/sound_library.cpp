@@ -48,6 +48,7 @@ constexpr SoundEntry kSounds[] = {
     {sound::kLionDeath, makers::LionDeath, 0.85f, false},
     {sound::kBoarGrunt, makers::BoarGrunt, 0.8f, false},
     {sound::kBoarDeath, makers::BoarDeath, 0.8f, false},
+    {sound::kPredatorSnarl, makers::PredatorSnarl, 0.85f, false},
     {sound::kRabbitSqueak, makers::RabbitSqueak, 0.6f, false},
     {sound::kBirdCall, makers::BirdCall, 0.55f, false},
     {sound::kDuckQuack, makers::DuckQuack, 0.7f, false},

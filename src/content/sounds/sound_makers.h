@@ -33,6 +33,7 @@ Samples LionRoar();
 Samples LionDeath();
 Samples BoarGrunt();
 Samples BoarDeath();
+Samples PredatorSnarl();
 Samples RabbitSqueak();
 Samples BirdCall();
 Samples DuckQuack();

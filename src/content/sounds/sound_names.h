@@ -28,6 +28,8 @@ inline constexpr std::string_view kLionRoar = "lion_roar";
 inline constexpr std::string_view kLionDeath = "lion_death";
 inline constexpr std::string_view kBoarGrunt = "boar_grunt";
 inline constexpr std::string_view kBoarDeath = "boar_death";
+// A predator biting the hunter: a low, rough snarl.
+inline constexpr std::string_view kPredatorSnarl = "predator_snarl";
 inline constexpr std::string_view kRabbitSqueak = "rabbit_squeak";
 inline constexpr std::string_view kBirdCall = "bird_call";
 inline constexpr std::string_view kDuckQuack = "duck_quack";
