@@ -73,6 +73,8 @@ int RunGame(const Options& o) {
 
     Input& input = rt.Get<Input>();
     input.SetScreenSize(o.width, o.height);
+    input.SetSafeInsets(static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                        static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3]));
     GuiSystem::Install(rt);
 
     std::unique_ptr<Window> window;
@@ -148,7 +150,8 @@ int RunGame(const Options& o) {
         runTime += dt;
         // Changes a full disk refused are tried again now and then, not only with the next change:
         // a phone may end the game without the exit that would land them.
-        if (runTime >= nextSaveRetry) {
+        // So is the moment the game goes out of view: a phone may end an app it sent away.
+        if (runTime >= nextSaveRetry || input.leftView()) {
             if (Prefs::Current().pendingWrites() > 0) Prefs::Current().Flush();
             nextSaveRetry = runTime + kSaveRetrySeconds;
         }
@@ -165,7 +168,10 @@ int RunGame(const Options& o) {
                 ++it;
             }
         }
-        if (window && o.vsync) {
+        if (window && !input.inView()) {
+            // Nobody sees the frames of a window in the background: a few a second keep it answering.
+            std::this_thread::sleep_until(last + std::chrono::milliseconds(100));
+        } else if (window && o.vsync) {
             // Under a display without vsync, hold the frame rate near 60 instead of spinning.
             const auto next = last + std::chrono::microseconds(16600);
             if (Clock::now() < next) std::this_thread::sleep_until(next);

@@ -65,6 +65,7 @@ public:
     Rect ReplayButtonRect() const { return {originalWidth / 2 - 210, originalHeight - 80, 200, 64}; }
     Rect SaveButtonRect() const { return {originalWidth / 2 + 10, originalHeight - 80, 200, 64}; }
     void PressPause();
+    void Pause();  // as the pause button does, without its click
     void PressResume();
     void PressRetry();
     void PressHome();

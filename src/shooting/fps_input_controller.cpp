@@ -24,8 +24,9 @@ bool FPSInputController::HuntRunning() {
            !GUI_ControllerState::pause;
 }
 
-Rect FPSInputController::FirePictureInset(int screenW, int screenH) {
-    return ButtonLayout::PixelsFromBottom(ButtonLayout::Shown(ButtonLayout::Control::Fire), screenW, screenH);
+Rect FPSInputController::FirePictureInset(Rect safeArea, int screenH) {
+    return ButtonLayout::PixelsFromBottom(ButtonLayout::Shown(ButtonLayout::Control::Fire), safeArea,
+                                          screenH);
 }
 
 Rect FPSInputController::LookPad(int screenW, int screenH) {
@@ -80,7 +81,7 @@ void FPSInputController::Update() {
     touchMove.AreaTouch = LookPad(in.screenWidth(), in.screenHeight());
     touchMove.holes.clear();
     if (btn_GUITexture) {
-        btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
+        btn_GUITexture->pixelInset = FirePictureInset(in.safeArea(), in.screenHeight());
         // A fire button placed over the look pad is a button there: pressing it does not nudge the aim.
         touchMove.holes.push_back(btn_GUITexture->pixelInset);
     }
@@ -89,7 +90,8 @@ void FPSInputController::Update() {
     const bool trigger =
         in.GetPadButton(PadButton::RightTrigger) || in.GetPadButtonUp(PadButton::RightTrigger);
     if (in.touchCount() == 0 && !space && !trigger) SetButtonShown(true);
-    const bool running = HuntRunning();
+    // Fingers lifted by the game going out of view were cancelled, not lifted on the button.
+    const bool running = HuntRunning() && in.inView();
     for (const Touch& t : in.touches()) {
         const bool onButton = btn_GUITexture && btn_GUITexture->HitTest(t.position);
         if (t.phase == TouchPhase::Began && onButton && running) ShowPicture(1);
