@@ -21,4 +21,9 @@ std::string SafeFileName(std::string_view name);
 bool MakeFreshFolder(const std::filesystem::path& parent, std::string_view name, std::filesystem::path& made,
                      std::string& error);
 
+// Hands a folder of new pictures over to the player and says where they now are, for a notice: on the
+// desktop the folder stays where it is; the browser build's files vanish with the tab, so there the
+// pictures become one zip the browser downloads (pictures_handover_native.cpp, web/).
+std::string HandOverPictures(const std::filesystem::path& folder);
+
 }  // namespace rl

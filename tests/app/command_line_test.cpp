@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "run_command.h"
+#include "state/level_table.h"
 
 using namespace rl;
 using namespace rl::test;
@@ -87,6 +88,28 @@ TEST(Options, BadValuesSayWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, o, error)) << c.mentions;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+// Decimals are read by hand-checked strtod (the browser build's library has no from_chars for
+// double): exactly these forms, with nothing before or after the number.
+TEST(Options, SecondsAcceptPlainDecimalsOnly) {
+    const struct {
+        const char* text;
+        double seconds;  // < 0: refused
+    } cases[] = {
+        {"2.5", 2.5}, {"+2.5", 2.5}, {".5", 0.5}, {"5.", 5},      {"2.5e1", 25}, {"25E-1", 2.5},
+        {"0", 0},     {"++5", -1},   {"+-5", -1}, {"-1", -1},     {" 5", -1},    {"5 ", -1},
+        {"5e", -1},   {"-", -1},     {".", -1},   {"1e-400", -1}, {"5,5", -1},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        const bool read = Parse({"--seconds", c.text}, o, error);
+        EXPECT_EQ(read, c.seconds >= 0) << "'" << c.text << "' " << error;
+        if (read && c.seconds >= 0) {
+            EXPECT_DOUBLE_EQ(o.seconds, c.seconds) << c.text;
+        }
     }
 }
 
@@ -247,6 +270,25 @@ TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
         EXPECT_EQ(RunRidgeline(c.args, &err), 2) << c.args;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+// A map scene named on the command line plays its first level (a career map its first career
+// level), not an empty map "won" under the start panel.
+TEST(Executable, AMapNamedOnTheCommandLinePlaysItsFirstLevel) {
+    TempFolder dir;
+    for (const std::string scene : {"Level6", "Level9"}) {
+        SCOPED_TRACE(scene);
+        const std::string out = dir / (scene + ".json");
+        ASSERT_EQ(RunRidgeline("--headless --scene " + scene + " --seconds 3 --prefs " + dir / "p.db" +
+                               " --dump-state " + out),
+                  0);
+        const Json dump = ReadDumpFile(out);
+        const LevelRecord* first = FirstLevelOn(scene);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(dump.at(JsonPath("/mission/DragonCounter/totalanimals")).get<int>(), first->kills);
+        EXPECT_EQ(dump.at(JsonPath("/level/level/flag")).get<std::string>(), first->flag);
+        EXPECT_FALSE(dump.at(JsonPath("/mission/GUI_Controller/missionsuccess")).get<bool>());
     }
 }
 
