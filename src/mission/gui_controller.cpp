@@ -95,8 +95,9 @@ void GUI_Controller::Update() {
     // the controls in their hands; nothing they held stays held).
     const bool unplugged = (in.padRemoved() || fewerPads) && !pause;
     // A hunt nobody can see (another app, a call, the lock screen, a window in the background) waits
-    // paused for the player, its clock stopped; it pauses without the click nobody would hear.
-    if (!in.inView()) {
+    // paused for the player, its clock stopped; it pauses without the click nobody would hear. A
+    // page the browser stopped drawing while hidden hears of going and coming back in one frame.
+    if (!in.inView() || in.leftView()) {
         if (!pause && resume && !outcomeDeclared()) Pause();
         return;
     }

@@ -61,6 +61,15 @@ TEST_F(OutOfView, ARunningHuntPausesItsClockStopsAndSoundHoldsUntilThePlayerResu
     EXPECT_LT(hud().timeCount, left);
 }
 
+TEST_F(OutOfView, GoingAndComingBackWithinOneFramePausesTheHunt) {
+    // A browser draws no frames for a hidden page: the next one hears of both at once.
+    StartHunt();
+    input().SetInView(false);
+    input().SetInView(true);
+    Frame();
+    EXPECT_TRUE(GUI_ControllerState::pause);
+}
+
 TEST_F(OutOfView, AHuntThatBeginsOutOfViewBeginsPaused) {
     // Sent away on the start panel, or in the moment between START and the hunt.
     for (const bool pressStartFirst : {false, true}) {
