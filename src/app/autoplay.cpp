@@ -54,12 +54,12 @@ Vec2 Angles(Vec3 dir) {
 }
 
 // The centre of a canvas rectangle in window pixels (from the top-left), at a canvas scale.
-Vec2 CanvasCentre(Rect r, Vec3 scale) {
-    return {(r.x + r.width / 2) * scale.x, (r.y + r.height / 2) * scale.y};
+Vec2 CanvasCentre(Rect r, const CanvasPlace& place) {
+    return place.ToScreen(Vec2{r.x + r.width / 2, r.y + r.height / 2});
 }
 
-Rect CanvasToWindow(Rect r, Vec3 scale) {
-    return {r.x * scale.x, r.y * scale.y, r.width * scale.x, r.height * scale.y};
+Rect CanvasToWindow(Rect r, const CanvasPlace& place) {
+    return place.ToScreen(r);
 }
 
 // The animal a hit zone belongs to: the nearest ancestor with a controller, else the zone's root.
@@ -176,10 +176,9 @@ bool Autoplay::OnButton(Input& input, Vec2 windowPx) const {
     const float h = static_cast<float>(input.screenHeight());
     if (const ScreenPicture* fire = controls->btn_GUITexture.get())
         if (fire->HitTest({windowPx.x, h - windowPx.y})) return true;
-    const Vec3 scale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
-                                   controls->originalHeight);
-    const Vec3 hud =
-        CanvasScale(input.screenWidth(), input.screenHeight(), HudPlaces::kHudW, HudPlaces::kHudH);
+    const CanvasPlace scale =
+        PlaceCanvas(input.safeArea(), controls->originalWidth, controls->originalHeight);
+    const CanvasPlace hud = PlaceCanvas(input.safeArea(), HudPlaces::kHudW, HudPlaces::kHudH);
     for (const Rect r : {HudPlaces::kPauseButton, HudPlaces::kShotReplay, HudPlaces::kShotSave})
         if (CanvasToWindow(r, hud).Contains(windowPx)) return true;
     return CanvasToWindow(ButtonLayout::Shown(ButtonLayout::Control::Zoom), scale).Contains(windowPx) ||
@@ -191,8 +190,7 @@ bool Autoplay::PressStart(Runtime& rt, Input& input) {
     if (!hud || !hud->start || GUI_Controller::outcomeDeclared()) return false;
     ReleaseLook(input);
     if (!hud->hidestart && clock_ >= nextStartTap_) {
-        const Vec3 scale =
-            CanvasScale(input.screenWidth(), input.screenHeight(), hud->originalWidth, hud->originalHeight);
+        const CanvasPlace scale = PlaceCanvas(input.safeArea(), hud->originalWidth, hud->originalHeight);
         Tap(input, CanvasCentre(hud->StartButtonRect(), scale));
         nextStartTap_ = clock_ + 1.0;  // again if the press went unseen
     }
@@ -369,8 +367,8 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
         warnedNoRifle_ = true;
     }
     const bool reloading = gun && (gun->gunState == Gun::kReloadNeeded || gun->gunState == Gun::kReloading);
-    const Vec3 controlsScale = CanvasScale(input.screenWidth(), input.screenHeight(), controls->originalWidth,
-                                           controls->originalHeight);
+    const CanvasPlace controlsScale =
+        PlaceCanvas(input.safeArea(), controls->originalWidth, controls->originalHeight);
     if (gun && !gun->Zooming && !reloading && distance > kZoomDistance && off < 6 && clock_ >= nextZoomTap_) {
         // The zoom button lies in the look pad: the look finger lifts first so the tap drags nothing.
         if (lookDown_) {

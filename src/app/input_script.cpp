@@ -165,7 +165,8 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             return fail("it must start with the time in seconds, 0 to 1000000, not " + QuoteForError(w[0]));
         if (w.size() < 2)
             return fail(
-                "a verb must follow the time (down, move, up, tap, key, pad, screenshot, dump, quit)");
+                "a verb must follow the time (down, move, up, tap, key, pad, hide, show, screenshot, dump, "
+                "quit)");
         const std::string& verb = w[1];
         auto args = [&](size_t n, const char* form) {
             if (w.size() != n + 2) return fail(QuoteForError(verb) + " takes: " + form);
@@ -202,6 +203,9 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
                            [](unsigned char c) { return std::tolower(c); });
         } else if (verb == "pad") {
             if (!ParsePad(w, e, fail)) return false;
+        } else if (verb == "hide" || verb == "show") {
+            e.verb = verb == "hide" ? ScriptEvent::Verb::Hide : ScriptEvent::Verb::Show;
+            if (!args(0, "nothing more")) return false;
         } else if (verb == "screenshot" || verb == "dump") {
             e.verb = verb == "dump" ? ScriptEvent::Verb::Dump : ScriptEvent::Verb::Screenshot;
             if (!args(1, "<path>")) return false;
@@ -211,7 +215,7 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, st
             if (!args(0, "nothing more")) return false;
         } else {
             return fail("unknown verb " + QuoteForError(verb) +
-                        " (down, move, up, tap, key, pad, screenshot, dump, quit)");
+                        " (down, move, up, tap, key, pad, hide, show, screenshot, dump, quit)");
         }
         out.push_back(std::move(e));
     }
@@ -300,6 +304,10 @@ std::vector<ScriptEvent> ScriptPlayer::Feed(double now, Input& input) {
             case ScriptEvent::Verb::Key:
                 input.KeyDown(e.text);
                 releases_.push_back(e);
+                break;
+            case ScriptEvent::Verb::Hide:
+            case ScriptEvent::Verb::Show:
+                input.SetInView(e.verb == ScriptEvent::Verb::Show);
                 break;
             case ScriptEvent::Verb::Pad:
                 FeedPad(e, input);

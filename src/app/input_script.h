@@ -3,6 +3,7 @@
 //   <seconds> down <id> <x> <y> | move <id> <x> <y> | up <id> | tap <x> <y> | key <name>
 //   <seconds> pad connect | pad disconnect | pad press <button> | pad down <button> | pad up <button>
 //   <seconds> pad axis <axis> <value>
+//   <seconds> hide | show      (the game goes out of view: another app, a call; and comes back)
 //   <seconds> screenshot <path> | dump <path> | quit
 // Seconds count unscaled run time from the start; x, y are window pixels from the top-left corner.
 // The pad verbs drive one gamepad: it must be connected first; `press` lifts on the next frame (a
@@ -17,7 +18,7 @@ namespace rl {
 class Input;
 
 struct ScriptEvent {
-    enum class Verb { Down, Move, Up, Tap, Key, Pad, Screenshot, Dump, Quit };
+    enum class Verb { Down, Move, Up, Tap, Key, Pad, Hide, Show, Screenshot, Dump, Quit };
     enum class PadAction { Connect, Disconnect, Press, Down, Up, Axis };
     double at = 0;
     Verb verb = Verb::Quit;

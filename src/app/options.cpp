@@ -21,6 +21,7 @@ std::string UsageText() {
   --frame-log FILE      write when each frame was shown (ms from the start) and its scene
   --screenshot S:PATH   write the frame shown at S seconds as PNG (window only)
   --size WxH            window or screen size in pixels (default 1280x720)
+  --safe-area L,T,R,B   pixels of each screen edge a notch or rounded corner takes (default 0,0,0,0)
   --fullscreen          start in full screen (F11 toggles)
   --no-vsync            do not wait for the display's refresh
   --autoplay            a hunter plays the hunt of every map scene
@@ -121,6 +122,26 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (arg == "--safe-area") {
+            if (!value(v)) return false;
+            long edges[4] = {};
+            size_t from = 0;
+            bool ok = true;
+            for (int k = 0; k < 4 && ok; ++k) {
+                const size_t comma = k < 3 ? v.find(',', from) : v.size();
+                ok = comma != std::string_view::npos && ParseLong(v.substr(from, comma - from), edges[k]) &&
+                     edges[k] >= 0 && edges[k] <= 4096;
+                from = comma + 1;
+            }
+            if (!ok) {
+                error =
+                    "--safe-area takes LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 to 4096, such as 100,0,100,0; "
+                    "not " +
+                    QuoteForError(v);
+                return false;
+            }
+            o.safeArea = {static_cast<int>(edges[0]), static_cast<int>(edges[1]), static_cast<int>(edges[2]),
+                          static_cast<int>(edges[3])};
         } else if (arg == "--screenshot") {
             if (!value(v)) return false;
             const auto colon = v.find(':');

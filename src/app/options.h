@@ -1,5 +1,6 @@
 #pragma once
 // The `ridgeline` command line.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,7 +23,8 @@ struct Options {
     std::string dumpState;
     std::string frameLog;  // one line a frame: when it was shown and in which scene
     int width = 1280, height = 720;
-    double dt = 1.0 / 60.0;  // headless frame time
+    std::array<int, 4> safeArea{};  // left, top, right, bottom insets in pixels
+    double dt = 1.0 / 60.0;         // headless frame time
     bool fullscreen = false;
     bool vsync = true;
     std::vector<std::pair<double, std::string>> screenshots;  // at seconds, to path

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "animals/animal_dump.h"
 #include "app/autoplay.h"
@@ -82,6 +83,8 @@ public:
 
         Input& input = rt->Get<Input>();
         input.SetScreenSize(o.width, o.height);
+        input.SetSafeInsets(static_cast<float>(o.safeArea[0]), static_cast<float>(o.safeArea[1]),
+                            static_cast<float>(o.safeArea[2]), static_cast<float>(o.safeArea[3]));
         GuiSystem::Install(*rt);
 
         if (!o.headless) {
@@ -146,7 +149,8 @@ public:
         runTime += dt;
         // Changes a full disk refused are tried again now and then, not only with the next change:
         // a phone may end the game without the exit that would land them.
-        if (runTime >= nextSaveRetry) {
+        // So is the moment the game goes out of view: a phone may end an app it sent away.
+        if (runTime >= nextSaveRetry || input.leftView()) {
             if (Prefs::Current().pendingWrites() > 0) Prefs::Current().Flush();
             nextSaveRetry = runTime + kSaveRetrySeconds;
         }
@@ -163,6 +167,8 @@ public:
             }
         }
         ++frame;
+        // Nobody sees the frames of a window in the background: a few a second keep it answering.
+        if (window && !input.inView()) std::this_thread::sleep_until(last + std::chrono::milliseconds(100));
         return !Device::quitRequested();
     }
 

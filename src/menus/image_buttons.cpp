@@ -50,10 +50,9 @@ void ImageButton::Update() {
     // live to a finger to close its panel, but the focus keeps to the panel's own buttons (its CLOSE
     // and BACK, and B): walking down off the Controls page onto the gear would close the panel.
     picture->button = !MenuBlocked(*this) && !SettingsPanel::IsOpen();
-    const Vec3 scale = CanvasScale(Screen::width(), Screen::height(), kCanvasWidth, kCanvasHeight);
-    const float screenHeight = static_cast<float>(Screen::height());
-    picture->pixelInset = {rect.x * scale.x, screenHeight - (rect.y + rect.height) * scale.y,
-                           rect.width * scale.x, rect.height * scale.y};
+    const Rect at = PlaceCanvas().ToScreen(rect);
+    picture->pixelInset = {at.x, static_cast<float>(Screen::height()) - at.y - at.height, at.width,
+                           at.height};
 }
 
 void ImageButton::OnMouseEnter() {

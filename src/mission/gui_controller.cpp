@@ -97,6 +97,13 @@ void GUI_Controller::Update() {
     // A gamepad's Start does the same, and a pad unplugged mid-hunt pauses it (the player has lost
     // the controls in their hands; nothing they held stays held).
     const bool unplugged = (in.padRemoved() || fewerPads) && !pause;
+    // A hunt nobody can see (another app, a call, the lock screen, a window in the background) waits
+    // paused for the player, its clock stopped; it pauses without the click nobody would hear. A
+    // page the browser stopped drawing while hidden hears of going and coming back in one frame.
+    if (!in.inView() || in.leftView()) {
+        if (!pause && resume && !outcomeDeclared()) Pause();
+        return;
+    }
     if (in.backPressed() || in.GetPadButtonDown(PadButton::Start) || unplugged) {
         if (pause)
             PressResume();
@@ -165,6 +172,10 @@ void GUI_Controller::PressStart() {
 
 void GUI_Controller::PressPause() {
     Click();
+    Pause();
+}
+
+void GUI_Controller::Pause() {
     gameover = true;
     Time::SetTimeScale(0);
     resume = false;

@@ -69,6 +69,7 @@ public:
     // The pause screen's Resume button.
     Rect ResumeButtonRect() const { return {40, originalHeight - 270, 200, 64}; }
     void PressPause();
+    void Pause();  // as the pause button does, without its click
     void PressResume();
     void PressRetry();
     void PressHome();

@@ -5,6 +5,7 @@
 
 #include "platform/al/openal_backend.h"
 #include "platform/audio_backend.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -103,7 +104,7 @@ int AudioSystem::renderRate() const {
 
 void AudioSystem::SetPaused(bool paused) {
     paused_ = paused;
-    backend_->SetPaused(paused);
+    backend_->SetPaused(paused_ || away_);
 }
 
 void AudioSystem::PlaceEar() {
@@ -186,8 +187,7 @@ bool AudioSystem::IsPlaying(const AudioSource& owner) const {
 
 void AudioSystem::BeginFrame() {
     // Sound runs in real time: slow motion and pauses of game time do not stretch it.
-    if (Runtime* rt = runtime_ ? runtime_ : Runtime::HasCurrent() ? &Runtime::Current() : nullptr)
-        backend_->Advance(rt->time().unscaledDeltaTime);
+    if (Runtime* rt = Clock()) backend_->Advance(rt->time().unscaledDeltaTime);
     std::erase_if(voices_, [&](const Voice& v) {
         if (backend_->IsPlaying(v.id)) return false;
         backend_->Stop(v.id);
@@ -195,7 +195,18 @@ void AudioSystem::BeginFrame() {
     });
 }
 
+Runtime* AudioSystem::Clock() const {
+    return runtime_ ? runtime_ : Runtime::HasCurrent() ? &Runtime::Current() : nullptr;
+}
+
 void AudioSystem::EndFrame() {
+    // Nothing sounds while the game is out of view; what was playing goes on where it stood.
+    const Runtime* rt = Clock();
+    const Input* input = rt ? rt->TryGet<Input>() : nullptr;
+    if (const bool away = input && !input->inView(); away != away_) {
+        away_ = away;
+        backend_->SetPaused(paused_ || away_);
+    }
     // Settings changed by scripts this frame reach the mixer before it mixes the next stretch.
     PlaceEar();
     for (const Voice& v : voices_) backend_->Update(v.id, ParamsOf(v));

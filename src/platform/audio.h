@@ -83,9 +83,10 @@ public:
     float masterVolume() const { return masterVolume_; }
 
     // Holds every sound where it is (a pause menu); they still count as playing, and sounds
-    // started meanwhile wait too.
+    // started meanwhile wait too. The game going out of view holds them the same way.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    bool heldAway() const { return away_; }
 
     // A sound at a place in the world that outlives whatever made it.
     void PlayClipAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1);
@@ -125,6 +126,7 @@ private:
     bool IsPlaying(const AudioSource& owner) const;
     VoiceParams ParamsOf(const Voice& v) const;
     void PlaceEar();
+    Runtime* Clock() const;  // the runtime whose real-time clock the mixer follows
 
     std::unique_ptr<AudioBackend> backend_;
     Runtime* runtime_ = nullptr;
@@ -134,6 +136,7 @@ private:
     Quat earRotation_ = math::Identity();
     float masterVolume_ = 1;
     bool paused_ = false;
+    bool away_ = false;  // the game is out of view
     bool warnedFull_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/gui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui_context.h"
 #include "platform/gui_font.h"
@@ -63,6 +64,22 @@ const GuiStyleState& StateOf(const GuiStyle& s, ControlState st) {
 
 Vec2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+// A picture or box over the whole safe area is a backdrop: it goes on under the notch and the rounded
+// corners to the screen's edges, as only buttons and readouts keep clear of them.
+Rect Backdrop(const GuiContext& c, Rect r) {
+    const Rect safe = Screen::safeArea();
+    const Vec2 screen = ScreenSize();
+    if (safe.width >= screen.x && safe.height >= screen.y) return r;
+    const Rect on = GuiPaint::ScreenBounds(c.matrix, r);
+    constexpr float kSlack = 0.5f;
+    if (on.x > safe.x + kSlack || on.y > safe.y + kSlack || on.x + on.width < safe.x + safe.width - kSlack ||
+        on.y + on.height < safe.y + safe.height - kSlack)
+        return r;
+    const Vec2 lo = c.ToGui({std::min(on.x, 0.f), std::min(on.y, 0.f)});
+    const Vec2 hi = c.ToGui({std::max(on.x + on.width, screen.x), std::max(on.y + on.height, screen.y)});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
 }
 
 // Returns where on screen (pixels) the control's background was drawn.
@@ -158,7 +175,8 @@ bool DoButton(Rect r, std::string_view text, const Texture* picture, const GuiSt
 
 void DoStatic(Rect r, std::string_view text, const Texture* picture, const GuiStyle& style) {
     GuiContext& c = Ctx();
-    if (c.event.type == GuiEventType::Repaint) DrawControl(c, r, text, picture, style, ControlState::Normal);
+    if (c.event.type == GuiEventType::Repaint)
+        DrawControl(c, text.empty() ? Backdrop(c, r) : r, text, picture, style, ControlState::Normal);
 }
 
 }  // namespace
@@ -249,6 +267,7 @@ void DrawTexture(Rect r, const Texture* picture, ScaleMode mode) {
     GuiContext& c = Ctx();
     if (c.event.type != GuiEventType::Repaint || !picture || picture->width() <= 0 || picture->height() <= 0)
         return;
+    r = Backdrop(c, r);
     const Texture::Slice& sl = picture->slice;
     if (mode == ScaleMode::StretchToFill && sl.left + sl.right + sl.top + sl.bottom > 0) {
         // A panel fills its whole rectangle; its edges keep the shape they were painted in, at the
@@ -352,6 +371,9 @@ int width() {
 }
 int height() {
     return Runtime::HasCurrent() ? Runtime::Current().Get<Input>().screenHeight() : 0;
+}
+Rect safeArea() {
+    return Runtime::HasCurrent() ? Runtime::Current().Get<Input>().safeArea() : Rect{0, 0, 0, 0};
 }
 }  // namespace Screen
 

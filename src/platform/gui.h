@@ -12,8 +12,17 @@
 
 namespace rl {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold };
 enum class ScaleMode { StretchToFill, ScaleAndCrop, ScaleToFit };
 
@@ -33,7 +42,7 @@ struct GuiStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
     RectOffset padding;
-    RectOffset border;  // nine-slice margins of the background, in its pixels
+    RectOffset border;                  // nine-slice margins of the background, in its pixels
     Color backgroundColor{0, 0, 0, 0};  // drawn under the background picture when alpha > 0
 };
 
@@ -80,6 +89,9 @@ float CalcHeight(std::string_view text, float width, const GuiStyle& style = Def
 namespace Screen {
 int width();
 int height();
+// Where buttons and readouts stay: the screen less what a notch or rounded corners take, in pixels
+// from the top-left corner (the whole screen on most). The GUI's canvas is laid over it.
+Rect safeArea();
 }  // namespace Screen
 
 // What the GUI drew this frame, in screen pixels, for the renderer (and for tests to inspect).

@@ -56,6 +56,8 @@ void GuiSystem::Drive(const std::function<void()>& pass) {
     // Without a pad the focus costs nothing and changes nothing.
     const bool padPress =
         (input.padCount() > 0 || focus_.revealed()) && focus_.Step(input, Targets(), rt_.time().unscaledTime);
+    // Fingers the game lost when it went out of view are cancelled, not lifted: they press nothing.
+    if (input.leftView()) ctx_.hot.clear();
     std::vector<PointerEvent> events;
     for (const PointerEvent& e : input.pointerEvents()) {
         if (e.type == PointerEvent::Type::Drag && !events.empty() &&

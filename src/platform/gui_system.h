@@ -25,6 +25,12 @@ public:
     void SceneUnloading() override;
     // The gamepad's focus (shown once a pad is used).
     const GuiFocus& focus() const { return focus_; }
+    // Where the GUI buttons of the last paint pass were drawn, screen pixels from the top-left.
+    std::vector<Rect> buttonsPainted() const {
+        std::vector<Rect> out;
+        for (const auto& [drawn, id] : painted_) out.push_back(drawn);
+        return out;
+    }
 
 private:
     std::vector<FocusTarget> Targets() const;

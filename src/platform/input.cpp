@@ -114,6 +114,31 @@ void Input::ReleaseAll() {
     }
 }
 
+void Input::SetSafeInsets(float left, float top, float right, float bottom) {
+    auto pixels = [](float v) { return std::isfinite(v) ? std::max(0.f, v) : 0.f; };
+    insetLeft_ = pixels(left);
+    insetTop_ = pixels(top);
+    insetRight_ = pixels(right);
+    insetBottom_ = pixels(bottom);
+}
+
+Rect Input::safeArea() const {
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    // Half the screen stays in each direction however large the insets are.
+    auto fit = [](float a, float b, float size) {
+        const float f = a + b > size / 2 ? size / 2 / (a + b) : 1.f;
+        return std::pair{a * f, b * f};
+    };
+    const auto [l, r] = fit(insetLeft_, insetRight_, w);
+    const auto [t, b] = fit(insetTop_, insetBottom_, h);
+    return {l, t, w - l - r, h - t - b};
+}
+
+void Input::SetInView(bool inView) {
+    if (!inView) ReleaseAll();
+    queue_.push_back({Raw::Kind::View, 0, {}, {}, 0, inView ? 1.f : 0.f});
+}
+
 void Input::RumblePads(float low, float high, float seconds) {
     auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; };
     rumble_ = Rumble{unit(low), unit(high), std::isfinite(seconds) ? std::clamp(seconds, 0.f, 5.f) : 0.f};
@@ -278,6 +303,7 @@ void Input::BeginFrame() {
     mouseDown_ = mouseUp_ = false;
     padDown_ = padUp_ = 0;
     padRemoved_ = false;
+    leftView_ = cameIntoView_ = false;
 
     std::vector<Raw> later;
     for (Raw& r : queue_) {
@@ -331,6 +357,12 @@ void Input::BeginFrame() {
                     up_.push_back(r.key);
                 }
                 break;
+            case Raw::Kind::View: {
+                const bool now = r.value > 0;
+                if (now != inView_) (now ? cameIntoView_ : leftView_) = true;
+                inView_ = now;
+                break;
+            }
             default:
                 ApplyPad(r);
                 break;

@@ -83,6 +83,8 @@ class Input : public Service {
 public:
     // ---- feeding ----
     void SetScreenSize(int width, int height);
+    // The screen's edges a notch or a rounded corner takes, in pixels (a desktop may pretend some).
+    void SetSafeInsets(float left, float top, float right, float bottom);
     void FingerDown(int finger, Vec2 windowPx);
     void FingerMove(int finger, Vec2 windowPx);
     void FingerUp(int finger);
@@ -96,10 +98,18 @@ public:
     void PadButtonUp(int pad, PadButton b);
     void PadAxisMotion(int pad, PadAxis a, float value);
     void ReleaseAll();  // fingers lift, keys and pad buttons go up, sticks centre
+    // The game goes out of the player's sight (another app, a call, the lock screen; on a desktop the
+    // window loses the focus or is minimised) or comes back. Going away lifts every finger, key and
+    // pad button, as a phone cancels the touches of an app it sends away.
+    void SetInView(bool inView);
 
     // ---- reading ----
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
+    // The part of the screen every button and readout keeps inside, pixels from the top-left corner;
+    // the whole screen when nothing is taken. Insets that would leave less than half the screen
+    // across or down shrink together.
+    Rect safeArea() const;
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -127,6 +137,12 @@ public:
     float padRightTrigger() const { return Trigger(PadAxis::RightTrigger); }
     // A pad was unplugged during the last frame.
     bool padRemoved() const { return padRemoved_; }
+
+    // Whether the player can see the game and play it now, and whether it went away or came back
+    // during the last frame.
+    bool inView() const { return inView_; }
+    bool leftView() const { return leftView_; }
+    bool cameIntoView() const { return cameIntoView_; }
     // A shake of the pads' motors for the backend to play (strengths 0..1, for `seconds`); a later
     // request before it is played replaces it.
     struct Rumble {
@@ -172,7 +188,8 @@ private:
             PadRemoved,
             PadDown,
             PadUp,
-            PadAxis
+            PadAxis,
+            View
         } kind;
         int finger;  // the pad, for pad events
         Vec2 px;
@@ -200,6 +217,7 @@ private:
     Finger* FindFinger(int id);
 
     int width_ = 1280, height_ = 720;
+    float insetLeft_ = 0, insetTop_ = 0, insetRight_ = 0, insetBottom_ = 0;
     std::vector<Raw> queue_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
@@ -213,6 +231,7 @@ private:
     std::vector<Pad> pads_;
     uint32_t padHeld_ = 0, padDown_ = 0, padUp_ = 0;
     bool padRemoved_ = false;
+    bool inView_ = true, leftView_ = false, cameIntoView_ = false;
     std::optional<Rumble> rumble_;
 };
 

@@ -25,8 +25,9 @@ public:
 
     // Feeds the events since the last call into `input` (fingers, the left mouse button as a finger,
     // keys, Escape and the phone's back key as "back", gamepads as they come and go with their
-    // buttons, sticks and triggers), keeps the input's screen size current and handles F11. False
-    // once the player has closed the window.
+    // buttons, sticks and triggers; the window losing the focus or being minimised as the game
+    // going out of view), keeps the input's screen size current and handles F11. False once the
+    // player has closed the window.
     virtual bool PumpEvents(Input& input) = 0;
     // Draws the runtime's cameras in depth order and then the GUI, and presents the frame.
     virtual void Render(Runtime& rt) = 0;

@@ -33,12 +33,12 @@ bool BreathControl::Wanted() const {
     // the left stick.
     if (in.GetPadButton(PadButton::RightShoulder) || in.GetPadButton(PadButton::LeftStick)) return true;
     // A finger resting on the button; touches count y from the bottom edge.
-    const float sx = static_cast<float>(in.screenWidth()) / originalWidth;
-    const float sy = static_cast<float>(in.screenHeight()) / originalHeight;
+    const CanvasPlace place = PlaceCanvas(in.safeArea(), originalWidth, originalHeight);
     const Rect r = ButtonLayout::BreathShown();
     for (const Touch& t : in.touches()) {
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-        const float x = t.position.x / sx, y = originalHeight - t.position.y / sy;
+        const Vec2 at = place.ToCanvas({t.position.x, static_cast<float>(in.screenHeight()) - t.position.y});
+        const float x = at.x, y = at.y;
         if (x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height) return true;
     }
     return false;

@@ -26,8 +26,9 @@ bool FPSInputController::HuntRunning() {
            !GUI_ControllerState::pause;
 }
 
-Rect FPSInputController::FirePictureInset(int screenW, int screenH) {
-    return ButtonLayout::PixelsFromBottom(ButtonLayout::Shown(ButtonLayout::Control::Fire), screenW, screenH);
+Rect FPSInputController::FirePictureInset(Rect safeArea, int screenH) {
+    return ButtonLayout::PixelsFromBottom(ButtonLayout::Shown(ButtonLayout::Control::Fire), safeArea,
+                                          screenH);
 }
 
 Rect FPSInputController::LookPad(int screenW, int screenH) {
@@ -82,13 +83,13 @@ void FPSInputController::Update() {
     touchMove.AreaTouch = LookPad(in.screenWidth(), in.screenHeight());
     touchMove.holes.clear();
     if (btn_GUITexture) {
-        btn_GUITexture->pixelInset = FirePictureInset(in.screenWidth(), in.screenHeight());
+        btn_GUITexture->pixelInset = FirePictureInset(in.safeArea(), in.screenHeight());
         touchMove.holes.push_back(btn_GUITexture->pixelInset);
     }
     // The buttons in the look pad are buttons there: pressing one does not nudge the aim, and the
     // thumb that holds the breath or taps the zoom leaves the look finger's aim where it is.
     const auto pixels = [&](Rect canvas) {
-        return ButtonLayout::PixelsFromBottom(canvas, in.screenWidth(), in.screenHeight());
+        return ButtonLayout::PixelsFromBottom(canvas, in.safeArea(), in.screenHeight());
     };
     touchMove.holes.push_back(pixels(ButtonLayout::Shown(ButtonLayout::Control::Zoom)));
     touchMove.holes.push_back(pixels(HudPlaces::FromHudCanvas(HudPlaces::kPauseButton)));
@@ -99,7 +100,8 @@ void FPSInputController::Update() {
     const bool trigger =
         in.GetPadButton(PadButton::RightTrigger) || in.GetPadButtonUp(PadButton::RightTrigger);
     if (in.touchCount() == 0 && !space && !trigger) SetButtonShown(true);
-    const bool running = HuntRunning();
+    // Fingers lifted by the game going out of view were cancelled, not lifted on the button.
+    const bool running = HuntRunning() && in.inView();
     for (const Touch& t : in.touches()) {
         const bool onButton = btn_GUITexture && btn_GUITexture->HitTest(t.position);
         if (t.phase == TouchPhase::Began && onButton && running) ShowPicture(1);

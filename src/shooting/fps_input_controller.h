@@ -34,7 +34,7 @@ public:
     static constexpr float kStickLookPixels = 8;
 
     // The fire picture's place in screen pixels from the bottom-left, for the player's layout.
-    static Rect FirePictureInset(int screenW, int screenH);
+    static Rect FirePictureInset(Rect safeArea, int screenH);
     // The look pad: the half of the screen away from the buttons' side, in touch pixels.
     static Rect LookPad(int screenW, int screenH);
 

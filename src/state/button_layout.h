@@ -81,11 +81,12 @@ inline Vec2 Centre(Rect r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 // A canvas rectangle as screen pixels from the bottom-left corner, as touches and screen pictures
-// count them.
-inline Rect PixelsFromBottom(Rect r, int screenW, int screenH) {
-    const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
-    return {r.x / kCanvasW * w, (kCanvasH - r.y - r.height) / kCanvasH * h, r.width / kCanvasW * w,
-            r.height / kCanvasH * h};
+// count them: the canvas lies over the screen's safe area (pixels from the top-left corner).
+inline Rect PixelsFromBottom(Rect r, Rect safeArea, int screenH) {
+    const float sx = safeArea.width / kCanvasW, sy = safeArea.height / kCanvasH;
+    const float top = safeArea.y + r.y * sy;
+    return {safeArea.x + r.x * sx, static_cast<float>(screenH) - top - r.height * sy, r.width * sx,
+            r.height * sy};
 }
 
 }  // namespace rl::ButtonLayout

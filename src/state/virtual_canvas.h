@@ -1,6 +1,6 @@
 #pragma once
 // The virtual canvas every GUI screen lays itself out on: 1024 x 768 units (1024 x 728 for the hunt
-// HUD), scaled unevenly to the real screen with no letterbox. A screen opens a VirtualCanvas at the
+// HUD), scaled unevenly to the screen's safe area with no letterbox. A screen opens a VirtualCanvas at the
 // top of its GUI pass; the previous GUI matrix comes back when it closes.
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,22 +19,47 @@ inline Vec3 CanvasScale(int screenWidth, int screenHeight, float canvasWidth, fl
             1.f};
 }
 
+// Where a canvas lies on the screen: stretched over the screen's safe area (the whole screen where no
+// notch or rounded corner takes a part of it), so every button and readout stays where a thumb
+// reaches it and the eye sees it whole. Backdrops drawn over the whole canvas still fill the screen.
+struct CanvasPlace {
+    Vec2 origin{0};  // screen pixels of the canvas's top-left corner, from the screen's top-left
+    Vec3 scale{1};   // screen pixels per canvas unit
+
+    Rect ToScreen(Rect r) const {
+        return {origin.x + r.x * scale.x, origin.y + r.y * scale.y, r.width * scale.x, r.height * scale.y};
+    }
+    Vec2 ToScreen(Vec2 p) const { return {origin.x + p.x * scale.x, origin.y + p.y * scale.y}; }
+    Vec2 ToCanvas(Vec2 screenPx) const {
+        return {(screenPx.x - origin.x) / scale.x, (screenPx.y - origin.y) / scale.y};
+    }
+    Mat4 matrix() const { return glm::scale(glm::translate(Mat4(1.f), Vec3(origin, 0)), scale); }
+};
+
+// `safeArea` in screen pixels from the top-left corner.
+inline CanvasPlace PlaceCanvas(Rect safeArea, float canvasWidth, float canvasHeight) {
+    return {{safeArea.x, safeArea.y}, {safeArea.width / canvasWidth, safeArea.height / canvasHeight, 1.f}};
+}
+inline CanvasPlace PlaceCanvas(float canvasWidth = kCanvasWidth, float canvasHeight = kCanvasHeight) {
+    return PlaceCanvas(Screen::safeArea(), canvasWidth, canvasHeight);
+}
+
 class VirtualCanvas {
 public:
     explicit VirtualCanvas(float canvasWidth = kCanvasWidth, float canvasHeight = kCanvasHeight)
-        : previous_(Gui::matrix()),
-          scale_(CanvasScale(Screen::width(), Screen::height(), canvasWidth, canvasHeight)) {
-        Gui::SetMatrix(glm::scale(Mat4(1.f), scale_));
+        : previous_(Gui::matrix()), place_(PlaceCanvas(canvasWidth, canvasHeight)) {
+        Gui::SetMatrix(place_.matrix());
     }
     ~VirtualCanvas() { Gui::SetMatrix(previous_); }
     VirtualCanvas(const VirtualCanvas&) = delete;
     VirtualCanvas& operator=(const VirtualCanvas&) = delete;
 
-    Vec3 scale() const { return scale_; }
+    Vec3 scale() const { return place_.scale; }
+    const CanvasPlace& place() const { return place_; }
 
 private:
     Mat4 previous_;
-    Vec3 scale_;
+    CanvasPlace place_;
 };
 
 }  // namespace rl

@@ -37,9 +37,10 @@ bool Parse(std::vector<const char*> args, Options& o, std::string& error) {
 TEST(Options, ReadsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--scene", "Level6", "--seed", "7", "--frames", "10", "--dt", "0.02",
-                       "--size", "2048x1536", "--screenshot", "1.5:a.png", "--no-vsync"},
-                      o, error))
+    ASSERT_TRUE(
+        Parse({"--headless", "--scene", "Level6", "--seed", "7", "--frames", "10", "--dt", "0.02", "--size",
+               "2048x1536", "--screenshot", "1.5:a.png", "--no-vsync", "--safe-area", "100,0,90,20"},
+              o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "Level6");
@@ -51,6 +52,7 @@ TEST(Options, ReadsEveryOption) {
     ASSERT_EQ(o.screenshots.size(), 1u);
     EXPECT_EQ(o.screenshots[0].second, "a.png");
     EXPECT_FALSE(o.vsync);
+    EXPECT_EQ(o.safeArea, (std::array<int, 4>{100, 0, 90, 20}));
 }
 
 TEST(Options, BadValuesSayWhatIsWrong) {
@@ -62,6 +64,9 @@ TEST(Options, BadValuesSayWhatIsWrong) {
         {{"--frames"}, "needs a value"},
         {{"--size", "1280"}, "WIDTHxHEIGHT"},
         {{"--size", "10x10"}, "64 to"},
+        {{"--safe-area", "100,0,100"}, "LEFT,TOP,RIGHT,BOTTOM"},
+        {{"--safe-area", "100,0,-1,0"}, "0 to 4096"},
+        {{"--safe-area", "1,2,3,4,5"}, "--safe-area"},
         {{"--dt", "0"}, "--dt"},
         {{"--seed", "abc"}, "--seed"},
         {{"--screenshot", "x.png"}, "SECONDS:PATH"},
@@ -123,6 +128,7 @@ TEST(InputScript, MalformedLinesNameTheirLineNumber) {
         {"0 move 0 ten 20\n", "numbers of window pixels"},
         {"-1 quit\n", "line 1"},
         {"0 quit now\n", "'quit' takes"},
+        {"0 hide now\n", "'hide' takes"},
         // Numbers a script cannot mean: a NaN time would hold back every later event.
         {"0 tap 1 2\nnan quit\n", "line 2"},
         {"inf quit\n", "line 1"},
@@ -178,6 +184,31 @@ TEST(InputScript, ScriptedDragReachesTheGameAsTouchPhases) {
     EXPECT_EQ(positions.front(), Vec2(100, 120));  // y measured from the bottom edge
     EXPECT_EQ(positions[2], Vec2(140, 120));
     EXPECT_TRUE(player.finished());
+}
+
+TEST(InputScript, HideAndShowTakeTheGameOutOfViewAndBackCancellingWhatWasHeld) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("0 down 0 10 20\n0 key space\n0.5 hide\n1 show\n", events, error)) << error;
+    Runtime rt;
+    Input& input = rt.Get<Input>();
+    ScriptPlayer player(std::move(events));
+    auto at = [&](double t) {
+        player.Feed(t, input);
+        rt.Step(1 / 60.f);
+    };
+    at(0);
+    EXPECT_TRUE(input.inView());
+    at(0.5);
+    EXPECT_FALSE(input.inView());
+    EXPECT_TRUE(input.leftView());
+    EXPECT_FALSE(input.GetKey("space"));
+    at(0.6);
+    EXPECT_EQ(input.touchCount(), 0) << "the held finger is gone";
+    EXPECT_FALSE(input.leftView()) << "for one frame";
+    at(1);
+    EXPECT_TRUE(input.inView());
+    EXPECT_TRUE(input.cameIntoView());
 }
 
 TEST(InputScript, TapLiftsOnTheNextFrameAndKeysPressOnce) {

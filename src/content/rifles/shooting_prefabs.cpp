@@ -112,7 +112,7 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     auto& picture = fire.AddComponent<ScreenPicture>();
     // Over the decorative shoot button of the controls' canvas, (883, 597, 120, 140) unless the
     // player placed it elsewhere.
-    picture.pixelInset = FPSInputController::FirePictureInset(w, h);
+    picture.pixelInset = FPSInputController::FirePictureInset(in.safeArea(), h);
     picture.texture = FireButtonPicture(false);
 
     auto& controls = player.AddComponent<FPSInputController>();

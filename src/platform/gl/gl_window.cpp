@@ -163,6 +163,7 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                         e.window.event == SDL_WINDOWEVENT_RESIZED)
                         UpdateSize();
+                    Visibility(e.window.event, input);
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -345,6 +346,30 @@ private:
                 AxisValue(SDL_GameControllerGetAxis(pad, static_cast<SDL_GameControllerAxis>(a))));
     }
 
+    // A window in the background or minimised is out of the player's view, as an app sent away is.
+    void Visibility(Uint8 event, Input& input) {
+        const bool wasInView = focused_ && !minimised_;
+        switch (event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused_ = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused_ = true;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimised_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimised_ = false;
+                break;
+            default:
+                return;
+        }
+        if (const bool inView = focused_ && !minimised_; inView != wasInView) input.SetInView(inView);
+    }
+
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -355,6 +380,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<gl::Renderer> renderer_;
     bool vsync_ = false, pending_ = false, mouseDown_ = false;
+    bool focused_ = true, minimised_ = false;  // a window opens in front
     int width_ = 1, height_ = 1;
     float scaleX_ = 1, scaleY_ = 1;
     std::map<SDL_FingerID, int> fingers_;
