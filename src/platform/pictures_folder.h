@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rl {
 
@@ -20,5 +21,9 @@ std::string SafeFileName(std::string_view name);
 // `error` in words when nothing can be made there.
 bool MakeFreshFolder(const std::filesystem::path& parent, std::string_view name, std::filesystem::path& made,
                      std::string& error);
+
+// Undoes a save that failed part-way: removes `files` (the ones it wrote) and then `folder`, if
+// nothing else was put in it meanwhile.
+void RemoveFailedSave(const std::filesystem::path& folder, const std::vector<std::string>& files);
 
 }  // namespace rl

@@ -3,6 +3,7 @@
 // places; the left-handed switch; nothing beneath a dragged button takes its press.
 #include <filesystem>
 
+#include "equip_rifle.h"
 #include "levels/level_setup.h"
 #include "menu_fixture.h"
 #include "menus/image_buttons.h"
@@ -54,7 +55,7 @@ protected:
 
     // The hunt of a level (stag level 1 unless told) with its start panel pressed through, by touch.
     void StartHunt(const LevelRecord& level = *FamilyLevelOf(keys::Staglevel1)) {
-        PlayerPrefs::SetInt(keys::Gun, level.rifle);
+        EquipBoughtRifle(level.rifle);
         StartLevelSelection(level);
         Load(level.scene);
         Seconds(0.5f);
