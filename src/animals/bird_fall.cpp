@@ -22,7 +22,7 @@ bool PartOf(const Transform& t, const Transform& root) {
 
 void Count(bool& pending, std::string animal) {
     if (!pending) return;
-    ++DragonCounter::killedanimals;
+    math::CountUp(DragonCounter::killedanimals);
     ShotLogState::NoteKill(std::move(animal));
     pending = false;
 }

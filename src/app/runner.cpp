@@ -26,6 +26,8 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "shooting/shooting_dump.h"
+#include "state/level_start.h"
+#include "state/scene_catalogue.h"
 
 namespace rl {
 
@@ -91,6 +93,9 @@ int RunGame(const Options& o) {
 
     InstallAudio(rt, window != nullptr);
     Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
+    // A map named on the command line plays its first level: with no level chosen it would hold no
+    // animals to hunt and no target.
+    if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);
     rt.LoadScene(o.scene);
     std::optional<Autoplay> autoplay;
     if (o.autoplay) autoplay.emplace(rt);

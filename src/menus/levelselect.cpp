@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "menus/menu_services.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "state/level_start.h"
@@ -52,13 +50,8 @@ void levelselect::Update() {
 
 void levelselect::StartLevel(int n) {
     const std::string_view scene = scenes::kMapScenes.at(static_cast<size_t>(n - 1));
-    // The map's first level of the animal families, set up as its level screen would; a map that
-    // only the career plays is loaded as it is.
-    if (const std::vector<const LevelRecord*> on = LevelsOn(scene); !on.empty()) {
-        StartLevelSelection(*on.front());
-    } else {
-        GUI_Controller::careerlevel = 0;  // not a career hunt: a win leaves the career as it is
-    }
+    // The map's first level, set up as its level screen would.
+    StartFirstLevelOn(scene);
     menus::ShowBusySpinner(true);
     World().LoadScene(scenes::BuildIndexOf(scene));
 }

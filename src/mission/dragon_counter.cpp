@@ -15,7 +15,8 @@ void DragonCounter::Start() {
 // Runs under the start panel, the pause and the result screens too: the target is watched throughout.
 void DragonCounter::Update() {
     totalkilled = math::Saturate(0LL + headshoots + bodyshoots);
-    if (completing_ || allKills() < totalanimals) return;
+    // A hunt with no target (a map loaded with no level set up) has nothing to win.
+    if (completing_ || totalanimals <= 0 || allKills() < totalanimals) return;
     GUI_Controller::timerstop = true;
     completing_ = true;
     StartCoroutine(*this, waitcomplete());

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
@@ -48,7 +51,7 @@ void GUI_Controller::DeclareFailure(std::string_view reason) {
 }
 
 void GUI_Controller::Awake() {
-    headbonus = otherbonus = bonus = total = 0;
+    headbonus = otherbonus = bonus = total = reward = 0;
     hidestart = false;
     upgradeshow = true;
     start = true;
@@ -205,12 +208,16 @@ void GUI_Controller::PaySuccess() {
     headbonus = math::Saturate(DragonCounter::headshoots * 50LL);
     otherbonus = math::Saturate((0LL + DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25);
     bonus = math::Saturate(std::max(0, timeCount) * 10LL);
-    total = math::Saturate(0LL + headbonus + otherbonus + bonus);
+    // A career level pays the reward its description promised, on every win: replaying the levels
+    // already won is how the career screen says to earn the next unlock.
+    const LevelRecord* career = CareerHunt();
+    reward = career ? career->reward : 0;
+    total = math::Saturate(0LL + headbonus + otherbonus + bonus + reward);
     earn = math::Saturate(0LL + total + Coins::earning);
     earnings(earn);
     level = World().activeSceneIndex() + 1;
     CheckLevel();
-    if (!CareerHunt()) AdvanceProgress(World().activeSceneName());
+    if (!career) AdvanceProgress(World().activeSceneName());
     adstatus = false;
     ShowAdvert();
 }
@@ -297,13 +304,16 @@ void GUI_Controller::DrawSuccessScreen() {
     gameover = true;
     missionfailed = false;
     if (adstatus) PaySuccess();
-    Gui::DrawTexture({0, 0, W, H}, LVLCompleteTexture.get());
-    const float x = W / 2 + 60;
-    Gui::Label({x, H / 2 - 45, 130, 20}, std::to_string(headbonus), rewardstyle);
-    Gui::Label({x, H / 2 + 10, 130, 20}, std::to_string(otherbonus), rewardstyle);
-    Gui::Label({x, H / 2 + 65, 130, 20}, std::to_string(bonus), rewardstyle);
-    Gui::Label({x, H / 2 + 120, 130, 20}, std::to_string(total), rewardstyle);
-    Gui::Label({x, H / 2 + 175, 130, 20}, std::to_string(earn), rewardstyle);
+    // A career win has a row more, its level's reward, before the total.
+    const bool career = CareerHunt() != nullptr;
+    Gui::DrawTexture({0, 0, W, H}, (career ? careerCompleteTexture : LVLCompleteTexture).get());
+    const std::span<const float> rows = career ? std::span<const float>(HudPlaces::kCareerSuccessRows)
+                                               : std::span<const float>(HudPlaces::kSuccessRows);
+    std::vector<int> numbers{headbonus, otherbonus, bonus};
+    if (career) numbers.push_back(reward);
+    numbers.insert(numbers.end(), {total, earn});
+    for (size_t i = 0; i < numbers.size() && i < rows.size(); ++i)
+        Gui::Label({HudPlaces::kRewardColumnX, rows[i], 130, 20}, std::to_string(numbers[i]), rewardstyle);
     Gui::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext.get());
     if (Gui::Button({40, H - 80, 200, 64}, "", nextstyle)) PressNext();
     if (Gui::Button({W - 240, H - 80, 200, 64}, "", retrystyle)) PressRetry();
@@ -325,11 +335,10 @@ void GUI_Controller::DrawFailureScreen() {
     gameover = true;
     if (adstatus) PayFailure();
     Gui::DrawTexture({0, 0, W, H}, gameoverTexture.get());
-    const float x = W / 2 + 60;
-    Gui::Label({x, H / 2 - 45, 130, 20}, std::to_string(DragonCounter::killedanimals), rewardstyle);
-    Gui::Label({x, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);
-    Gui::Label({x, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
-    Gui::Label({x, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
+    const int numbers[] = {DragonCounter::killedanimals, bonus, total, earn};
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        Gui::Label({HudPlaces::kRewardColumnX, HudPlaces::kFailureRows[i], 130, 20},
+                   std::to_string(numbers[i]), rewardstyle);
     Gui::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext.get());
     Gui::Label({W / 2 - 200, H / 2 - 71, 400, 18}, failreason, reasonstyle);
     if (Gui::Button({W / 2 + 190, H / 2 - 20, 300, 150}, "", upgradebtn)) PressUpgrade();

@@ -33,12 +33,14 @@ public:
     int level = 0;  // build index of the map scene plus 1, set at a success
     int savedlevel = 1;
     int headbonus = 0, otherbonus = 0, bonus = 0, total = 0, earn = 0;
+    int reward = 0;  // a won career level's reward, paid with the hunt's payout on every win
 
     // ---- assigned in the scene ----
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
         homestyle, nextstyle, upgradebtn, reasonstyle, replaystyle, savestyle;
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
+    TexturePtr careerCompleteTexture;  // the success backdrop of a career win, with the reward's caption
     AudioClipPtr btnaudio, completesound, failedsound;  // played on the HUD object's audio source
     Ref<GameObject> timeraudio;                         // plays the last-seconds tick while active
 

@@ -23,6 +23,7 @@ std::string MissionDumpJson(Runtime& rt) {
                           {"headbonus", JsonNumber(h->headbonus)},
                           {"otherbonus", JsonNumber(h->otherbonus)},
                           {"bonus", JsonNumber(h->bonus)},
+                          {"reward", JsonNumber(h->reward)},
                           {"total", JsonNumber(h->total)},
                           {"earn", JsonNumber(h->earn)}});
     }

@@ -17,6 +17,16 @@ inline constexpr Rect kShotCard{10, 282, 300, 128};   // under the clock, clear 
 inline constexpr Rect kShotReplay{10, 418, 146, 52};  // under the card
 inline constexpr Rect kShotSave{164, 418, 146, 52};
 
+// The result screens' number columns: the column's left edge and the top of each 20-unit row. The HUD
+// writes the numbers there and the screens' backdrops carry the captions beside them. A career win has
+// one row more, its level's reward, so its rows are closer together.
+inline constexpr float kRewardColumnX = kHudW / 2 + 60;
+inline constexpr float kSuccessRows[5] = {kHudH / 2 - 45, kHudH / 2 + 10, kHudH / 2 + 65, kHudH / 2 + 120,
+                                          kHudH / 2 + 175};
+inline constexpr float kCareerSuccessRows[6] = {kHudH / 2 - 45, kHudH / 2 + 3,   kHudH / 2 + 51,
+                                                kHudH / 2 + 99, kHudH / 2 + 147, kHudH / 2 + 195};
+inline constexpr float kFailureRows[4] = {kHudH / 2 - 45, kHudH / 2 + 10, kHudH / 2 + 65, kHudH / 2 + 120};
+
 // ---- on the 1024 x 768 canvas ----
 inline constexpr Rect kNightButton{1024 - 150, 240, 112, 112};  // a level may size its own
 inline constexpr Rect kRangeReadout{532, 674, 140, 32};         // beside the scope's lower post

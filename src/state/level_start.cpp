@@ -21,4 +21,12 @@ void StartLevelSelection(const LevelRecord& level) {
     GUI_ControllerState::careerlevel = level.task == Task::Career ? level.number : 0;
 }
 
+bool StartFirstLevelOn(std::string_view scene) {
+    const LevelRecord* first = FirstLevelOn(scene);
+    if (!first) return false;
+    StartLevelSelection(*first);
+    GUI_ControllerState::careerlevel = 0;
+    return true;
+}
+
 }  // namespace rl

@@ -12,4 +12,10 @@ namespace rl {
 // the career level being played (0 for a family level).
 void StartLevelSelection(const LevelRecord& level);
 
+// A map started with no level chosen (the plain picker, the command line): its first level
+// (FirstLevelOn) is set up as a level screen would, but played as a plain hunt, so a career level
+// played this way pays no career reward and opens no career pin. False, setting nothing, for a scene
+// with no levels.
+bool StartFirstLevelOn(std::string_view scene);
+
 }  // namespace rl

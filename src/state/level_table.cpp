@@ -357,6 +357,12 @@ std::vector<const LevelRecord*> LevelsOn(std::string_view scene, Task task) {
     return out;
 }
 
+const LevelRecord* FirstLevelOn(std::string_view scene) {
+    for (Task task : {Task::Family, Task::Career})
+        if (const std::vector<const LevelRecord*> on = LevelsOn(scene, task); !on.empty()) return on.front();
+    return nullptr;
+}
+
 std::vector<std::string_view> FamilyFlagGroup(std::string_view scene) {
     std::vector<std::string_view> out;
     for (const LevelRecord* l : LevelsOn(scene)) out.push_back(l->flag);

@@ -59,6 +59,9 @@ const LevelRecord* CareerLevel(int number);
 // The levels of one task on a map scene, in table order. For the family task these are the scene's
 // flag group, in the order the result screen tests them after a success.
 std::vector<const LevelRecord*> LevelsOn(std::string_view scene, Task task = Task::Family);
+// The level a map plays when it is started with none chosen: its first family level in table order,
+// or, on a map only the career plays, its first career level; null for a scene with no levels.
+const LevelRecord* FirstLevelOn(std::string_view scene);
 // The flags of LevelsOn(scene, Family).
 std::vector<std::string_view> FamilyFlagGroup(std::string_view scene);
 // The level of a task that a flag starts on a map scene; null when none does. One key can be a family

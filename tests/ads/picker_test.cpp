@@ -72,12 +72,17 @@ TEST_F(Picker, AnOpenLevelStartsItsMapAndALockedOneDoesNothing) {
         const std::string_view map = scenes::kMapScenes[static_cast<size_t>(n - 1)];
         EXPECT_EQ(rt->activeSceneIndex(), n) << "the scene at place " << n << " of the list";
         EXPECT_EQ(scene(), map);
-        if (const auto on = LevelsOn(map); !on.empty()) {
-            EXPECT_EQ(PlayerPrefs::GetInt(on.front()->flag), 1);
-            EXPECT_EQ(DragonCounter::totalanimals, on.front()->kills);
-            EXPECT_EQ(GUI_Controller::time_Limit, on.front()->time);
-            EXPECT_EQ(GUI_Controller::hint, on.front()->hint);
-        }
+        // Every map plays a real mission: its first family level, or on the career's own maps
+        // (levels 7 and 8) its first career level, played as a plain hunt.
+        const LevelRecord* first = FirstLevelOn(map);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->task, n <= 6 ? Task::Family : Task::Career);
+        EXPECT_EQ(PlayerPrefs::GetInt(first->flag), 1);
+        EXPECT_GT(DragonCounter::totalanimals, 0);
+        EXPECT_EQ(DragonCounter::totalanimals, first->kills);
+        EXPECT_EQ(GUI_Controller::time_Limit, first->time);
+        EXPECT_EQ(GUI_Controller::hint, first->hint);
+        EXPECT_EQ(GUI_Controller::careerlevel, 0) << "no career reward or pin from the picker";
     }
     PlayerPrefs::SetInt(keys::LastLevel, 0);
     Load(scenes::Menu);

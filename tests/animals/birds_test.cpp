@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "animals/duck_fly.h"
@@ -143,6 +144,20 @@ TEST_P(Birds, CountAtTheHitOrAtTheLandingAndLieOnTheGround) {
     EXPECT_NEAR(math::Distance(lying, Where(a)), 0, 1e-4f);
     EXPECT_EQ(DragonCounter::killedanimals, 1) << "counted once";
     EXPECT_TRUE(a.model()->GetComponentInChildren<Collider>()->enabled()) << "keeps its shape";
+}
+
+// Mended: a bird's kill was a plain ++, which a counter at its top would carry round to the lowest
+// int; it stops at the top as every other kill does.
+TEST_P(Birds, AKillAtTheCountersTopLeavesItThere) {
+    const BirdCase& c = GetParam();
+    AnimalBehaviour& a = Put(c);
+    Step(4);
+    DragonCounter::killedanimals = std::numeric_limits<int>::max();
+    Shoot(a);
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return Grounded(a); }, 10));
+    Step(2);
+    EXPECT_EQ(DragonCounter::killedanimals, std::numeric_limits<int>::max());
 }
 
 TEST_P(Birds, StartTheirFallOnlyWhenTheNamedClipPlaysElseHangInTheAir) {

@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "run_command.h"
+#include "state/level_table.h"
 
 using namespace rl;
 using namespace rl::test;
@@ -216,6 +217,25 @@ TEST(Executable, BadInputExitsWithTwoAndOneClearLine) {
         EXPECT_EQ(RunRidgeline(c.args, &err), 2) << c.args;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+// A map scene named on the command line plays its first level (a career map its first career
+// level), not an empty map "won" under the start panel.
+TEST(Executable, AMapNamedOnTheCommandLinePlaysItsFirstLevel) {
+    TempFolder dir;
+    for (const std::string scene : {"Level6", "Level9"}) {
+        SCOPED_TRACE(scene);
+        const std::string out = dir / (scene + ".json");
+        ASSERT_EQ(RunRidgeline("--headless --scene " + scene + " --seconds 3 --prefs " + dir / "p.db" +
+                               " --dump-state " + out),
+                  0);
+        const Json dump = ReadDumpFile(out);
+        const LevelRecord* first = FirstLevelOn(scene);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(dump.at(JsonPath("/mission/DragonCounter/totalanimals")).get<int>(), first->kills);
+        EXPECT_EQ(dump.at(JsonPath("/level/level/flag")).get<std::string>(), first->flag);
+        EXPECT_FALSE(dump.at(JsonPath("/mission/GUI_Controller/missionsuccess")).get<bool>());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui_system.h"
 #include "platform/screen_elements.h"
 #include "state/button_layout.h"
+#include "state/level_start.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 
@@ -218,6 +219,7 @@ TEST_F(PadMenus, BIsTheBackKeyOnEveryScreenWithABack) {
 }
 
 TEST_F(PadMenus, AStartsTheHuntBPausesAndAnUnpluggedPadPausesIt) {
+    StartFirstLevelOn(scenes::Level1);
     Load(scenes::Level1);
     ASSERT_TRUE(Only<GUI_Controller>().start) << "the start panel shows";
     Press(PadButton::DpadDown);
@@ -262,6 +264,7 @@ TEST_F(PadMenus, APadUnpluggedDuringAReplayPausesTheHuntAfterIt) {
         void HeldStep(float) override {}
         void HeldGui() override {}
     };
+    StartFirstLevelOn(scenes::Level1);
     Load(scenes::Level1);
     Press(PadButton::DpadDown);
     Press(PadButton::A);

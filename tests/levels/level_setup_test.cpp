@@ -218,14 +218,18 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
         // A wolf and a boar flag left at 1: the hint twice, in the same place.
         {&kLevelController, {keys::Wolflevel3, keys::Boarlevel5}, 2, {}, false},
         {&kLevelController, {}, 0, usual, false},
+        // The career's levels in the night woods play at night too, and offer the goggles.
+        {&kLevelController, {keys::BearLevel1}, 1, usual, true},
+        {&kLevelController, {keys::Lion_NightLevel1}, 1, usual, true},
         {&kLevel_2_Controller, {keys::Eaglelevel6}, 1, usual, true},
         {&kLevel_Controller_Snow, {}, 0, usual, true},  // always, and without a hint
         {&kWolfInstantiate, {keys::Wolflevel1}, 0, usual, false},
         {&kStagInstantiate, {keys::Staglevel3}, 0, usual, false},
-        // The lake's own night flags: the career's night duck level too, though its start step
-        // applies nothing; day duck levels have no button; a night duck and a night stag flag left
-        // at 1 draw it twice.
+        // The lake's night flags, the career's night duck and night stag levels among them; day duck
+        // levels have no button; a night duck and a night stag flag left at 1 draw it twice.
         {&kDuckLevelController, {keys::Ducklevel1Night}, 1, usual, true},
+        {&kDuckLevelController, {keys::Staglevel1Night}, 1, usual, true},
+        {&kDuckLevelController, {keys::DuckLevel1}, 0, usual, false},
         {&kDuckLevelController, {keys::Ducklevel8}, 1, usual, true},
         {&kDuckLevelController, {keys::Ducklevel6}, 0, usual, false},
         {&kDuckLevelController, {keys::Staglevel2, keys::Ducklevel4}, 2, {}, false},

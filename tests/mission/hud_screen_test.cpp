@@ -144,6 +144,8 @@ TEST(HudArt, ResultCaptionsArePaintedLeftOfTheirRows) {
         return bright;
     };
     for (float row : content::kSuccessRows) EXPECT_GT(inkInRow(success, row), 50) << row;
+    for (float row : content::kCareerSuccessRows)
+        EXPECT_GT(inkInRow(*art.careerCompleteTexture, row), 50) << "career " << row;
     for (float row : content::kFailureRows) EXPECT_GT(inkInRow(*art.gameoverTexture, row), 50) << row;
     EXPECT_EQ(inkInRow(*art.gameoverTexture, content::kSuccessRows[4]), 0);  // four rows on a failure
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/time.h"
+#include "state/hud_places.h"
 
 namespace rl::test {
 namespace {
@@ -351,28 +352,26 @@ TEST_F(Hunt, RetryKeepsTheMissionAndResetsTheRun) {
     EXPECT_EQ(hud().timeCount, 45);
 }
 
-// A map scene loaded with no level screen before it has a target of 0: won 2 s after the start, and
-// shown once the start panel is dismissed.
-TEST_F(Hunt, DirectLoadIsWonTwoSecondsAfterTheStart) {
-    Load(scenes::Level6);
-    Run(2.1f);
-    EXPECT_TRUE(GUI_Controller::missionsuccess);
-    EXPECT_TRUE(hud().start);
-    EXPECT_TRUE(GUI_Controller::adstatus);  // not paid while the start panel shows
-    Begin();
-    Run(0.1f);
-    EXPECT_FALSE(GUI_Controller::missionfailed);
-    EXPECT_FALSE(GUI_Controller::adstatus);
-    EXPECT_EQ(Stored(keys::Earnings), 600);
-}
-
-TEST_F(Hunt, DirectLoadWithAQuickStartIsStillWon) {
-    Load(scenes::Level6);
-    Begin();
-    Run(0.5f);
-    EXPECT_FALSE(GUI_Controller::missionfailed);  // a frozen countdown does not time out
-    Run(2);
-    EXPECT_TRUE(GUI_Controller::missionsuccess);
+// A hunt with a target of 0 (a map scene loaded with nothing set up) has nothing to win: the clock
+// is never frozen and the hunt ends when it runs out, with the failure screen, not a success.
+TEST_F(Hunt, AHuntWithNoTargetIsNeverWon) {
+    struct Case {
+        int timeLimit;
+        float runFor;
+    };
+    for (const Case c : {Case{0, 0.5f}, Case{3, 4.5f}}) {
+        SCOPED_TRACE(c.timeLimit);
+        ResetMissionState();
+        Select(0, c.timeLimit);
+        Load(scenes::Level6);
+        Run(2.5f);
+        EXPECT_FALSE(GUI_Controller::missionsuccess) << "not won under the start panel";
+        Begin();
+        EXPECT_FALSE(GUI_Controller::timerstop);
+        Run(c.runFor);
+        EXPECT_FALSE(GUI_Controller::missionsuccess);
+        EXPECT_TRUE(GUI_Controller::missionfailed) << "the time runs out";
+    }
 }
 
 // Counts in a class-level field: the scheduler's object goes with the scene the button leaves.
@@ -444,6 +443,20 @@ TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
     EXPECT_EQ(Stored(keys::LastLevel), 0);  // a family level leaves the career as it is
 }
 
+class CareerHunt : public Hunt {
+protected:
+    // A hunt of one kill, started as the career screen starts `careerLevel` (0: as a family level or
+    // a plain hunt), won and paid.
+    void WinWithOneKill(int careerLevel, std::string_view scene) {
+        Select(1, 60);
+        GUI_Controller::careerlevel = careerLevel;
+        Load(scene);
+        Begin();
+        DragonCounter::killedanimals = 1;
+        ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+    }
+};
+
 struct CareerWinCase {
     int careerLevel;  // what the career screen started; 0: a family level or a direct load
     std::string_view scene;
@@ -452,7 +465,7 @@ struct CareerWinCase {
     std::string_view next;  // where the success screen's Next leads
 };
 
-TEST_F(Hunt, ACareerWinOpensTheNextPinAndNothingElseMovesTheCareer) {
+TEST_F(CareerHunt, ACareerWinOpensTheNextPinAndNothingElseMovesTheCareer) {
     const CareerWinCase cases[] = {
         {1, scenes::Level1, 0, 3, scenes::Career},
         {1, scenes::Level1, 9, 9, scenes::Career},  // never lowered
@@ -468,15 +481,59 @@ TEST_F(Hunt, ACareerWinOpensTheNextPinAndNothingElseMovesTheCareer) {
         ResetMissionState();
         Prefs::SetCurrent(Prefs::InMemory());
         PlayerPrefs::SetInt(keys::LastLevel, c.lastBefore);
-        Select(1, 60);
-        GUI_Controller::careerlevel = c.careerLevel;
-        Load(c.scene);
-        Begin();
-        DragonCounter::killedanimals = 1;
-        ASSERT_TRUE(RunUntil([] { return !GUI_Controller::adstatus; }, 3));
+        WinWithOneKill(c.careerLevel, c.scene);
         EXPECT_EQ(Stored(keys::LastLevel), c.lastAfter);
         Tap(hud_buttons::kSuccessNext);
         EXPECT_EQ(rt.activeSceneName(), c.next);
+    }
+}
+
+// A career win pays its level's reward with the hunt's payout, on every win, and the success screen
+// shows it as its own row before the total; a family win or a plain hunt on the same map pays none.
+TEST_F(CareerHunt, ACareerWinPaysItsLevelsRewardEveryTime) {
+    struct Case {
+        int careerLevel;
+        std::string_view scene;
+        int reward;
+    };
+    const Case cases[] = {
+        {2, scenes::Level8, 400},
+        {25, scenes::Level9, 6000},
+        {0, scenes::Level8, 0},  // the picker's plain hunt of the same map
+        {0, scenes::Level6, 0},  // a family level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.careerLevel) + " on " + std::string(c.scene));
+        Prefs::SetCurrent(Prefs::InMemory());
+        PlayerPrefs::SetInt(keys::Earnings, 600);
+        int balance = 600;
+        for (int win = 1; win <= 2; ++win) {
+            SCOPED_TRACE(win);
+            ResetMissionState();
+            WinWithOneKill(c.careerLevel, c.scene);
+            rt.Step(kFrame);
+            EXPECT_EQ(hud().reward, c.reward);
+            EXPECT_EQ(hud().total, hud().headbonus + hud().otherbonus + hud().bonus + c.reward);
+            balance += hud().total;
+            EXPECT_EQ(hud().earn, balance);
+            EXPECT_EQ(Stored(keys::Earnings), balance) << "stored with the payout";
+            // The reward's row: drawn at its place on the career board, the board that has its caption.
+            const bool career = c.reward > 0;
+            const GuiDrawList::Text* row = nullptr;
+            for (const auto& t : Gui::FrameDrawList().texts)
+                if (t.text == std::to_string(c.reward)) row = &t;
+            if (career) {
+                ASSERT_NE(row, nullptr);
+                const float sy = kScreenH / hud_buttons::H;
+                EXPECT_NEAR(row->screenRect.y + row->screenRect.height / 2,
+                            (HudPlaces::kCareerSuccessRows[3] + 10) * sy, 1);
+            }
+            ASSERT_NE(hud().careerCompleteTexture, nullptr);
+            bool careerBoard = false;
+            for (const GuiDrawCmd& cmd : Gui::FrameDrawList().commands)
+                careerBoard |= cmd.texture == hud().careerCompleteTexture.get();
+            EXPECT_EQ(careerBoard, career);
+        }
     }
 }
 

@@ -92,7 +92,10 @@ TEST_F(Journal, AStoreFromBeforeTheJournalGainsItAndKeepsItsKeys) {
     EXPECT_EQ(PlayerPrefs::GetInt("Earnings"), 4321);
     EXPECT_TRUE(SetAsideFiles().empty());
     Hunt();
+    // A restart: the first copy lets go of the store before the next one opens it.
+    Prefs::SetCurrent(nullptr);
     Prefs::SetCurrent(Prefs::Open(path));
+    EXPECT_TRUE(Prefs::Current().persistent()) << "the store itself, not a copy in memory";
     EXPECT_EQ(Prefs::Current().Journal().size(), std::size(kHunt));
     EXPECT_EQ(PlayerPrefs::GetInt("Earnings"), 4321);
     Prefs::SetCurrent(nullptr);
@@ -107,7 +110,9 @@ TEST_F(Journal, AnEntryTheFullDiskRefusedIsSavedWhenItTakesWritesAgain) {
     EXPECT_EQ(Prefs::Current().Journal().size(), std::size(kHunt)) << "shown this session all the same";
     Prefs::Current().SimulateFullDisk(false);
     EXPECT_TRUE(Prefs::Current().Flush());
+    Prefs::SetCurrent(nullptr);
     Prefs::SetCurrent(Prefs::Open(path));
+    EXPECT_TRUE(Prefs::Current().persistent());
     EXPECT_EQ(Prefs::Current().Journal().size(), std::size(kHunt));
     Prefs::SetCurrent(nullptr);
 }

@@ -70,6 +70,7 @@ HudObjects BuildHud(Runtime& rt) {
     hud.pausedTexture = art.pausedTexture;
     hud.vorlan = art.vorlan;
     hud.LVLCompleteTexture = art.LVLCompleteTexture;
+    hud.careerCompleteTexture = art.careerCompleteTexture;
     hud.gameoverTexture = art.gameoverTexture;
     hud.completedtext = art.completedtext;
     hud.failedtext = art.failedtext;

@@ -285,7 +285,7 @@ TexturePtr PauseButtonFace(bool pressed) {
 
 // The HUD's pictures in steps of about one picture each, so menus can paint them a step a frame
 // before a hunt needs them and entering the first hunt does not stall on painting them all at once.
-constexpr std::array<void (*)(HudArt&), 30> kPaintSteps = {{
+constexpr std::array<void (*)(HudArt&), 31> kPaintSteps = {{
     [](HudArt& art) { art.Startbg = StartPanel(); },
     [](HudArt& art) { art.counterbg = CounterPanel(); },
     [](HudArt& art) { art.healthbg = KillPanel(); },
@@ -299,6 +299,11 @@ constexpr std::array<void (*)(HudArt&), 30> kPaintSteps = {{
         art.LVLCompleteTexture =
             ResultBackdrop("hud_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250, kHudW / 2 + 250,
                            kSuccessRows, kSuccessCaptions, 5);
+    },
+    [](HudArt& art) {
+        art.careerCompleteTexture =
+            ResultBackdrop("hud_career_success_backdrop", {0.10f, 0.24f, 0.08f, 1}, kHudW / 2 - 250,
+                           kHudW / 2 + 250, kCareerSuccessRows, kCareerSuccessCaptions, 6);
     },
     [](HudArt& art) {
         // A narrower board: the upgrade button sits just right of the failure's numbers.

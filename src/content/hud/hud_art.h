@@ -4,12 +4,14 @@
 // result screens whose backgrounds carry the captions of the number columns.
 #include "platform/gui.h"
 #include "platform/texture.h"
+#include "state/hud_places.h"
 
 namespace rl::content {
 
 struct HudArt {
     TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, vorlan, LVLCompleteTexture,
         gameoverTexture, completedtext, failedtext;
+    TexturePtr careerCompleteTexture;  // the success screen of a career win, with its reward row
     GuiStyle startstyle, textstyle, Timerstyle, countstyle, rewardstyle, pausebtn, resumestyle, retrystyle,
         homestyle, nextstyle, upgradebtn, reasonstyle;
     TexturePtr shotcardbg;  // the shot card and the result screens' list of shots
@@ -21,15 +23,17 @@ const HudArt& GetHudArt();
 // Paints the next of the HUD's pictures not yet painted; false once all are. GetHudArt paints the rest.
 bool PaintHudArtStep();
 
-// Canvas rows of the result screens' number columns (y of each 20-unit row), shared by the HUD's
-// layout and the captions painted beside them.
-inline constexpr float kHudW = 1024, kHudH = 728;
-inline constexpr float kRewardColumnX = kHudW / 2 + 60;
-inline constexpr float kSuccessRows[5] = {kHudH / 2 - 45, kHudH / 2 + 10, kHudH / 2 + 65, kHudH / 2 + 120,
-                                          kHudH / 2 + 175};
-inline constexpr float kFailureRows[4] = {kHudH / 2 - 45, kHudH / 2 + 10, kHudH / 2 + 65, kHudH / 2 + 120};
+// The result screens' rows (state/hud_places.h) and the captions painted beside them.
+inline constexpr float kHudW = HudPlaces::kHudW, kHudH = HudPlaces::kHudH;
+using HudPlaces::kCareerSuccessRows;
+using HudPlaces::kFailureRows;
+using HudPlaces::kRewardColumnX;
+using HudPlaces::kSuccessRows;
 inline constexpr const char* kSuccessCaptions[5] = {"HEAD SHOT BONUS", "BODY & KILL BONUS", "TIME BONUS",
                                                     "TOTAL", "BALANCE"};
+// A career win: its level's reward before the total.
+inline constexpr const char* kCareerSuccessCaptions[6] = {
+    "HEAD SHOT BONUS", "BODY & KILL BONUS", "TIME BONUS", "LEVEL REWARD", "TOTAL", "BALANCE"};
 inline constexpr const char* kFailureCaptions[4] = {"KILLS", "TIME BONUS", "TOTAL", "BALANCE"};
 
 }  // namespace rl::content
