@@ -20,7 +20,8 @@ public:
     // Every animal of the game has a column, left to right.
     static constexpr const auto& kColumns = kJournalAnimals;
     static constexpr float kColumnsLeft = 32;
-    static constexpr float kColumnWidth = (kCanvasWidth - 2 * kColumnsLeft) / static_cast<float>(kColumns.size());
+    static constexpr float kColumnWidth =
+        (kCanvasWidth - 2 * kColumnsLeft) / static_cast<float>(kColumns.size());
     // The room for a column's figures: its panel less the panel's frame on both sides.
     static constexpr float kFigureWidth = kColumnWidth - 12 - 28;
     static constexpr Rect kBack{40, 672, 196, 62};

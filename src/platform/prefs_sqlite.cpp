@@ -10,14 +10,16 @@
 // a log: a store whose journal alone is damaged is rebuilt around its keys.
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -185,12 +187,12 @@ std::string SetAside(const std::string& path, std::string& why) {
 
 // What the file at a store's path is, judged before SQLite opens it for writing.
 enum class Verdict {
-    Fresh,      // nothing there yet (or an empty database): a new store starts
-    Ours,       // our store (marked, or from before the mark): opened for reading and writing
-    Newer,      // our store in a layout a newer build wrote: read, never written
-    Damaged,    // not a database at all: set aside, a fresh store starts
-    Foreign,    // another program's database, with whatever journal lies beside it: never touched
-    Unusable,   // not a file we can read (a folder, a pipe, no permission)
+    Fresh,     // nothing there yet (or an empty database): a new store starts
+    Ours,      // our store (marked, or from before the mark): opened for reading and writing
+    Newer,     // our store in a layout a newer build wrote: read, never written
+    Damaged,   // not a database at all: set aside, a fresh store starts
+    Foreign,   // another program's database, with whatever journal lies beside it: never touched
+    Unusable,  // not a file we can read (a folder, a pipe, no permission)
 };
 
 struct Judgement {
@@ -255,8 +257,8 @@ struct Prefs::Impl {
     Stmt addEntry;
     mutable Stmt readTally;
     long diskWrites = 0;
-    bool marked = false;  // the file carries our mark
-    bool failing = false;     // saving fails: warned once, and once more when it works again
+    bool marked = false;   // the file carries our mark
+    bool failing = false;  // saving fails: warned once, and once more when it works again
     bool simulateFull = false;
     StoreTrouble openTrouble = StoreTrouble::None;  // why Open fell back to memory
 
@@ -307,11 +309,11 @@ struct Prefs::Impl {
         baseTallies.clear();
         auto row = [&](sqlite3_stmt* st) {
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            JournalTally tally{.animal = CutName(t ? t : ""),
-                               .kills = sqlite3_column_int64(st, 1),
-                               .heads = sqlite3_column_int64(st, 2),
-                               .longest = sqlite3_column_type(st, 3) == SQLITE_NULL ? -1
-                                                                                    : sqlite3_column_double(st, 3)};
+            JournalTally tally{
+                .animal = CutName(t ? t : ""),
+                .kills = sqlite3_column_int64(st, 1),
+                .heads = sqlite3_column_int64(st, 2),
+                .longest = sqlite3_column_type(st, 3) == SQLITE_NULL ? -1 : sqlite3_column_double(st, 3)};
             if (!IsRecord(tally.longest)) tally.longest = -1;
             baseTallies[tally.animal] = tally;
         };
@@ -590,18 +592,20 @@ struct Prefs::Impl {
              {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=8", "PRAGMA journal_size_limit=65536"})
             if (o = Run(pragma); o.fault != Fault::None) return o;
         if (fresh) {
-            o = Exec(Format("BEGIN IMMEDIATE; {}; {}; {}; {}; PRAGMA application_id={}; PRAGMA user_version={}; "
-                            "COMMIT",
-                            kTableSql, kJournalSql, kTallySql, kTallyTriggerSql, kApplicationId, kLayoutVersion));
+            o = Exec(
+                Format("BEGIN IMMEDIATE; {}; {}; {}; {}; PRAGMA application_id={}; PRAGMA user_version={}; "
+                       "COMMIT",
+                       kTableSql, kJournalSql, kTallySql, kTallyTriggerSql, kApplicationId, kLayoutVersion));
             if (o.fault != Fault::None) return o;
         } else if (layout.version() < kLayoutVersion || !marked) {
             // A store from before the mark, the journal or its tallies gains what it lacks, its keys
             // and journal as they were.
-            o = Exec(Format("BEGIN IMMEDIATE; {}; {}; {}; {}; PRAGMA application_id={}; PRAGMA user_version={}; "
-                            "COMMIT",
-                            layout.journal ? "" : kJournalSql, layout.tally ? "" : kTallySql,
-                            layout.trigger ? "" : kTallyTriggerSql, layout.tally ? "" : kTallyFillSql,
-                            kApplicationId, kLayoutVersion));
+            o = Exec(
+                Format("BEGIN IMMEDIATE; {}; {}; {}; {}; PRAGMA application_id={}; PRAGMA user_version={}; "
+                       "COMMIT",
+                       layout.journal ? "" : kJournalSql, layout.tally ? "" : kTallySql,
+                       layout.trigger ? "" : kTallyTriggerSql, layout.tally ? "" : kTallyFillSql,
+                       kApplicationId, kLayoutVersion));
             if (o.fault != Fault::None) {
                 Exec("ROLLBACK");
                 return o;
@@ -634,8 +638,9 @@ struct Prefs::Impl {
             if (!text || std::string_view(text) != "ok") intact = false;
         });
         long long appId = 0;
-        return o.fault == Fault::None && intact && ReadInt("PRAGMA application_id", appId).fault == Fault::None &&
-               appId == kApplicationId && Load().fault == Fault::None;
+        return o.fault == Fault::None && intact &&
+               ReadInt("PRAGMA application_id", appId).fault == Fault::None && appId == kApplicationId &&
+               Load().fault == Fault::None;
     }
 
     // Builds a sound store beside a store whose journal is damaged: its keys (read into `values`)
@@ -648,15 +653,16 @@ struct Prefs::Impl {
         fs::remove(rebuilt, ec);
         fs::remove(rebuilt + "-journal", ec);
         sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(PlainFileName(rebuilt).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        int rc = sqlite3_open_v2(PlainFileName(rebuilt).c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         Db out(raw);
         auto exec = [&](const std::string& sql) {
             if (rc == SQLITE_OK) rc = sqlite3_exec(out.get(), sql.c_str(), nullptr, nullptr, nullptr);
         };
-        exec(Format("PRAGMA synchronous=FULL; BEGIN; {}; {}; {}; {}; PRAGMA application_id={}; PRAGMA "
-                    "user_version={}",
-                    kTableSql, kJournalSql, kTallySql, kTallyTriggerSql, kApplicationId, kLayoutVersion));
+        exec(
+            Format("PRAGMA synchronous=FULL; BEGIN; {}; {}; {}; {}; PRAGMA application_id={}; PRAGMA "
+                   "user_version={}",
+                   kTableSql, kJournalSql, kTallySql, kTallyTriggerSql, kApplicationId, kLayoutVersion));
         auto prepare = [&](const char* sql, sqlite3* on) {
             sqlite3_stmt* st = nullptr;
             if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(on, sql, -1, &st, nullptr);
@@ -682,7 +688,8 @@ struct Prefs::Impl {
         // rebuilt store takes its place in one step, so a crash leaves one or the other.
         Close();
         aside = path + ".corrupt-" + Timestamp();
-        for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+        for (int n = 2; fs::exists(aside, ec); ++n)
+            aside = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
         if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
         if (::link(path.c_str(), aside.c_str()) != 0) fs::copy_file(path, aside, ec);
         fs::rename(rebuilt, path, ec);
@@ -702,7 +709,8 @@ struct Prefs::Impl {
         long long last = 0, maxId = 0, kept = 0;
         ReadInt("SELECT max(id) FROM journal", maxId);
         Stmt read, write;
-        if (Prepare("SELECT id, animal, level, rifle, distance, head, date FROM journal WHERE id > ?1 ORDER BY id",
+        if (Prepare("SELECT id, animal, level, rifle, distance, head, date FROM journal WHERE id > ?1 ORDER "
+                    "BY id",
                     read)
                 .fault != Fault::None)
             return 0;
@@ -721,7 +729,8 @@ struct Prefs::Impl {
             while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
                 ++rows;
                 last = sqlite3_column_int64(read.get(), 0);
-                for (int c = 0; c < 7; ++c) sqlite3_bind_value(write.get(), c + 1, sqlite3_column_value(read.get(), c));
+                for (int c = 0; c < 7; ++c)
+                    sqlite3_bind_value(write.get(), c + 1, sqlite3_column_value(read.get(), c));
                 if (sqlite3_step(write.get()) == SQLITE_DONE) ++kept;  // a row whose fields broke is left out
                 sqlite3_reset(write.get());
             }
@@ -885,11 +894,12 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
         const long long kept = impl->RebuildAroundKeys(aside, why);
         if (kept < 0) {
             impl->SalvageReadOnly();
-            return inMemory("its journal of kills is damaged and no sound store could be made beside it: " + why +
-                            "; its saved values are used");
+            return inMemory("its journal of kills is damaged and no sound store could be made beside it: " +
+                            why + "; its saved values are used");
         }
         Log::Warn(
-            "the hunting journal in the preference store '{}' was damaged ({}); settings and progress are kept, "
+            "the hunting journal in the preference store '{}' was damaged ({}); settings and progress are "
+            "kept, "
             "{} kill(s) of the journal could be read back, and the damaged file was kept as '{}'",
             path, o.what, kept, aside);
         o = impl->Connect();
@@ -1012,7 +1022,8 @@ std::vector<JournalTally> Prefs::JournalTallies(std::span<const std::string_view
     }
     // What has not reached the disk (or never will, in memory) counts all the same.
     for (size_t i = m.db ? m.journalSaved : 0; i < m.journal.size(); ++i)
-        if (const auto it = at.find(m.journal[i].animal); it != at.end()) Tally(out[it->second], m.journal[i]);
+        if (const auto it = at.find(m.journal[i].animal); it != at.end())
+            Tally(out[it->second], m.journal[i]);
     return out;
 }
 
@@ -1020,20 +1031,21 @@ std::vector<JournalEntry> Prefs::Journal() const {
     Impl& m = *impl_;
     std::vector<JournalEntry> out;
     if (m.db)
-        m.Run("SELECT substr(animal, 1, 64), substr(level, 1, 64), rifle, distance, head, date FROM journal "
-              "ORDER BY id",
-              [&](sqlite3_stmt* st) {
-                  auto text = [&](int col) {
-                      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-                      return std::string(t ? t : "");
-                  };
-                  out.push_back({.animal = text(0),
-                                 .level = text(1),
-                                 .rifle = sqlite3_column_int(st, 2),
-                                 .distance = sqlite3_column_double(st, 3),
-                                 .head = sqlite3_column_int(st, 4) != 0,
-                                 .date = sqlite3_column_int64(st, 5)});
-              });
+        m.Run(
+            "SELECT substr(animal, 1, 64), substr(level, 1, 64), rifle, distance, head, date FROM journal "
+            "ORDER BY id",
+            [&](sqlite3_stmt* st) {
+                auto text = [&](int col) {
+                    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+                    return std::string(t ? t : "");
+                };
+                out.push_back({.animal = text(0),
+                               .level = text(1),
+                               .rifle = sqlite3_column_int(st, 2),
+                               .distance = sqlite3_column_double(st, 3),
+                               .head = sqlite3_column_int(st, 4) != 0,
+                               .date = sqlite3_column_int64(st, 5)});
+            });
     out.insert(out.end(), m.journal.begin() + static_cast<std::ptrdiff_t>(m.db ? m.journalSaved : 0),
                m.journal.end());
     return out;

@@ -23,7 +23,9 @@ struct AnimalFigures {
     int64_t kills = 0;
     int64_t heads = 0;
     double longest = -1;  // metres; -1 when no kill of it has a believable distance (0 to 10 km)
-    double headRatio() const { return kills > 0 ? static_cast<double>(heads) / static_cast<double>(kills) : 0; }
+    double headRatio() const {
+        return kills > 0 ? static_cast<double>(heads) / static_cast<double>(kills) : 0;
+    }
 };
 
 struct JournalFigures {
