@@ -1,7 +1,7 @@
 # The two ways in: `make play` builds and starts the game, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-sanitize fuzz bench
+.PHONY: deps build play test test-sanitize fuzz bench web web-deps test-web
 deps:
 	@bash scripts/install-deps.sh
 
@@ -27,3 +27,14 @@ fuzz: deps
 
 bench: build
 	./build/ridgeline_bench
+
+# The browser build in build-web/ (emscripten; SDL2, Bullet and SQLite built once from Debian's sources
+# into a cached prefix), and its test: headless Chromium playing it as a phone, by touch.
+web-deps:
+	@bash scripts/install-deps.sh --web
+
+web: web-deps
+	@JOBS=$(JOBS) bash scripts/build-web.sh
+
+test-web: web
+	@bash scripts/test-web.sh build-web

@@ -1,7 +1,9 @@
 #include "app/checked_text.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace rl {
 
@@ -10,9 +12,14 @@ bool ParseNumberIn(std::string_view text, double lo, double hi, double& out) {
     for (char c : text)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
             return false;
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
+    // strtod, not from_chars: the browser build's standard library reads no floating point with the
+    // latter. The characters allowed above leave strtod nothing locale-bound to read.
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double v = copy.empty() ? 0 : std::strtod(copy.c_str(), &end);
+    if (copy.empty() || copy.front() == '+' || errno == ERANGE || end != copy.c_str() + copy.size() ||
+        !std::isfinite(v) || v < lo || v > hi)
         return false;
     out = v;
     return true;

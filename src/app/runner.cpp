@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "animals/animal_dump.h"
 #include "app/autoplay.h"
@@ -17,8 +16,11 @@
 #include "levels/level_setup.h"
 #include "mission/mission_dump.h"
 #include "platform/audio.h"
+#include "platform/background_work.h"
 #include "platform/device.h"
+#include "platform/frame_loop.h"
 #include "platform/gui_system.h"
+#include "platform/host_page.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -44,112 +46,101 @@ std::string SceneList(const Runtime& rt) {
     return names;
 }
 
-}  // namespace
+// One run of the game: everything its frames use, owned in one place because in the browser the
+// frames go on after RunGame has returned.
+class Session {
+public:
+    explicit Session(const Options& options) : o(options) {}
 
-int RunGame(const Options& o) {
-    using Clock = std::chrono::steady_clock;
-    const auto launched = Clock::now();
-    std::optional<ScriptPlayer> script;
-    if (!o.inputFile.empty()) {
-        std::string text, error;
-        if (!ReadInputScript(o.inputFile, text, error)) return Fail(error);
-        std::vector<ScriptEvent> events;
-        if (!ParseInputScript(text, events, error)) return Fail(QuoteForError(o.inputFile) + ": " + error);
-        script.emplace(std::move(events));
-    }
-
-    // In a window the sounds are made on a worker while the window opens and the menu is built, so no
-    // shown frame waits for them; at the end of the run it stops after the sound in hand. A headless
-    // run shows no frames and makes each sound when it is first asked for.
-    std::jthread soundsAhead;
-    if (!o.headless) soundsAhead = std::jthread([](std::stop_token stop) { content::MakeSoundsAhead(stop); });
-    Random::Seed(o.seed);
-    Runtime rt;
-    RegisterGameScenes(rt);
-    RegisterMissionDump();
-    RegisterShootingDump();
-    RegisterAnimalDump();
-    RegisterLevelDump();
-    if (rt.SceneIndex(o.scene) < 0)
-        return Fail("there is no scene " + QuoteForError(o.scene) + "; the scenes are: " + SceneList(rt));
-
-    Input& input = rt.Get<Input>();
-    input.SetScreenSize(o.width, o.height);
-    GuiSystem::Install(rt);
-
-    std::unique_ptr<Window> window;
-    if (!o.headless) {
-        WindowOptions wo;
-        wo.width = o.width;
-        wo.height = o.height;
-        wo.fullscreen = o.fullscreen;
-        wo.vsync = o.vsync;
-        std::string error;
-        window = Window::Open(wo, error);
-        if (!window) return Fail(error + " (use --headless to run without a window)");
-        input.SetScreenSize(window->width(), window->height());
-        Device::SetLaunchEnabled(true);
-    }
-
-    InstallAudio(rt, window != nullptr);
-    Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
-    // A map named on the command line plays its first level: with no level chosen it would hold no
-    // animals to hunt and no target.
-    if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);
-    rt.LoadScene(o.scene);
-    std::optional<Autoplay> autoplay;
-    if (o.autoplay) autoplay.emplace(rt);
-    std::ofstream frameLog;
-    if (!o.frameLog.empty()) {
-        frameLog.open(o.frameLog);
-        if (!frameLog) return Fail("cannot write the frame log " + QuoteForError(o.frameLog));
-    }
-
-    auto screenshots = o.screenshots;
-    auto dump = [&](const std::string& path) {
-        std::string error;
-        if (!WriteStateJson(rt, path, error)) Log::Error("{}", error);
-    };
-    auto screenshot = [&](const std::string& path) {
-        if (!window) {
-            Log::Warn("no screenshot '{}': a headless run draws no frames", path);
-            return;
+    // 0 when the run can start, else the exit code.
+    int Start() {
+        launched = Clock::now();
+        if (!o.inputFile.empty()) {
+            std::string text, error;
+            if (!ReadInputScript(o.inputFile, text, error)) return Fail(error);
+            std::vector<ScriptEvent> events;
+            if (!ParseInputScript(text, events, error))
+                return Fail(QuoteForError(o.inputFile) + ": " + error);
+            script.emplace(std::move(events));
         }
-        std::string error;
-        if (!window->SaveScreenshot(path, error)) Log::Error("{}", error);
-    };
 
-    const auto start = Clock::now();
-    auto last = start;
-    double runTime = 0;
-    constexpr double kSaveRetrySeconds = 5;
-    double nextSaveRetry = kSaveRetrySeconds;
-    bool quit = false;
-    for (long frame = 0; !quit; ++frame) {
-        if (o.frames >= 0 && frame >= o.frames) break;
-        if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) break;
+        // In a window the sounds are made ahead, off the shown frames, while the window opens and the
+        // menu is built; at the end of the run that stops after the sound in hand. A headless run
+        // shows no frames and makes each sound when it is first asked for.
+        if (!o.headless) soundsAhead.emplace(content::MakeNextSoundAhead);
+        Random::Seed(o.seed);
+        rt = std::make_unique<Runtime>();
+        RegisterGameScenes(*rt);
+        RegisterMissionDump();
+        RegisterShootingDump();
+        RegisterAnimalDump();
+        RegisterLevelDump();
+        if (rt->SceneIndex(o.scene) < 0)
+            return Fail("there is no scene " + QuoteForError(o.scene) +
+                        "; the scenes are: " + SceneList(*rt));
+
+        Input& input = rt->Get<Input>();
+        input.SetScreenSize(o.width, o.height);
+        GuiSystem::Install(*rt);
+
+        if (!o.headless) {
+            WindowOptions wo;
+            wo.width = o.width;
+            wo.height = o.height;
+            wo.fullscreen = o.fullscreen;
+            wo.vsync = o.vsync;
+            std::string error;
+            window = Window::Open(wo, error);
+            if (!window) return Fail(error + " (use --headless to run without a window)");
+            input.SetScreenSize(window->width(), window->height());
+            Device::SetLaunchEnabled(true);
+        }
+
+        InstallAudio(*rt, window != nullptr);
+        Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
+        // A map named on the command line plays its first level: with no level chosen it would hold
+        // no animals to hunt and no target.
+        if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);
+        rt->LoadScene(o.scene);
+        if (o.autoplay) autoplay.emplace(*rt);
+        if (!o.frameLog.empty()) {
+            frameLog.open(o.frameLog);
+            if (!frameLog) return Fail("cannot write the frame log " + QuoteForError(o.frameLog));
+        }
+        screenshots = o.screenshots;
+        HostPage::SetStateSource([this] { return StateJson(*rt); });
+        last = Clock::now();
+        return 0;
+    }
+
+    // One frame; false once the run is over.
+    bool Frame() {
+        if (o.frames >= 0 && frame >= o.frames) return false;
+        if (o.seconds >= 0 && runTime >= o.seconds - 1e-9) return false;
+        Input& input = rt->Get<Input>();
 
         double dt = o.dt;
         if (window) {
-            if (!window->PumpEvents(input)) break;
+            if (!window->PumpEvents(input)) return false;
             const auto now = Clock::now();
             dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
             if (frame == 0) dt = 1.0 / 60.0;
         }
+        bool quit = false;
         if (script)
             for (const ScriptEvent& e : script->Feed(runTime, input)) {
                 if (e.verb == ScriptEvent::Verb::Quit)
                     quit = true;
                 else if (e.verb == ScriptEvent::Verb::Dump)
-                    dump(e.text);
+                    Dump(e.text);
                 else if (e.verb == ScriptEvent::Verb::Screenshot)
                     screenshots.emplace_back(runTime, e.text);
             }
-        if (quit) break;
+        if (quit) return false;
 
-        if (autoplay && !rt.held()) autoplay->BeforeFrame(rt, input);  // a replay plays over a held hunt
-        rt.Step(static_cast<float>(dt));
+        if (autoplay && !rt->held()) autoplay->BeforeFrame(*rt, input);  // a replay plays over a held hunt
+        rt->Step(static_cast<float>(dt));
         runTime += dt;
         // Changes a full disk refused are tried again now and then, not only with the next change:
         // a phone may end the game without the exit that would land them.
@@ -157,32 +148,75 @@ int RunGame(const Options& o) {
             if (Prefs::Current().pendingWrites() > 0) Prefs::Current().Flush();
             nextSaveRetry = runTime + kSaveRetrySeconds;
         }
-        if (Device::quitRequested()) quit = true;
-        if (window) window->Render(rt);
+        if (window) window->Render(*rt);
         if (frameLog)
             frameLog << std::chrono::duration<double, std::milli>(Clock::now() - launched).count() << ' '
-                     << rt.activeSceneName() << '\n';
+                     << rt->activeSceneName() << '\n';
         for (auto it = screenshots.begin(); it != screenshots.end();) {
             if (it->first <= runTime + 1e-9) {
-                screenshot(it->second);
+                Screenshot(it->second);
                 it = screenshots.erase(it);
             } else {
                 ++it;
             }
         }
-        if (window && o.vsync) {
-            // Under a display without vsync, hold the frame rate near 60 instead of spinning.
-            const auto next = last + std::chrono::microseconds(16600);
-            if (Clock::now() < next) std::this_thread::sleep_until(next);
+        ++frame;
+        return !Device::quitRequested();
+    }
+
+    int Finish() {
+        HostPage::SetStateSource(nullptr);
+        if (!o.dumpState.empty()) {
+            std::string error;
+            if (!WriteStateJson(*rt, o.dumpState, error)) return Fail(error);
         }
+        // Closing the store lands whatever a full disk held back earlier (or says what is lost).
+        Prefs::SetCurrent(nullptr);
+        return 0;
     }
-    if (!o.dumpState.empty()) {
+
+    bool holdSixty() const { return window && o.vsync; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr double kSaveRetrySeconds = 5;
+
+    void Dump(const std::string& path) {
         std::string error;
-        if (!WriteStateJson(rt, o.dumpState, error)) return Fail(error);
+        if (!WriteStateJson(*rt, path, error)) Log::Error("{}", error);
     }
-    // Closing the store lands whatever a full disk held back earlier (or says what is lost).
-    Prefs::SetCurrent(nullptr);
-    return 0;
+
+    void Screenshot(const std::string& path) {
+        if (!window) {
+            Log::Warn("no screenshot '{}': a headless run draws no frames", path);
+            return;
+        }
+        std::string error;
+        if (!window->SaveScreenshot(path, error)) Log::Error("{}", error);
+    }
+
+    const Options o;
+    Clock::time_point launched, last;
+    std::optional<ScriptPlayer> script;
+    std::optional<BackgroundWork> soundsAhead;
+    std::unique_ptr<Runtime> rt;
+    std::unique_ptr<Window> window;
+    std::optional<Autoplay> autoplay;
+    std::ofstream frameLog;
+    std::vector<std::pair<double, std::string>> screenshots;
+    double runTime = 0;
+    double nextSaveRetry = kSaveRetrySeconds;
+    long frame = 0;
+};
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    auto session = std::make_shared<Session>(o);
+    if (const int code = session->Start(); code != 0) return code;
+    const bool holdSixty = session->holdSixty();
+    return RunFrames([session] { return session->Frame(); }, [session] { return session->Finish(); },
+                     holdSixty);
 }
 
 }  // namespace rl

@@ -1,13 +1,11 @@
 #include "platform/device.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cmath>
 
+#include "platform/device_backend.h"
 #include "platform/gui_context.h"
 #include "platform/gui_font.h"
 #include "platform/log.h"
@@ -18,7 +16,7 @@ namespace rl {
 namespace {
 
 std::atomic<bool> g_launch{false};
-void (*g_clipboardSink)(const std::string&) = nullptr;
+bool (*g_clipboardSink)(const std::string&) = nullptr;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() &&
@@ -42,27 +40,6 @@ bool IsWebUrl(std::string_view url) {
         const auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7F;
     });
-}
-
-// The browser runs as a grandchild, so it is never left a zombie and the game never waits on it.
-void Launch(const std::string& url) {
-    const pid_t child = fork();
-    if (child < 0) {
-        Log::Warn("could not start the browser for {}", url);
-        return;
-    }
-    if (child == 0) {
-        if (fork() == 0) {
-            char program[] = "xdg-open";
-            std::string arg = url;
-            char* argv[] = {program, arg.data(), nullptr};
-            execvp(program, argv);
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
 }
 
 }  // namespace
@@ -93,7 +70,7 @@ bool Device::OpenUrl(std::string_view url) {
         return false;
     }
     if (g_launch)
-        Launch(std::string(url));
+        device_backend::OpenPage(std::string(url));
     else
         Log::Info("open page {} (the browser is not started in this run)", url);
     return true;
@@ -111,19 +88,22 @@ bool Device::launchEnabled() {
 
 void Device::Share(std::string_view subject, std::string_view body) {
     Current().shares_.push_back({std::string(subject), std::string(body)});
-    CopyToClipboard(std::string(subject) + "\n" + std::string(body));
-    ShowNotice("Copied to the clipboard: paste it to share");
+    if (g_launch && device_backend::ShareSheet(std::string(subject), std::string(body))) return;
+    if (CopyToClipboard(std::string(subject) + "\n" + std::string(body)))
+        ShowNotice("Copied to the clipboard: paste it to share");
+    else
+        ShowNotice("This device offers no way to share: neither a share sheet nor a clipboard");
 }
 
-void Device::CopyToClipboard(std::string_view text) {
+bool Device::CopyToClipboard(std::string_view text) {
     Device& d = Current();
     d.clipboard_ = std::string(text);
-    if (g_clipboardSink) g_clipboardSink(d.clipboard_);
+    return !g_clipboardSink || g_clipboardSink(d.clipboard_);
 }
 const std::string& Device::clipboard() {
     return Current().clipboard_;
 }
-void Device::SetClipboardSink(void (*sink)(const std::string&)) {
+void Device::SetClipboardSink(bool (*sink)(const std::string&)) {
     g_clipboardSink = sink;
 }
 

@@ -36,15 +36,17 @@ public:
     static void SetLaunchEnabled(bool on);
     static bool launchEnabled();
 
-    // A phone opens its share sheet; a desktop has none, so the text goes to the clipboard with a
-    // short notice saying so.
+    // A phone (or a browser with the Web Share API) opens its share sheet; a desktop has none, so
+    // the text goes to the clipboard with a short notice saying so, or where there is no clipboard
+    // either, the notice says sharing cannot be done here.
     static void Share(std::string_view subject, std::string_view body);
     static const std::vector<ShareRequest>& shares();
 
-    // The system clipboard: only the window sets a sink; every run keeps the last text for tests.
-    static void CopyToClipboard(std::string_view text);
+    // The system clipboard: only the window sets a sink, which says whether the system took the
+    // text; every run keeps the last text for tests. False when the sink refused it.
+    static bool CopyToClipboard(std::string_view text);
     static const std::string& clipboard();
-    static void SetClipboardSink(void (*sink)(const std::string& text));
+    static void SetClipboardSink(bool (*sink)(const std::string& text));
 
     // A short line near the foot of the screen, over everything, for a couple of seconds (a toast).
     static void ShowNotice(std::string_view text, float seconds = kNoticeSeconds);

@@ -30,6 +30,7 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/store_sync.h"
 
 namespace rl {
 
@@ -800,6 +801,7 @@ struct Prefs::Impl {
         }
         if (rc == SQLITE_OK) {
             ++diskWrites;
+            StoreSync::Committed();
             pending.clear();
             journal.clear();  // on disk now, and counted in its tallies there
             journalSaved = 0;
@@ -1063,7 +1065,9 @@ std::vector<std::pair<std::string, int32_t>> Prefs::All() const {
 
 StoreTrouble Prefs::trouble() const {
     if (impl_->openTrouble != StoreTrouble::None) return impl_->openTrouble;
-    return impl_->db && impl_->Unsaved() > 0 ? StoreTrouble::DiskRefuses : StoreTrouble::None;
+    // A commit the browser's storage has not taken yet is as unsaved as one a full disk refused.
+    return impl_->db && (impl_->Unsaved() > 0 || StoreSync::failing()) ? StoreTrouble::DiskRefuses
+                                                                       : StoreTrouble::None;
 }
 
 bool Prefs::persistent() const {

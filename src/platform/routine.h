@@ -1,16 +1,19 @@
 #pragma once
 // Delayed routines: C++20 coroutines that wait in game time. A routine runs on its component's object,
 // resumes after the frame steps, follows the time scale and dies with its object.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/coroutine.h"
 
 namespace rl {
 
 class Routine {
 public:
     struct promise_type {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -86,6 +86,28 @@ TEST(Options, BadValuesSayWhatIsWrong) {
     }
 }
 
+// Decimals are read by hand-checked strtod (the browser build's library has no from_chars for
+// double): exactly these forms, with nothing before or after the number.
+TEST(Options, SecondsAcceptPlainDecimalsOnly) {
+    const struct {
+        const char* text;
+        double seconds;  // < 0: refused
+    } cases[] = {
+        {"2.5", 2.5}, {"+2.5", 2.5}, {".5", 0.5}, {"5.", 5},      {"2.5e1", 25}, {"25E-1", 2.5},
+        {"0", 0},     {"++5", -1},   {"+-5", -1}, {"-1", -1},     {" 5", -1},    {"5 ", -1},
+        {"5e", -1},   {"-", -1},     {".", -1},   {"1e-400", -1}, {"5,5", -1},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        const bool read = Parse({"--seconds", c.text}, o, error);
+        EXPECT_EQ(read, c.seconds >= 0) << "'" << c.text << "' " << error;
+        if (read && c.seconds >= 0) {
+            EXPECT_DOUBLE_EQ(o.seconds, c.seconds) << c.text;
+        }
+    }
+}
+
 TEST(InputScript, MalformedLinesNameTheirLineNumber) {
     struct Case {
         const char* text;

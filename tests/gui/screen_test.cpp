@@ -182,6 +182,20 @@ TEST_F(DeviceServices, OpenUrlAcceptsOnlyWebPagesAndNeverLaunchesHere) {
     }
 }
 
+// Where the device has no share sheet the text goes to the clipboard, and where the clipboard
+// refuses it too the notice says sharing cannot be done rather than claim a copy.
+TEST_F(DeviceServices, ShareFallsBackToTheClipboardThenToANotice) {
+    Device::Share("Ridgeline", "first");
+    EXPECT_EQ(Device::clipboard(), "Ridgeline\nfirst");
+    EXPECT_NE(Device::notice().find("Copied to the clipboard"), std::string::npos) << Device::notice();
+    Device::SetClipboardSink([](const std::string&) { return false; });
+    Device::Share("Ridgeline", "second");
+    Device::SetClipboardSink(nullptr);
+    EXPECT_EQ(Device::notice().find("Copied"), std::string::npos) << Device::notice();
+    EXPECT_NE(Device::notice().find("no way to share"), std::string::npos) << Device::notice();
+    EXPECT_EQ(Device::shares().size(), 2u);
+}
+
 TEST_F(DeviceServices, ShareQuitAndAppInfo) {
     Device::Share("Ridgeline", "I bagged a stag");
     ASSERT_EQ(Device::shares().size(), 1u);

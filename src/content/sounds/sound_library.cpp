@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <map>
@@ -120,16 +121,16 @@ const AudioClipPtr& Sound(std::string_view name) {
     return ready.get();
 }
 
-void MakeSoundsAhead(const std::stop_token& stop) {
-    // The menu's music and water first, then what a hunt needs.
-    for (std::string_view first : {sound::kMusicLoop, sound::kWaterAmbience, sound::kButtonClick}) {
-        if (stop.stop_requested()) return;
-        Sound(first);
-    }
-    for (const SoundEntry& e : kSounds) {
-        if (stop.stop_requested()) return;
-        Sound(e.name);
-    }
+bool MakeNextSoundAhead() {
+    // The menu's music and water first, then what a hunt needs (those three again cost nothing).
+    static constexpr std::string_view kFirst[] = {sound::kMusicLoop, sound::kWaterAmbience,
+                                                  sound::kButtonClick};
+    static std::atomic<size_t> next{0};
+    const size_t i = next++;
+    constexpr size_t kFirstCount = std::size(kFirst);
+    if (i >= kFirstCount + std::size(kSounds)) return false;
+    Sound(i < kFirstCount ? kFirst[i] : kSounds[i - kFirstCount].name);
+    return true;
 }
 
 AudioClipPtr MakeSound(std::string_view name) {

@@ -1,7 +1,6 @@
 #pragma once
 // The game's sounds, synthesised on first use: shots, rifle handling, impacts, menus, jingles,
 // animal calls, ambience loops and the background music.
-#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +11,9 @@ namespace rl::content {
 
 // The clip of a sound by name; an unknown name gives a warning and a short silent clip.
 const AudioClipPtr& Sound(std::string_view name);
-// Makes every sound in turn, the menu's first, until `stop` is asked for: run on a worker thread at
-// start-up, it keeps the synthesis out of the frames of scene changes.
-void MakeSoundsAhead(const std::stop_token& stop);
+// Makes the next sound of the game not made yet, the menu's first; false once every one is made. Run
+// as background work from start-up, it keeps the synthesis out of the frames of scene changes.
+bool MakeNextSoundAhead();
 // Every sound the game has, in catalogue order.
 const std::vector<std::string_view>& SoundNames();
 // Renders a sound afresh, bypassing the cache (null for an unknown name).

@@ -4,7 +4,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL (over WebAudio) has no loopback device, so no extension header either.
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#else
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +207,9 @@ private:
 // A machine with no sound hardware and no sound server: asking the mixer anyway only fills the
 // terminal with the sound library's complaints.
 static bool NoSoundOutputInSight() {
+#ifdef __EMSCRIPTEN__
+    return false;  // the page's WebAudio is always there (it starts playing at the first touch)
+#endif
     if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return false;
     std::error_code ec;
     if (std::filesystem::exists("/dev/snd", ec)) return false;
@@ -231,6 +239,10 @@ std::unique_ptr<AudioBackend> MakeOpenALBackend() {
 }
 
 std::unique_ptr<AudioBackend> MakeOpenALLoopbackBackend(int sampleRate) {
+#ifdef __EMSCRIPTEN__
+    (void)sampleRate;
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -259,6 +271,7 @@ std::unique_ptr<AudioBackend> MakeOpenALLoopbackBackend(int sampleRate) {
         return nullptr;
     }
     return std::make_unique<OpenALBackend>(device, context, true, sampleRate);
+#endif
 }
 
 }  // namespace rl

@@ -42,10 +42,11 @@ Program::~Program() {
 }
 
 namespace {
+// The source's version line gives way to the backend's preamble (version and precisions).
 std::string WithDefines(const char* source, const std::string& defines) {
-    std::string s = source;
+    const std::string s = source;
     const size_t eol = s.find('\n');
-    return eol == std::string::npos ? s : s.insert(eol + 1, defines);
+    return eol == std::string::npos ? s : ShaderPreamble() + defines + s.substr(eol + 1);
 }
 }  // namespace
 
@@ -560,7 +561,7 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     draw(skyDome_, 0, GL_TRIANGLES);
     if (sky.GetFloat("_SunSize") > 0) draw(sunDisc_, 1, GL_TRIANGLES);
     if (sky.night && sky.GetFloat("_Stars") > 0) {
-        glEnable(GL_PROGRAM_POINT_SIZE);
+        EnableProgramPointSize();
         // "_Stars" thins the field: 1 shows every star.
         GpuMesh& g = Upload(stars_);
         glUniform1i(sp.Uniform("uMode"), 2);

@@ -1,13 +1,12 @@
 #pragma once
 // Draws a frame plan and the GUI draw list with OpenGL 3.3 core, keeping the GPU copies of meshes
 // and textures current.
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gl/gl_api.h"
 #include "platform/gui.h"
 #include "platform/render_plan.h"
 

@@ -1,6 +1,9 @@
-// The SDL2 window with its OpenGL 3.3 core context, its events and its screenshots.
+// The SDL2 window with its OpenGL 3.3 core context (a WebGL2 canvas in the browser build), its
+// events and its screenshots.
 #include <SDL.h>
-#include <epoxy/gl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +15,7 @@
 
 #include "platform/device.h"
 #include "platform/frame_capture.h"
+#include "platform/gl/gl_api.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -48,6 +52,17 @@ float AxisValue(Sint16 v) {
     return std::clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's clipboard, where the page may write it (a secure page; the write itself finishes later).
+EM_JS(int, CopyToPageClipboard, (const char* text), {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(e) {
+        console.warn("ridgeline: the clipboard refused the text: " + e);
+    });
+    return 1;
+});
+#endif
+
 class SdlWindow final : public Window {
 public:
     ~SdlWindow() override {
@@ -77,9 +92,15 @@ public:
             error = Format("no OpenGL library: SDL cannot load one ({})", SDL_GetError());
             return false;
         }
+#ifdef __EMSCRIPTEN__
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);  // OpenGL ES 3.0 is WebGL2
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -99,11 +120,13 @@ public:
             error = Format("no OpenGL 3.3 core context: the graphics driver refused it ({})", SDL_GetError());
             return false;
         }
+#ifndef __EMSCRIPTEN__
         if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
             error = Format("no OpenGL 3.3 core context: the driver offers only version {}.{}",
                            epoxy_gl_version() / 10, epoxy_gl_version() % 10);
             return false;
         }
+#endif
         // Under a virtual display there is no vsync to have: that is not an error.
         vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
         if (!o.vsync) SDL_GL_SetSwapInterval(0);
@@ -233,9 +256,15 @@ public:
         return true;
     }
 
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    bool vsync() const override { return vsync_; }
+    int width() const override {
+        return width_;
+    }
+    int height() const override {
+        return height_;
+    }
+    bool vsync() const override {
+        return vsync_;
+    }
 
 private:
     void ServeCaptures(Runtime& rt) {
@@ -349,8 +378,12 @@ namespace rl {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     auto w = std::make_unique<SdlWindow>();
     if (!w->Create(options, error)) return nullptr;
-    // A desktop's share goes to the clipboard.
-    Device::SetClipboardSink([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        // A desktop's share goes to the clipboard.
+#ifdef __EMSCRIPTEN__
+    Device::SetClipboardSink([](const std::string& text) { return CopyToPageClipboard(text.c_str()) != 0; });
+#else
+    Device::SetClipboardSink([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+#endif
     return w;
 }
 

@@ -1,0 +1,34 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/device_backend.h"
+#include "platform/log.h"
+
+namespace rl::device_backend {
+
+// The browser runs as a grandchild, so it is never left a zombie and the game never waits on it.
+void OpenPage(const std::string& url) {
+    const pid_t child = fork();
+    if (child < 0) {
+        Log::Warn("could not start the browser for {}", url);
+        return;
+    }
+    if (child == 0) {
+        if (fork() == 0) {
+            char program[] = "xdg-open";
+            std::string arg = url;
+            char* argv[] = {program, arg.data(), nullptr};
+            execvp(program, argv);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+bool ShareSheet(const std::string&, const std::string&) {
+    return false;  // a desktop has no share sheet
+}
+
+}  // namespace rl::device_backend
