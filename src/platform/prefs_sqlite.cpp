@@ -18,6 +18,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -215,28 +216,37 @@ bool HasSideJournal(const std::string& path) {
 }
 
 // The first 100 bytes, the SQLite header; `size` is the file's. False when the path is no regular
-// file that can be read (the open never waits on a pipe).
+// file that can be read. Read through SQLite's own file layer: a plain open and close of the file
+// would drop the locks this process holds on it (POSIX locks go with any close), and a pipe is
+// refused before anything opens it.
 bool ReadHeader(const std::string& path, std::array<unsigned char, 100>& header, long long& size,
                 std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    header.fill(0);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         why = std::strerror(errno);
         return false;
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) why = "it is not a regular file";
-    size = ok ? static_cast<long long>(st.st_size) : 0;
-    header.fill(0);
-    if (ok && size > 0) {
-        const ssize_t n = ::pread(fd, header.data(), header.size(), 0);
-        if (n < 0) {
-            why = std::strerror(errno);
-            ok = false;
-        }
+    if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+        return false;
     }
-    ::close(fd);
-    return ok;
+    size = static_cast<long long>(st.st_size);
+    if (size == 0) return true;
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const char* name = sqlite3_create_filename(path.c_str(), "", "", 0, nullptr);
+    std::vector<std::max_align_t> space(static_cast<size_t>(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    int flags = 0;
+    int rc = vfs->xOpen(vfs, name, file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags);
+    if (rc == SQLITE_OK) {
+        rc = file->pMethods->xRead(file, header.data(), static_cast<int>(header.size()), 0);
+        file->pMethods->xClose(file);
+        if (rc == SQLITE_IOERR_SHORT_READ) rc = SQLITE_OK;  // a short file: the rest reads as zeros
+    }
+    sqlite3_free_filename(name);
+    if (rc != SQLITE_OK) why = sqlite3_errstr(rc);
+    return rc == SQLITE_OK;
 }
 
 }  // namespace
@@ -612,6 +622,7 @@ struct Prefs::Impl {
                 return o;
             }
         }
+        if (fresh || layout.version() < kLayoutVersion || !marked) StoreSync::Committed();
 
         if (o = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -899,6 +910,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
             return inMemory("its journal of kills is damaged and no sound store could be made beside it: " +
                             why + "; its saved values are used");
         }
+        StoreSync::Committed();  // the rebuilt store took the damaged one's name
         Log::Warn(
             "the hunting journal in the preference store '{}' was damaged ({}); settings and progress are "
             "kept, "
