@@ -739,8 +739,11 @@ struct Prefs::Impl {
             long long rows = 0;
             int rc;
             while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
+                const long long id = sqlite3_column_int64(read.get(), 0);
+                // Ids only rise in a sound tree: one that does not is a damaged page leading back.
+                if (id <= std::max(from, last)) break;
                 ++rows;
-                last = sqlite3_column_int64(read.get(), 0);
+                last = id;
                 for (int c = 0; c < 7; ++c)
                     sqlite3_bind_value(write.get(), c + 1, sqlite3_column_value(read.get(), c));
                 if (sqlite3_step(write.get()) == SQLITE_DONE) ++kept;  // a row whose fields broke is left out

@@ -56,7 +56,7 @@ constexpr std::array<ColumnModel, HuntingJournal::kColumns.size()> kModels{{
     {"rabbit", 2.5f},
     {"wolf", 1.39f},
     {"boar", 1.47f},
-    {"bear", 0.8f},
+    {"bear", 1.0f},
     {"lion", 1.1f},
     {"eagle", 1.2f},
     {"duck", 1.9f},
