@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/maps/map_catalogue.h"
@@ -33,11 +36,13 @@ const LevelRecord* BusiestLevel(std::string_view scene, Look look) {
 
 // A map drawn from the stand of its busiest level, the view swept round at the open sight and through
 // the scope while the animals move: frame time (median and 99th percentile of the frames), and the
-// triangles of the densest view (the budget is 60k).
-void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRecord* level) {
+// triangles and draw calls of the densest and busiest views (the budgets are 30k and 100). Run at a
+// laptop's 1280 x 720 and at a phone's 2400 x 1080, where the picture's effects cost most.
+void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRecord* level, int width,
+                 int height) {
     WindowOptions wo;
-    wo.width = 1280;
-    wo.height = 720;
+    wo.width = width;
+    wo.height = height;
     wo.vsync = false;
     std::string error;
     auto window = Window::Open(wo, error);
@@ -62,7 +67,12 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
         return;
     }
     auto* look = rt.FindObjectOfType<FPSController>();
-    int densest = 0, frame = 0;
+    // RIDGELINE_VIEW_SHOTS=folder keeps the pictures of the first sweep at 1280 x 720 with a line of
+    // counts each (views.csv), to hold the look of two builds side by side; the frame times of such a
+    // run count the saving too.
+    const char* shots = width == 1280 ? std::getenv("RIDGELINE_VIEW_SHOTS") : nullptr;
+    const std::string shotName = std::string(scene) + (level->look == Look::Day ? "-day" : "-night");
+    int densest = 0, busiest = 0, frame = 0;
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -75,12 +85,26 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
         rt.Step(1 / 60.f);
         window->Render(rt);
         densest = std::max(densest, rt.Get<RenderStats>().triangles);
+        busiest = std::max(busiest, rt.Get<RenderStats>().drawCalls);
+        if (shots && frame < 48) {
+            char name[96];
+            std::snprintf(name, sizeof name, "%s-%02d-%s-yaw%03d.png", shotName.c_str(), frame,
+                          scoped ? "scope" : "open", static_cast<int>(yaw));
+            std::string error;
+            window->SaveScreenshot(std::string(shots) + "/" + name, error);
+            if (FILE* f = std::fopen((std::string(shots) + "/views.csv").c_str(), "a")) {
+                std::fprintf(f, "%s,%d,%d\n", name, rt.Get<RenderStats>().triangles,
+                             rt.Get<RenderStats>().drawCalls);
+                std::fclose(f);
+            }
+        }
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++frame;
     }
     std::sort(ms.begin(), ms.end());
     state.counters["densest_triangles"] = densest;
+    state.counters["most_draws"] = busiest;
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
@@ -93,12 +117,14 @@ const bool kRegistered = [] {
     for (const content::MapRow& row : content::MapCatalogue())
         for (Look look : {Look::Day, Look::Night})
             if (const LevelRecord* level = BusiestLevel(row.scene, look))
-                benchmark::RegisterBenchmark(
-                    ("BM_MapViews/" + std::string(row.scene) + (look == Look::Day ? "/day" : "/night"))
-                        .c_str(),
-                    BM_MapViews, row.scene, level)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(240);
+                for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}})
+                    benchmark::RegisterBenchmark(
+                        ("BM_MapViews/" + std::string(row.scene) + (look == Look::Day ? "/day/" : "/night/") +
+                         std::to_string(w) + "x" + std::to_string(h))
+                            .c_str(),
+                        BM_MapViews, row.scene, level, w, h)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(240);
     return true;
 }();
 

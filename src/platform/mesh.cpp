@@ -44,11 +44,21 @@ void Mesh::Append(const Mesh& o, const Mat4& m) {
     }
     if (!o.colors.empty() || !colors.empty()) {
         colors.resize(base, Vec4(1));
-        for (size_t i = 0; i < o.positions.size(); ++i) colors.push_back(i < o.colors.size() ? o.colors[i] : Vec4(1));
+        for (size_t i = 0; i < o.positions.size(); ++i)
+            colors.push_back(i < o.colors.size() ? o.colors[i] : Vec4(1));
     }
     if (!o.uvs.empty() || !uvs.empty()) {
         uvs.resize(base, Vec2(0));
         for (size_t i = 0; i < o.positions.size(); ++i) uvs.push_back(i < o.uvs.size() ? o.uvs[i] : Vec2(0));
+    }
+    if (!o.boneWeights.empty() || !boneWeights.empty()) {
+        boneIndices.resize(base, Vec4(0));
+        boneWeights.resize(base, Vec4(1, 0, 0, 0));
+        for (size_t i = 0; i < o.positions.size(); ++i) {
+            const bool has = i < o.boneWeights.size() && i < o.boneIndices.size();
+            boneIndices.push_back(has ? o.boneIndices[i] : Vec4(0));
+            boneWeights.push_back(has ? o.boneWeights[i] : Vec4(1, 0, 0, 0));
+        }
     }
     for (uint32_t i : o.indices) indices.push_back(base + i);
     MarkChanged();

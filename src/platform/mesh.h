@@ -20,10 +20,15 @@ class Mesh {
 public:
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;   // empty: the renderer shades flat
-    std::vector<Vec4> colors;    // per-vertex RGBA; empty: white
-    std::vector<Vec2> uvs;       // empty: no texture coordinates
+    std::vector<Vec3> normals;      // empty: the renderer shades flat
+    std::vector<Vec4> colors;       // per-vertex RGBA; empty: white
+    std::vector<Vec2> uvs;          // empty: no texture coordinates
     std::vector<uint32_t> indices;  // triangles
+    // For a mesh moved by a model's parts (SkinnedMeshRenderer): per vertex the indices of up to four
+    // parts and the weight of each (weights sum to 1; a rigid part is one index at weight 1). Empty
+    // for any other mesh.
+    std::vector<Vec4> boneIndices;
+    std::vector<Vec4> boneWeights;
 
     size_t triangleCount() const { return indices.size() / 3; }
     Bounds bounds() const;

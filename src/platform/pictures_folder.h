@@ -26,4 +26,9 @@ bool MakeFreshFolder(const std::filesystem::path& parent, std::string_view name,
 // nothing else was put in it meanwhile.
 void RemoveFailedSave(const std::filesystem::path& folder, const std::vector<std::string>& files);
 
+// Hands a folder of new pictures over to the player and says where they now are, for a notice: on the
+// desktop the folder stays where it is; the browser build's files vanish with the tab, so there the
+// pictures become one zip the browser downloads (pictures_handover_native.cpp, web/).
+std::string HandOverPictures(const std::filesystem::path& folder);
+
 }  // namespace rl

@@ -51,6 +51,45 @@ private:
     mutable uint64_t boundsMesh_ = 0, boundsVersion_ = 0;
 };
 
+// One mesh moved by the parts of a model (an animal's body, neck, head, legs, wings): each vertex
+// names the parts that carry it and their weights, and the vertex shader moves it with them, so a
+// whole model is one draw and every model sharing the mesh and material is drawn in the same one.
+// The mesh lies in the model's rest pose; `bindPoses[i]` takes that pose into part i's own space.
+// Parts are named by their path below this object ("" is the object itself), so a copy of the
+// object moves with its own parts; a part that is missing or switched off hides what it carries.
+class SkinnedMeshRenderer : public Component {
+public:
+    SkinnedMeshRenderer() = default;
+    // A copy finds its parts on its own object.
+    SkinnedMeshRenderer(const SkinnedMeshRenderer& o)
+        : Component(o),
+          mesh(o.mesh),
+          material(o.material),
+          bones(o.bones),
+          bindPoses(o.bindPoses),
+          visible_(o.visible_) {}
+
+    MeshPtr mesh;
+    Material material;
+    std::vector<std::string> bones;
+    std::vector<Mat4> bindPoses;
+
+    void SetVisible(bool v) { visible_ = v; }
+    bool visible() const { return visible_; }
+    // The parts' transforms on this object (null where a path leads nowhere).
+    const std::vector<const Transform*>& boneTransforms() const;
+    // Per part, the bounds of the vertices it carries, in the rest pose; kept until the mesh changes.
+    const std::vector<Bounds>& restBounds() const;
+
+private:
+    bool visible_ = true;
+    mutable std::vector<const Transform*> bones_;
+    mutable const GameObject* bonesOf_ = nullptr;
+    mutable std::vector<std::string> bonesFor_;
+    mutable std::vector<Bounds> restBounds_;
+    mutable uint64_t boundsMesh_ = 0, boundsVersion_ = 0;
+};
+
 // Many copies of one mesh (trees, grass, rocks) in one draw per camera; copies beyond
 // `farDistance` switch to the simpler `farMesh` when there is one.
 class InstancedRenderer : public Component {

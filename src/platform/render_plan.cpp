@@ -13,6 +13,7 @@ namespace rl {
 void FramePlan::Clear() {
     passes.clear();
     instanceData.clear();
+    partData.clear();
     sunDirection = {0, -1, 0};
     sunColor = {0, 0, 0, 1};
     triangles = draws = instances = 0;
@@ -70,6 +71,7 @@ struct SceneLists {
     std::vector<const MeshRenderer*> meshes;
     std::vector<const InstancedRenderer*> instanced;
     std::vector<const TerrainRenderer*> terrains;
+    std::vector<const SkinnedMeshRenderer*> skinned;
 };
 
 void Collect(const Runtime& rt, SceneLists& out, FramePlan& plan) {
@@ -84,6 +86,8 @@ void Collect(const Runtime& rt, SceneLists& out, FramePlan& plan) {
                 out.instanced.push_back(i);
             else if (auto* t = dynamic_cast<const TerrainRenderer*>(c.get()))
                 out.terrains.push_back(t);
+            else if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(c.get()))
+                out.skinned.push_back(s);
             else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !haveSun) {
                 haveSun = true;
                 plan.sunDirection = math::Normalized(l->transform().forward());
@@ -104,7 +108,7 @@ void AddItem(CameraPass& pass, FramePlan& plan, const DrawItem& item) {
     const size_t tris = item.indexCount ? item.indexCount / 3 : item.mesh->triangleCount();
     plan.triangles += static_cast<int>(tris) * copies;
     plan.draws += 1;
-    if (item.instanceCount) plan.instances += copies;
+    if (item.instanceCount && !item.partCount) plan.instances += copies;
     (item.material->transparent ? pass.transparent : pass.opaque).push_back(item);
 }
 
@@ -141,6 +145,65 @@ void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan
                          r.farDistance};
         plan.instanceData.insert(plan.instanceData.end(), farCopies.begin(), farCopies.end());
         AddItem(pass, plan, farItem);
+    }
+}
+
+bool SameLook(const Material& a, const Material& b) {
+    return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a && a.texture == b.texture && a.transparent == b.transparent &&
+           a.unlit == b.unlit && a.doubleSided == b.doubleSided && a.water == b.water;
+}
+
+// Every visible skinned model of the pass, gathered into one instanced draw per mesh and look: the
+// copies' part matrices go one after another into the plan's part data.
+void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Camera& cam, CameraPass& pass,
+                 FramePlan& plan, const Frustum& frustum) {
+    struct Group {
+        const SkinnedMeshRenderer* first;
+        std::vector<Mat4> parts;
+        uint32_t copies = 0;
+        float nearest = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<Mat4> parts;
+    for (const SkinnedMeshRenderer* s : models) {
+        if (!s->visible() || !s->mesh || s->mesh->indices.empty() || s->bones.empty() || !InMask(cam, *s))
+            continue;
+        const auto& bones = s->boneTransforms();
+        const auto& rest = s->restBounds();
+        parts.clear();
+        Bounds world{};
+        bool any = false;
+        for (size_t i = 0; i < bones.size(); ++i) {
+            const Transform* b = bones[i];
+            // A part gone or switched off takes its vertices with it.
+            if (!b || !b->gameObject().activeInHierarchy()) {
+                parts.emplace_back(0.f);
+                continue;
+            }
+            const Mat4 m = b->localToWorldMatrix() * (i < s->bindPoses.size() ? s->bindPoses[i] : Mat4(1));
+            parts.push_back(m);
+            const Bounds wb = TransformBounds(rest[i], m);
+            world = any ? Bounds{glm::min(world.min, wb.min), glm::max(world.max, wb.max)} : wb;
+            any = true;
+        }
+        if (!any || !frustum.Intersects(world)) continue;
+        const float dist = glm::length(world.center() - pass.position);
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
+            return x.first->mesh == s->mesh && x.first->bones.size() == s->bones.size() &&
+                   SameLook(x.first->material, s->material);
+        });
+        if (g == groups.end()) g = groups.insert(groups.end(), Group{s, {}, 0, dist});
+        g->parts.insert(g->parts.end(), parts.begin(), parts.end());
+        ++g->copies;
+        g->nearest = std::min(g->nearest, dist);
+    }
+    for (const Group& g : groups) {
+        DrawItem item{g.first->mesh.get(), &g.first->material, Mat4(1), 0, g.copies, g.nearest};
+        item.firstPart = static_cast<uint32_t>(plan.partData.size());
+        item.partCount = static_cast<uint32_t>(g.first->bones.size());
+        plan.partData.insert(plan.partData.end(), g.parts.begin(), g.parts.end());
+        AddItem(pass, plan, item);
     }
 }
 
@@ -279,6 +342,7 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
             if (InMask(*cam, *i)) PlanInstanced(*i, pass, plan, frustum, farZ);
         for (const TerrainRenderer* t : scene.terrains)
             if (InMask(*cam, *t)) PlanTerrain(*t, pass, plan, frustum, farZ);
+        PlanSkinned(scene.skinned, *cam, pass, plan, frustum);
 
         // Near to far, so the depth test rejects hidden pixels before they are shaded.
         std::stable_sort(pass.opaque.begin(), pass.opaque.end(),

@@ -19,6 +19,10 @@ struct DrawItem {
     bool mirrored = false;       // a negative scale turns the triangles' winding over
     uint32_t firstIndex = 0;     // a part of the mesh's indices; indexCount 0 draws them all
     uint32_t indexCount = 0;
+    // A skinned mesh: each of the instanceCount copies takes partCount matrices from
+    // FramePlan::partData, starting at firstPart (the copies' parts follow one another).
+    uint32_t firstPart = 0;
+    uint32_t partCount = 0;
 };
 
 struct CameraPass {
@@ -36,6 +40,7 @@ struct CameraPass {
 struct FramePlan {
     std::vector<CameraPass> passes;
     std::vector<Mat4> instanceData;
+    std::vector<Mat4> partData;   // the parts of skinned meshes: rest pose to world
     Vec3 sunDirection{0, -1, 0};  // the way the light travels
     Color sunColor{0, 0, 0, 1};   // colour times intensity; black with no light
     int triangles = 0;

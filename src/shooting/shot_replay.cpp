@@ -211,7 +211,7 @@ void ShotReplay::SaveStep() {
         capture.Request({(folder_ / name).string(), saveWidth_, saveHeight_});
         ++requested_;
     } else if (written_ >= saveFrames_) {
-        Report("Replay saved: " + std::to_string(written_) + " pictures in " + folder_.string());
+        Report("Replay saved: " + std::to_string(written_) + " pictures in " + HandOverPictures(folder_));
         Stop();
     }
 }
@@ -244,7 +244,8 @@ void ShotReplay::HeldGui() {
 
 void ShotReplay::EndEarly() {
     if (saving_)
-        Report("Replay save stopped: " + std::to_string(written_) + " pictures in " + folder_.string());
+        Report("Replay save stopped: " + std::to_string(written_) + " pictures in " +
+               HandOverPictures(folder_));
     Stop();
 }
 

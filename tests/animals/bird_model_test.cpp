@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/animals/animal_models.h"
@@ -21,15 +22,26 @@ struct BirdCase {
 
 const BirdCase kBirds[] = {{content::AnimalKind::Duck, "fly"}, {content::AnimalKind::Eagle, "flyNormal"}};
 
+// The vertices one part of a model carries, in that part's own space.
+std::vector<Vec3> PartVertices(const GameObject& model, const std::string& path) {
+    const auto& skin = *model.GetComponent<SkinnedMeshRenderer>();
+    const auto at = std::find(skin.bones.begin(), skin.bones.end(), path);
+    EXPECT_NE(at, skin.bones.end()) << path;
+    if (at == skin.bones.end()) return {};
+    const auto part = static_cast<size_t>(at - skin.bones.begin());
+    std::vector<Vec3> out;
+    for (size_t i = 0; i < skin.mesh->positions.size(); ++i)
+        if (skin.mesh->boneIndices[i].x == static_cast<float>(part) && skin.mesh->boneWeights[i].x == 1)
+            out.push_back(Vec3(skin.bindPoses[part] * Vec4(skin.mesh->positions[i], 1)));
+    return out;
+}
+
 // The right wing's outline in the arm's space at rest: the arm's vertices and the hand's, moved out
 // to the wrist.
 std::vector<Vec3> RightWing(GameObject& bird) {
-    Transform* arm = bird.transform().Find("Body/WingR");
     Transform* hand = bird.transform().Find("Body/WingR/HandR");
-    std::vector<Vec3> out;
-    for (const Vec3& p : arm->gameObject().GetComponent<MeshRenderer>()->mesh->positions) out.push_back(p);
-    for (const Vec3& p : hand->gameObject().GetComponent<MeshRenderer>()->mesh->positions)
-        out.push_back(p + hand->localPosition);
+    std::vector<Vec3> out = PartVertices(bird, "Body/WingR");
+    for (const Vec3& p : PartVertices(bird, "Body/WingR/HandR")) out.push_back(p + hand->localPosition);
     return out;
 }
 
@@ -85,7 +97,7 @@ TEST(BirdModel, FlightClipBeatsTheWingsHighAndLowAndFoldsTheHandComingUp) {
         Transform& body = *bird.transform().Find("Body");
         Transform& right = *bird.transform().Find("Body/WingR/HandR");
         Transform& left = *bird.transform().Find("Body/WingL/HandL");
-        const std::vector<Vec3>& hand = right.gameObject().GetComponent<MeshRenderer>()->mesh->positions;
+        const std::vector<Vec3> hand = PartVertices(bird, "Body/WingR/HandR");
         Vec3 tip{0};
         for (const Vec3& p : hand)
             if (p.x > tip.x) tip = p;

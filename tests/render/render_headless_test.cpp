@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/mesh_shapes.h"
@@ -105,6 +107,76 @@ TEST_F(CameraRig, PlanDrawsOnlyWhatTheCameraCanSee) {
     ASSERT_EQ(p.passes[0].opaque.size(), 1u);
     EXPECT_EQ(p.triangles, 12);
     EXPECT_EQ(p.draws, 1);
+}
+
+// A two-part model (a box on a box) drawn as one skinned mesh: the second part hangs below the first.
+GameObject& TwoPartModel(Runtime& rt, const MeshPtr& mesh, const char* name, Vec3 at) {
+    auto& o = rt.CreateObject(name);
+    o.transform().SetPosition(at);
+    auto& lower = rt.CreateObject("Lower", &o.transform());
+    lower.transform().localPosition = {0, -1, 0};
+    auto& skin = o.AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = mesh;
+    skin.bones = {"", "Lower"};
+    skin.bindPoses = {Mat4(1), glm::translate(Mat4(1), Vec3(0, 1, 0))};
+    return o;
+}
+
+MeshPtr TwoBoxes() {
+    auto m = std::make_shared<Mesh>();
+    Mesh top = *MakeBox(Vec3(1)), bottom = *MakeBox(Vec3(1));
+    top.boneIndices.assign(top.positions.size(), Vec4(0));
+    top.boneWeights.assign(top.positions.size(), Vec4(1, 0, 0, 0));
+    bottom.boneIndices.assign(bottom.positions.size(), Vec4(1, 0, 0, 0));
+    bottom.boneWeights.assign(bottom.positions.size(), Vec4(1, 0, 0, 0));
+    m->Append(top);
+    m->Append(bottom, glm::translate(Mat4(1), Vec3(0, -1, 0)));
+    return m;
+}
+
+// Every model sharing a mesh and look is one draw; each copy's parts follow their own transforms;
+// a copy of the object moves with its own parts, and a part switched off hides what it carries.
+TEST_F(CameraRig, SkinnedModelsOfOneMeshAreOneDrawMovedByTheirOwnParts) {
+    const Vec3 ahead = cam->transform().position() + cam->transform().forward() * 12.f;
+    const MeshPtr mesh = TwoBoxes();
+    GameObject& a = TwoPartModel(rt, mesh, "a", ahead);
+    GameObject& b = TwoPartModel(rt, mesh, "b", ahead + Vec3(2, 0, 0));
+    TwoPartModel(rt, mesh, "behind", cam->transform().position() - cam->transform().forward() * 12.f);
+    GameObject& red = TwoPartModel(rt, mesh, "red", ahead + Vec3(-2, 0, 0));
+    red.GetComponent<SkinnedMeshRenderer>()->material.color = {1, 0, 0, 1};
+    b.transform().Find("Lower")->localPosition = {0, -3, 0};
+
+    FramePlan p = Plan();
+    ASSERT_EQ(p.passes[0].opaque.size(), 2u) << "one draw per look";
+    EXPECT_EQ(p.draws, 2);
+    EXPECT_EQ(p.triangles, 3 * 24);
+    const DrawItem& both =
+        p.passes[0].opaque[0].instanceCount == 2 ? p.passes[0].opaque[0] : p.passes[0].opaque[1];
+    ASSERT_EQ(both.instanceCount, 2u);
+    ASSERT_EQ(both.partCount, 2u);
+    auto partMoves = [&](uint32_t copy, uint32_t part, Vec3 rest) {
+        return Vec3(p.partData[both.firstPart + copy * 2 + part] * Vec4(rest, 1));
+    };
+    // The lower box's centre lies at (0, -1, 0) in the rest pose.
+    EXPECT_NEAR(glm::distance(partMoves(0, 1, {0, -1, 0}), ahead + Vec3(0, -1, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(partMoves(1, 1, {0, -1, 0}), ahead + Vec3(2, -3, 0)), 0, 1e-4f);
+
+    GameObject& copy = rt.Instantiate(a);
+    copy.transform().SetPosition(ahead + Vec3(0, 2, 0));
+    a.transform().Find("Lower")->gameObject().SetActive(false);
+    p = Plan();
+    const DrawItem& three =
+        p.passes[0].opaque[0].instanceCount == 3 ? p.passes[0].opaque[0] : p.passes[0].opaque[1];
+    ASSERT_EQ(three.instanceCount, 3u);
+    std::vector<Vec3> lowers;
+    for (uint32_t c = 0; c < 3; ++c)
+        lowers.push_back(Vec3(p.partData[three.firstPart + c * 2 + 1] * Vec4(0, -1, 0, 1)));
+    EXPECT_NE(std::find_if(lowers.begin(), lowers.end(),
+                           [&](Vec3 l) { return glm::distance(l, ahead + Vec3(0, 1, 0)) < 1e-4f; }),
+              lowers.end())
+        << "the copy's lower part follows the copy";
+    EXPECT_NE(std::find(lowers.begin(), lowers.end(), Vec3(0)), lowers.end())
+        << "the switched-off part collapses what it carries";
 }
 
 TEST_F(CameraRig, CamerasPlanInDepthOrderAndSwitchedOffOnesNotAtAll) {

@@ -281,6 +281,58 @@ TEST_F(WindowRig, NightVisionTurnsThePictureGreen) {
     EXPECT_COLOR(back, std::abs(back.r - back.g) < 0.02f);
 }
 
+// A model drawn as one skinned mesh looks as it did drawn part by part: the same pixels for a body
+// and a turned, lit limb, through the shader's part matrices instead of one draw per part.
+TEST_F(WindowRig, ASkinnedModelLooksLikeItsPartsDrawnOneByOne) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -8});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+    rt.CreateObject("Sun").AddComponent<Light>().transform().SetEulerAngles({40, 30, 0});
+    const Mesh body = *MakeBox({2, 1, 1}, Color::Rgb(180, 120, 60));
+    const Mesh limb = *MakeBox({0.4f, 1.6f, 0.4f}, Color::Rgb(60, 90, 200));
+    const Vec3 limbAt{0.6f, -0.9f, 0};
+    const Vec3 turn{0, 30, 25};
+
+    auto& parts = rt.CreateObject("Parts");
+    parts.AddComponent<MeshRenderer>(std::make_shared<Mesh>(body), Material{});
+    auto& leg = rt.CreateObject("Leg", &parts.transform());
+    leg.transform().localPosition = limbAt;
+    leg.transform().SetLocalEulerAngles(turn);
+    leg.AddComponent<MeshRenderer>(std::make_shared<Mesh>(limb), Material{});
+    const Picture apart = Draw();
+
+    parts.SetActive(false);
+    auto& model = rt.CreateObject("Model");
+    auto& legPart = rt.CreateObject("Leg", &model.transform());
+    legPart.transform().localPosition = limbAt;  // rests unturned: the turn comes from the part
+    auto whole = std::make_shared<Mesh>();
+    Mesh b = body, l = limb;
+    b.boneIndices.assign(b.positions.size(), Vec4(0));
+    b.boneWeights.assign(b.positions.size(), Vec4(1, 0, 0, 0));
+    l.boneIndices.assign(l.positions.size(), Vec4(1, 0, 0, 0));
+    l.boneWeights.assign(l.positions.size(), Vec4(1, 0, 0, 0));
+    whole->Append(b);
+    whole->Append(l, glm::translate(Mat4(1), limbAt));
+    auto& skin = model.AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = whole;
+    skin.bones = {"", "Leg"};
+    skin.bindPoses = {Mat4(1), glm::translate(Mat4(1), -limbAt)};
+    legPart.transform().SetLocalEulerAngles(turn);
+    const Picture together = Draw();
+    EXPECT_EQ(rt.Get<RenderStats>().drawCalls, 1);
+
+    ASSERT_EQ(apart.rgba.size(), together.rgba.size());
+    int differing = 0, covered = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Rgb u = apart.At(x, y), v = together.At(x, y);
+            if (u.r + u.g + u.b > 0.35f) ++covered;
+            if (std::abs(u.r - v.r) + std::abs(u.g - v.g) + std::abs(u.b - v.b) > 0.02f) ++differing;
+        }
+    EXPECT_GT(covered, 2000) << "the model fills part of the picture";
+    EXPECT_LE(differing, 8) << "pixels that differ (an edge pixel or two may round the other way)";
+}
+
 // The sun is a round disc wherever it stands in the view: at the centre and near a corner its
 // width and height on the screen agree.
 TEST_F(WindowRig, TheSunIsRoundAnywhereInTheView) {

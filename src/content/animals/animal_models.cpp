@@ -1,6 +1,9 @@
 #include "content/animals/animal_models.h"
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/animals/animal_clips.h"
 #include "content/animals/bird_wings.h"
@@ -29,16 +32,56 @@ Mesh Blob(Vec3 half, Color c) {
     return m;
 }
 
-GameObject& Part(Runtime& rt, Transform& parent, std::string name, Vec3 at, Vec3 euler, Mesh mesh) {
+// The parts of a model as they are built, each with the mesh it carries.
+struct PartList {
+    std::vector<std::pair<Transform*, Mesh>> parts;
+};
+
+GameObject& Part(Runtime& rt, PartList& list, Transform& parent, std::string name, Vec3 at, Vec3 euler,
+                 Mesh mesh) {
     GameObject& o = rt.CreateObject(std::move(name), &parent);
     o.transform().localPosition = at;
     o.transform().SetLocalEulerAngles(euler);
-    if (!mesh.positions.empty()) {
-        auto ptr = std::make_shared<Mesh>(std::move(mesh));
-        ptr->RecalculateNormals();
-        o.AddComponent<MeshRenderer>(ptr, Material{});
-    }
+    if (!mesh.positions.empty()) list.parts.emplace_back(&o.transform(), std::move(mesh));
     return o;
+}
+
+// A part's path below the model's root, as the renderer finds it again.
+std::string PathBelow(const Transform& root, const Transform& part) {
+    std::string path;
+    for (const Transform* t = &part; t && t != &root; t = t->parent())
+        path = path.empty() ? t->gameObject().name : t->gameObject().name + "/" + path;
+    return path;
+}
+
+// The whole model as one mesh in its rest pose, each part's vertices carried by that part alone.
+// Every model of a kind is the same, so the mesh is made once and shared (one upload, and one draw
+// for all of them).
+struct SkinnedModel {
+    MeshPtr mesh;
+    std::vector<std::string> bones;
+    std::vector<Mat4> bindPoses;
+};
+
+const SkinnedModel& ModelOf(AnimalKind kind, const Transform& root, PartList& list) {
+    static std::array<SkinnedModel, kAnimalKindNames.size()> made;
+    SkinnedModel& m = made[static_cast<size_t>(kind)];
+    if (m.mesh) return m;
+    Mesh whole;
+    const Mat4 toRoot = root.worldToLocalMatrix();
+    for (auto& [t, mesh] : list.parts) {
+        mesh.RecalculateNormals();  // per part, as each was shaded on its own
+        const Mat4 rest = toRoot * t->localToWorldMatrix();
+        const auto index = static_cast<float>(m.bones.size());
+        mesh.boneIndices.assign(mesh.positions.size(), Vec4(index, 0, 0, 0));
+        mesh.boneWeights.assign(mesh.positions.size(), Vec4(1, 0, 0, 0));
+        whole.Append(mesh, rest);
+        m.bones.push_back(PathBelow(root, *t));
+        m.bindPoses.push_back(glm::inverse(rest));
+    }
+    whole.name = std::string(NameOf(kind));
+    m.mesh = std::make_shared<Mesh>(std::move(whole));
+    return m;
 }
 
 Mesh Trunk(const BodyPlan& p, AnimalKind kind) {
@@ -176,29 +219,35 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
 
     GameObject& root = rt.CreateObject(std::string(name));
     Transform& rootT = root.transform();
-    GameObject& body = Part(rt, rootT, "Body", {0, l.bodyY, 0}, Vec3(0), Trunk(p, kind));
+    PartList list;
+    GameObject& body = Part(rt, list, rootT, "Body", {0, l.bodyY, 0}, Vec3(0), Trunk(p, kind));
     Transform& bodyT = body.transform();
-    GameObject& neck = Part(rt, bodyT, "Neck", l.neckBase, {p.neckPitch, 0, 0}, Neck(p));
+    GameObject& neck = Part(rt, list, bodyT, "Neck", l.neckBase, {p.neckPitch, 0, 0}, Neck(p));
     GameObject& head =
-        Part(rt, neck.transform(), "Head", {0, p.neckLength, 0}, {-p.neckPitch, 0, 0}, Head(p, kind));
-    Part(rt, bodyT, "Tail", l.tailBase, {-(90 + p.tailDroop), 0, 0}, Tail(p, kind));
+        Part(rt, list, neck.transform(), "Head", {0, p.neckLength, 0}, {-p.neckPitch, 0, 0}, Head(p, kind));
+    Part(rt, list, bodyT, "Tail", l.tailBase, {-(90 + p.tailDroop), 0, 0}, Tail(p, kind));
     if (bird) {
         for (float side : {-1.f, 1.f}) {
-            GameObject& arm = Part(rt, bodyT, side < 0 ? "WingL" : "WingR", l.wingRoot * Vec3(side, 1, 1),
-                                   Vec3(0), ArmMesh(kind, side));
-            Part(rt, arm.transform(), side < 0 ? "HandL" : "HandR", WristOf(kind) * Vec3(side, 1, 1), Vec3(0),
-                 HandMesh(kind, side));
-            Part(rt, bodyT, side < 0 ? "LegL" : "LegR", l.frontHip * Vec3(side, 1, 1), Vec3(0),
+            GameObject& arm = Part(rt, list, bodyT, side < 0 ? "WingL" : "WingR",
+                                   l.wingRoot * Vec3(side, 1, 1), Vec3(0), ArmMesh(kind, side));
+            Part(rt, list, arm.transform(), side < 0 ? "HandL" : "HandR", WristOf(kind) * Vec3(side, 1, 1),
+                 Vec3(0), HandMesh(kind, side));
+            Part(rt, list, bodyT, side < 0 ? "LegL" : "LegR", l.frontHip * Vec3(side, 1, 1), Vec3(0),
                  Leg(p, l.legLength, true));
         }
     } else {
         for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR"}) {
             const bool front = leg[4] == 'F';
             const float side = leg[5] == 'L' ? -1.f : 1.f;
-            Part(rt, bodyT, leg, (front ? l.frontHip : l.backHip) * Vec3(side, 1, 1), Vec3(0),
+            Part(rt, list, bodyT, leg, (front ? l.frontHip : l.backHip) * Vec3(side, 1, 1), Vec3(0),
                  Leg(p, l.legLength, false));
         }
     }
+    const SkinnedModel& model = ModelOf(kind, rootT, list);
+    auto& skin = root.AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = model.mesh;
+    skin.bones = model.bones;
+    skin.bindPoses = model.bindPoses;
 
     // The zones carry the animal's own name: a hit reports the name, and the animal knows it.
     GameObject& bodyZone = rt.CreateObject(std::string(name), &bodyT);

@@ -14,7 +14,10 @@ namespace rl::gl {
 namespace {
 
 // Attribute slots shared by the scene shader and every mesh's vertex array.
-enum : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kModel = 4 };
+enum : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kModel = 4, kBones = 8, kWeights = 9 };
+
+// Part matrices a row of the parts texture holds (four texels each), as the scene shader reads them.
+constexpr int kPartsPerRow = 64;
 
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
@@ -105,6 +108,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &guiVbo_);
     glDeleteBuffers(1, &guiIbo_);
     glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &partTexture_);
 }
 
 bool Renderer::Init(std::string& error) {
@@ -205,6 +209,7 @@ Program* Renderer::SceneProgram(int variant) {
     if (variant & 2) defines += "#define TEXTURED\n";
     if (variant & 4) defines += "#define DOUBLE_SIDED\n";
     if (variant & 8) defines += "#define WATER\n";
+    if (variant & 16) defines += "#define SKINNED\n";
     auto p = std::make_unique<Program>();
     if (!p->Build(kSceneVertex, kSceneFragment, "scene", error, defines)) {
         Log::Error("{}", error);
@@ -213,6 +218,7 @@ Program* Renderer::SceneProgram(int variant) {
     }
     p->Use();
     glUniform1i(p->Uniform("uTexture"), 0);
+    glUniform1i(p->Uniform("uParts"), 1);
     scene_[variant] = std::move(p);
     return scene_[variant].get();
 }
@@ -259,11 +265,14 @@ Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
     const size_t n = mesh.positions.size();
     g.hasNormals = mesh.normals.size() == n;
     const bool hasColors = mesh.colors.size() == n, hasUvs = mesh.uvs.size() == n;
+    const bool hasBones = mesh.boneIndices.size() == n && mesh.boneWeights.size() == n;
     const size_t posBytes = n * sizeof(Vec3), nrmBytes = g.hasNormals ? n * sizeof(Vec3) : 0;
     const size_t colBytes = hasColors ? n * sizeof(Vec4) : 0, uvBytes = hasUvs ? n * sizeof(Vec2) : 0;
+    const size_t boneBytes = hasBones ? n * sizeof(Vec4) : 0;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(posBytes + nrmBytes + colBytes + uvBytes), nullptr,
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(posBytes + nrmBytes + colBytes + uvBytes + 2 * boneBytes), nullptr,
                  GL_STATIC_DRAW);
     size_t at = 0;
     auto put = [&](GLuint slot, const void* data, size_t bytes, GLint comps) {
@@ -280,6 +289,8 @@ Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
     put(kNormal, mesh.normals.data(), nrmBytes, 3);
     put(kColor, mesh.colors.data(), colBytes, 4);
     put(kUv, mesh.uvs.data(), uvBytes, 2);
+    put(kBones, mesh.boneIndices.data(), boneBytes, 4);
+    put(kWeights, mesh.boneWeights.data(), boneBytes, 4);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
@@ -431,7 +442,31 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), plan_.instanceData.data());
     }
+    if (!plan_.partData.empty()) UploadParts();
     for (const CameraPass& pass : plan_.passes) DrawPass(pass, rt);
+}
+
+void Renderer::UploadParts() {
+    const int rows = static_cast<int>((plan_.partData.size() + kPartsPerRow - 1) / kPartsPerRow);
+    plan_.partData.resize(static_cast<size_t>(rows) * kPartsPerRow, Mat4(0));
+    glActiveTexture(GL_TEXTURE1);
+    if (!partTexture_) {
+        glGenTextures(1, &partTexture_);
+        glBindTexture(GL_TEXTURE_2D, partTexture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, partTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (rows > partRows_) {
+        partRows_ = rows;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kPartsPerRow * 4, rows, 0, GL_RGBA, GL_FLOAT,
+                     plan_.partData.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPartsPerRow * 4, rows, GL_RGBA, GL_FLOAT,
+                        plan_.partData.data());
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
@@ -476,6 +511,8 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
     glVertexAttrib3f(kNormal, 0, 1, 0);
     glVertexAttrib2f(kUv, 0, 0);
+    glVertexAttrib4f(kBones, 0, 0, 0, 0);
+    glVertexAttrib4f(kWeights, 1, 0, 0, 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -590,7 +627,8 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             glFrontFace(mirrored ? GL_CCW : GL_CW);
         }
         const int variant =
-            mat.water ? 8 : (g.hasNormals ? 0 : 1) | (mat.texture ? 2 : 0) | (mat.doubleSided ? 4 : 0);
+            (mat.water ? 8 : (g.hasNormals ? 0 : 1) | (mat.texture ? 2 : 0) | (mat.doubleSided ? 4 : 0)) |
+            (item.partCount ? 16 : 0);
         Program* p = SceneProgram(variant);
         if (!p) continue;
         if (p != program) {
@@ -609,7 +647,16 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             item.indexCount && item.firstIndex + item.indexCount <= static_cast<uint32_t>(g.indexCount);
         const auto count = part ? static_cast<GLsizei>(item.indexCount) : g.indexCount;
         const void* offset = reinterpret_cast<const void*>(part ? item.firstIndex * sizeof(uint32_t) : 0);
-        if (item.instanceCount) {
+        if (item.partCount) {
+            for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(kModel + c);
+            glUniform1i(p->Uniform("uFirstPart"), static_cast<GLint>(item.firstPart));
+            glUniform1i(p->Uniform("uPartCount"), static_cast<GLint>(item.partCount));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, partTexture_);
+            glActiveTexture(GL_TEXTURE0);
+            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset,
+                                    static_cast<GLsizei>(std::max(1u, item.instanceCount)));
+        } else if (item.instanceCount) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
             for (GLuint c = 0; c < 4; ++c) {
                 const size_t offset = item.firstInstance * sizeof(Mat4) + c * sizeof(Vec4);

@@ -71,18 +71,19 @@ private:
     void Sweep();
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
     void DrawPlan(Runtime& rt, int width, int height);  // every pass of plan_ into output_
+    void UploadParts();                                 // the plan's part matrices into the parts texture
     void DrawPass(const CameraPass& pass, Runtime& rt);
     void DrawSky(const CameraPass& pass, Runtime& rt);
     void DrawItems(const std::vector<DrawItem>& items);
     void DrawEffect(const ImageEffect& e, GLuint source, int w, int h);
     void DrawGui(const GuiDrawList& list, int width, int height);
 
-    // Scene program variants by feature bits: 1 flat, 2 textured, 4 double-sided, 8 water.
+    // Scene program variants by feature bits: 1 flat, 2 textured, 4 double-sided, 8 water, 16 skinned.
     Program* SceneProgram(int variant);
     void BuildSkyMeshes();
     void SetPassUniforms(Program& p);
 
-    static constexpr int kSceneVariants = 16;
+    static constexpr int kSceneVariants = 32;
     std::unique_ptr<Program> scene_[kSceneVariants];
     long scenePass_[kSceneVariants] = {};
     bool sceneFailed_[kSceneVariants] = {};
@@ -93,6 +94,8 @@ private:
     Mesh skyDome_, sunDisc_, stars_;
     GLuint emptyVao_ = 0, instanceVbo_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, white_ = 0;
     size_t instanceBytes_ = 0;
+    GLuint partTexture_ = 0;
+    int partRows_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     Target targets_[2];

@@ -21,6 +21,20 @@ uniform vec3 uAmbient;
 uniform int uUnlit;
 uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;  // density, start, end
+#ifdef SKINNED
+// A skinned mesh: every copy's part matrices stand in a float texture, 64 to a row of four texels
+// each; a vertex blends the parts it names by their weights.
+layout(location = 8) in vec4 aBones;
+layout(location = 9) in vec4 aWeights;
+uniform highp sampler2D uParts;
+uniform int uFirstPart;
+uniform int uPartCount;
+mat4 PartMatrix(int i) {
+    ivec2 at = ivec2((i % 64) * 4, i / 64);
+    return mat4(texelFetch(uParts, at, 0), texelFetch(uParts, at + ivec2(1, 0), 0),
+                texelFetch(uParts, at + ivec2(2, 0), 0), texelFetch(uParts, at + ivec2(3, 0), 0));
+}
+#endif
 out vec3 vWorld;
 out vec3 vLightFront;
 out vec3 vLightBack;
@@ -28,7 +42,15 @@ out float vFog;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
+#ifdef SKINNED
+    int first = uFirstPart + gl_InstanceID * uPartCount;
+    mat4 model = PartMatrix(first + int(aBones.x)) * aWeights.x;
+    if (aWeights.y > 0.0) model += PartMatrix(first + int(aBones.y)) * aWeights.y;
+    if (aWeights.z > 0.0) model += PartMatrix(first + int(aBones.z)) * aWeights.z;
+    if (aWeights.w > 0.0) model += PartMatrix(first + int(aBones.w)) * aWeights.w;
+#else
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vec3 n = normalize(mat3(model) * aNormal);
@@ -46,8 +68,8 @@ void main() {
 }
 )";
 
-// Compiled in variants (FLAT, TEXTURED, DOUBLE_SIDED, WATER): the software renderer runs both sides of
-// a branch, so a feature a draw does not use must not be in its program.
+// Compiled in variants (FLAT, TEXTURED, DOUBLE_SIDED, WATER, and SKINNED for the vertices): the software
+// renderer runs both sides of a branch, so a feature a draw does not use must not be in its program.
 const char* const kSceneFragment = R"(#version 330 core
 precision highp float;
 in vec3 vWorld;
