@@ -38,8 +38,9 @@ const LevelRecord* BusiestLevel(std::string_view scene, Look look) {
 // the scope while the animals move: frame time (median and 99th percentile of the frames), and the
 // triangles and draw calls of the densest and busiest views (the budgets are 30k and 100). Run at a
 // laptop's 1280 x 720 and at a phone's 2400 x 1080, where the picture's effects cost most.
+// With `goggles`, night vision is on throughout (every camera's effect), as a hunter wears it at night.
 void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRecord* level, int width,
-                 int height) {
+                 int height, bool goggles) {
     WindowOptions wo;
     wo.width = width;
     wo.height = height;
@@ -67,11 +68,16 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
         return;
     }
     auto* look = rt.FindObjectOfType<FPSController>();
-    // RIDGELINE_VIEW_SHOTS=folder keeps the pictures of the first sweep at 1280 x 720 with a line of
-    // counts each (views.csv), to hold the look of two builds side by side; the frame times of such a
+    if (goggles)
+        for (ImageEffect* e : rt.FindObjectsOfType<ImageEffect>())
+            if (e->shader == "Image Effects/Night Vision") e->SetEnabled(true);
+    // RIDGELINE_VIEW_SHOTS=folder keeps the pictures of the first sweep with a line of counts each
+    // (views.csv), to hold the look of two builds side by side; the frame times of such a
     // run count the saving too.
-    const char* shots = width == 1280 ? std::getenv("RIDGELINE_VIEW_SHOTS") : nullptr;
-    const std::string shotName = std::string(scene) + (level->look == Look::Day ? "-day" : "-night");
+    const char* shots = std::getenv("RIDGELINE_VIEW_SHOTS");
+    const std::string shotName = std::string(scene) + (level->look == Look::Day ? "-day" : "-night") +
+                                 (goggles ? "-goggles" : "") + "-" + std::to_string(width) + "x" +
+                                 std::to_string(height);
     int densest = 0, busiest = 0, frame = 0;
     std::vector<double> ms;
     for (auto _ : state) {
@@ -117,14 +123,18 @@ const bool kRegistered = [] {
     for (const content::MapRow& row : content::MapCatalogue())
         for (Look look : {Look::Day, Look::Night})
             if (const LevelRecord* level = BusiestLevel(row.scene, look))
-                for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}})
-                    benchmark::RegisterBenchmark(
-                        ("BM_MapViews/" + std::string(row.scene) + (look == Look::Day ? "/day/" : "/night/") +
-                         std::to_string(w) + "x" + std::to_string(h))
-                            .c_str(),
-                        BM_MapViews, row.scene, level, w, h)
-                        ->Unit(benchmark::kMillisecond)
-                        ->Iterations(240);
+                for (bool goggles : {false, true})
+                    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+                        if (goggles && look != Look::Night) continue;
+                        benchmark::RegisterBenchmark(
+                            ("BM_MapViews/" + std::string(row.scene) +
+                             (look == Look::Day ? "/day/" : "/night/") + (goggles ? "goggles/" : "") +
+                             std::to_string(w) + "x" + std::to_string(h))
+                                .c_str(),
+                            BM_MapViews, row.scene, level, w, h, goggles)
+                            ->Unit(benchmark::kMillisecond)
+                            ->Iterations(240);
+                    }
     return true;
 }();
 

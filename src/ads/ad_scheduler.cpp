@@ -72,6 +72,7 @@ void AdScheduler::OnDestroy() {
 }
 
 void AdScheduler::Start() {
+    pacing_ = AdvertPacing(World().time().unscaledTime);
     initPrimaryAds();
     Request_SecondaryInt();
     Request_SecondaryVideo();
@@ -100,6 +101,7 @@ void AdScheduler::initPrimaryAds() {
 bool AdScheduler::OnMessage(std::string_view method) {
     static constexpr NamedOperation<AdScheduler> kOperations[] = {
         {"Int_Ads_Show", &AdScheduler::Int_Ads_Show},
+        {"Int_Ads_AfterHunt", &AdScheduler::Int_Ads_AfterHunt},
         {"Reward_Ads_Show", &AdScheduler::Reward_Ads_Show},
         {"bannerAD_Show", &AdScheduler::bannerAD_Show},
         {"bannerAD_Hide", &AdScheduler::bannerAD_Hide},
@@ -121,6 +123,10 @@ void AdScheduler::Int_Ads_Show() {
         ad->ShowInterstitial();
     else
         ad->LoadInterstitial();  // shown by the event handler as soon as it has loaded
+}
+
+void AdScheduler::Int_Ads_AfterHunt() {
+    if (pacing_.HuntLeft(World().time().unscaledTime)) Int_Ads_Show();
 }
 
 void AdScheduler::Reward_Ads_Show() {

@@ -2,10 +2,12 @@
 // The ad scheduler on the scene object "AD_Prefeb": it sets up both advertising services, keeps
 // adverts loaded and shows them when the HUD, the main menu or a scene's controls ask. The first one
 // created stays in charge for the rest of the run, across scene loads; a later one removes its own
-// component. No advert ever comes up while a hunt is running.
+// component. No advert ever comes up while a hunt is running, and the hunts' own interstitials are
+// paced (advert_pacing.h).
 #include <string>
 #include <string_view>
 
+#include "ads/advert_pacing.h"
 #include "platform/adverts.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -35,6 +37,9 @@ public:
     bool OnMessage(std::string_view method) override;
 
     void Int_Ads_Show();
+    // The HUD's request as the player leaves a hunt that has ended (a result screen's buttons, or home
+    // from the pause screen): an interstitial only when the pacing says one is due.
+    void Int_Ads_AfterHunt();
     void Reward_Ads_Show();
     void bannerAD_Show();
     void bannerAD_Hide();
@@ -65,6 +70,7 @@ private:
     // The connectivity probe: a request for a well-known page; only an answer leads to the caching.
     Routine CacheWhenOnline(void (SecondaryAdService::*cache)(std::string_view));
 
+    AdvertPacing pacing_;
     SecondaryAdHandlers handlers_;
     bool handlersAdded_ = false;
     bool videoAsked_ = false;  // a rewarded video was asked for before one had loaded

@@ -149,9 +149,9 @@ void GUI_Controller::Click() {
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), btnaudio);
 }
 
-void GUI_Controller::ShowAdvert() {
-    // The ad scheduler answers "Int_Ads_Show".
-    if (GameObject* ads = World().Find(AdSchedulerState::kObjectName)) ads->SendMessage("Int_Ads_Show");
+void GUI_Controller::AdvertOnLeaving() {
+    // Never over the result itself: the scheduler paces the interstitials it shows on the way out.
+    if (GameObject* ads = World().Find(AdSchedulerState::kObjectName)) ads->SendMessage("Int_Ads_AfterHunt");
 }
 
 void GUI_Controller::PressStart() {
@@ -179,19 +179,21 @@ void GUI_Controller::PressResume() {
 void GUI_Controller::PressRetry() {
     Click();
     Device::ShowSpinner(SpinnerStyle::Small);
+    if (outcomeDeclared()) AdvertOnLeaving();  // from the pause screen no hunt has ended: it starts again
     World().LoadScene(World().activeSceneIndex());
 }
 
 void GUI_Controller::PressHome() {
     Click();
     Device::ShowSpinner(SpinnerStyle::Small);
-    ShowAdvert();  // before the load, which removes the scheduler's object when it happens at once
+    AdvertOnLeaving();  // before the load, which removes the scheduler's object when it happens at once
     World().LoadScene(scenes::Newmenu);
 }
 
 void GUI_Controller::PressNext() {
     Click();
     Device::ShowSpinner(SpinnerStyle::Small);
+    AdvertOnLeaving();
     // After a career level the career screen offers the next one.
     World().LoadScene(CareerHunt() ? scenes::Career : scenes::LevelSelection);
 }
@@ -199,7 +201,7 @@ void GUI_Controller::PressNext() {
 void GUI_Controller::PressUpgrade() {
     Click();
     Device::ShowSpinner(SpinnerStyle::Small);
-    ShowAdvert();
+    AdvertOnLeaving();
     World().LoadScene(scenes::GunSelection);
 }
 
@@ -219,7 +221,6 @@ void GUI_Controller::PaySuccess() {
     CheckLevel();
     if (!career) AdvanceProgress(World().activeSceneName());
     adstatus = false;
-    ShowAdvert();
 }
 
 void GUI_Controller::PayFailure() {
@@ -228,7 +229,6 @@ void GUI_Controller::PayFailure() {
     total = math::Saturate(bonus + DragonCounter::killedanimals * 50LL);
     earn = math::Saturate(0LL + total + Coins::earning);
     earnings(earn);
-    ShowAdvert();
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), failedsound);
     adstatus = false;
 }

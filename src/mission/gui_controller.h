@@ -73,7 +73,7 @@ public:
     void PressNext();
     void PressUpgrade();
 
-    // The result screens' one-time steps (payout, jingle, advert), run while `adstatus` is set.
+    // The result screens' one-time steps (payout, jingle), run while `adstatus` is set.
     void PaySuccess();
     void PayFailure();
 
@@ -84,7 +84,8 @@ private:
     int padsSeen_ = 0;  // pads plugged in at this HUD's last update
     void Countdown();   // the frame's clock step: seconds left, the time-out, the last-seconds tick
     void Click();
-    void ShowAdvert();
+    // The player leaves a hunt that has ended: the ad scheduler decides whether an interstitial is due.
+    void AdvertOnLeaving();
     void DrawStartPanel();
     void DrawRunningHud();
     void DrawPauseButton();

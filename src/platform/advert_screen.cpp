@@ -45,20 +45,24 @@ void Bar(GuiDrawList& list, Vec2 a, Vec2 b, float width, Vec4 colour) {
     GuiPaint::Corners(list, corners, nullptr, {0, 0}, {1, 1}, colour);
 }
 
-// The picture over the whole screen, cropped to keep its shape; `zoom` above 1 shows less of it,
-// shifted by `pan` (a fraction of what is left over).
-void Picture(GuiDrawList& list, const Texture& picture, float w, float h, float zoom, Vec2 pan) {
+// The picture over `area`, cropped to keep its shape; `zoom` above 1 shows less of it, shifted by `pan`
+// (a fraction of what is left over).
+void Picture(GuiDrawList& list, const Texture& picture, Rect area, float zoom, Vec2 pan) {
     const float pictureShape = static_cast<float>(picture.width()) / std::max(1, picture.height());
-    const float screenShape = w / h;
+    const float areaShape = area.width / std::max(1.f, area.height);
     Vec2 span{1, 1};
-    if (screenShape > pictureShape)
-        span.y = pictureShape / screenShape;
+    if (areaShape > pictureShape)
+        span.y = pictureShape / areaShape;
     else
-        span.x = screenShape / pictureShape;
+        span.x = areaShape / pictureShape;
     span /= zoom;
     const Vec2 spare = Vec2(1) - span;
     const Vec2 uv0 = spare * 0.5f + spare * 0.5f * pan;
-    GuiPaint::Quad(list, kPixels, {0, 0, w, h}, &picture, uv0, uv0 + span, {1, 1, 1, 1});
+    GuiPaint::Quad(list, kPixels, area, &picture, uv0, uv0 + span, {1, 1, 1, 1});
+}
+
+Vec4 Shade(Vec4 c, float f) {
+    return {c.x * f, c.y * f, c.z * f, c.w};
 }
 
 const Vec4 kGold{1, 0.78f, 0.28f, 1};
@@ -190,25 +194,74 @@ void AdvertScreen::PaintBanner(GuiDrawList& list, int w, int h, long frame) cons
           kCream, frame, TextAnchor::MiddleLeft);
 }
 
+void AdvertScreen::PaintDesign(GuiDrawList& list, const AdCreative& pick, float fw, float fh,
+                               long frame) const {
+    const float unit = std::min(fw, fh);
+    // The video drifts slowly across its picture; the interstitial stands still.
+    const float progress = card_ == Card::RewardedVideo ? std::min(1.f, shownFor() / kVideoSeconds) : 0.f;
+    const float zoom = 1 + 0.18f * progress;
+    const Vec2 pan{progress * 1.4f - 0.7f, 0.2f - progress * 0.4f};
+    // A call to action: a pill of the card's colour with its words in ink.
+    auto action = [&](Rect r) {
+        if (pick.action.empty()) return;
+        Solid(list, {r.x, r.y + r.height * 0.08f, r.width, r.height}, Shade(pick.accent, 0.45f));
+        Solid(list, r, pick.accent);
+        Words(list, r, pick.action, r.height * 0.46f, kInk, frame);
+    };
+    switch (pick.design) {
+        case AdDesign::Scene: {
+            if (pick.picture) Picture(list, *pick.picture, {0, 0, fw, fh}, zoom, pan);
+            // The line about the picture, on a dark band along the foot.
+            const Rect band{0, fh * 0.8f, fw, fh * 0.2f};
+            Solid(list, band, {0, 0, 0, 0.62f});
+            Words(list, {fw * 0.06f, band.y, fw * 0.88f, band.height}, pick.line, unit * 0.055f, kCream,
+                  frame);
+            break;
+        }
+        case AdDesign::Poster: {
+            // The card's colour, darker toward the foot, with the picture framed in the middle.
+            Solid(list, {0, 0, fw, fh}, Shade(pick.accent, 0.22f));
+            Solid(list, {0, fh * 0.5f, fw, fh * 0.5f}, {0, 0, 0, 0.35f});
+            // Under the marks along the top: the headline, the framed picture, the line.
+            const float frameH = fh * 0.42f, frameW = std::min(fw * 0.8f, frameH * 16 / 9);
+            const Rect window{(fw - frameW) / 2, fh * 0.26f, frameW, frameH};
+            const float edge = std::max(3.f, unit * 0.012f);
+            Solid(list, {window.x - edge, window.y - edge, window.width + 2 * edge, window.height + 2 * edge},
+                  pick.accent);
+            if (pick.picture) Picture(list, *pick.picture, window, zoom, pan);
+            Words(list, {fw * 0.1f, fh * 0.13f, fw * 0.8f, fh * 0.11f}, pick.headline, unit * 0.09f,
+                  pick.accent, frame);
+            Words(list, {fw * 0.08f, fh * 0.7f, fw * 0.84f, fh * 0.12f}, pick.line, unit * 0.046f, kCream,
+                  frame);
+            action({fw / 2 - unit * 0.24f, fh * 0.84f, unit * 0.48f, fh * 0.1f});
+            break;
+        }
+        case AdDesign::Split: {
+            // The picture on the left, a panel of the card's colour on the right with a stripe between.
+            const float cut = fw * 0.58f;
+            if (pick.picture) Picture(list, *pick.picture, {0, 0, cut, fh}, zoom, pan);
+            Solid(list, {cut, 0, fw - cut, fh}, Shade(pick.accent, 0.18f));
+            Solid(list, {cut, 0, std::max(3.f, unit * 0.01f), fh}, pick.accent);
+            const float left = cut + (fw - cut) * 0.08f, width = (fw - cut) * 0.84f;
+            Words(list, {left, fh * 0.16f, width, fh * 0.22f}, pick.headline, unit * 0.085f, pick.accent,
+                  frame);
+            Solid(list, {left + width * 0.3f, fh * 0.4f, width * 0.4f, std::max(2.f, unit * 0.004f)},
+                  Shade(pick.accent, 0.8f));
+            Words(list, {left, fh * 0.44f, width, fh * 0.28f}, pick.line, unit * 0.047f, kCream, frame);
+            action({left + width * 0.1f, fh * 0.76f, width * 0.8f, fh * 0.1f});
+            break;
+        }
+    }
+}
+
 void AdvertScreen::PaintCard(GuiDrawList& list, int w, int h, long frame) const {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float t = shownFor();
     const bool video = card_ == Card::RewardedVideo;
     Solid(list, {0, 0, fw, fh}, {0.04f, 0.05f, 0.04f, 1});
-    const AdCreative* pick = creative();
-    if (pick && pick->picture) {
-        // The video drifts slowly across its picture; the interstitial stands still.
-        const float progress = video ? std::min(1.f, t / kVideoSeconds) : 0.f;
-        Picture(list, *pick->picture, fw, fh, 1 + 0.18f * progress,
-                {progress * 1.4f - 0.7f, 0.2f - progress * 0.4f});
-    }
     const float unit = std::min(fw, fh);
-
-    // The line about the picture, on a dark band along the foot.
-    const Rect band{0, fh * 0.8f, fw, fh * 0.2f};
-    Solid(list, band, {0, 0, 0, 0.62f});
-    if (pick)
-        Words(list, {fw * 0.06f, band.y, fw * 0.88f, band.height}, pick->line, unit * 0.055f, kCream, frame);
+    const AdCreative* pick = creative();
+    if (pick) PaintDesign(list, *pick, fw, fh, frame);
 
     // The "AD" mark every advert carries.
     const Rect mark{unit * 0.04f, unit * 0.04f, unit * 0.09f, unit * 0.055f};

@@ -14,10 +14,20 @@
 
 namespace rl {
 
-// One of the game's own adverts: a picture (a rifle, a hunting ground) and a line about it.
+// How a card is laid out: the picture over the whole screen with its line on a band at the foot; a
+// poster (headline, the picture framed on the card's colour, the line and a call to action); or the
+// picture on the left and a panel of the card's colour on the right.
+enum class AdDesign { Scene, Poster, Split };
+
+// One of the game's own adverts: a picture (a rifle, a hunting ground), a line about it and the card's
+// design. Poster and split cards also carry a headline and a call to action in their own colour.
 struct AdCreative {
     TexturePtr picture;
     std::string line;
+    AdDesign design = AdDesign::Scene;
+    std::string headline{};
+    std::string action{};
+    Vec4 accent{1, 0.78f, 0.28f, 1};
 };
 
 class AdvertScreen : public Service, public InputGrab {
@@ -61,6 +71,8 @@ public:
 private:
     void Close();
     void PaintCard(GuiDrawList& list, int w, int h, long frame) const;
+    // The design's picture, words and call to action, under the marks every card carries.
+    void PaintDesign(GuiDrawList& list, const AdCreative& pick, float w, float h, long frame) const;
     void PaintBanner(GuiDrawList& list, int w, int h, long frame) const;
     const std::vector<AdCreative>& creatives();
 

@@ -378,7 +378,7 @@ TEST_F(Hunt, AHuntWithNoTargetIsNeverWon) {
 struct AdScheduler : Component {
     static inline int shown = 0;
     bool OnMessage(std::string_view m) override {
-        if (m != "Int_Ads_Show") return false;
+        if (m != "Int_Ads_AfterHunt") return false;
         ++shown;
         return true;
     }
@@ -391,17 +391,17 @@ TEST_F(Hunt, ButtonsLoadTheirScenesAndAskForAdverts) {
         Screen screen;
         Rect where;
         std::string_view scene;
-        int adverts;  // besides the result screen's own
+        int adverts;  // requests: every way out of an ended hunt asks the scheduler, none before
     };
     using namespace hud_buttons;
     const Case cases[] = {
         {"pause retry", Screen::Paused, kPausedRetry, scenes::Level3, 0},
         {"pause home", Screen::Paused, kPausedHome, scenes::Newmenu, 1},
-        {"success next", Screen::Success, kSuccessNext, scenes::LevelSelection, 0},
-        {"success retry", Screen::Success, kSuccessRetry, scenes::Level3, 0},
+        {"success next", Screen::Success, kSuccessNext, scenes::LevelSelection, 1},
+        {"success retry", Screen::Success, kSuccessRetry, scenes::Level3, 1},
         {"success home", Screen::Success, kSuccessHome, scenes::Newmenu, 1},
         {"failure upgrade", Screen::Failure, kFailureUpgrade, scenes::GunSelection, 1},
-        {"failure retry", Screen::Failure, kFailureRetry, scenes::Level3, 0},
+        {"failure retry", Screen::Failure, kFailureRetry, scenes::Level3, 1},
         {"failure home", Screen::Failure, kFailureHome, scenes::Newmenu, 1},
     };
     PlayerPrefs::SetInt(keys::FX, 1);
@@ -418,7 +418,7 @@ TEST_F(Hunt, ButtonsLoadTheirScenesAndAskForAdverts) {
             if (c.screen == Screen::Success) DragonCounter::killedanimals = 1;
             ASSERT_TRUE(RunUntil([&] { return c.screen == Screen::Paused || !GUI_Controller::adstatus; }, 5));
             const int before = AdScheduler::shown;
-            EXPECT_EQ(before, withAds && c.screen != Screen::Paused ? 1 : 0);  // the result screen asks once
+            EXPECT_EQ(before, 0) << "the result screen itself asks for none";
             MissionSound::ClearPlayed();
             const int loads = rt.scenesLoaded();
             Tap(c.where);

@@ -333,6 +333,58 @@ TEST_F(WindowRig, ASkinnedModelLooksLikeItsPartsDrawnOneByOne) {
     EXPECT_LE(differing, 8) << "pixels that differ (an edge pixel or two may round the other way)";
 }
 
+// At a phone's 2400 x 1080 night vision draws the scene under it smaller and scales it up: the
+// picture is still green in the tube and dark at its rim, and an edge of the scene stays where the
+// plain picture has it, within a pixel or two.
+TEST_F(WindowRig, NightVisionAtAPhonesSizeKeepsTheSceneInPlace) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0.02f, 0.02f, 0.02f, 1};
+    AddBox("Wall", {-2.3f, 0, 0}, Vec3(5, 20, 1), {0.8f, 0.8f, 0.8f, 1});
+    auto& fx = cam.gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+    fx.SetFloat("lum", 2);
+    fx.SetFloat("noiseFactor", 0);
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("rl_nv_" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    FrameCapture& capture = rt.Get<FrameCapture>();
+    auto shoot = [&](const char* name) {
+        rt.Step(1.f / 60.f);
+        window->Render(rt);
+        capture.Request({dir + "/" + name, 2400, 1080});
+        window->Render(rt);
+        EXPECT_EQ(capture.TakeResults().size(), 1u);
+        Picture p;
+        int comp = 0;
+        stbi_uc* data = stbi_load((dir + "/" + name).c_str(), &p.w, &p.h, &comp, 4);
+        if (!data) {
+            ADD_FAILURE() << "no picture " << name;
+            return p;
+        }
+        p.rgba.assign(data, data + static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4);
+        stbi_image_free(data);
+        return p;
+    };
+    // The first column of the middle row, from the left, that is no longer the wall.
+    auto edge = [](const Picture& p, float bright) {
+        for (int x = p.w / 4; x < p.w; ++x)
+            if (p.At(x, p.h / 2).g < bright) return x;
+        return -1;
+    };
+    fx.SetEnabled(false);
+    const Picture plain = shoot("plain.png");
+    fx.SetEnabled(true);
+    const Picture green = shoot("green.png");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(green.w, 2400);
+    const Rgb inside = green.At(1100, 540), rim = green.At(20, 20);
+    EXPECT_COLOR(inside, inside.g > 0.5f && inside.g > 2 * inside.r);
+    EXPECT_COLOR(rim, rim.g < 0.05f);
+    const int plainEdge = edge(plain, 0.4f), greenEdge = edge(green, inside.g * 0.5f);
+    ASSERT_GT(plainEdge, 0);
+    EXPECT_NEAR(greenEdge, plainEdge, 2);
+}
+
 // The sun is a round disc wherever it stands in the view: at the centre and near a corner its
 // width and height on the screen agree.
 TEST_F(WindowRig, TheSunIsRoundAnywhereInTheView) {

@@ -112,7 +112,7 @@ void PaintRifle(Texture& t, Color wood, Color steel) {
 AdCreative GroundAdvert(std::string_view name, const Ground& g, std::string line) {
     auto t = NewTexture(kW, kH, name);
     PaintGround(*t, g);
-    return {t, std::move(line)};
+    return {.picture = t, .line = std::move(line)};
 }
 
 AdCreative RifleAdvert(int rifle, const Ground& g, Color wood, Color steel) {
@@ -124,7 +124,16 @@ AdCreative RifleAdvert(int rifle, const Ground& g, Color wood, Color steel) {
     PaintRifle(*t, wood, steel);
     std::string line = "Rifle " + std::to_string(rifle) + ": " + std::string(entry.zoom) + " scope, power " +
                        std::string(entry.power) + ". In the weapon shop now.";
-    return {t, std::move(line)};
+    return {.picture = t, .line = std::move(line)};
+}
+
+// A card of another design, in its own colour.
+AdCreative Designed(AdCreative c, AdDesign design, std::string headline, std::string action, Color accent) {
+    c.design = design;
+    c.headline = std::move(headline);
+    c.action = std::move(action);
+    c.accent = {accent.r, accent.g, accent.b, 1};
+    return c;
 }
 
 }  // namespace
@@ -154,12 +163,37 @@ std::vector<AdCreative> HouseAdverts() {
                       false,
                       false,
                       23};
+    const Ground lake{Color::Rgb(150, 170, 206),
+                      Color::Rgb(250, 206, 160),
+                      Color::Rgb(120, 132, 150),
+                      Color::Rgb(52, 76, 62),
+                      Color::Rgb(70, 104, 132),
+                      false,
+                      false,
+                      41};
+    const Ground meadow{Color::Rgb(96, 150, 214),
+                        Color::Rgb(204, 226, 240),
+                        Color::Rgb(110, 140, 118),
+                        Color::Rgb(58, 94, 48),
+                        Color::Rgb(112, 146, 70),
+                        false,
+                        false,
+                        53};
+    // Three designs among six cards, so one interstitial seldom looks like the one before.
     return {
         GroundAdvert("advert snow", snow, "Stags and wolves on the snow field. Can you bring back four?"),
-        RifleAdvert(7, dusk, Color::Rgb(120, 74, 40), Color::Rgb(70, 74, 80)),
-        GroundAdvert("advert night", night,
-                     "The woods by night: switch on night vision and hunt the wolves."),
-        RifleAdvert(3, snow, Color::Rgb(150, 96, 50), Color::Rgb(60, 62, 66)),
+        Designed(RifleAdvert(7, dusk, Color::Rgb(120, 74, 40), Color::Rgb(70, 74, 80)), AdDesign::Split,
+                 "RIFLE 7", "TO THE SHOP", Color::Rgb(236, 168, 72)),
+        Designed(GroundAdvert("advert night", night,
+                              "The woods by night: switch on night vision and hunt the wolves."),
+                 AdDesign::Poster, "NIGHT HUNT", "PLAY NOW", Color::Rgb(120, 214, 120)),
+        Designed(
+            GroundAdvert("advert lake", lake, "Ducks rise off the lake at first light. Lead them and fire."),
+            AdDesign::Split, "DUCKS AT DAWN", "PLAY NOW", Color::Rgb(122, 190, 236)),
+        Designed(RifleAdvert(3, snow, Color::Rgb(150, 96, 50), Color::Rgb(60, 62, 66)), AdDesign::Poster,
+                 "A SHARPER SCOPE", "TO THE SHOP", Color::Rgb(242, 200, 92)),
+        GroundAdvert("advert career", meadow,
+                     "The career: twenty-five hunts on five grounds, each with a reward of its own."),
     };
 }
 

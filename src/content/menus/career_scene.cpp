@@ -32,6 +32,7 @@ TexturePtr Captioned(const TexturePtr& base, std::string_view name,
 
 void BuildCareer(Runtime& rt) {
     Camera& cam = MainCamera(rt, "Main Camera", {0, 0, -10}, {0, 0, 0});
+    MenuMusic(rt);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(20, 24, 18);
 

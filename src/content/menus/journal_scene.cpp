@@ -72,6 +72,7 @@ void BuildJournal(Runtime& rt) {
     rs.fog = false;
     Sun(rt, Vec3(-0.4f, -0.6f, 1), Color::Rgb(255, 236, 210), 1.15f, Color::Rgb(96, 90, 84));
     Camera& cam = MainCamera(rt, "JournalCamera", kEye, {0, 1.1f, 0}, kFieldOfView);
+    MenuMusic(rt);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(30, 26, 22);
 

@@ -166,13 +166,7 @@ void BuildNewmenu(Runtime& rt) {
     menu.freecoins = ButtonStyle(Tint::Gold, 232, 129, "FREE CASH", 34);
     menu.btnaudio = &click;
 
-    GameObject& music = rt.CreateObject("BackgroundMusic");
-    AudioSource& musicPlayer = music.AddComponent<AudioSource>();
-    musicPlayer.clip = Sound("music_loop");
-    musicPlayer.loop = true;
-    musicPlayer.playOnAwake = false;
-    musicPlayer.volume = 0.7f;
-    music.AddComponent<bgmusic>().bgmusicaud = &musicPlayer;
+    MenuMusic(rt);
 
     GameObject& lake = rt.CreateObject("WaterSound");
     AudioSource& ambience = lake.AddComponent<AudioSource>();

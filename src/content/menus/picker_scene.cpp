@@ -49,6 +49,7 @@ TexturePtr PickerBackdrop() {
 
 void BuildMenu(Runtime& rt) {
     Camera& cam = MainCamera(rt, "Main Camera", {0, 0, -10}, {0, 0, 0});
+    MenuMusic(rt);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(20, 24, 18);
 

@@ -5,6 +5,7 @@
 #include "content/hud/hud_art.h"
 #include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
+#include "menus/menu_sounds.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 
@@ -69,6 +70,16 @@ MeshPtr PineMesh(float height, Color crown) {
     }
     m->name = "pine";
     return m;
+}
+
+void MenuMusic(Runtime& rt) {
+    GameObject& music = rt.CreateObject("BackgroundMusic");
+    AudioSource& player = music.AddComponent<AudioSource>();
+    player.clip = Sound("music_loop");
+    player.loop = true;
+    player.playOnAwake = false;
+    player.volume = 0.7f;
+    music.AddComponent<bgmusic>().bgmusicaud = &player;
 }
 
 }  // namespace rl::content

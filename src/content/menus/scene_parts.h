@@ -20,6 +20,9 @@ Camera& MainCamera(Runtime& rt, std::string_view name, Vec3 position, Vec3 lookA
 void Sun(Runtime& rt, Vec3 direction, Color color, float intensity, Color ambient);
 // A flat sound player for `clip`, silent until asked.
 AudioSource& SoundPlayer(Runtime& rt, std::string_view name, std::string_view clip, bool loop = false);
+// The menus' music player ("BackgroundMusic"); every menu scene has one, and the first keeps playing
+// through the others.
+void MenuMusic(Runtime& rt);
 // A pine tree: trunk and three stacked crowns, standing on y = 0, about `height` tall.
 MeshPtr PineMesh(float height, Color crown);
 

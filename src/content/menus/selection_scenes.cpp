@@ -140,6 +140,7 @@ GameObject& Plinth(Runtime& rt, int index) {
 void BuildAnimalSelection(Runtime& rt) {
     Meadow(rt);
     Camera& cam = MainCamera(rt, "ShowcaseCamera", {0, 2, -5}, {0, 1, 0}, 45);
+    MenuMusic(rt);
     AnimalSecletion& screen = cam.gameObject().AddComponent<AnimalSecletion>();
 
     std::array<GameObject*, 6> showcase{};
@@ -178,6 +179,7 @@ void BuildAnimalSelection(Runtime& rt) {
 
 void BuildLevelSelection(Runtime& rt) {
     Camera& cam = MainCamera(rt, "Main Camera", {0, 0, -10}, {0, 0, 0});
+    MenuMusic(rt);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(20, 24, 18);
     AudioSource& click = SoundPlayer(rt, "ButtonClick", "button_click");
@@ -238,6 +240,7 @@ void BuildGunSelection(Runtime& rt) {
     rs.fog = false;
     Sun(rt, Vec3(-0.3f, -0.5f, 1), Color::Rgb(255, 240, 220), 1.2f, Color::Rgb(90, 84, 80));
     Camera& cam = MainCamera(rt, "ShopCamera", {0, 1.25f, -2.7f}, {0, 0.95f, 0}, 50);
+    MenuMusic(rt);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = Color::Rgb(28, 22, 18);
 

@@ -19,6 +19,9 @@ enum : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kModel = 4, kBo
 // Part matrices a row of the parts texture holds (four texels each), as the scene shader reads them.
 constexpr int kPartsPerRow = 64;
 
+// The most rows of scene a night-vision view draws before the effect scales it to the screen.
+constexpr int kNightVisionRows = 720;
+
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
 
@@ -474,16 +477,26 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
     const int* vp = pass.viewport;
     const bool offscreen = !pass.effects.empty();
     if (offscreen) {
-        EnsureTarget(targets_[0], vp[2], vp[3], true);
+        // Night vision's own grain and glow hide a picture drawn smaller, so under it the scene is
+        // drawn at most kNightVisionRows tall and the effect, at the screen's size, scales it up: a
+        // phone's 2400 x 1080 shades under half the scene pixels, and the grain stays fine.
+        const bool nightVisionAlone =
+            pass.effects.size() == 1 && pass.effects[0]->shader == "Image Effects/Night Vision";
+        const float scale =
+            nightVisionAlone ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
+                             : 1.f;
+        const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[2]) * scale)));
+        const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[3]) * scale)));
+        EnsureTarget(targets_[0], tw, th, true);
         if (pass.effects.size() > 1) EnsureTarget(targets_[1], vp[2], vp[3], false);
         glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
-        glViewport(0, 0, vp[2], vp[3]);
+        glViewport(0, 0, tw, th);
         glDisable(GL_SCISSOR_TEST);
         if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
             // The filter must see what earlier cameras drew under this one.
             glBindFramebuffer(GL_READ_FRAMEBUFFER, output_);
-            glBlitFramebuffer(vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3], 0, 0, vp[2], vp[3],
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3], 0, 0, tw, th, GL_COLOR_BUFFER_BIT,
+                              scale < 1 ? GL_LINEAR : GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
         }
     } else {
