@@ -1,16 +1,11 @@
 #include "app/input_script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sstream>
 
 #include "app/checked_text.h"
 #include "platform/input.h"
+#include "platform/small_file.h"
 
 namespace rl {
 
@@ -104,39 +99,24 @@ bool CheckPadOrder(const std::vector<ScriptEvent>& events, std::string& error) {
 
 bool ReadInputScript(const std::string& path, std::string& text, std::string& error) {
     const std::string name = QuoteForError(path);
-    // Non-blocking, so a pipe with no writer cannot hold the game before it is found not to be a file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = "cannot read the input script " + name + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) error = "the input script " + name + " is not a regular file";
-    if (ok && static_cast<unsigned long long>(st.st_size) > kMaxScriptBytes) {
-        ok = false;
-        error =
-            "the input script " + name + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
-    }
-    text.clear();
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = "cannot read the input script " + name + ": " + std::strerror(errno);
-            ok = false;
-        } else if (text.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+    std::string why;
+    switch (ReadSmallFile(path, kMaxScriptBytes, text, why)) {
+        case SmallFileRead::Ok:
+            return true;
+        case SmallFileRead::Missing:
+        case SmallFileRead::CannotOpen:
+        case SmallFileRead::ReadFailed:
+            error = "cannot read the input script " + name + ": " + why;
+            return false;
+        case SmallFileRead::NotRegular:
+            error = "the input script " + name + " is not a regular file";
+            return false;
+        case SmallFileRead::TooLarge:
             error = "the input script " + name + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
                     " MB";
-            ok = false;
-        } else {
-            text.append(buf, static_cast<size_t>(n));
-        }
+            return false;
     }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {

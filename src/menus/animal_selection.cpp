@@ -6,6 +6,7 @@
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "state/equipped_rifle.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"
@@ -15,7 +16,7 @@ namespace rl {
 
 void AnimalSecletion::OnEnable() {
     // A rifle is always equipped, even before the shop was ever visited.
-    if (PlayerPrefs::GetInt(keys::Gun) == 0) PlayerPrefs::SetInt(keys::Gun, 1);
+    EquippedRifle();
     counter = 0;
 }
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "state/equipped_rifle.h"
+
 namespace rl::menus {
 
-inline constexpr int kRifleCount = 7;
+using rl::kRifleCount;
 
 struct RifleEntry {
     std::string_view name;

@@ -16,11 +16,11 @@
 namespace rl {
 
 bool Gun_Select::Owned(int k) {
-    return k == 1 || PlayerPrefs::GetInt(keys::kGunBought.at(static_cast<size_t>(k))) == 1;
+    return OwnsRifle(k);
 }
 
 void Gun_Select::OnEnable() {
-    if (PlayerPrefs::GetInt(keys::Gun) == 0) PlayerPrefs::SetInt(keys::Gun, 1);
+    EquippedRifle();
     no = 1;
     nocashbox = false;
 }

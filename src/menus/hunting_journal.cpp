@@ -19,11 +19,12 @@ std::string HuntingJournal::Percent(double ratio) {
 }
 
 std::string HuntingJournal::Metres(double distance) {
-    return std::to_string(static_cast<long>(std::lround(distance))) + " m";
+    if (!(distance >= 0 && distance <= 10000)) return "-";
+    return std::to_string(std::lround(distance)) + " m";
 }
 
 void HuntingJournal::Start() {
-    figures = SumJournal(Prefs::Current().Journal());
+    figures = ReadJournalFigures(Prefs::Current());
 }
 
 void HuntingJournal::Update() {
@@ -38,15 +39,16 @@ void HuntingJournal::Back() {
 std::array<std::string, 3> HuntingJournal::ColumnLines(std::string_view animal) const {
     const auto it = std::find_if(figures.animals.begin(), figures.animals.end(),
                                  [&](const AnimalFigures& a) { return a.animal == animal; });
-    if (it == figures.animals.end()) return {"Taken: 0", "Longest: -", "Head shots: -"};
+    if (it == figures.animals.end() || it->kills == 0) return {"Taken: 0", "Longest: -", "Head shots: -"};
     return {"Taken: " + std::to_string(it->kills), "Longest: " + Metres(it->longest),
             "Head shots: " + Percent(it->headRatio())};
 }
 
 std::string HuntingJournal::SummaryLine() const {
     if (figures.kills == 0) return "No kills yet: every animal you take is written here.";
-    std::string line = std::to_string(figures.kills) + " taken.  Longest shot: " + Metres(figures.longest) +
-                       " (" + figures.longestAnimal + ")";
+    std::string line = std::to_string(figures.kills) + " taken";
+    if (!figures.longestAnimal.empty())
+        line += ".  Longest shot: " + Metres(figures.longest) + " (" + figures.longestAnimal + ")";
     if (!figures.bestHeadAnimal.empty())
         line += ".  Best head-shot ratio: " + Percent(figures.bestHeadRatio) + " (" + figures.bestHeadAnimal +
                 ")";

@@ -9,6 +9,7 @@
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "state/journal_figures.h"
+#include "state/virtual_canvas.h"
 
 namespace rl {
 
@@ -16,10 +17,11 @@ class AudioSource;
 
 class HuntingJournal : public Component {
 public:
-    // The animals with a column, as the journal names them, left to right.
-    static constexpr std::array<std::string_view, 6> kColumns{"Stag", "Rabbit", "Wolf",
-                                                              "Boar", "Eagle",  "Duck"};
-    static constexpr float kColumnWidth = 160, kColumnsLeft = 32;
+    // Every animal of the game has a column, left to right.
+    static constexpr const auto& kColumns = kJournalAnimals;
+    static constexpr float kColumnsLeft = 32;
+    static constexpr float kColumnWidth =
+        (kCanvasWidth - 2 * kColumnsLeft) / static_cast<float>(kColumns.size());
     // The room for a column's figures: its panel less the panel's frame on both sides.
     static constexpr float kFigureWidth = kColumnWidth - 12 - 28;
     static constexpr Rect kBack{40, 672, 196, 62};
@@ -40,6 +42,7 @@ public:
     // The line of the whole journal's records.
     std::string SummaryLine() const;
     static std::string Percent(double ratio);
+    // "-" for a distance that is no record (below 0, past 10 km, not a number).
     static std::string Metres(double distance);
 
 private:

@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+#include "platform/small_file.h"
 
 namespace rl {
 
@@ -21,11 +24,33 @@ std::filesystem::path WithoutTrailingSlash(std::filesystem::path p) {
     return p;
 }
 
+// A user-dirs file is a few lines; anything larger is not one.
+constexpr size_t kMaxUserDirsBytes = 64 * 1024;
+
+void WarnOnce(const std::filesystem::path& file, SmallFileRead read, const std::string& why) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    const char* what = read == SmallFileRead::NotRegular ? "it is not a regular file"
+                       : read == SmallFileRead::TooLarge ? "it is too large to be one"
+                                                         : why.c_str();
+    Log::Warn("the pictures folder named in '{}' is ignored ({}); replays are saved in ~/Pictures",
+              file.string(), what);
+}
+
 // The value of XDG_PICTURES_DIR in a user-dirs file: "$HOME/..." or an absolute path in double
 // quotes. Empty when the file names none, names it in another form, or points it at the home
 // folder itself (which is how that file turns a folder off).
 std::filesystem::path ConfiguredFolder(const std::filesystem::path& file, const std::string& home) {
-    std::ifstream in(file);
+    // Read only as a small regular file: a pipe there would otherwise hold the game for ever when a
+    // replay is saved.
+    std::string text, why;
+    const SmallFileRead read = ReadSmallFile(file.string(), kMaxUserDirsBytes, text, why);
+    if (read != SmallFileRead::Ok) {
+        if (read != SmallFileRead::Missing) WarnOnce(file, read, why);
+        return {};
+    }
+    std::istringstream in(text);
     std::string line, value;
     while (std::getline(in, line)) {
         const size_t start = line.find_first_not_of(" \t");
@@ -106,6 +131,12 @@ bool MakeFreshFolder(const std::filesystem::path& parent, std::string_view name,
     }
     error = "cannot write in " + parent.string() + ": too many saved replays of that name";
     return false;
+}
+
+void RemoveFailedSave(const std::filesystem::path& folder, const std::vector<std::string>& files) {
+    std::error_code ec;
+    for (const std::string& file : files) std::filesystem::remove(file, ec);
+    if (!folder.empty()) std::filesystem::remove(folder, ec);  // only an empty folder goes
 }
 
 }  // namespace rl

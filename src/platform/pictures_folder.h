@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rl {
 
@@ -20,6 +21,10 @@ std::string SafeFileName(std::string_view name);
 // `error` in words when nothing can be made there.
 bool MakeFreshFolder(const std::filesystem::path& parent, std::string_view name, std::filesystem::path& made,
                      std::string& error);
+
+// Undoes a save that failed part-way: removes `files` (the ones it wrote) and then `folder`, if
+// nothing else was put in it meanwhile.
+void RemoveFailedSave(const std::filesystem::path& folder, const std::vector<std::string>& files);
 
 // Hands a folder of new pictures over to the player and says where they now are, for a notice: on the
 // desktop the folder stays where it is; the browser build's files vanish with the tab, so there the

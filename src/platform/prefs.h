@@ -6,6 +6,7 @@
 // warning while saving fails and one when it works again.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,22 +24,35 @@ struct JournalEntry {
     int64_t date = 0;     // seconds since 1970 (UTC)
 };
 
+// What the journal holds of one animal: every kill of it, head shots among them, and the longest
+// shot whose distance is a believable record (0 to 10 km); a name is kept to its first 64 bytes.
+struct JournalTally {
+    std::string animal;
+    int64_t kills = 0;
+    int64_t heads = 0;
+    double longest = -1;  // metres; -1 when no kill of it has a believable distance
+};
+
 // Why changes are not reaching the disk, for the player to be told.
 enum class StoreTrouble {
     None,
     Unwritable,   // the store's place cannot be written: the session runs in memory
     NotOurs,      // the file belongs to another program and is left alone: the session runs in memory
     OtherCopy,    // another copy of the game holds the store: this one runs in memory
+    Newer,        // a newer build wrote the store: it is read, never written, and this one runs in memory
     DiskRefuses,  // the disk refuses writes (full, say): changes wait in memory and are retried
 };
 
 class Prefs {
 public:
-    // Opens (or creates) the store at `path`, a plain file name (never read as a URI). A damaged store
-    // is moved aside (kept, with a timestamp) and a fresh one starts. Three cases run in memory: an
-    // unwritable place; a database of another program, which is left exactly as it is; a store another
-    // copy of the game holds, whose saved values this copy starts from. Each warns on stderr once; the
-    // game goes on either way.
+    // Opens (or creates) the store at `path`, a plain file name (never read as a URI). Nothing is
+    // written to a file, or moved, until it is known to be ours. A store whose keys cannot be read is
+    // moved aside (kept, with a timestamp) and a fresh one starts; one whose journal alone is damaged
+    // keeps its keys and what of its journal reads, the damaged file kept beside it. Four cases run
+    // in memory: an unwritable place; a database of another program, which is left exactly as it is
+    // (with any journal beside it); a store another copy of the game holds, and a store a newer build
+    // wrote, whose saved values this copy starts from. Each warns on stderr once; the game goes on
+    // either way.
     static std::unique_ptr<Prefs> Open(const std::string& path);
     static std::unique_ptr<Prefs> InMemory();
     // $XDG_DATA_HOME/ridgeline/prefs.db (else ~/.local/share/ridgeline/prefs.db).
@@ -62,9 +76,14 @@ public:
     // (InMemory) has no trouble.
     StoreTrouble trouble() const;
     // The journal: entries are saved like key changes (durable on return, kept and retried when the
-    // disk refuses them) and read back oldest first.
+    // disk refuses them). The store keeps a tally per animal as each entry lands, so reading the
+    // tallies costs the same for ten kills as for a million.
     void AddJournalEntry(const JournalEntry& entry);
-    const std::vector<JournalEntry>& Journal() const;
+    // The tallies of `animals`, in that order (an animal never killed has a tally of zero).
+    std::vector<JournalTally> JournalTallies(std::span<const std::string_view> animals) const;
+    // Every entry, oldest first, its names cut to 64 bytes: for tools and tests, as it reads the whole
+    // journal. A store running in memory has only this session's entries.
+    std::vector<JournalEntry> Journal() const;
 
     // For tests: every disk write fails as it does on a full disk, until switched off.
     void SimulateFullDisk(bool on);

@@ -3,20 +3,17 @@
 #include "platform/prefs.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun.h"
-#include "state/pref_keys.h"
+#include "state/equipped_rifle.h"
 
 namespace rl {
 
 void GunHanddle::OnEnable() {
     if (selected_) return;
     selected_ = true;
-    int k = PlayerPrefs::GetInt(keys::Gun);
     // A store that never chose a rifle (the main menu's drawn PLAY skips the categories and the
-    // shop, which would have stored one) gets rifle 1, so every hunt can fire.
-    if (k == 0) {
-        k = 1;
-        PlayerPrefs::SetInt(keys::Gun, k);
-    }
+    // shop, which would have stored one), or holds one that does not exist or was never bought, gets
+    // rifle 1, so every hunt can fire.
+    const int k = EquippedRifle();
     // Values outside the holder's eight slots select nothing and leave the rifles as placed.
     if (k < 1 || k > 8 || k > static_cast<int>(Guns.size())) return;
     for (auto& g : Guns)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/device.h"
 #include "platform/frame_capture.h"
@@ -86,6 +87,7 @@ bool ShotReplay::Save() {
                         2);
     saveFrames_ = std::max(1, static_cast<int>(std::ceil(rec->Seconds() * kSaveRate)));
     requested_ = written_ = 0;
+    savedPictures_.clear();
     World().Get<FrameCapture>().Cancel();  // nothing of an earlier save counts for this one
     saving_ = true;
     message_.clear();
@@ -185,12 +187,21 @@ void ShotReplay::HeldStep(float realDt) {
 
 void ShotReplay::SaveStep() {
     FrameCapture& capture = World().Get<FrameCapture>();
+    std::optional<std::string> failure;
     for (const CaptureResult& r : capture.TakeResults()) {
         if (!r.ok) {
-            Report("Replay not saved: " + r.error);
-            return Stop();
+            if (!failure) failure = r.error;
+            continue;
         }
+        savedPictures_.push_back(r.path);
         ++written_;
+    }
+    if (failure) {
+        // A full disk, say: half a replay is no use, and it would keep the disk full.
+        RemoveFailedSave(folder_, savedPictures_);
+        savedPictures_.clear();
+        Report("Replay not saved: " + *failure);
+        return Stop();
     }
     if (requested_ < saveFrames_) {
         const size_t at = StepAt(static_cast<float>(requested_) / kSaveRate);

@@ -90,6 +90,7 @@ private:
     // Saving.
     bool saving_ = false;
     std::filesystem::path folder_;
+    std::vector<std::string> savedPictures_;  // this save's pictures on disk so far
     int saveFrames_ = 0, requested_ = 0, written_ = 0, saveWidth_ = 0, saveHeight_ = 0;
     std::string message_;
 };

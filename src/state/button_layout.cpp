@@ -1,7 +1,9 @@
 #include "state/button_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/prefs.h"
@@ -85,10 +87,7 @@ bool ClearOfHud(Control c, Rect r, bool leftHanded, const std::vector<Rect>& kep
 // The nearest place to `wanted` (right-handed) that is on the canvas, clear of the other buttons'
 // centres and of the HUD items kept clear: rings of growing radius round the wanted centre, the first
 // clear place wins.
-Rect Resolve(Control c, Rect wanted) {
-    const Placement others = Placed();
-    const bool left = LeftHanded();
-    const std::vector<Rect> kept = KeptClear(left);
+Rect ResolveAmong(Control c, Rect wanted, const Placement& others, bool left, const std::vector<Rect>& kept) {
     constexpr int kDirections = 16;
     constexpr float kRingStep = 4;
     for (float radius = 0; radius <= kCanvasW + kCanvasH; radius += kRingStep)
@@ -99,6 +98,47 @@ Rect Resolve(Control c, Rect wanted) {
             if (ClearOfEachOther(With(others, c, r)) && ClearOfHud(c, r, left, kept)) return r;
         }
     return ClampToCanvas(wanted);  // not reached: the canvas has room for both at their largest
+}
+
+Rect Resolve(Control c, Rect wanted) {
+    const bool left = LeftHanded();
+    return ResolveAmong(c, wanted, Placed(), left, KeptClear(left));
+}
+
+// The places as the keys hold them, only kept on the canvas.
+Rect StoredPlace(Control c) {
+    const ControlKeys& k = KeysOf(c);
+    const Vec2 home = Centre(k.home);
+    const Vec2 centre{StoredCentre(k.x, home.x, kCanvasW), StoredCentre(k.y, home.y, kCanvasH)};
+    return ClampToCanvas(At(Sized(k.home, SizePercent(c)), centre));
+}
+
+// The stored places made sound as they are read: a store written by an older layout editor (or by
+// hand) may hold a button over the pause button or over the other button's centre, and the hunt must
+// never take a press there for the wrong thing. The fire button is settled first, then the zoom
+// button against it. Settling is worked out once for each set of stored values.
+Placement Settled() {
+    struct Read {
+        std::array<int32_t, 7> keys{};
+        Placement placed;
+        bool valid = false;
+    };
+    static Read last;
+    const std::array<int32_t, 7> now{
+        PlayerPrefs::GetInt(keys::FireButtonX),    PlayerPrefs::GetInt(keys::FireButtonY),
+        PlayerPrefs::GetInt(keys::FireButtonSize), PlayerPrefs::GetInt(keys::ZoomButtonX),
+        PlayerPrefs::GetInt(keys::ZoomButtonY),    PlayerPrefs::GetInt(keys::ZoomButtonSize),
+        PlayerPrefs::GetInt(keys::LeftHanded)};
+    if (last.valid && last.keys == now) return last.placed;
+    Placement p{StoredPlace(Control::Fire), StoredPlace(Control::Zoom)};
+    const bool left = now[6] == 1;
+    const std::vector<Rect> kept = KeptClear(left);
+    if (!ClearOfHud(Control::Fire, p.fire, left, kept))
+        p.fire = ResolveAmong(Control::Fire, p.fire, p, left, kept);
+    if (!ClearOfHud(Control::Zoom, p.zoom, left, kept) || !ClearOfEachOther(p))
+        p.zoom = ResolveAmong(Control::Zoom, p.zoom, p, left, kept);
+    last = {now, p, true};
+    return p;
 }
 
 }  // namespace
@@ -161,14 +201,12 @@ Rect ClampToCanvas(Rect r) {
 }
 
 Rect Placed(Control c) {
-    const ControlKeys& k = KeysOf(c);
-    const Vec2 home = Centre(k.home);
-    const Vec2 centre{StoredCentre(k.x, home.x, kCanvasW), StoredCentre(k.y, home.y, kCanvasH)};
-    return ClampToCanvas(At(Sized(k.home, SizePercent(c)), centre));
+    const Placement p = Settled();
+    return c == Control::Fire ? p.fire : p.zoom;
 }
 
 Placement Placed() {
-    return {Placed(Control::Fire), Placed(Control::Zoom)};
+    return Settled();
 }
 
 Rect BreathBeside(Rect zoom) {

@@ -37,7 +37,8 @@ bool LeftHanded();
 void SetLeftHanded(bool on);
 int SizePercent(Control c);
 
-// Where the player put it, in the right-handed layout, wholly on the canvas.
+// Where the player put it, in the right-handed layout, wholly on the canvas, clear of the HUD items
+// kept clear and of the other button's centre however the keys were written.
 Rect Placed(Control c);
 Placement Placed();
 // The HOLD button beside a zoom button at `zoom`: at its own offset and size scaled by the zoom

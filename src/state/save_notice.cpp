@@ -16,6 +16,8 @@ std::string_view SaveNoticeText(StoreTrouble trouble) {
             return "PROGRESS IS NOT SAVED: THE SAVE FILE BELONGS TO ANOTHER PROGRAM";
         case StoreTrouble::OtherCopy:
             return "PROGRESS IS NOT SAVED: THE GAME IS ALREADY RUNNING";
+        case StoreTrouble::Newer:
+            return "PROGRESS IS NOT SAVED: A NEWER VERSION OF THE GAME KEEPS THE SAVE FILE";
         case StoreTrouble::DiskRefuses:
             return "PROGRESS IS WAITING TO BE SAVED: THE DISK IS FULL";
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/maps/map_catalogue.h"
+#include "equip_rifle.h"
 #include "levels/level_setup.h"
 #include "menus/select_level_script.h"
 #include "snow_hunt_fixture.h"
@@ -56,7 +57,7 @@ TEST_P(CareerLevels_, PlayFromTheCareerScreenIsWonInTime) {
     const LevelRecord& l = *GetParam();
     PlayerPrefs::SetInt(keys::LastLevel, l.number + 1);
     if (l.number > 1) PlayerPrefs::SetInt(keys::kCareerUnlocked[static_cast<size_t>(l.number)], 1);
-    PlayerPrefs::SetInt(keys::Gun, l.rifle);
+    EquipBoughtRifle(l.rifle);
     OpenCareer();
     StartFromTheCareer(l);
     const LevelSetup& setup = *rt.FindObjectOfType<LevelSetup>();
@@ -111,7 +112,7 @@ TEST_F(CareerHunt, ANewPlayerWithTheCashWinsTheCareerInTurnPayingEachUnlock) {
     for (const LevelRecord& l : CareerLevels()) {
         SCOPED_TRACE(l.number);
         ResetMissionState();
-        PlayerPrefs::SetInt(keys::Gun, l.rifle);
+        EquipBoughtRifle(l.rifle);
         if (l.number == 1) OpenCareer();
         ASSERT_EQ(rt.activeSceneName(), scenes::Career);
         SelectLevelScript& screen = *rt.FindObjectOfType<SelectLevelScript>();

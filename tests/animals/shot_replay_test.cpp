@@ -1,14 +1,22 @@
 // The last-shot replay on real hunts: the recording runs from the trigger until the animal killed
 // lies still; the replay poses exactly what was recorded, the same way every time, and leaves the
 // hunt as it stood, so a hunt with a replay in it ends as one without; the buttons come with a kill.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "app/state_json.h"
+#include "equip_rifle.h"
 #include "mission/shot_card.h"
 #include "platform/animation.h"
 #include "platform/device.h"
 #include "platform/frame_capture.h"
+#include "platform/png_file.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "shooting/as_action_camera.h"
@@ -23,6 +31,8 @@
 
 namespace rl::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Everything a replay could disturb, as text: the state dump, and every object's transform,
 // cameras, renderers' visibility and clips.
@@ -254,7 +264,7 @@ std::string HuntWithReplay(bool watch) {
     RegisterGameScenes(rt);
     Autoplay hunter(rt);
     const LevelRecord& level = FamilyLevel(Animal::Stag, 1);
-    PlayerPrefs::SetInt(keys::Gun, level.rifle);
+    EquipBoughtRifle(level.rifle);
     StartLevelSelection(level);
     rt.LoadScene(level.scene);
     constexpr float kFrame = 1.f / 30;
@@ -388,6 +398,54 @@ TEST_F(ShotReplayTest, ASaveIntoAFolderThatCannotBeMadeSaysSoOnScreen) {
         << replay().message();
     EXPECT_EQ(Device::notice(), replay().message());
     EXPECT_EQ(ReadText(home / "Pictures"), "a file where the folder would go");
+}
+
+// A save the disk refuses part-way (a small volume fills) leaves nothing of itself behind: the
+// pictures already written and the replay's folder go, and the player is told why.
+TEST_F(ShotReplayTest, ASaveTheDiskRefusesPartWayLeavesNothingBehind) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    HuntToFirstReplay();
+    TempFolder home;
+    const fs::path pictures = home / "Pictures";
+    fs::create_directories(pictures);
+    // Noise does not compress: each picture is as large as its pixels, so the volume holds two.
+    const int w = ShotReplay::kSaveWidth, h = ShotReplay::kSaveWidth * 9 / 16;
+    std::vector<uint8_t> noise(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    uint32_t seed = 12345;
+    for (uint8_t& b : noise) b = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+    const size_t picture = noise.size();
+    const std::string size = "size=" + std::to_string(picture * 5 / 2);
+    if (mount("tmpfs", pictures.c_str(), "tmpfs", 0, size.c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const char* oldHome = std::getenv("HOME");
+    const std::string keep = oldHome ? oldHome : "";
+    setenv("HOME", home.path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    FrameCapture& capture = rt.Get<FrameCapture>();
+    capture.SetAvailable(true);  // this test serves the pictures as a window would
+    const bool started = replay().Save();
+    int written = 0;
+    for (int i = 0; i < 2000 && replay().saving(); ++i) {
+        rt.Step(kFrame);
+        for (const CaptureRequest& r : capture.TakeRequests()) {
+            std::string error;
+            const bool ok = WritePngFile(r.path, w, h, noise, error);
+            written += ok ? 1 : 0;
+            capture.Report({r.path, ok, error});
+        }
+    }
+    setenv("HOME", keep.c_str(), 1);
+    const bool stillSaving = replay().saving();
+    std::vector<fs::path> left;
+    for (const auto& e : fs::recursive_directory_iterator(pictures)) left.push_back(e.path());
+    umount2(pictures.c_str(), MNT_DETACH);
+    ASSERT_TRUE(started) << replay().message();
+    EXPECT_FALSE(stillSaving);
+    EXPECT_EQ(written, 2) << "the volume took two pictures before it filled";
+    EXPECT_TRUE(left.empty()) << left.size() << " left, first " << (left.empty() ? "" : left[0].string());
+    EXPECT_EQ(replay().message().rfind("Replay not saved: cannot write ", 0), 0u) << replay().message();
+    EXPECT_NE(replay().message().find("No space left"), std::string::npos) << replay().message();
+    EXPECT_FALSE(rt.held()) << "the hunt goes on";
 }
 
 TEST(ShotReplayFolder, IsNamedFromTheDateTheAnimalAndTheLevelOnly) {

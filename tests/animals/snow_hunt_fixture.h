@@ -9,6 +9,7 @@
 #include "animals/waypoint_animal.h"
 #include "app/autoplay.h"
 #include "content/scenes.h"
+#include "equip_rifle.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
@@ -44,7 +45,7 @@ protected:
     // siblings at 0, and the mission's target, time and text; the hunter holds the rifle a player
     // could own by then.
     void Choose(const LevelRecord& level) {
-        PlayerPrefs::SetInt(keys::Gun, level.rifle);
+        EquipBoughtRifle(level.rifle);
         StartLevelSelection(level);
         rt.LoadScene(level.scene);
         rt.Step(kFrame);

@@ -7,6 +7,7 @@
 
 #include "animals/animal_core.h"
 #include "animals/snow_hunt_fixture.h"
+#include "equip_rifle.h"
 #include "menus/animal_level_selection.h"
 #include "state/level_table.h"
 
@@ -19,7 +20,7 @@ protected:
     void StartFromLevelScreen(const LevelRecord& l) {
         PlayerPrefs::SetInt(keys::SelectedAnimal, static_cast<int>(l.family));
         PlayerPrefs::SetInt(FamilyOf(l.family).progressKey, l.number);
-        PlayerPrefs::SetInt(keys::Gun, l.rifle);
+        EquipBoughtRifle(l.rifle);
         rt.LoadScene(scenes::LevelSelection);
         rt.Step(kFrame);
         const Rect r = AnimalLevelSelection::LevelRect(l.number);

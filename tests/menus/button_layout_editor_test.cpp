@@ -1,8 +1,10 @@
 // The layout editor behind the Controls page: the hunt's buttons dragged to place and sized by
 // touch, kept across a restart and found there by a finger in a real hunt; RESET puts back the own
 // places; the left-handed switch; nothing beneath a dragged button takes its press.
+#include <cmath>
 #include <filesystem>
 
+#include "equip_rifle.h"
 #include "levels/level_setup.h"
 #include "menu_fixture.h"
 #include "menus/image_buttons.h"
@@ -54,7 +56,7 @@ protected:
 
     // The hunt of a level (stag level 1 unless told) with its start panel pressed through, by touch.
     void StartHunt(const LevelRecord& level = *FamilyLevelOf(keys::Staglevel1)) {
-        PlayerPrefs::SetInt(keys::Gun, level.rifle);
+        EquipBoughtRifle(level.rifle);
         StartLevelSelection(level);
         Load(level.scene);
         Seconds(0.5f);
@@ -169,6 +171,41 @@ TEST_F(LayoutEditor, ButtonsDroppedOnThePauseAndNightButtonsLandBesideThemAndBot
     Tap({Centre(pause).x, Centre(pause).y, 0, 0});
     EXPECT_TRUE(GUI_Controller::pause) << "the pause button pauses";
     EXPECT_FALSE(FPSInputController::firestatus);
+}
+
+// Stored places are settled as they are read, not only when a button is moved: a store from an
+// older layout editor with the fire button over the pause button, and the zoom button over the fire
+// button's centre, hunts with each button beside what it covered, FIRE firing and pause pausing.
+TEST_F(LayoutEditor, StoredPlacesOverThePauseButtonOrEachOtherAreSettledWhenRead) {
+    const Rect pause = HudPlaces::FromHudCanvas(HudPlaces::kPauseButton);
+    const Vec2 at = Centre(pause);
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left-handed" : "right-handed");
+        const Vec2 stored = left ? Vec2(ButtonLayout::kCanvasW - at.x, at.y) : at;
+        auto units = [](float v, float extent) {
+            return static_cast<int>(std::lround(v / extent * ButtonLayout::kPlaceUnits));
+        };
+        PlayerPrefs::SetInt(keys::LeftHanded, left ? 1 : 0);
+        PlayerPrefs::SetInt(keys::FireButtonX, units(stored.x, ButtonLayout::kCanvasW));
+        PlayerPrefs::SetInt(keys::FireButtonY, units(stored.y, ButtonLayout::kCanvasH));
+        PlayerPrefs::SetInt(keys::ZoomButtonX, units(stored.x, ButtonLayout::kCanvasW));
+        PlayerPrefs::SetInt(keys::ZoomButtonY, units(stored.y, ButtonLayout::kCanvasH));
+        const std::vector<Rect> kept = ButtonLayout::KeptClear(left);
+        const Rect fire = ButtonLayout::Shown(Control::Fire), zoom = ButtonLayout::Shown(Control::Zoom);
+        for (Rect r : {fire, zoom, ButtonLayout::BreathShown()}) EXPECT_TRUE(ButtonLayout::ClearOf(r, kept));
+        EXPECT_TRUE(ButtonLayout::ClearOfEachOther(ButtonLayout::Placed()));
+        EXPECT_LT(Off(Centre(fire), at), 260) << "beside the pause button, not across the screen";
+
+        ASSERT_NO_FATAL_FAILURE(StartHunt());
+        Outcome o = TouchHunt(Centre(fire));
+        EXPECT_TRUE(o.fired && !o.zoomed) << "FIRE fires";
+        EXPECT_FALSE(GUI_Controller::pause) << "and does not pause";
+        o = TouchHunt(Centre(zoom));
+        EXPECT_TRUE(o.zoomed && !o.fired) << "the zoom button zooms";
+        Tap({at.x, at.y, 0, 0});
+        EXPECT_TRUE(GUI_Controller::pause) << "the pause button pauses";
+        EXPECT_FALSE(FPSInputController::firestatus);
+    }
 }
 
 TEST_F(LayoutEditor, ResetPutsBackTheOwnPlacesAndSizes) {

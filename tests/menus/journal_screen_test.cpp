@@ -2,6 +2,9 @@
 // head-shot share from the store's journal, the records of the whole journal, and the animals'
 // models; back (button or key) returns to the main menu.
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "menu_fixture.h"
 #include "menus/hunting_journal.h"
@@ -37,13 +40,63 @@ TEST_F(JournalScreen, ShowsTheFiguresOfTheJournal) {
                                           .date = 1766550000});
     Load(scenes::Journal);
     Frame();
-    for (const char* text : {"Taken: 2", "Longest: 182 m", "Head shots: 50%", "Taken: 3", "Longest: 241 m",
-                             "Head shots: 67%", "Taken: 0", "Longest: -"})
+    for (const char* text :
+         {"Taken: 2", "Longest: 182 m", "Head shots: 50%", "Taken: 3", "Longest: 241 m", "Head shots: 67%",
+          "Taken: 0", "Longest: -", "Taken: 1", "Longest: 20 m", "Head shots: 0%", "Bear", "Lion"})
         EXPECT_TRUE(Drawn(text)) << text;
     EXPECT_TRUE(Drawn("6 taken.  Longest shot: 241 m (Wolf).  Best head-shot ratio: 67% (Wolf)"));
-    for (const char* model :
-         {"stag_model", "rabbit_model", "wolf_model", "boar_model", "eagle_model", "duck_model"})
-        EXPECT_NE(rt->Find(model), nullptr) << model;
+    for (const std::string_view animal : HuntingJournal::kColumns) {
+        std::string model(animal);
+        model[0] = static_cast<char>(std::tolower(model[0]));
+        EXPECT_NE(rt->Find(model + "_model"), nullptr) << model;
+    }
+}
+
+// Every animal of the game has its column: the bear and the lion of the career maps too, each column
+// reading its own animal's kills.
+TEST_F(JournalScreen, EveryAnimalOfTheGameHasAColumn) {
+    EXPECT_EQ(HuntingJournal::kColumns.size(), 8u);
+    for (size_t i = 0; i < HuntingJournal::kColumns.size(); ++i)
+        for (size_t k = 0; k <= i; ++k)
+            Prefs::Current().AddJournalEntry({.animal = std::string(HuntingJournal::kColumns[i]),
+                                              .level = "Level6",
+                                              .distance = 10.0 * static_cast<double>(i + 1),
+                                              .date = 1766550000});
+    Load(scenes::Journal);
+    Frame();
+    for (size_t i = 0; i < HuntingJournal::kColumns.size(); ++i) {
+        SCOPED_TRACE(HuntingJournal::kColumns[i]);
+        const auto lines = rt->FindObjectOfType<HuntingJournal>()->ColumnLines(HuntingJournal::kColumns[i]);
+        EXPECT_EQ(lines[0], "Taken: " + std::to_string(i + 1));
+        EXPECT_EQ(lines[1], "Longest: " + std::to_string(10 * (i + 1)) + " m");
+        EXPECT_TRUE(Drawn(HuntingJournal::kColumns[i]));
+    }
+    EXPECT_TRUE(Drawn("36 taken.  Longest shot: 80 m (Duck)"));
+}
+
+// Distances that are no believable record (a damaged row's 1e308, an infinity, a negative) are not
+// shown as records, and do not shrink every column's figures; names of no animal of the game count
+// nowhere.
+TEST_F(JournalScreen, AbsurdDistancesAndNamesAreNoRecords) {
+    for (const double d : {1e308, std::numeric_limits<double>::infinity(), -4.0, 1e300})
+        Prefs::Current().AddJournalEntry(
+            {.animal = "Wolf", .level = "Level2", .distance = d, .date = 1766550000});
+    Prefs::Current().AddJournalEntry(
+        {.animal = "Stag", .level = "Level1", .distance = 95.4, .date = 1766550000});
+    Prefs::Current().AddJournalEntry(
+        {.animal = std::string(1000, 'Z'), .level = "Level1", .distance = 9000, .date = 1766550000});
+    Load(scenes::Journal);
+    Frame();
+    const HuntingJournal& screen = *rt->FindObjectOfType<HuntingJournal>();
+    EXPECT_EQ(screen.ColumnLines("Wolf")[0], "Taken: 4");
+    EXPECT_EQ(screen.ColumnLines("Wolf")[1], "Longest: -");
+    EXPECT_EQ(screen.ColumnLines("Stag")[1], "Longest: 95 m");
+    EXPECT_EQ(screen.SummaryLine(), "5 taken.  Longest shot: 95 m (Stag)");
+    for (const auto& t : Gui::FrameDrawList().texts)
+        EXPECT_EQ(t.text.find("-92"), std::string::npos) << t.text;
+    for (const double d : {1e308, -1.0, std::nan(""), 10000.4})
+        EXPECT_EQ(HuntingJournal::Metres(d), "-") << d;
+    EXPECT_EQ(HuntingJournal::Metres(9999.6), "10000 m");
 }
 
 // Long figures stay inside their column's frame on every shape of screen.
@@ -70,7 +123,7 @@ TEST_F(JournalScreen, LongFiguresStayInsideTheirColumns) {
             ++figures;
             EXPECT_LE(t.screenRect.width, HuntingJournal::kFigureWidth * s + 0.5f) << t.text;
         }
-        EXPECT_EQ(figures, 18);
+        EXPECT_EQ(figures, static_cast<int>(3 * HuntingJournal::kColumns.size()));
         EXPECT_TRUE(Drawn("Head shots: 100%"));
         EXPECT_TRUE(Drawn("Longest: 1234 m"));
     }
@@ -79,8 +132,8 @@ TEST_F(JournalScreen, LongFiguresStayInsideTheirColumns) {
 // Each turning model stands over its own column of figures on every shape of screen, none cut by the
 // screen's edge: the columns stretch with the screen's width, so the models follow it.
 TEST_F(JournalScreen, EachModelStandsOverItsColumnAtEveryScreenShape) {
-    const char* models[] = {"stag_model", "rabbit_model", "wolf_model",
-                            "boar_model", "eagle_model",  "duck_model"};
+    const char* models[] = {"stag_model", "rabbit_model", "wolf_model",  "boar_model",
+                            "bear_model", "lion_model",   "eagle_model", "duck_model"};
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         input().SetScreenSize(w, h);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "equip_rifle.h"
 #include "menu_fixture.h"
 #include "menus/image_buttons.h"
 #include "menus/menu_script.h"
@@ -55,7 +56,7 @@ TEST_F(MainMenu, FreshInstallTurnsMusicAndEffectsOnAndEquipsTheFirstRifle) {
 TEST_F(MainMenu, AVisitKeepsThePlayersSettings) {
     PlayerPrefs::SetInt(keys::Music, 2);
     PlayerPrefs::SetInt(keys::FX, 2);
-    PlayerPrefs::SetInt(keys::Gun, 4);
+    EquipBoughtRifle(4);
     Load(scenes::Newmenu);
     Frame(3);
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Music), 2);

@@ -6,7 +6,13 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "platform/pictures_folder.h"
@@ -67,6 +73,39 @@ TEST(PicturesFolder, ComesFromTheUserDirsConfigOrTheHomeFolder) {
     EXPECT_EQ(PicturesFolder(), fs::path(home / "Fotos"));
     ScopedEnv none("HOME", std::nullopt);
     EXPECT_TRUE(PicturesFolder().empty());
+}
+
+// A user-dirs file that is no small regular file (a pipe with no writer, a folder, a huge file) is
+// ignored with one warning: a pipe never holds the game.
+TEST(PicturesFolder, AUserDirsFileThatIsNoSmallRegularFileIsIgnored) {
+    TempFolder home;
+    const std::string config = home / "config";
+    const std::string file = config + "/user-dirs.dirs";
+    ScopedEnv h("HOME", home.path()), x("XDG_CONFIG_HOME", config);
+    testing::internal::CaptureStderr();
+    for (const char* kind : {"pipe", "folder", "huge"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(config);
+        fs::create_directories(config);
+        const std::string_view k = kind;
+        if (k == "pipe") {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else if (k == "folder") {
+            fs::create_directories(file);
+        } else {
+            WriteText(file, "XDG_PICTURES_DIR=\"$HOME/Big\"\n" + std::string(200000, '#'));
+        }
+        auto found = std::async(std::launch::async, [] { return PicturesFolder(); });
+        if (found.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "reading the pipe blocked";
+            const int fd = ::open(file.c_str(), O_WRONLY);  // lets the stuck read end
+            ::close(fd);
+        }
+        EXPECT_EQ(found.get(), home / "Pictures");
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("warning"), err.rfind("warning")) << err;
+    EXPECT_NE(err.find("user-dirs.dirs' is ignored"), std::string::npos) << err;
 }
 
 TEST(PicturesFolder, NamesAreMadeSafe) {

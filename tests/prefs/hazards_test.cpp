@@ -19,11 +19,6 @@ using namespace rl;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 long long ApplicationId(const std::string& p) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -63,13 +63,16 @@ TEST_F(Journal, KillsComeBackAfterARestartWithTheSameFigures) {
     EXPECT_GT(j[0].date, 1700000000);
     EXPECT_EQ(PlayerPrefs::GetInt("Earnings"), 900);
 
-    const JournalFigures f = SumJournal(j);
-    ASSERT_EQ(f.animals.size(), 2u);
-    EXPECT_EQ(f.animals[0].animal, "Stag");
-    EXPECT_EQ(f.animals[0].kills, 3);
-    EXPECT_EQ(f.animals[0].heads, 2);
-    EXPECT_DOUBLE_EQ(f.animals[0].longest, 182.5);
-    EXPECT_EQ(f.animals[1].kills, 2);
+    const JournalFigures f = ReadJournalFigures(Prefs::Current());
+    ASSERT_EQ(f.animals.size(), kJournalAnimals.size());
+    const AnimalFigures& stag = f.animals[0];
+    const AnimalFigures& wolf = f.animals[2];
+    EXPECT_EQ(stag.animal, "Stag");
+    EXPECT_EQ(stag.kills, 3);
+    EXPECT_EQ(stag.heads, 2);
+    EXPECT_DOUBLE_EQ(stag.longest, 182.5);
+    EXPECT_EQ(wolf.kills, 2);
+    EXPECT_EQ(f.animals[1].kills, 0);
     EXPECT_EQ(f.kills, 5);
     EXPECT_DOUBLE_EQ(f.longest, 240.25);
     EXPECT_EQ(f.longestAnimal, "Wolf");

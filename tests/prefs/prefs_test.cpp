@@ -105,34 +105,26 @@ const Damage kDamages[] = {
          }
          WriteRandomBytes(p, 4096, 4096 * 2);
      }},
-    {"ForeignDatabase",
-     [](const std::string& p) {
-         // Valid SQLite, but a database of another shape.
-         fs::create_directories(fs::path(p).parent_path());
-         sqlite3* db = nullptr;
-         sqlite3_open(p.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);", nullptr, nullptr,
-                      nullptr);
-         sqlite3_close(db);
-     }},
-    // Our table's name, but a table that refuses the game's rows.
+    // Our mark and our table's name, but a table that refuses the game's rows. (Without the mark such a
+    // file is another program's, and is left alone.)
     {"TableWithCheck",
      [](const std::string& p) {
          MakeDatabase(p,
                       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL "
-                      "CHECK(value < 0)) WITHOUT ROWID");
+                      "CHECK(value < 0)) WITHOUT ROWID; PRAGMA application_id=1380207694");
      }},
     {"TableWithTrigger",
      [](const std::string& p) {
          MakeDatabase(p,
                       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT "
-                      "ROWID; CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+                      "ROWID; CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END; "
+                      "PRAGMA application_id=1380207694");
      }},
     {"TableWithExtraColumn",
      [](const std::string& p) {
          MakeDatabase(p,
                       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, "
-                      "owner TEXT NOT NULL) WITHOUT ROWID");
+                      "owner TEXT NOT NULL) WITHOUT ROWID; PRAGMA application_id=1380207694");
      }},
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/autoplay.h"
 #include "content/scenes.h"
+#include "equip_rifle.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "platform/frame_capture.h"
@@ -578,7 +579,7 @@ TEST_F(WindowRig, SavingAReplayWritesEveryPictureOfItIntoAFreshFolderOfThePictur
     RegisterGameScenes(rt);
     Autoplay hunter(rt);
     const LevelRecord& level = FamilyLevel(Animal::Stag, 1);
-    PlayerPrefs::SetInt(keys::Gun, level.rifle);
+    EquipBoughtRifle(level.rifle);
     StartLevelSelection(level);
     rt.LoadScene(level.scene);
     rt.Step(1.f / 30);

@@ -1,6 +1,7 @@
 // The rifle's fire cycle: cartridges, cool-down, bolt with casing, reload, semi-automatic fire,
 // and the sound gate.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/time.h"
 #include "shooting_fixture.h"
@@ -156,37 +157,32 @@ TEST_F(FireCycle, ShotSoundOnlyWithEffectsOnAndPitchFollowsSlowMotion) {
     EXPECT_FLOAT_EQ(g.audiosource->pitch, 0.5f);
 }
 
-TEST_F(FireCycle, NoRifleSelectedMeansNothingHappens) {
-    Player(9);  // past the holder's eight slots
-    EXPECT_FALSE(holder().CurrentGun);
-    holder().Shoot();
-    holder().Zoom();
-    holder().ZoomAdjust(1);
-    Frame();
-    EXPECT_EQ(rt.Find("Bullet"), nullptr);
-}
-
-// A fresh store ("Gun" never written) reaching a hunt without the shop or the categories, as the
-// main menu's drawn PLAY does, gets rifle 1, stored as if the categories had been through.
-TEST_F(FireCycle, TheHolderEquipsRifleOneWhenNoneWasEverChosen) {
+// A stored "Gun" that names no rifle the player owns arms the hunter with rifle 1, stored in its
+// place: a fresh store ("Gun" never written, as the main menu's drawn PLAY leaves it), a number past
+// the shop's seven rifles (an older build, a hand edit, a damaged row), or a rifle never bought.
+TEST_F(FireCycle, TheHolderEquipsRifleOneUnlessTheStoredRifleIsOwned) {
     const struct {
-        int stored, kept, rifle;  // rifle 0: none selected
-    } cases[] = {{9, 9, 0}, {1, 1, 1}, {4, 4, 4}, {7, 7, 7}, {0, 1, 1}};
+        int stored;
+        bool bought;  // its "GunN" key set
+        int rifle;    // the rifle carried, and "Gun" afterwards
+    } cases[] = {{0, false, 1},  {1, false, 1},         {4, true, 4},         {7, true, 7},
+                 {4, false, 1},  {8, true, 1},          {9, true, 1},         {-1, false, 1},
+                 {99, false, 1}, {INT32_MAX, false, 1}, {INT32_MIN, false, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         if (player) rt.Destroy(*player);
         Frame();
-        Player(c.stored);
-        EXPECT_EQ(PlayerPrefs::GetInt(keys::Gun), c.kept);
-        if (c.rifle == 0) {
-            EXPECT_FALSE(holder().CurrentGun);
-            continue;
-        }
+        for (size_t k = 2; k < keys::kGunBought.size(); ++k) PlayerPrefs::SetInt(keys::kGunBought[k], 0);
+        if (c.bought && c.stored >= 2 && c.stored <= 7)
+            PlayerPrefs::SetInt(keys::kGunBought[static_cast<size_t>(c.stored)], 1);
+        PlayerPrefs::SetInt(keys::Gun, c.stored);
+        BuildStoredPlayer();
+        EXPECT_EQ(PlayerPrefs::GetInt(keys::Gun), c.rifle);
         ASSERT_TRUE(holder().CurrentGun);
         EXPECT_EQ(holder().CurrentGun.get(), holder().Guns[static_cast<size_t>(c.rifle - 1)].get());
         EXPECT_TRUE(gun().Active);
     }
-    ShootAndCycle();  // the rifle the fresh store got fires and cycles
+    ShootAndCycle();  // the rifle the store got fires and cycles
     EXPECT_EQ(gun().AmmoIn, 1);
 }
 

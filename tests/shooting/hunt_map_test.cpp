@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/hud/build_hud.h"
+#include "equip_rifle.h"
 #include "platform/heightfield.h"
 #include "platform/terrain.h"
 #include "platform/time.h"
@@ -53,7 +54,7 @@ protected:
         // What a level screen passes on: one stag in five minutes.
         DragonCounter::totalanimals = 1;
         GUI_Controller::time_Limit = 300;
-        PlayerPrefs::SetInt(keys::Gun, rifle);
+        EquipBoughtRifle(rifle);
         rt.LoadScene(scenes::Level1);
         Frame();
         player = rt.Find("Player");

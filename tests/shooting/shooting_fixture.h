@@ -8,6 +8,7 @@
 
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
+#include "equip_rifle.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
@@ -63,7 +64,11 @@ protected:
 
     // The player with rifle `gun` equipped, standing at the origin facing +Z, settled on the ground.
     GameObject& Player(int gun = 1, float yaw = 0) {
-        PlayerPrefs::SetInt(keys::Gun, gun);
+        EquipBoughtRifle(gun);
+        return BuildStoredPlayer(yaw);
+    }
+    // The player with whatever rifle the store holds.
+    GameObject& BuildStoredPlayer(float yaw = 0) {
         player = &content::BuildPlayer(rt, {0, 0, 0}, {yaw, content::Ground::Dust});
         Frames(90);  // the rifle rises into place, the camera settles
         return *player;

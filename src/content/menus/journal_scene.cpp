@@ -51,11 +51,13 @@ struct ColumnModel {
     const char* model;
     float scale;
 };
-constexpr std::array<ColumnModel, 6> kModels{{
+constexpr std::array<ColumnModel, HuntingJournal::kColumns.size()> kModels{{
     {"stag", 0.76f},
     {"rabbit", 2.5f},
     {"wolf", 1.39f},
     {"boar", 1.47f},
+    {"bear", 1.0f},
+    {"lion", 1.1f},
     {"eagle", 1.2f},
     {"duck", 1.9f},
 }};
@@ -83,7 +85,8 @@ void BuildJournal(Runtime& rt) {
         GameObject& model = AnimalShowcaseModel(rt, kModels[i].model);
         model.name = std::string(kModels[i].model) + "_model";
         model.transform().SetPosition({(centre / 1024.f * 2 - 1) * halfWidth, 0.62f, 0});
-        model.transform().localScale = Vec3(kModels[i].scale * 0.8f);
+        // Narrower columns than the first six had: each model a little smaller to stay inside its own.
+        model.transform().localScale = Vec3(kModels[i].scale * 0.6f);
         model.transform().SetLocalEulerAngles({0, 150, 0});
         model.AddComponent<Turntable>();
         model.AddComponent<OverColumn>().across = centre / 1024.f * 2 - 1;
