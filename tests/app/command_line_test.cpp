@@ -155,7 +155,8 @@ TEST(InputScript, ErrorsQuoteAShortSafeExcerpt) {
     ASSERT_FALSE(ParseInputScript("0 " + verb + "\n", events, error));
     EXPECT_EQ(error.find('\x1b'), std::string::npos) << "control bytes are escaped";
     EXPECT_NE(error.find("\\x1b[2J"), std::string::npos) << error;
-    EXPECT_LT(error.size(), 200u) << error;
+    // The excerpt is what is bounded; the list of verbs after it grows with the script's verbs.
+    EXPECT_LT(error.size() - error.substr(error.find(" (down")).size(), 200u) << error;
 }
 
 TEST(InputScript, ScriptedDragReachesTheGameAsTouchPhases) {
