@@ -14,6 +14,9 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Whether the window losing the focus counts as the game going out of view (minimising always
+    // does). Test windows opened beside each other on one display take the focus from each other.
+    bool focusIsView = true;
     std::string title = "Ridgeline";
 };
 

@@ -20,6 +20,7 @@ Window* SharedWindow(std::string& error) {
         // A virtual display gives the window no keyboard focus, and pads are only heard with focus.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         WindowOptions o;
+        o.focusIsView = false;  // other tests' windows on the same display take the focus
         o.vsync = false;
         o.title = "Ridgeline pad test " + std::to_string(getpid());
         return Window::Open(o, error).release();

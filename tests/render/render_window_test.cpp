@@ -63,6 +63,7 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run through scripts/run-tests.sh";
         setenv("SDL_VIDEODRIVER", "x11", 1);
         WindowOptions o;
+        o.focusIsView = false;  // other tests' windows on the same display take the focus
         o.width = kW;
         o.height = kH;
         o.vsync = false;

@@ -127,6 +127,7 @@ public:
             return false;
         }
 #endif
+        focusIsView_ = o.focusIsView;
         // Under a virtual display there is no vsync to have: that is not an error.
         vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
         if (!o.vsync) SDL_GL_SetSwapInterval(0);
@@ -351,7 +352,7 @@ private:
         const bool wasInView = focused_ && !minimised_;
         switch (event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                focused_ = false;
+                focused_ = !focusIsView_;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 focused_ = true;
@@ -381,6 +382,7 @@ private:
     std::unique_ptr<gl::Renderer> renderer_;
     bool vsync_ = false, pending_ = false, mouseDown_ = false;
     bool focused_ = true, minimised_ = false;  // a window opens in front
+    bool focusIsView_ = true;
     int width_ = 1, height_ = 1;
     float scaleX_ = 1, scaleY_ = 1;
     std::map<SDL_FingerID, int> fingers_;
