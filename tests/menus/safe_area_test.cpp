@@ -139,9 +139,10 @@ TEST_F(SafeArea, TheHuntsControlsAndScreensStayInsideAndAnswerWhereTheyShow) {
     GUI_Controller::DeclareSuccess();
     Seconds(1);
     ExpectInside("success screen");
-    Load(level.scene);
+    Load(level.scene);  // the first scene's HUD is gone with it
     Seconds(0.5f);
-    TapCanvas(Only<GUI_Controller>().StartButtonRect(), hud.originalWidth, hud.originalHeight);
+    GUI_Controller& again = Only<GUI_Controller>();
+    TapCanvas(again.StartButtonRect(), again.originalWidth, again.originalHeight);
     Seconds(1);
     GUI_Controller::DeclareFailure("Out of time");
     Seconds(1);
