@@ -43,6 +43,8 @@ bool Sound(const ScriptEvent& e) {
         case ScriptEvent::Verb::Screenshot:
         case ScriptEvent::Verb::Dump:
             return !e.text.empty() && e.text.size() <= rl::kMaxScriptLineBytes;
+        case ScriptEvent::Verb::Hide:
+        case ScriptEvent::Verb::Show:
         case ScriptEvent::Verb::Quit:
             return true;
         case ScriptEvent::Verb::Pad:
