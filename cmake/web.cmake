@@ -67,8 +67,10 @@ function(ridgeline_web_page target)
         get_filename_component(name ${file} NAME)
         configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
     endforeach()
-    # The manifest's icons: the icon program runs under node at build time.
-    target_link_options(ridgeline_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+    # The manifest's icons: the icon program runs under node at build time. Compiled synchronously:
+    # this emscripten's loader would otherwise fetch() its .wasm by file path, which node's fetch refuses.
+    target_link_options(ridgeline_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+        -sWASM_ASYNC_COMPILATION=0)
     set(icons ${CMAKE_BINARY_DIR}/icons/icon-180.png ${CMAKE_BINARY_DIR}/icons/icon-192.png
               ${CMAKE_BINARY_DIR}/icons/icon-512.png ${CMAKE_BINARY_DIR}/icons/icon-maskable-512.png)
     add_custom_command(OUTPUT ${icons}

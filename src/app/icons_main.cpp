@@ -26,8 +26,12 @@ int main(int argc, char** argv) {
         const rl::TexturePtr picture = rl::content::AppIcon(icon.size, icon.maskable);
         const size_t bytes = static_cast<size_t>(icon.size) * static_cast<size_t>(icon.size) * 4;
         const std::vector<uint8_t> rgba(picture->data(), picture->data() + bytes);
+        // The folder is this program's own output: a rebuild replaces the icons of the last one, which
+        // the PNG writer would otherwise leave rather than overwrite.
+        const std::filesystem::path file = folder / icon.name;
+        std::filesystem::remove(file, ec);
         std::string error;
-        if (!rl::WritePngFile((folder / icon.name).string(), icon.size, icon.size, rgba, error)) {
+        if (!rl::WritePngFile(file.string(), icon.size, icon.size, rgba, error)) {
             std::fprintf(stderr, "ridgeline_icons: %s\n", error.c_str());
             return 1;
         }
