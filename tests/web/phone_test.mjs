@@ -86,7 +86,8 @@ async function body({browser, page, site, step}) {
   await waitFor(page, "the pause", (s) => hud(s).pause, 10);
   await back(page);
   // The clock runs again: the hunt is live, not only the pause panel gone.
-  await waitFor(page, "the hunt again", (s) => !hud(s).pause && clock(s) < clock(running) - 1, 30);
+  await waitFor(page, "the hunt again", (s) => !hud(s).pause && clock(s) < clock(running) - 1, 30)
+    .catch(async (e) => { const s = await state(page); throw new Error(`${e.message}; hud ${JSON.stringify(hud(s))} clock ${clock(s)} from ${clock(running)}`); });
 
   step("a hidden page pauses the hunt and its clock stops");
   const other = await browser.newPage();
