@@ -81,7 +81,7 @@ async function body({browser, page, site, step}) {
   await page.goto(site.url + "?scene=Level1&seed=3");
   await waitFor(page, "the start panel", (s) => s.scene === "Level1" && s.time > 1, 60);
   await tap(page, kHudCanvas, {x: 100, y: 728 - 180, w: 242, h: 64});  // START
-  const running = await waitFor(page, "the hunt", (s) => !hud(s).gameover && !hud(s).start, 30);
+  const running = await waitFor(page, "the hunt's clock", (s) => !hud(s).gameover && !hud(s).start && clock(s) > 0, 30);
   await back(page);
   await waitFor(page, "the pause", (s) => hud(s).pause, 10);
   await back(page);
