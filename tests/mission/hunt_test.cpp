@@ -524,7 +524,7 @@ TEST_F(CareerHunt, ACareerWinPaysItsLevelsRewardEveryTime) {
             const bool career = c.reward > 0;
             const GuiDrawList::Text* row = nullptr;
             for (const auto& t : Gui::FrameDrawList().texts)
-                if (t.text == std::to_string(c.reward)) row = &t;
+                if (t.text == Number(c.reward)) row = &t;
             if (career) {
                 ASSERT_NE(row, nullptr);
                 const float sy = kScreenH / hud_buttons::H;
