@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/text.h"
 #include "platform/time.h"
 #include "state/hud_places.h"
 
