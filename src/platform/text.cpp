@@ -10,7 +10,7 @@ namespace rl {
 
 namespace {
 
-constexpr std::array kCatalogues{&lang::kEnglish};
+constexpr std::array kCatalogues{&lang::kEnglish, &lang::kSpanish};
 
 using Index = std::array<const TextEntry*, kTextKeyCount>;
 

@@ -14,5 +14,6 @@ int PluralEastSlavic(long long n);
 int PluralPolish(long long n);
 
 extern const Catalogue kEnglish;
+extern const Catalogue kSpanish;
 
 }  // namespace rl::lang
