@@ -10,7 +10,8 @@ namespace rl {
 
 namespace {
 
-constexpr std::array kCatalogues{&lang::kEnglish, &lang::kSpanish};
+constexpr std::array kCatalogues{&lang::kEnglish, &lang::kSpanish, &lang::kPortuguese, &lang::kFrench,
+                                 &lang::kGerman};
 
 using Index = std::array<const TextEntry*, kTextKeyCount>;
 

@@ -15,5 +15,8 @@ int PluralPolish(long long n);
 
 extern const Catalogue kEnglish;
 extern const Catalogue kSpanish;
+extern const Catalogue kPortuguese;
+extern const Catalogue kFrench;
+extern const Catalogue kGerman;
 
 }  // namespace rl::lang
