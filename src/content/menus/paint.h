@@ -39,6 +39,11 @@ float Fbm(Vec2 p, int octaves, int seed);
 void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, Color outline = {0, 0, 0, 0},
           float outlineWidth = 0);
 
+// A run that shows no pictures (a headless one) skips the painting: pictures keep their sizes and
+// names and stay clear. Off unless asked for.
+void SkipPainting(bool skip);
+bool PaintingSkipped();
+
 // A new picture of `w` x `h` pixels, transparent, with a name for the state dump.
 TexturePtr NewTexture(int w, int h, std::string_view name);
 

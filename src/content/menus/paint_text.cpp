@@ -10,7 +10,7 @@ namespace rl::content::paint {
 void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, Color outline,
           float outlineWidth) {
     const FontFace* face = GuiFonts::Face(FontStyle::Bold);
-    if (!face || text.empty()) return;
+    if (!face || text.empty() || PaintingSkipped()) return;
     const int size = std::max(4, static_cast<int>(std::lround(px)));
     const TextLayout layout = GuiFonts::Layout(*face, text, static_cast<float>(size), 0);
     // The atlas of a size made only for this picture; frame 0 keeps it until the GUI drops it.
