@@ -12,6 +12,7 @@
 #include "app/checked_text.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
+#include "content/menus/paint.h"
 #include "content/scenes.h"
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
@@ -70,6 +71,8 @@ public:
         // menu is built; at the end of the run that stops after the sound in hand. A headless run
         // shows no frames and makes each sound when it is first asked for.
         if (!o.headless) soundsAhead.emplace(content::MakeNextSoundAhead);
+        // Nor does it show a picture: the menus' and the HUD's are left unpainted.
+        content::paint::SkipPainting(o.headless);
         Random::Seed(o.seed);
         rt = std::make_unique<Runtime>();
         RegisterGameScenes(*rt);
