@@ -1,0 +1,28 @@
+# Stops the build when a file of one layer includes a layer it does not stand on, or climbs out of its
+# folder with "..". Run by the build for each layer (see ridgeline_layer in CMakeLists.txt):
+#   cmake -DLAYER=<folder> -DSEES=<layers it may include> -DROOT=<src> -DSTAMP=<file> -P check_includes.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp)
+file(GLOB layer_dirs LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+set(faults "")
+foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" path "${line}")
+        file(RELATIVE_PATH shown ${ROOT} ${file})
+        if(path MATCHES "(^|/)\\.\\.(/|$)")
+            list(APPEND faults "${shown}: \"${path}\" climbs out of its folder; name the layer instead")
+            continue()
+        endif()
+        string(REGEX MATCH "^[^/]+" first "${path}")
+        if(path MATCHES "/" AND first IN_LIST layer_dirs AND IS_DIRECTORY ${ROOT}/${first}
+           AND NOT first IN_LIST SEES)
+            list(APPEND faults "${shown}: the ${LAYER} layer may not include \"${path}\" (it sees ${SEES})")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "includes across the layers:\n  ${text}")
+endif()
+file(TOUCH ${STAMP})

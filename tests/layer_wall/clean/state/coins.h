@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "platform/log.h"
+#include "state/wallet.h"
