@@ -305,7 +305,7 @@ struct Maker {
         const Color face = bird ? p.belly : p.coat;
         const Color jaw = kind == AnimalKind::Wolf || kind == AnimalKind::Stag ? p.belly : p.coat;
         const Color nose = p.dark;
-        skin.Loft(rings, Around(12), [=, this](float along, float ht) {
+        skin.Loft(rings, Around(12), [=](float along, float ht) {
             if (bird) return face;
             const Color c = Mix(face, jaw, Smooth(-0.3f, -0.8f, ht) * Smooth(0.4f, 0.7f, along));
             return Mix(c, nose, Smooth(0.9f, 0.97f, along));
@@ -326,9 +326,7 @@ struct Maker {
         skin.Pod(
             F(kHead).Point({0, -h.y * 0.15f, h.z * 0.6f}), F(kHead).Dir({0, -0.15f, 1}),
             F(kHead).Dir({1, 0, 0}), p.snout + h.z * 0.45f, near ? 5 : 3, Around(8),
-            [=, this](float t) {
-                return Vec3(h.x * (0.5f - 0.1f * t), h.y * 0.22f * (1 - 0.5f * t), h.y * 0.12f);
-            },
+            [=](float t) { return Vec3(h.x * (0.5f - 0.1f * t), h.y * 0.22f * (1 - 0.5f * t), h.y * 0.12f); },
             [](float) { return Carry{kHead}; }, [=, this](float, float) { return p.dark; }, {.vary = 0});
     }
 
@@ -359,7 +357,7 @@ struct Maker {
                         F(kHead).Point({side * h.x * 0.4f, h.y * 0.6f, z0 + h.z * 0.5f}),
                         F(kHead).Dir({side * 0.15f, 1, -0.35f}), F(kHead).Dir({1, 0, 0}), h.y * 3.4f,
                         near ? 6 : 3, Around(8),
-                        [=, this](float t) {
+                        [=](float t) {
                             const float f = std::pow(std::sin(3.1415926f * (0.08f + 0.92f * t)), 0.7f);
                             return Vec3(h.x * 0.32f, h.x * 0.12f, h.x * 0.12f) * f;
                         },
@@ -461,10 +459,10 @@ struct Maker {
             skin.Pod(
                 F(bone).Point({0, -L + r * 0.5f, -r}), F(bone).Dir({0, 0, 1}), F(bone).Dir({1, 0, 0}),
                 p.foot + r, near ? 5 : 3, Around(8),
-                [=, this](float t) {
+                [=](float t) {
                     return Vec3(r * 0.9f, r * 0.6f, r * 0.5f) * (0.5f + 0.5f * std::sin(3.1415926f * t));
                 },
-                [=, this](float) { return Carry{bone}; }, [=, this](float, float) { return p.coat; });
+                [=](float) { return Carry{bone}; }, [=, this](float, float) { return p.coat; });
     }
 
     void Tail() {
@@ -473,7 +471,7 @@ struct Maker {
         Paint paint = [=, this](float, float) { return p.coat; };
         switch (kind) {
             case AnimalKind::Wolf:  // long and bushy, darker to the tip
-                profile = [=, this](float t) {
+                profile = [=](float t) {
                     return Vec3(0.03f + 0.05f * std::sin(3.1415926f * std::pow(t, 0.8f))) *
                            (t > 0.97f ? 0.4f : 1.f);
                 };
@@ -491,10 +489,10 @@ struct Maker {
                 paint = [=, this](float along, float) { return along > 0.84f ? p.dark : p.coat; };
                 break;
             case AnimalKind::Bear:
-                profile = [=, this](float t) { return Vec3(0.05f * std::sin(3.1415926f * t)); };
+                profile = [=](float t) { return Vec3(0.05f * std::sin(3.1415926f * t)); };
                 break;
             default:  // a short white puff (stag, rabbit)
-                profile = [=, this](float t) {
+                profile = [=](float t) {
                     return Vec3(len * 0.55f * std::pow(std::sin(3.1415926f * t), 0.7f));
                 };
                 paint = [=, this](float, float) { return p.belly; };
@@ -504,7 +502,7 @@ struct Maker {
         skin.Pod(
             F(kTail).Point({0, start * len, 0}), F(kTail).Dir({0, 1, 0}), F(kTail).Dir({1, 0, 0}),
             len * (1 - start), near ? 7 : 4, Around(8), profile,
-            [=, this](float t) {
+            [=](float t) {
                 return Carry{kBody, kTail, Smooth(0.05f, 0.4f, t)};
             },
             paint);
