@@ -5,6 +5,7 @@
 #include "platform/message_table.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/web.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -178,7 +179,7 @@ void AdScheduler::PayReward() {
     const int held =
         PlayerPrefs::HasKey(keys::Earnings) ? PlayerPrefs::GetInt(keys::Earnings) : Coins::kStartingCash;
     PlayerPrefs::SetInt(keys::Earnings, math::Saturate(0LL + held + cash));
-    Device::ShowNotice("+" + std::to_string(cash) + " cash");
+    Device::ShowNotice(Text(Txt::kCashReward, {{"cash", Number(cash)}}));
 }
 
 void AdScheduler::onBannerEvent(std::string_view, std::string_view) {}

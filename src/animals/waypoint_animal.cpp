@@ -4,6 +4,7 @@
 #include "mission/hit_receivers.h"
 #include "platform/log.h"
 #include "platform/screen_elements.h"
+#include "platform/text.h"
 #include "platform/time.h"
 #include "shooting/fps_input_controller.h"
 
@@ -175,20 +176,22 @@ bool WaypointAnimal::ZoneKill() {
     if (headshoot) {
         if (headhit && transformname == headhit->headname) {
             Log::Info("head shoot");
-            DieWithLabel(member_->headLabel, KillCounter::Head);
+            DieWithLabel(Text(Txt::kHeadShotMarker, {{"cash", Number(member_->headCash)}}),
+                         KillCounter::Head);
             return true;
         }
     } else if (bodyshoot) {
         if (bodyhit && transformname == bodyhit->bodyname) {
             Log::Info("body shoot");
-            DieWithLabel(member_->bodyLabel, KillCounter::Body);
+            DieWithLabel(Text(Txt::kBodyShotMarker, {{"cash", Number(member_->bodyCash)}}),
+                         KillCounter::Body);
             return true;
         }
     }
     return false;
 }
 
-void WaypointAnimal::DieWithLabel(const char* label, KillCounter counter) {
+void WaypointAnimal::DieWithLabel(const std::string& label, KillCounter counter) {
     if (labelobject) {
         GameObject& copy = World().Instantiate(labelobject);
         if (auto* text = copy.GetComponentInChildren<ScreenText>(true)) text->text = label;

@@ -78,7 +78,7 @@ private:
     std::array<GameObject*, 4> Route() const;
     GameObject* AttackPoint(int k) const;
     GameObject* RunPoint(int k) const;
-    void DieWithLabel(const char* label, KillCounter counter);
+    void DieWithLabel(const std::string& label, KillCounter counter);
 
     const WaypointMember* member_;
     StateTimer waitTimer_;

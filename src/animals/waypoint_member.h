@@ -29,8 +29,9 @@ struct WaypointMember {
     bool facesPlayer = false;  // turns to look straight at the player while it bites
     const char* deathClip = "death";
     KillRule kill = KillRule::NameMatch;
-    const char* headLabel = "";
-    const char* bodyLabel = "";
+    // The cash a zone's kill marker shows ("Head Shot" over "$50"); 0: the member kills by name, not by zone.
+    int headCash = 0;
+    int bodyCash = 0;
     bool shapeOffAtDeath = true;
     PatrolStop patrolStop = PatrolStop::Bulletfire;
     const char* patrolClip = "walk";
@@ -97,8 +98,8 @@ inline constexpr WaypointMember kStag{
     .attackPoints = 3,
     .lastLegMovesAtRadius = true,
     .kill = KillRule::Zone,
-    .headLabel = "Head Shoot\n$50",
-    .bodyLabel = "Body Shoot\n$25",
+    .headCash = 50,
+    .bodyCash = 25,
     .shapeOffAtDeath = false,
     .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
     .waits = {3, 2.8f, 3, 2.8f, 2},
@@ -113,8 +114,8 @@ inline constexpr WaypointMember kStagSnow{
     .alertDelay = 4,
     .attackPoints = 3,
     .kill = KillRule::Zone,
-    .headLabel = "Head Shoot \n$50",
-    .bodyLabel = "Body Shoot \n$25",
+    .headCash = 50,
+    .bodyCash = 25,
     .shapeOffAtDeath = false,
     .patrolStop = PatrolStop::RunmodeOnly,
     .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
@@ -126,8 +127,8 @@ inline constexpr WaypointMember kStagSnow{
 inline constexpr WaypointMember kStagWalking{
     .className = "StagController_Walking",
     .kill = KillRule::Zone,
-    .headLabel = "Head Shoot\n$50",
-    .bodyLabel = "Body Shoot\n$25",
+    .headCash = 50,
+    .bodyCash = 25,
     .shapeOffAtDeath = false,
     .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
     .waits = {3, 2.8f, 3, 2.8f, 2},
@@ -137,8 +138,8 @@ inline constexpr WaypointMember kStagWalking{
 inline constexpr WaypointMember kStagHeadShoot{
     .className = "StagHeadShoot_Controller",
     .kill = KillRule::Zone,
-    .headLabel = "Head Shoot \n$50",
-    .bodyLabel = "Body Shoot \n$25",
+    .headCash = 50,
+    .bodyCash = 25,
     .shapeOffAtDeath = false,
     .arrivalClips = {nullptr, "idle2", "idle1", "idle2", "idle1"},
     .waits = {0, 3.8f, 4, 3.8f, 3},

@@ -6,6 +6,7 @@
 
 #include "animals/animal_core.h"
 #include "animals/wander_bird.h"
+#include "content/rifles/projectiles.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
 #include "platform/collider.h"
@@ -14,7 +15,6 @@
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/render.h"
-#include "platform/rigidbody.h"
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
 #include "shooting/as_bullet.h"
@@ -109,6 +109,14 @@ bool FallingUncounted(const AnimalBehaviour& a) {
     const auto* bird = dynamic_cast<const WanderBird*>(&a);
     return bird && bird->counter && bird->member().credit == BirdCredit::AtLanding &&
            a.state() == AnimalState::Falling;
+}
+
+// The speed the carried rifle's bullets leave at, as a player knows his rifle. It is not learnt from
+// bullets in flight: the fastest rifles' bullets strike before any frame shows them moving.
+float BulletSpeed() {
+    const AS_Bullet::RifleBallistics* b = AS_Bullet::Ballistics(PlayerPrefs::GetInt(keys::Gun));
+    return AS_Bullet::LaunchSpeed(b ? b->forceShoot : AS_Bullet::Ballistics(1)->forceShoot,
+                                  content::kBulletMass);
 }
 
 }  // namespace
@@ -323,10 +331,6 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
         return;
     }
 
-    for (GameObject* b : rt.FindGameObjectsWithTag("Bullet"))
-        if (const Rigidbody* rb = b->GetComponent<Rigidbody>())
-            if (const float s = glm::length(rb->velocity()); s > 50) bulletSpeed_ = s;
-
     const Vec3 eye = camera->transform().position();
     // Its kill is not counted yet: another shot now might be one too many.
     if (AwaitLanding(rt, eye)) {
@@ -340,9 +344,10 @@ void Autoplay::BeforeFrame(Runtime& rt, Input& input) {
     Track(rt);
 
     // Lead: where the animal will be when the bullet gets there.
+    const float bulletSpeed = BulletSpeed();
     Vec3 aim = targetPoint_;
     for (int i = 0; i < 2; ++i)
-        aim = targetPoint_ + targetVelocity_ * (math::Distance(eye, aim) / bulletSpeed_);
+        aim = targetPoint_ + targetVelocity_ * (math::Distance(eye, aim) / bulletSpeed);
     const Vec2 view = Angles(camera->transform().forward());
     const Vec2 want = Angles(aim - eye);
     const Vec2 error{math::DeltaAngle(view.x, want.x), want.y - view.y};

@@ -71,7 +71,6 @@ private:
     bool haveWant_ = false;
     int steadyFrames_ = 0;  // frames in a row with the crosshair on the target
     bool warnedNoRifle_ = false;
-    float bulletSpeed_ = 300;  // the slowest rifle; learnt from bullets in flight
 };
 
 }  // namespace rl

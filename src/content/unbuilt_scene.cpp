@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -26,9 +27,8 @@ public:
         VirtualCanvas canvas;
         Gui::DrawTexture({0, 0, 1024, 768}, backdrop.get());
         Gui::Box({212, 214, 600, 340}, "", panel);
-        Gui::Label({232, 244, 560, 70}, "COMING SOON", title);
-        Gui::Label({252, 320, 520, 120},
-                   "This hunting ground is still being prepared. Pick another hunt for now.", body);
+        Gui::Label({232, 244, 560, 70}, Text(Txt::kComingSoon), title);
+        Gui::Label({252, 320, 520, 120}, Text(Txt::kGroundNotReady), body);
         if (Gui::Button({387, 460, 250, 70}, "", back)) Leave();
     }
 
@@ -50,7 +50,7 @@ void BuildUnbuiltScene(Runtime& rt) {
     screen.title = TextStyle(44, Color::Rgb(236, 196, 92));
     screen.body = TextStyle(24, Color::Rgb(240, 232, 214), TextAnchor::MiddleCenter, false);
     screen.body.wordWrap = true;
-    screen.back = ButtonStyle(Tint::Slate, 250, 70, "BACK", 30);
+    screen.back = ButtonStyle(Tint::Slate, 250, 70, Text(Txt::kBack), 30);
     screen.backdrop = MapPicture(0);
 }
 

@@ -79,13 +79,14 @@ const SetupMember kStagInstantiate{
     .resetsTimeScale = true,
 };
 
+// The snow: every level of it plays by day, so none offers the goggles.
 const SetupMember kLevel_Controller_Snow{
     .className = "Level_Controller_Snow",
     .scene = scenes::Level6,
     .lists = kStagThenWolf,
     .order = FlagOrder::EveryInOrder,
     .movesHunter = true,
-    .nightVision = NightVisionRule::Always,
+    .nightVision = NightVisionRule::ForNightLists,
 };
 
 // The lake: ducks by day and by night, stags at night; the hunter keeps his place on the shore.
@@ -241,9 +242,6 @@ void LevelSetup::OnGUI() {
     VirtualCanvas canvas;
     switch (member_->nightVision) {
         case NightVisionRule::Never:
-            break;
-        case NightVisionRule::Always:
-            NightVisionControl(kNightButton);
             break;
         case NightVisionRule::ForNightLists:
             // Once per list with a night level at 1, so two lists left set draw it twice in one place.

@@ -34,9 +34,9 @@ enum class LookChange {
     Whole,     // the level's look, day or night: sky, fog, ambient, main light and look-bound scenery
 };
 
+// The goggles are offered on a level that plays at night, and only there: a day map offers none.
 enum class NightVisionRule {
     Never,
-    Always,         // whenever the hunt runs
     ForNightLists,  // once for each list with one of its night levels' flags at 1
     ForFlags,       // once for each flag of `nightVisionFlags` at 1, in that order
 };

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/time.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
@@ -54,10 +55,8 @@ void AnimalLevelSelection::OnGUI() {
     Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, map1.get());
     Gui::DrawTexture({274, 200, 476, 67}, labelBG.get());
     Gui::DrawTexture({40, 100, 305, 64}, vorlan.get());
-    std::string title(family.title);
-    title += " Hunt";
-    Gui::Label({40, 100, 305, 64}, title, titlestyle);
-    Gui::Label({274, 200, 476, 67}, "Select Level", titlestyle);
+    Gui::Label({40, 100, 305, 64}, Text(family.hunt), titlestyle);
+    Gui::Label({274, 200, 476, 67}, Text(Txt::kSelectLevel), titlestyle);
     balance.Draw({752, 120});
 
     for (int level = 1; level <= kLevelsPerFamily; ++level) {
@@ -65,7 +64,7 @@ void AnimalLevelSelection::OnGUI() {
         if (!Unlocked(level)) {
             // A locked level says what opens it.
             if (Gui::Button(r, "", lockedstyle))
-                Device::ShowNotice("Win level " + std::to_string(level - 1) + " first");
+                Device::ShowNotice(Text(Txt::kWinLevelFirst, {{"level", Number(level - 1)}}));
             continue;
         }
         if (Gui::Button(r, "", levelstyle[static_cast<size_t>(level - 1)])) StartLevel(level);

@@ -6,6 +6,7 @@
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "state/equipped_rifle.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -49,9 +50,8 @@ void AnimalSecletion::OnGUI() {
         }
 
     if (k >= 0 && k < 6) {
-        std::string title(kAnimalFamilies[static_cast<size_t>(k)].title);
-        for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        Gui::Label({312, 40, 400, 80}, title, titlestyle);
+        Gui::Label({312, 40, 400, 80}, UpperCase(Text(kAnimalFamilies[static_cast<size_t>(k)].name)),
+                   titlestyle);
     }
 
     if (Gui::Button({744, 688, 200, 62}, "", huntbtn)) {

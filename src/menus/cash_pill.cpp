@@ -1,5 +1,7 @@
 #include "menus/cash_pill.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -44,11 +46,11 @@ void CashPill::Draw(Vec2 at) const {
     Gui::DrawTexture(PictureInPanel(pill, {at.x + 42, at.y - 20, 220, 103}), icon.get());
     // Text keeps its shape too, so it is fitted to the width the pill gives it on a 4:3 screen.
     constexpr float kFigureLeft = 140, kFigureWidth = kWidth - kFigureLeft - 24;
-    const std::array<std::string, 1> balance{std::to_string(shown_)};
+    const std::array<std::string, 1> balance{Number(shown_)};
     Gui::Label(InPanel(pill, {at.x + kFigureLeft, at.y + 17, kFigureWidth, 36}), balance[0],
                FittedStyle(figurestyle, balance, kFigureWidth));
     if (change_ == 0) return;
-    const std::array<std::string, 1> words{(change_ > 0 ? "+" : "") + std::to_string(change_)};
+    const std::array<std::string, 1> words{(change_ > 0 ? "+" : "") + Number(change_)};
     GuiStyle style = change_ > 0 ? gainstyle : spendstyle;
     // The change fades over its last second.
     style.normal.textColor.a *= std::clamp(changeLeft_, 0.f, 1.f);

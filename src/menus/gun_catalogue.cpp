@@ -4,19 +4,35 @@ namespace rl::menus {
 namespace {
 
 const std::array<RifleEntry, kRifleCount> kRifles{{
-    {"M 24 - Bolt Action", "2 x", "65", "1 Bullet", "10 m", "", 0},
-    {"Dragunov 2015", "4 x", "65", "2 Bullet", "15 m", " $4000", 4000},
-    {"Magnum - Hunter's Edition", "6 x", "70", "3 Bullet", "25 m", " $6000", 6000},
-    {"Scar 35 MOD", "6 x", "85", "4 Bullet", "25 m", " $8000", 8000},
-    {"Scout SSG 07", "8 x", "100", "8 Bullet", "20 m", " $10000", 10000},
-    {"Badger - Hunter's Riffle", "10 x", "105", "6 Bullet", "35 m", " $12000", 12000},
-    {"AR 25 - Eliminator Edition", "12 x", "130", "10 Bullet", "50 m", " $15000", 15000},
+    {.name = Txt::kRifle1, .zoom = "2 x", .power = "65", .rounds = 1, .stability = 10, .price = 0},
+    {.name = Txt::kRifle2, .zoom = "4 x", .power = "65", .rounds = 2, .stability = 15, .price = 4000},
+    {.name = Txt::kRifle3, .zoom = "6 x", .power = "70", .rounds = 3, .stability = 25, .price = 6000},
+    {.name = Txt::kRifle4, .zoom = "6 x", .power = "85", .rounds = 4, .stability = 25, .price = 8000},
+    {.name = Txt::kRifle5, .zoom = "8 x", .power = "100", .rounds = 8, .stability = 20, .price = 10000},
+    {.name = Txt::kRifle6, .zoom = "10 x", .power = "105", .rounds = 6, .stability = 35, .price = 12000},
+    {.name = Txt::kRifle7, .zoom = "12 x", .power = "130", .rounds = 10, .stability = 50, .price = 15000},
 }};
 
 }  // namespace
 
 const std::array<RifleEntry, kRifleCount>& GunCatalogue() {
     return kRifles;
+}
+
+std::string_view NameOf(const RifleEntry& rifle) {
+    return Text(rifle.name);
+}
+
+std::string CapacityOf(const RifleEntry& rifle) {
+    return Count(Txt::kBullets, rifle.rounds);
+}
+
+std::string StabilityOf(const RifleEntry& rifle) {
+    return Text(Txt::kMetres, {{"metres", Number(rifle.stability)}});
+}
+
+std::string PriceOf(const RifleEntry& rifle) {
+    return rifle.price > 0 ? " $" + Number(rifle.price) : std::string();
 }
 
 }  // namespace rl::menus

@@ -48,14 +48,16 @@ void Gun_Select::OnGUI() {
     balance.Draw(kCashAt);
     Gui::DrawTexture({262, 234, 500, 90}, labelBG.get());
     Gui::DrawTexture({92, 354, 250, 200}, DescriptionBG.get());  // room for the captions inside its frame
-    constexpr std::array<const char*, 4> kCaptions{"Zoom : ", "Power : ", "Capacity : ", "Stability : "};
+    constexpr std::array<Txt, 4> kCaptions{Txt::kZoomStat, Txt::kPowerStat, Txt::kCapacityStat,
+                                           Txt::kStabilityStat};
     // The values stand beside their captions in every state, so the notice never leaves captions
     // without their figures.
     const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(std::clamp(no, 1, 7) - 1)];
-    const std::array<std::string_view, 4> values{rifle.zoom, rifle.power, rifle.capacity, rifle.stability};
+    const std::array<std::string, 4> values{std::string(rifle.zoom), std::string(rifle.power),
+                                            menus::CapacityOf(rifle), menus::StabilityOf(rifle)};
     for (size_t i = 0; i < kCaptions.size(); ++i) {
         const float y = 364 + 40.f * static_cast<float>(i);
-        Gui::Label({110, y, 110, 50}, kCaptions[i], Descriptionstyle);
+        Gui::Label({110, y, 110, 50}, Text(kCaptions[i]), Descriptionstyle);
         Gui::Label({224, y, 100, 50}, values[i], DescriptionTextstyle);
     }
 
@@ -79,7 +81,7 @@ void Gun_Select::DrawBrowsing() {
     for (int i = 0; i < static_cast<int>(guns.size()); ++i)
         if (GameObject* gun = guns[static_cast<size_t>(i)].get()) gun->SetActive(i + 1 == k);
     const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(k - 1)];
-    Gui::Label({437, 246, 150, 100}, rifle.name, lblstyle);
+    Gui::Label({437, 246, 150, 100}, menus::NameOf(rifle), lblstyle);
 
     if (Owned(k)) {
         if (PlayerPrefs::GetInt(keys::Gun) == k) {
@@ -89,7 +91,7 @@ void Gun_Select::DrawBrowsing() {
             menus::PlayClick(weaponEquipSound);
         }
     } else {
-        Gui::Label({412, 613, 192, 68}, rifle.priceLabel, priceStyle);
+        Gui::Label({412, 613, 192, 68}, menus::PriceOf(rifle), priceStyle);
         if (Gui::Button({744, 688, 192, 68}, "", buyStyle1)) {
             menus::PlayClick(buttonSound);
             // An equal balance buys the rifle; buying does not equip it.
@@ -109,8 +111,8 @@ void Gun_Select::DrawNotice() {
     Gui::DrawTexture(kNotice, nocashbg.get());
     const int short_ = menus::GunCatalogue()[static_cast<size_t>(no - 1)].price - cash;
     if (short_ > 0)
-        Gui::Label(InPanel(kNotice, {277, 470, 470, 40}),
-                   "You need " + std::to_string(short_) + " more cash.", shortstyle);
+        Gui::Label(InPanel(kNotice, {277, 470, 470, 40}), Text(Txt::kNeedCash, {{"cash", Number(short_)}}),
+                   shortstyle);
     if (Gui::Button(InPanel(kNotice, kNoticeClose), "", closestyle)) {
         menus::PlayClick(buttonSound);
         nocashbox = false;

@@ -8,6 +8,8 @@
 #include "platform/audio.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
+#include "state/animal_words.h"
 #include "state/fitted_text.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
@@ -15,12 +17,12 @@
 namespace rl {
 
 std::string HuntingJournal::Percent(double ratio) {
-    return std::to_string(static_cast<int>(std::lround(ratio * 100))) + "%";
+    return Text(Txt::kPercent, {{"value", Number(std::lround(ratio * 100))}});
 }
 
 std::string HuntingJournal::Metres(double distance) {
     if (!(distance >= 0 && distance <= 10000)) return "-";
-    return std::to_string(std::lround(distance)) + " m";
+    return Text(Txt::kMetres, {{"metres", Number(std::lround(distance))}});
 }
 
 void HuntingJournal::Start() {
@@ -39,25 +41,29 @@ void HuntingJournal::Back() {
 std::array<std::string, 3> HuntingJournal::ColumnLines(std::string_view animal) const {
     const auto it = std::find_if(figures.animals.begin(), figures.animals.end(),
                                  [&](const AnimalFigures& a) { return a.animal == animal; });
-    if (it == figures.animals.end() || it->kills == 0) return {"Taken: 0", "Longest: -", "Head shots: -"};
-    return {"Taken: " + std::to_string(it->kills), "Longest: " + Metres(it->longest),
-            "Head shots: " + Percent(it->headRatio())};
+    if (it == figures.animals.end() || it->kills == 0)
+        return {Text(Txt::kTaken, {{"count", Number(0)}}), Text(Txt::kLongest, {{"distance", "-"}}),
+                Text(Txt::kHeadShots, {{"ratio", "-"}})};
+    return {Text(Txt::kTaken, {{"count", Number(it->kills)}}),
+            Text(Txt::kLongest, {{"distance", Metres(it->longest)}}),
+            Text(Txt::kHeadShots, {{"ratio", Percent(it->headRatio())}})};
 }
 
 std::string HuntingJournal::SummaryLine() const {
-    if (figures.kills == 0) return "No kills yet: every animal you take is written here.";
-    std::string line = std::to_string(figures.kills) + " taken";
+    if (figures.kills == 0) return std::string(Text(Txt::kNoKillsYet));
+    std::string line = Count(Txt::kJournalTaken, figures.kills);
     if (!figures.longestAnimal.empty())
-        line += ".  Longest shot: " + Metres(figures.longest) + " (" + figures.longestAnimal + ")";
+        line += ".  " + Text(Txt::kJournalLongest, {{"distance", Metres(figures.longest)},
+                                                    {"animal", AnimalName(figures.longestAnimal)}});
     if (!figures.bestHeadAnimal.empty())
-        line += ".  Best head-shot ratio: " + Percent(figures.bestHeadRatio) + " (" + figures.bestHeadAnimal +
-                ")";
+        line += ".  " + Text(Txt::kJournalBestRatio, {{"ratio", Percent(figures.bestHeadRatio)},
+                                                      {"animal", AnimalName(figures.bestHeadAnimal)}});
     return line;
 }
 
 void HuntingJournal::OnGUI() {
     VirtualCanvas canvas;
-    Gui::Label({0, 24, kCanvasWidth, 70}, "HUNTING JOURNAL", titlestyle);
+    Gui::Label({0, 24, kCanvasWidth, 70}, Text(Txt::kHuntingJournal), titlestyle);
     // One size for every column's figures, small enough that the longest stays inside its frame.
     std::vector<std::string> all;
     for (const auto& column : kColumns)
@@ -67,7 +73,7 @@ void HuntingJournal::OnGUI() {
         const float x = kColumnsLeft + kColumnWidth * static_cast<float>(i);
         // The model stands in the open upper part of the column; the figures sit under it.
         Gui::DrawTexture({x + 6, 416, kColumnWidth - 12, 116}, columnbg.get());
-        Gui::Label({x + 6, 120, kColumnWidth - 12, 36}, kColumns[i], namestyle);
+        Gui::Label({x + 6, 120, kColumnWidth - 12, 36}, AnimalName(kColumns[i]), namestyle);
         const std::array<std::string, 3> lines = ColumnLines(kColumns[i]);
         for (size_t l = 0; l < lines.size(); ++l)
             Gui::Label({x + 6, 430 + 32 * static_cast<float>(l), kColumnWidth - 12, 30}, lines[l], figures);

@@ -7,6 +7,7 @@
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
@@ -59,7 +60,7 @@ void levelselect::StartLevel(int n) {
 void levelselect::OnGUI() {
     VirtualCanvas canvas;
     Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, bg.get());
-    Gui::Label({1024 / 1.48f, 768 / 4.3f - 42, 300, 100}, "SELECT LEVEL", SelectLevelStyle);
+    Gui::Label({1024 / 1.48f, 768 / 4.3f - 42, 300, 100}, Text(Txt::kSelectLevelCaps), SelectLevelStyle);
 
     // Pages past the second show no levels at all.
     if (no == 1 || no == 2) {

@@ -6,6 +6,7 @@
 #include "menus/menu_services.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/time.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
@@ -83,7 +84,7 @@ void SelectLevelScript::OnGUI() {
 
 void SelectLevelScript::DrawGrid() {
     nocashbox = false;
-    Gui::Label(kTitle, "Select Level", headlinestyle);
+    Gui::Label(kTitle, Text(Txt::kSelectLevel), headlinestyle);
     for (int n = 1; n <= kLevels && PinShown(n); ++n) {
         const auto& styles = Unlocked(n) ? levelstyle : lockedpinstyle;
         if (Gui::Button(PinRect(n), "", styles[static_cast<size_t>(n - 1)])) PressPin(n);
@@ -95,31 +96,30 @@ void SelectLevelScript::DrawDescription() {
     const int n = levelchoose;
     const LevelRecord& level = Level(n);
     Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, lvldestex.get());
-    Gui::Label({292, 204, 300, 100}, "Level " + std::to_string(n), headlinestyle);
+    Gui::Label({292, 204, 300, 100}, Text(Txt::kLevelNumber, {{"number", Number(n)}}), headlinestyle);
     if (Gui::Button(kBackButton, "", menustyle)) leveldes = false;
-    Gui::Label({80, 304, 600, 100}, std::string(level.label), Labelstyle);
+    Gui::Label({80, 304, 600, 100}, TaskText(level.label, level.kills), Labelstyle);
     const float wide = n <= 2 || n >= 19 ? 740 : 600;
-    Gui::Label({80, 344, wide, 100}, "Complete in time to get more reward.", Labelstyle);
-    Gui::Label({80, 384, 600, 100}, "Reward : " + std::to_string(level.reward) + ".", Labelstyle);
-    Gui::Label({889, 214, 130, 20}, std::to_string(level.kills), rewardstyle);
-    Gui::Label({889, 247, 130, 20}, "$ " + std::to_string(level.reward), rewardstyle);
+    Gui::Label({80, 344, wide, 100}, Text(Txt::kCompleteInTime), Labelstyle);
+    Gui::Label({80, 384, 600, 100}, Text(Txt::kRewardLine, {{"cash", Number(level.reward)}}), Labelstyle);
+    Gui::Label({889, 214, 130, 20}, Number(level.kills), rewardstyle);
+    Gui::Label({889, 247, 130, 20}, "$ " + Number(level.reward), rewardstyle);
     Gui::Label({889, 282, 130, 20}, "00 : " + std::to_string(LevelTime[static_cast<size_t>(n - 1)]),
                rewardstyle);
     if (Unlocked(n)) {
         if (Gui::Button(kActionButton, "", playstyle)) PressPlay();
-    } else if (Gui::Button(kActionButton, " " + std::to_string(level.price), buytyle)) {
+    } else if (Gui::Button(kActionButton, " " + Number(level.price), buytyle)) {
         PressUnlock();
     }
 }
 
 void SelectLevelScript::DrawNotice() {
     Gui::DrawTexture(kNotice, nocashbg.get());
-    Gui::Label(InPanel(kNotice, {97.5f, 316, 829, 60}), "You have insufficent cash.", nocashstyle);
+    Gui::Label(InPanel(kNotice, {97.5f, 316, 829, 60}), Text(Txt::kInsufficientCash), nocashstyle);
     const int short_ = Level(levelchoose).price - PlayerPrefs::GetInt(keys::Earnings);
     if (short_ > 0)
         Gui::Label(InPanel(kNotice, {97.5f, 392, 829, 60}),
-                   "You need " + std::to_string(short_) + " more cash to unlock level " +
-                       std::to_string(levelchoose) + ".",
+                   Text(Txt::kNeedCashForLevel, {{"cash", Number(short_)}, {"level", Number(levelchoose)}}),
                    nocashstyle);
     if (Gui::Button(InPanel(kNotice, kNoticeClose), "", closestyle)) nocashbox = leveldes = false;
 }
@@ -128,9 +128,8 @@ void SelectLevelScript::DrawUnlocked() {
     leveldes = false;
     Gui::DrawTexture({287, 234, 450, 300}, warningpopup.get());
     Gui::DrawTexture({352, 244, 300, 40}, success.get());
-    Gui::Label({337, 314, 300, 100}, "Level unlocked successfully.", warningstyle);
-    Gui::Label({337, 354, 300, 100}, "Play previous Levels to ", warningstyle);
-    Gui::Label({337, 374, 300, 100}, "earn more cash.", warningstyle);
+    Gui::Label({337, 314, 300, 100}, Text(Txt::kLevelUnlocked), warningstyle);
+    Gui::Label({337, 354, 300, 100}, Text(Txt::kPlayEarlierLevels), warningstyle);
 }
 
 void SelectLevelScript::PressPin(int level) {

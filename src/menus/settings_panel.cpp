@@ -8,6 +8,7 @@
 #include "menus/menu_sounds.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "shooting/breath_control.h"
 #include "state/control_settings.h"
 #include "state/fitted_text.h"
@@ -71,7 +72,7 @@ int SettingsPanel::PercentRow(const Row& row) {
     figure.alignment = TextAnchor::MiddleCenter;
     const Rect minus = row.minus, plus = row.plus;
     Gui::Label({minus.x + minus.width, minus.y, plus.x - minus.x - minus.width, minus.height},
-               std::to_string(row.percent) + "%", figure);
+               Text(Txt::kPercent, {{"value", Number(row.percent)}}), figure);
     int next = row.percent;
     if (Gui::Button(minus, "-", offstyle)) next = std::max(row.low, row.percent - row.step);
     if (Gui::Button(plus, "+", offstyle)) next = std::min(row.high, row.percent + row.step);
@@ -88,40 +89,40 @@ GuiStyle SettingsPanel::RowLabel() const {
 
 bool SettingsPanel::Toggle(std::string_view label, Rect button, bool on) {
     Gui::Label({kLabelX, button.y, kLabelWidth, button.height}, label, RowLabel());
-    if (!Gui::Button(button, on ? "ON" : "OFF", on ? onstyle : offstyle)) return false;
+    if (!Gui::Button(button, Text(on ? Txt::kOn : Txt::kOff), on ? onstyle : offstyle)) return false;
     Click();
     return true;
 }
 
 void SettingsPanel::DrawControls() {
-    Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "CONTROLS", titlestyle);
+    Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, Text(Txt::kControls), titlestyle);
     constexpr int kStep = ControlSettings::kStepPercent;
     const struct {
         std::string_view key;
         Row row;
     } rows[] = {
         {keys::LookSpeed,
-         {"Look speed", ControlSettings::Percent(keys::LookSpeed), kLookMinus, kLookPlus,
+         {Text(Txt::kLookSpeed), ControlSettings::Percent(keys::LookSpeed), kLookMinus, kLookPlus,
           ControlSettings::kMinPercent, ControlSettings::kMaxPercent, kStep}},
         {keys::ZoomLookSpeed,
-         {"Zoomed look", ControlSettings::Percent(keys::ZoomLookSpeed), kZoomMinus, kZoomPlus,
+         {Text(Txt::kZoomedLook), ControlSettings::Percent(keys::ZoomLookSpeed), kZoomMinus, kZoomPlus,
           ControlSettings::kMinPercent, ControlSettings::kMaxPercent, kStep}},
         {keys::ButtonOpacity,
-         {"Buttons", ControlSettings::OpacityPercent(), kOpacityMinus, kOpacityPlus,
+         {Text(Txt::kButtons), ControlSettings::OpacityPercent(), kOpacityMinus, kOpacityPlus,
           ControlSettings::kMinOpacity, 100, kStep}},
     };
     for (const auto& [key, row] : rows)
         if (const int next = PercentRow(row); next != row.percent) PlayerPrefs::SetInt(key, next);
     const bool inverted = ControlSettings::InvertLook();
-    if (Toggle("Invert look", kInvertToggle, inverted))
+    if (Toggle(Text(Txt::kInvertLook), kInvertToggle, inverted))
         PlayerPrefs::SetInt(keys::InvertLook, inverted ? 0 : 1);
     const bool leftHanded = ButtonLayout::LeftHanded();
-    if (Toggle("Left-handed", kLeftHandToggle, leftHanded)) ButtonLayout::SetLeftHanded(!leftHanded);
-    if (Gui::Button(kControlsBack, "BACK", closestyle)) {
+    if (Toggle(Text(Txt::kLeftHanded), kLeftHandToggle, leftHanded)) ButtonLayout::SetLeftHanded(!leftHanded);
+    if (Gui::Button(kControlsBack, Text(Txt::kBack), closestyle)) {
         controls = false;
         Click();
     }
-    if (Gui::Button(kLayout, "LAYOUT", widestyle)) {
+    if (Gui::Button(kLayout, Text(Txt::kLayout), widestyle)) {
         layout = true;
         Click();
     }
@@ -152,29 +153,29 @@ void SettingsPanel::DrawLayout() {
         Gui::Label(item.place, words[0], FittedStyle(keptName, words, item.place.width - 8));
     }
     Gui::DrawTexture(kLayoutBox, layoutbg.get());
-    Gui::Label({kLayoutBox.x, kLayoutBox.y + 18, kLayoutBox.width, 50}, "BUTTON LAYOUT", titlestyle);
+    Gui::Label({kLayoutBox.x, kLayoutBox.y + 18, kLayoutBox.width, 50}, Text(Txt::kButtonLayout), titlestyle);
     GuiStyle hint = labelstyle;
     hint.fontSize = 22;
     hint.alignment = TextAnchor::MiddleCenter;
-    Gui::Label({kLayoutBox.x, kLayoutBox.y + 70, kLayoutBox.width, 36}, "Drag a button to place it", hint);
+    Gui::Label({kLayoutBox.x, kLayoutBox.y + 70, kLayoutBox.width, 36}, Text(Txt::kDragToPlace), hint);
     const struct {
         Control control;
         Row row;
     } sizes[] = {
         {Control::Fire,
-         {"Fire size", ButtonLayout::SizePercent(Control::Fire), kFireSizeMinus, kFireSizePlus,
+         {Text(Txt::kFireSize), ButtonLayout::SizePercent(Control::Fire), kFireSizeMinus, kFireSizePlus,
           ButtonLayout::kMinSize, ButtonLayout::kMaxSize, ButtonLayout::kSizeStep}},
         {Control::Zoom,
-         {"Zoom size", ButtonLayout::SizePercent(Control::Zoom), kZoomSizeMinus, kZoomSizePlus,
+         {Text(Txt::kZoomSize), ButtonLayout::SizePercent(Control::Zoom), kZoomSizeMinus, kZoomSizePlus,
           ButtonLayout::kMinSize, ButtonLayout::kMaxSize, ButtonLayout::kSizeStep}},
     };
     for (const auto& [control, row] : sizes)
         if (const int next = PercentRow(row); next != row.percent) ButtonLayout::Resize(control, next);
-    if (Gui::Button(kLayoutReset, "RESET", widestyle)) {
+    if (Gui::Button(kLayoutReset, Text(Txt::kReset), widestyle)) {
         ButtonLayout::Reset();
         Click();
     }
-    if (Gui::Button(kLayoutDone, "DONE", closestyle)) {
+    if (Gui::Button(kLayoutDone, Text(Txt::kDone), closestyle)) {
         layout = false;
         Click();
     }
@@ -185,7 +186,7 @@ void SettingsPanel::DrawLayout() {
     const Color was = Gui::color();
     Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
     Gui::Button(zoom, "", zoomstyle);
-    Gui::Button(breath, BreathControl::kBreathLabel, breathstyle);
+    Gui::Button(breath, BreathControl::BreathLabel(), breathstyle);
     Gui::Button(fire, "", firestyle);
     Gui::SetColor(was);
     DragButtons(fire, zoom, breath);
@@ -216,35 +217,36 @@ void SettingsPanel::DragButtons(Rect fire, Rect zoom, Rect breath) {
 }
 
 void SettingsPanel::DrawSound() {
-    Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, "SETTINGS", titlestyle);
+    Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, Text(Txt::kSettings), titlestyle);
 
     const bool musicOn = PlayerPrefs::GetInt(keys::Music) != kOff;
     // On one line: text keeps its shape, so on a wide screen its box is narrower than the canvas's.
     GuiStyle label = labelstyle;
     label.wordWrap = false;
     // Set smaller where the longer label would reach its switch (a 4:3 screen gives text the least room).
-    const std::array<std::string, 2> labels{"Music", "Sound effects"};
+    const std::array<std::string, 2> labels{std::string(Text(Txt::kMusic)),
+                                            std::string(Text(Txt::kSoundEffects))};
     label = FittedStyle(label, labels, kMusicToggle.x - 322 - 20);
-    Gui::Label({322, kMusicToggle.y, 220, kMusicToggle.height}, "Music", label);
-    if (Gui::Button(kMusicToggle, musicOn ? "ON" : "OFF", musicOn ? onstyle : offstyle)) {
+    Gui::Label({322, kMusicToggle.y, 220, kMusicToggle.height}, labels[0], label);
+    if (Gui::Button(kMusicToggle, Text(musicOn ? Txt::kOn : Txt::kOff), musicOn ? onstyle : offstyle)) {
         PlayerPrefs::SetInt(keys::Music, musicOn ? kOff : kOn);
         Click();
     }
 
     const bool effectsOn = menus::SoundEffectsOn();
-    Gui::Label({322, kEffectsToggle.y, 220, kEffectsToggle.height}, "Sound effects", label);
-    if (Gui::Button(kEffectsToggle, effectsOn ? "ON" : "OFF", effectsOn ? onstyle : offstyle)) {
+    Gui::Label({322, kEffectsToggle.y, 220, kEffectsToggle.height}, labels[1], label);
+    if (Gui::Button(kEffectsToggle, Text(effectsOn ? Txt::kOn : Txt::kOff), effectsOn ? onstyle : offstyle)) {
         PlayerPrefs::SetInt(keys::FX, effectsOn ? kOff : kOn);
         // The lake's ambience follows the switch at once, not only on the next visit.
         for (waterSound* w : World().FindObjectsOfType<waterSound>()) w->Apply();
         Click();
     }
 
-    if (Gui::Button(kClose, "CLOSE", closestyle)) {
+    if (Gui::Button(kClose, Text(Txt::kClose), closestyle)) {
         open = false;
         Click();
     }
-    if (Gui::Button(kControls, "CONTROLS", widestyle)) {
+    if (Gui::Button(kControls, Text(Txt::kControls), widestyle)) {
         controls = true;
         Click();
     }

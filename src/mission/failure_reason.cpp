@@ -2,18 +2,28 @@
 
 #include <cctype>
 
+#include "platform/text.h"
+#include "state/animal_words.h"
+
 namespace rl {
 
+std::string OutOfTime() {
+    return std::string(Text(Txt::kOutOfTime));
+}
+
+std::string HealthRanOut() {
+    return std::string(Text(Txt::kHealthRanOut));
+}
+
 std::string KilledBy(std::string_view controllerClass) {
-    std::string animal;
-    for (size_t i = 0; i < controllerClass.size(); ++i) {
-        const auto c = static_cast<unsigned char>(controllerClass[i]);
-        if (!std::isalpha(c) || (i > 0 && std::isupper(c))) break;
-        animal += static_cast<char>(std::toupper(c));
+    size_t end = 0;
+    while (end < controllerClass.size()) {
+        const auto c = static_cast<unsigned char>(controllerClass[end]);
+        if (!std::isalpha(c) || (end > 0 && std::isupper(c))) break;
+        ++end;
     }
-    if (animal.empty()) return std::string(kHealthRanOut);
-    const bool vowel = animal.find_first_of("AEIOU") == 0;
-    return std::string("KILLED BY ") + (vowel ? "AN " : "A ") + animal;
+    const AnimalWords* words = WordsOfAnimal(controllerClass.substr(0, end));
+    return words ? std::string(Text(words->killedBy)) : HealthRanOut();
 }
 
 }  // namespace rl

@@ -5,8 +5,10 @@
 
 namespace rl {
 
-inline constexpr std::string_view kOutOfTime = "OUT OF TIME";
-inline constexpr std::string_view kHealthRanOut = "YOUR HEALTH RAN OUT";  // no animal's bite on record
+// "OUT OF TIME".
+std::string OutOfTime();
+// "YOUR HEALTH RAN OUT": no animal's bite on record.
+std::string HealthRanOut();
 
 // "KILLED BY A WOLF" for the animal whose controller class is `controllerClass`: the animal is the
 // class name's first word ("Wolf_Controller", "LionController", "BearEnemy1").

@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/time.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/shot_replay.h"
@@ -31,7 +32,6 @@
 namespace rl {
 
 namespace {
-constexpr std::string_view kUpgradeAdvice = "Upgrade your weapon for better\nperformance.";
 
 bool EffectsOn() {
     return PlayerPrefs::GetInt(keys::FX) == 1;
@@ -115,7 +115,7 @@ void GUI_Controller::Update() {
 void GUI_Controller::Countdown() {
     if (!gameover && !timerstop) timeCount = time_Limit - (WholeSeconds() - a);
     // A reached target freezes the clock, so a frozen countdown cannot run out.
-    if (timeCount <= 0 && !timerstop) DeclareFailure(kOutOfTime);
+    if (timeCount <= 0 && !timerstop) DeclareFailure(OutOfTime());
     if (EffectsOn())
         if (GameObject* tick = timeraudio.get())
             tick->SetActive(!pause && !gameover && timeCount >= 0 && timeCount <= 4);
@@ -274,7 +274,7 @@ void GUI_Controller::DrawStartPanel() {
     const float H = originalHeight;
     Gui::DrawTexture({0, H / 2 - 275, 500, 550}, Startbg.get());
     Gui::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
-    Gui::Label({15, H / 2 - 30, 600, 80}, kUpgradeAdvice, textstyle);
+    Gui::Label({15, H / 2 - 30, 600, 80}, Text(Txt::kUpgradeAdvice), textstyle);
     if (Gui::Button(StartButtonRect(), "", startstyle)) PressStart();
 }
 
@@ -334,7 +334,7 @@ void GUI_Controller::DrawSuccessScreen() {
     if (career) numbers.push_back(reward);
     numbers.insert(numbers.end(), {total, earn});
     for (size_t i = 0; i < numbers.size() && i < rows.size(); ++i)
-        Gui::Label({HudPlaces::kRewardColumnX, rows[i], 130, 20}, std::to_string(numbers[i]), rewardstyle);
+        Gui::Label({HudPlaces::kRewardColumnX, rows[i], 130, 20}, Number(numbers[i]), rewardstyle);
     Gui::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext.get());
     if (Gui::Button({40, H - 80, 200, 64}, "", nextstyle)) PressNext();
     if (Gui::Button({W - 240, H - 80, 200, 64}, "", retrystyle)) PressRetry();
@@ -358,8 +358,8 @@ void GUI_Controller::DrawFailureScreen() {
     Gui::DrawTexture({0, 0, W, H}, gameoverTexture.get());
     const int numbers[] = {DragonCounter::killedanimals, bonus, total, earn};
     for (size_t i = 0; i < std::size(numbers); ++i)
-        Gui::Label({HudPlaces::kRewardColumnX, HudPlaces::kFailureRows[i], 130, 20},
-                   std::to_string(numbers[i]), rewardstyle);
+        Gui::Label({HudPlaces::kRewardColumnX, HudPlaces::kFailureRows[i], 130, 20}, Number(numbers[i]),
+                   rewardstyle);
     Gui::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext.get());
     Gui::Label({W / 2 - 200, H / 2 - 71, 400, 18}, failreason, reasonstyle);
     if (Gui::Button({W / 2 + 190, H / 2 - 20, 300, 150}, "", upgradebtn)) PressUpgrade();

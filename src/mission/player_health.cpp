@@ -34,7 +34,7 @@ void PlayerHealth::Start() {
 void PlayerHealth::Update() {
     if (playerhealth > 0) return;
     playerhealth = 0;  // a writer that lowered it past 0 by hand is held at 0 too
-    GUI_Controller::DeclareFailure(biter.empty() ? std::string(kHealthRanOut) : KilledBy(biter));
+    GUI_Controller::DeclareFailure(biter.empty() ? HealthRanOut() : KilledBy(biter));
 }
 
 }  // namespace rl

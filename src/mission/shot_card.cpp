@@ -1,11 +1,14 @@
 #include "mission/shot_card.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/time.h"
 #include "shooting/shot_replay.h"
+#include "state/animal_words.h"
 #include "state/fitted_text.h"
 #include "state/mission_state.h"
 #include "state/virtual_canvas.h"
@@ -46,30 +49,28 @@ bool ShotCard::Showing() const {
 }
 
 std::string ShotCard::DistanceText(float distance) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(distance));
-    return buf;
+    const double metres = std::isfinite(distance) ? std::clamp(static_cast<double>(distance), -1e9, 1e9) : 0;
+    return Text(Txt::kMetres, {{"metres", Number(std::llround(metres))}});
 }
 
 std::string ShotCard::FlightText(float seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f s", static_cast<double>(seconds));
-    return buf;
+    return Text(Txt::kSeconds, {{"seconds", Decimal(static_cast<double>(seconds), 2)}});
 }
 
 std::string ShotCard::RifleName(int rifle) const {
     if (rifle >= 1 && static_cast<size_t>(rifle) <= rifleNames.size()) return rifleNames[rifle - 1];
-    return "Rifle " + std::to_string(rifle);
+    return Text(Txt::kRifleNumber, {{"number", Number(rifle)}});
 }
 
 std::vector<std::string> ShotCard::CardLines(const ShotRecord& kill) const {
-    return {DistanceText(kill.distance), "Flight " + FlightText(kill.flightTime),
-            kill.head ? "Head shot" : "Body shot", RifleName(kill.rifle)};
+    return {DistanceText(kill.distance), Text(Txt::kFlight, {{"time", FlightText(kill.flightTime)}}),
+            std::string(Text(kill.head ? Txt::kHeadShot : Txt::kBodyShot)), RifleName(kill.rifle)};
 }
 
 std::string ShotCard::ListLine(const ShotRecord& kill) {
-    return AnimalKindOf(kill.animal) + "   " + DistanceText(kill.distance) + "   " +
-           FlightText(kill.flightTime) + "   " + (kill.head ? "head" : "body");
+    return AnimalName(AnimalKindOf(kill.animal)) + "   " + DistanceText(kill.distance) + "   " +
+           FlightText(kill.flightTime) + "   " +
+           std::string(Text(kill.head ? Txt::kHeadWord : Txt::kBodyWord));
 }
 
 void ShotCard::OnGUI() {
@@ -104,7 +105,7 @@ void ShotCard::DrawList() {
     const auto& kills = ShotLogState::kills;
     const size_t first = kills.size() > kListedKills ? kills.size() - kListedKills : 0;
     const Rect box = ListRect(kills.size() - first);
-    std::vector<std::string> lines{"Shots: " + RifleName(kills[first].rifle)};
+    std::vector<std::string> lines{Text(Txt::kShotsWith, {{"rifle", RifleName(kills[first].rifle)}})};
     for (size_t i = first; i < kills.size(); ++i) lines.push_back(ListLine(kills[i]));
     // The list's type shrinks until its widest line fits the box.
     const GuiStyle style = FittedStyle(linestyle, lines, box.width - 16);

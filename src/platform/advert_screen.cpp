@@ -5,6 +5,7 @@
 
 #include "platform/gui_context.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace rl {
 
@@ -266,7 +267,7 @@ void AdvertScreen::PaintCard(GuiDrawList& list, int w, int h, long frame) const 
     // The "AD" mark every advert carries.
     const Rect mark{unit * 0.04f, unit * 0.04f, unit * 0.09f, unit * 0.055f};
     Solid(list, mark, kGold);
-    Words(list, mark, "AD", unit * 0.036f, kInk, frame);
+    Words(list, mark, Text(Txt::kAdMark), unit * 0.036f, kInk, frame);
 
     const Rect close = CloseRect(w, h);
     Solid(list, close, {0, 0, 0, 0.6f});
@@ -294,7 +295,7 @@ void AdvertScreen::PaintCard(GuiDrawList& list, int w, int h, long frame) const 
                      mark.height + unit * 0.02f};
     if (!watched_) {
         const int left = std::max(1, static_cast<int>(std::ceil(kVideoSeconds - t)));
-        Words(list, count, "Reward in " + std::to_string(left) + " s", unit * 0.045f, kCream, frame,
+        Words(list, count, Text(Txt::kRewardIn, {{"seconds", Number(left)}}), unit * 0.045f, kCream, frame,
               TextAnchor::MiddleLeft);
     }
     const float barH = std::max(4.f, fh * 0.012f);
@@ -303,10 +304,10 @@ void AdvertScreen::PaintCard(GuiDrawList& list, int w, int h, long frame) const 
     if (watched_) {
         const Rect panel{fw * 0.25f, fh * 0.36f, fw * 0.5f, fh * 0.2f};
         Solid(list, panel, {0, 0, 0, 0.7f});
-        Words(list, {panel.x, panel.y, panel.width, panel.height * 0.62f}, "REWARD EARNED", unit * 0.08f,
-              kGold, frame);
+        Words(list, {panel.x, panel.y, panel.width, panel.height * 0.62f}, Text(Txt::kRewardEarned),
+              unit * 0.08f, kGold, frame);
         Words(list, {panel.x, panel.y + panel.height * 0.55f, panel.width, panel.height * 0.4f},
-              "Close the video to go on", unit * 0.04f, kCream, frame);
+              Text(Txt::kCloseTheVideo), unit * 0.04f, kCream, frame);
     }
 }
 

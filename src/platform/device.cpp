@@ -10,6 +10,7 @@
 #include "platform/gui_font.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace rl {
 
@@ -90,9 +91,9 @@ void Device::Share(std::string_view subject, std::string_view body) {
     Current().shares_.push_back({std::string(subject), std::string(body)});
     if (g_launch && device_backend::ShareSheet(std::string(subject), std::string(body))) return;
     if (CopyToClipboard(std::string(subject) + "\n" + std::string(body)))
-        ShowNotice("Copied to the clipboard: paste it to share");
+        ShowNotice(Text(Txt::kCopiedToShare));
     else
-        ShowNotice("This device offers no way to share: neither a share sheet nor a clipboard");
+        ShowNotice(Text(Txt::kNoWayToShare));
 }
 
 bool Device::CopyToClipboard(std::string_view text) {

@@ -46,12 +46,16 @@ Vec3 AS_ActionPreset::SideView(GameObject& target, GameObject& bullet) const {
     return AS_ActionCamera::TerrainFloor(bullet.transform().position() + target.transform().forward() * 5.f);
 }
 
-void AS_ActionPreset::LookAt(GameObject& what) {
-    ActionCam->transform().LookAt(what.transform().position());
-}
-
-void AS_ActionPreset::PlaceCamera(Vec3 position) {
-    ActionCam->transform().SetPosition(position);
+void AS_ActionPreset::PlaceCamera(Vec3 position, GameObject& lookAt) {
+    Transform& cam = ActionCam->transform();
+    cam.SetPosition(position);
+    // Moved first, then aimed: aimed from its old place, its first frame would show whatever lies that
+    // way from the new one, often the ground at its feet. Placed on what it follows, it looks along it.
+    const Transform& what = lookAt.transform();
+    if (glm::length(what.position() - position) > 1e-3f)
+        cam.LookAt(what.position());
+    else
+        cam.SetRotation(what.rotation());
 }
 
 // ---- bullet follow ----
@@ -70,8 +74,7 @@ void AP_BulletFollowPreset::FirstDetected(GameObject& target, GameObject& bullet
             cam.ObjectFollowing = &bullet;
             const Transform& b = bullet.transform();
             cam.PositionOffset = (b.right() + b.up()) * 2.f;
-            LookAt(bullet);
-            PlaceCamera(b.position());
+            PlaceCamera(b.position(), bullet);
             cam.ActionBullet(1);
             cam.Slowmotion(0.3f, 0.5f);
             cam.FollowingReduceMult = 30;
@@ -93,8 +96,7 @@ void AP_BulletFollowPreset::TargetDetected(GameObject& target, GameObject& bulle
             cam.ActionBullet(2);
         } else {
             cam.ObjectTarget = &target;
-            LookAt(bullet);
-            PlaceCamera(FrontView(target, receiver));
+            PlaceCamera(FrontView(target, receiver), bullet);
             cam.Slowmotion(0.1f, 0.05f);
             cam.ActionBullet(2);
         }
@@ -110,8 +112,7 @@ void AP_BulletFollowPreset::TargetHited(GameObject& target, GameObject& bullet, 
             cam.ActionBullet(0.2f);
             cam.Slowmotion(0.1f, 0.2f);
         } else {
-            LookAt(target);
-            PlaceCamera(SideView(target, bullet));
+            PlaceCamera(SideView(target, bullet), target);
             cam.ActionBullet(1.2f);
             cam.Slowmotion(0.01f, 0.034f);
         }
@@ -130,8 +131,7 @@ void AP_FastHit::FirstDetected(GameObject& target, GameObject& bullet, HitReceiv
 void AP_FastHit::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         ActionCam->ObjectTarget = &target;
-        LookAt(target);
-        PlaceCamera(FrontView(target, receiver));
+        PlaceCamera(FrontView(target, receiver), target);
         ActionCam->ActionBullet(1);
     }
     AS_ActionPreset::TargetHited(target, bullet, receiver);
@@ -153,8 +153,7 @@ void AP_HitSlowPreset::TargetDetected(GameObject& target, GameObject& bullet, Hi
     if (ActionCam && !ActionCam->InAction) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;
-        LookAt(bullet);
-        PlaceCamera(FrontView(target, receiver));
+        PlaceCamera(FrontView(target, receiver), bullet);
         cam.Slowmotion(0.1f, 0.05f);
         cam.ActionBullet(1);
         locked = true;
@@ -170,12 +169,10 @@ void AP_HitSlowPreset::TargetHited(GameObject& target, GameObject& bullet, HitRe
             cam.ActionBullet(1.2f);
             cam.Slowmotion(0.01f, 0.034f);
             if (!locked) {
-                LookAt(bullet);
-                PlaceCamera(FrontView(target, receiver));
+                PlaceCamera(FrontView(target, receiver), bullet);
             }
         } else {
-            LookAt(target);
-            PlaceCamera(SideView(target, bullet));
+            PlaceCamera(SideView(target, bullet), target);
             cam.ActionBullet(1.2f);
             cam.Slowmotion(0.01f, 0.034f);
         }
@@ -199,8 +196,7 @@ void AP_SlowHitPreset::TargetDetected(GameObject& target, GameObject& bullet, Hi
     if (ActionCam && !ActionCam->InAction) {
         AS_ActionCamera& cam = *ActionCam;
         cam.ObjectTarget = &target;
-        LookAt(bullet);
-        PlaceCamera(FrontView(target, receiver));
+        PlaceCamera(FrontView(target, receiver), bullet);
         locked = true;
         cam.Slowmotion(0.1f, 1);
         cam.ActionBullet(1);
@@ -216,12 +212,10 @@ void AP_SlowHitPreset::TargetHited(GameObject& target, GameObject& bullet, HitRe
             cam.Slowmotion(0.1f, 0.05f);
             cam.ActionBullet(1);
             if (!locked) {
-                LookAt(bullet);
-                PlaceCamera(FrontView(target, receiver));
+                PlaceCamera(FrontView(target, receiver), bullet);
             }
         } else {
-            LookAt(target);
-            PlaceCamera(SideView(target, bullet));
+            PlaceCamera(SideView(target, bullet), target);
             cam.ActionBullet(1.5f);
             cam.Slowmotion(0.01f, 0.05f);
         }

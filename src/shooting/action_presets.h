@@ -31,8 +31,8 @@ protected:
     Vec3 FrontView(GameObject& target, HitReceiver& receiver) const;
     // The camera beside the bullet, offset along the target's forward axis.
     Vec3 SideView(GameObject& target, GameObject& bullet) const;
-    void LookAt(GameObject& what);
-    void PlaceCamera(Vec3 position);
+    // Moves the action camera to `position`, looking at `lookAt` from there.
+    void PlaceCamera(Vec3 position, GameObject& lookAt);
 };
 
 // Rides with the bullet from the muzzle and lets it go at the target.

@@ -107,7 +107,14 @@ void AS_ActionCamera::Update() {
 void AS_ActionCamera::FixedUpdate() {
     if (!InAction) return;
     const float step = Time::deltaTime();
-    if (ObjectTarget) PositionLookAt = ObjectTarget->transform().position();
+    if (ObjectTarget) {
+        const Transform& target = ObjectTarget->transform();
+        PositionLookAt = target.position();
+        // Riding beside what it follows, it looks ahead along its way: looking at the bullet itself
+        // from just above it shows the ground under it, one flat colour on snow.
+        if (ObjectTarget.get() == ObjectFollowing.get())
+            PositionLookAt += target.forward() * kFollowLookAhead;
+    }
     Transform& self = transform();
     if (ObjectFollowing) {
         const Vec3 goal = ObjectFollowing->transform().position() + PositionOffset + PositionFollowOffset;

@@ -23,6 +23,8 @@ public:
     Vec3 PositionFollowOffset{0};
     Vec3 PositionLookAt{0};
     float Raduis = 5;
+    // How far ahead of what it rides with the camera looks.
+    static constexpr float kFollowLookAhead = 25;
     float TimeDuration = 2;
     float SlowTimeDuration = 2;
     float FollowingMult = 10;

@@ -89,7 +89,7 @@ void BreathControl::OnGUI() {
     const Color was = Gui::color();
     Gui::SetColor({was.r, was.g, was.b, was.a * ControlSettings::ButtonAlpha()});
     const Rect button = ButtonLayout::BreathShown();
-    Gui::Label(button, kBreathLabel, breathstyle);
+    Gui::Label(button, BreathLabel(), breathstyle);
     Gui::SetColor(was);
     if (phase == Phase::Ready) return;
     const Vec2 c = ButtonLayout::Centre(button);

@@ -5,6 +5,7 @@
 // round the button shows the breath left, and the recovery.
 #include "platform/gui.h"
 #include "platform/object.h"
+#include "platform/text.h"
 #include "state/button_layout.h"
 
 namespace rl {
@@ -17,7 +18,7 @@ public:
     // Beside the zoom button, on the controls' 1024 x 768 canvas; it follows the zoom button where
     // the player's layout puts it.
     static constexpr Rect kBreathButton = ButtonLayout::kBreathHome;
-    static constexpr const char* kBreathLabel = "HOLD";
+    static std::string_view BreathLabel() { return Text(Txt::kHold); }
 
     float originalWidth = 1024, originalHeight = 768;
     GuiStyle breathstyle, ringstyle;  // assigned in the scene: the button's face, one dot of the ring

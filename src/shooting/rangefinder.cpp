@@ -5,6 +5,7 @@
 
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/text.h"
 #include "shooting/as_bullet.h"
 #include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"
@@ -22,20 +23,15 @@ Camera* ViewOf(const Gun& gun) {
 }  // namespace
 
 std::string Rangefinder::RangeText(float metres) {
-    if (!(metres >= 0)) return "- - - m";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(metres));
-    return buf;
+    if (!(metres >= 0)) return std::string(Text(Txt::kNoRange));
+    return Text(Txt::kMetres, {{"metres", Number(std::llround(std::min(static_cast<double>(metres), 1e9)))}});
 }
 
 std::string Rangefinder::ZoomText(float magnification) {
     const double tenths = std::round(static_cast<double>(magnification) * 10);
-    char buf[32];
-    if (static_cast<long long>(tenths) % 10 == 0)
-        std::snprintf(buf, sizeof buf, "%.0fx", tenths / 10);
-    else
-        std::snprintf(buf, sizeof buf, "%.1fx", tenths / 10);
-    return buf;
+    const bool whole = static_cast<long long>(tenths) % 10 == 0;
+    return Text(Txt::kZoomTimes,
+                {{"zoom", whole ? Number(static_cast<long long>(tenths / 10)) : Decimal(tenths / 10, 1)}});
 }
 
 void Rangefinder::Update() {

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/pictures_folder.h"
 #include "platform/render.h"
+#include "platform/text.h"
 #include "shooting/shot_recorder.h"
 
 namespace rl {
@@ -68,7 +69,7 @@ bool ShotReplay::Play() {
 bool ShotReplay::Save() {
     if (!HasReplay()) return false;
     if (!CanSave()) {
-        Report("Saving a replay needs the game's window");
+        Report(std::string(Text(Txt::kReplayNeedsWindow)));
         return false;
     }
     const std::shared_ptr<const ShotRecording> rec = GetComponent<ShotRecorder>()->last();
@@ -76,7 +77,7 @@ bool ShotReplay::Save() {
     if (!MakeFreshFolder(PicturesFolder(),
                          FolderName(std::time(nullptr), rec->animal, World().activeSceneName()), folder_,
                          error)) {
-        Report("Replay not saved: " + error);
+        Report(Text(Txt::kReplayNotSaved, {{"reason", error}}));
         return false;
     }
     const Input& input = World().Get<Input>();
@@ -200,7 +201,7 @@ void ShotReplay::SaveStep() {
         // A full disk, say: half a replay is no use, and it would keep the disk full.
         RemoveFailedSave(folder_, savedPictures_);
         savedPictures_.clear();
-        Report("Replay not saved: " + *failure);
+        Report(Text(Txt::kReplayNotSaved, {{"reason", *failure}}));
         return Stop();
     }
     if (requested_ < saveFrames_) {
@@ -211,7 +212,7 @@ void ShotReplay::SaveStep() {
         capture.Request({(folder_ / name).string(), saveWidth_, saveHeight_});
         ++requested_;
     } else if (written_ >= saveFrames_) {
-        Report("Replay saved: " + std::to_string(written_) + " pictures in " + HandOverPictures(folder_));
+        Report(Count(Txt::kReplaySaved, written_, {{"folder", HandOverPictures(folder_)}}));
         Stop();
     }
 }
@@ -222,10 +223,10 @@ void ShotReplay::HeldGui() {
     GuiStyle style = labelstyle;
     if (style.fontSize <= 0) style.fontSize = std::max(16.f, h / 28);
     const float line = style.fontSize * 1.6f;
-    std::string text = "REPLAY";
+    std::string text(Text(Txt::kReplay));
     if (saving_)
-        text = "SAVING " + std::to_string(std::min(requested_, saveFrames_)) + " / " +
-               std::to_string(saveFrames_);
+        text = Text(Txt::kSavingFrames,
+                    {{"done", Number(std::min(requested_, saveFrames_))}, {"total", Number(saveFrames_)}});
     Gui::Label({line, line * 0.6f, w / 2, line}, text, style);
     // How far along: a thin bar along the foot of the screen.
     const float done = static_cast<float>(step_ + 1) / static_cast<float>(recording_->steps.size());
@@ -243,9 +244,7 @@ void ShotReplay::HeldGui() {
 }
 
 void ShotReplay::EndEarly() {
-    if (saving_)
-        Report("Replay save stopped: " + std::to_string(written_) + " pictures in " +
-               HandOverPictures(folder_));
+    if (saving_) Report(Count(Txt::kReplaySaveStopped, written_, {{"folder", HandOverPictures(folder_)}}));
     Stop();
 }
 

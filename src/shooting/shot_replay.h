@@ -14,6 +14,7 @@
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "shooting/shot_recording.h"
 
 namespace rl {
@@ -56,7 +57,7 @@ public:
 
     // The replay's way out, as the player holds the game.
     static std::string_view ReturnHint(bool padPlugged) {
-        return padPlugged ? "Tap or press B to return" : "Tap to return";
+        return Text(padPlugged ? Txt::kTapOrPadToReturn : Txt::kTapToReturn);
     }
 
     void HeldStep(float realDt) override;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/prefs.h"
+#include "platform/text.h"
 #include "state/hud_places.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
@@ -162,13 +163,13 @@ Rect NightButtonFor(Rect button, bool leftHanded) {
 std::vector<KeptItem> KeptClearItems(bool leftHanded) {
     using namespace HudPlaces;
     std::vector<KeptItem> kept;
-    for (const auto& [r, name] : {std::pair{kClockPanel, "CLOCK"}, std::pair{kCounterPanel, "KILLS"},
-                                  std::pair{kPauseButton, "PAUSE"}, std::pair{kShotCard, "SHOT CARD"},
-                                  std::pair{kShotReplay, "REPLAY"}, std::pair{kShotSave, "SAVE"}})
-        kept.push_back({FromHudCanvas(r), name});
-    kept.push_back({kRangeReadout, "RANGE"});
-    kept.push_back({kZoomReadout, "ZOOM"});
-    constexpr std::string_view kNight = "NIGHT VISION";
+    for (const auto& [r, name] : {std::pair{kClockPanel, Txt::kClock}, std::pair{kCounterPanel, Txt::kKills},
+                                  std::pair{kPauseButton, Txt::kPause}, std::pair{kShotCard, Txt::kShotCard},
+                                  std::pair{kShotReplay, Txt::kReplay}, std::pair{kShotSave, Txt::kSave}})
+        kept.push_back({FromHudCanvas(r), Text(name)});
+    kept.push_back({kRangeReadout, Text(Txt::kRange)});
+    kept.push_back({kZoomReadout, Text(Txt::kZoom)});
+    const std::string_view kNight = Text(Txt::kNightVision);
     kept.push_back({NightButtonFor(kNightButton, leftHanded), kNight});
     for (const auto levels : {FamilyLevels(), CareerLevels()})
         for (const LevelRecord& level : levels)

@@ -17,7 +17,7 @@ void StartLevelSelection(const LevelRecord& level) {
     PlayerPrefs::SetInt(level.flag, 1);
     DragonCounterState::totalanimals = level.kills;
     GUI_ControllerState::time_Limit = level.time;
-    GUI_ControllerState::hint = std::string(level.hint);
+    GUI_ControllerState::hint = TaskText(level.hint, level.kills);
     GUI_ControllerState::careerlevel = level.task == Task::Career ? level.number : 0;
 }
 

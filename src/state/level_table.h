@@ -3,10 +3,12 @@
 // offer, and the career's levels. The level screens, the setup scripts, the progress advance, the
 // autoplay hunter and the state dump all read these rows; nothing else keeps a level's facts.
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/text.h"
 #include "state/selection_flags.h"
 
 namespace rl {
@@ -14,6 +16,13 @@ namespace rl {
 enum class Task { Family, Career };
 // The look a level's setup script gives its map: the map's day or its night description.
 enum class Look { Day, Night };
+
+// A task line, "Hunt Two Stags by sniper gun.": the counted animal and whether its line is in title case.
+// The count is the level's kills.
+struct TaskWords {
+    Txt animals = Txt::kStags;
+    bool titled = false;
+};
 
 struct LevelRecord {
     Task task = Task::Family;
@@ -26,8 +35,8 @@ struct LevelRecord {
     // Flags of other families cleared with it (a family level also clears its family's other seven).
     std::span<const std::string_view> alsoZero = {};
     int kills = 0;
-    int time = 0;  // seconds
-    std::string_view hint{};
+    int time = 0;      // seconds
+    TaskWords hint{};  // the start panel's task
     // The camera point the setup script moves the hunter to; empty: he stays where the map put him.
     std::string_view stand{};
     // The animal slots the level wakes; the setup script puts every other slot of its map to sleep.
@@ -40,10 +49,13 @@ struct LevelRecord {
     int rifle = 1;
     // Career levels: the task line of the career screen's description, the reward it shows, and the
     // cash that unlocks the level (0 for the first, which is always open).
-    std::string_view label{};
+    TaskWords label{};
     int reward = 0;
     int price = 0;
 };
+
+// A level's task line in the player's language, for `kills` animals.
+std::string TaskText(TaskWords words, int kills);
 
 // The 48 family levels: stag 1 to 8, then rabbit, wolf, boar, eagle and duck, the order in which the
 // level screen chooser clears their flags.

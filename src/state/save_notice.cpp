@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -11,15 +12,15 @@ std::string_view SaveNoticeText(StoreTrouble trouble) {
         case StoreTrouble::None:
             return "";
         case StoreTrouble::Unwritable:
-            return "PROGRESS IS NOT SAVED: THE SAVE FOLDER CANNOT BE WRITTEN";
+            return Text(Txt::kNotSavedFolder);
         case StoreTrouble::NotOurs:
-            return "PROGRESS IS NOT SAVED: THE SAVE FILE BELONGS TO ANOTHER PROGRAM";
+            return Text(Txt::kNotSavedOtherProgram);
         case StoreTrouble::OtherCopy:
-            return "PROGRESS IS NOT SAVED: THE GAME IS ALREADY RUNNING";
+            return Text(Txt::kNotSavedRunning);
         case StoreTrouble::Newer:
-            return "PROGRESS IS NOT SAVED: A NEWER VERSION OF THE GAME KEEPS THE SAVE FILE";
+            return Text(Txt::kNotSavedNewer);
         case StoreTrouble::DiskRefuses:
-            return "PROGRESS IS WAITING TO BE SAVED: THE DISK IS FULL";
+            return Text(Txt::kDiskFull);
     }
     return "";
 }

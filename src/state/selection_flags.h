@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text.h"
 #include "state/pref_keys.h"
 
 namespace rl {
@@ -12,19 +13,21 @@ enum class Animal : int { Stag = 0, Rabbit = 1, Wolf = 2, Boar = 3, Eagle = 4, D
 
 struct AnimalFamily {
     Animal animal;
-    std::string_view title;        // as the game names the family
+    std::string_view title;        // as the game names the family ("Stag"), the same in every language
+    Txt name;                      // its name in the player's language
+    Txt hunt;                      // its level screen's title, "Stag Hunt"
     std::string_view progressKey;  // highest open level of the family
 };
 
 // The families in the order of "SelectedAnimal". Their levels (flags, map scenes, targets) are rows
 // of the level table.
 inline constexpr std::array<AnimalFamily, 6> kAnimalFamilies = {{
-    {Animal::Stag, "Stag", keys::StagLevelCompleted},
-    {Animal::Rabbit, "Rabbit", keys::RabbitLevelCompleted},
-    {Animal::Wolf, "Wolf", keys::WolfLevelCompleted},
-    {Animal::Boar, "Boar", keys::BoarLevelCompleted},
-    {Animal::Eagle, "Eagle", keys::EagleLevelCompleted},
-    {Animal::Duck, "Duck", keys::DuckLevelCompleted},
+    {Animal::Stag, "Stag", Txt::kStag, Txt::kHuntStag, keys::StagLevelCompleted},
+    {Animal::Rabbit, "Rabbit", Txt::kRabbit, Txt::kHuntRabbit, keys::RabbitLevelCompleted},
+    {Animal::Wolf, "Wolf", Txt::kWolf, Txt::kHuntWolf, keys::WolfLevelCompleted},
+    {Animal::Boar, "Boar", Txt::kBoar, Txt::kHuntBoar, keys::BoarLevelCompleted},
+    {Animal::Eagle, "Eagle", Txt::kEagle, Txt::kHuntEagle, keys::EagleLevelCompleted},
+    {Animal::Duck, "Duck", Txt::kDuck, Txt::kHuntDuck, keys::DuckLevelCompleted},
 }};
 
 inline constexpr int kLevelsPerFamily = 8;

@@ -81,7 +81,7 @@ TEST_F(Picker, AnOpenLevelStartsItsMapAndALockedOneDoesNothing) {
         EXPECT_GT(DragonCounter::totalanimals, 0);
         EXPECT_EQ(DragonCounter::totalanimals, first->kills);
         EXPECT_EQ(GUI_Controller::time_Limit, first->time);
-        EXPECT_EQ(GUI_Controller::hint, first->hint);
+        EXPECT_EQ(GUI_Controller::hint, TaskText(first->hint, first->kills));
         EXPECT_EQ(GUI_Controller::careerlevel, 0) << "no career reward or pin from the picker";
     }
     PlayerPrefs::SetInt(keys::LastLevel, 0);

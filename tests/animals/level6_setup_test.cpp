@@ -60,28 +60,35 @@ INSTANTIATE_TEST_SUITE_P(Level6, Level6Flags, ::testing::ValuesIn(Level6Cases())
     return n.empty() ? std::string("NoFlag") : n;
 });
 
-TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsWhileTheHuntRuns) {
-    Choose(FamilyLevel(Animal::Stag, 1));
-    auto& setup = *rt.FindObjectOfType<Level_Controller_Snow>();
-    ASSERT_TRUE(setup.nightvision && setup.nightvision1);
-    Input& in = rt.Get<Input>();
-    const Rect b = Level_Controller_Snow::kNightButton;
-    const Vec2 at{(b.x + b.width / 2) * 1280 / 1024, (b.y + b.height / 2) * 720 / 768};
-    auto press = [&] {
-        in.FingerDown(9, at);
-        rt.Step(kFrame);
-        in.FingerUp(9);
-        rt.Step(kFrame);
-    };
-    press();  // the start panel is up: no button
-    EXPECT_FALSE(setup.nightmode);
-    GUI_Controller::gameover = false;
-    press();
-    EXPECT_TRUE(setup.nightmode);
-    EXPECT_TRUE(setup.nightvision->enabled() && setup.nightvision1->enabled());
-    press();
-    EXPECT_FALSE(setup.nightmode);
-    EXPECT_FALSE(setup.nightvision->enabled() || setup.nightvision1->enabled());
+// The night-vision button once the hunt runs: by night it turns both effects on and off; the snow
+// by day has none, and a press where it would be leaves the picture as it is.
+TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsOnlyByNight) {
+    for (const auto& [level, offered] : {std::pair{FamilyLevelOf(keys::Wolflevel4), true},
+                                         std::pair{&FamilyLevel(Animal::Stag, 1), false}}) {
+        SCOPED_TRACE(std::string(level->flag) + " on " + std::string(level->scene));
+        ResetMissionState();
+        Choose(*level);
+        auto& setup = *rt.FindObjectOfType<LevelSetup>();
+        ASSERT_TRUE(setup.nightvision && setup.nightvision1);
+        Input& in = rt.Get<Input>();
+        const Rect b = LevelSetup::kNightButton;
+        const Vec2 at{(b.x + b.width / 2) * 1280 / 1024, (b.y + b.height / 2) * 720 / 768};
+        auto press = [&] {
+            in.FingerDown(9, at);
+            rt.Step(kFrame);
+            in.FingerUp(9);
+            rt.Step(kFrame);
+        };
+        press();  // the start panel is up: no button
+        EXPECT_FALSE(setup.nightmode);
+        GUI_Controller::gameover = false;
+        press();
+        EXPECT_EQ(setup.nightmode, offered);
+        EXPECT_EQ(setup.nightvision->enabled() && setup.nightvision1->enabled(), offered);
+        press();
+        EXPECT_FALSE(setup.nightmode);
+        EXPECT_FALSE(setup.nightvision->enabled() || setup.nightvision1->enabled());
+    }
 }
 
 TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {

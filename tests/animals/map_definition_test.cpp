@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animals/controller_catalogue.h"
+#include "content/levels/woods_valley.h"
 #include "content/maps/map_catalogue.h"
 #include "levels/level_setup.h"
 #include "snow_hunt_fixture.h"
@@ -68,6 +69,54 @@ TEST(MapDefinitions, PlaceTheChargingBearsWhereALevelWakesThem) {
         }
     }
     EXPECT_EQ(woken, (std::set<std::string_view>{"BearEnemy", "BearEnemy1"}));
+}
+
+// Whether water covers the ground at a place: a lake or pond where its drawn surface lies over the
+// ground, and in the woods the stream.
+bool UnderWater(const content::MapDef& map, Vec2 p) {
+    const float ground = map.terrain.generator(map.terrain, p, map.water);
+    for (const content::WaterDef& w : map.water)
+        if (glm::length(p - w.centre) < w.radius + w.rim && ground < w.surface) return true;
+    return map.scene == scenes::Level4 &&
+           content::woods::StreamDistance(p) < content::woods::kStreamHalfWidth;
+}
+
+// The ground every walker treads: its place, each leg of its round and the ways between its wander
+// targets, a step at a time.
+std::vector<Vec2> GroundTrodden(const content::SlotDef& s) {
+    std::vector<Vec2> at{{s.at.x, s.at.z}};
+    auto walk = [&](Vec3 a, Vec3 b) {
+        const Vec2 from{a.x, a.z}, to{b.x, b.z};
+        const int steps = std::max(1, static_cast<int>(glm::length(to - from)));
+        for (int k = 0; k <= steps; ++k) at.push_back(from + (to - from) * (static_cast<float>(k) / steps));
+    };
+    const auto& round = s.route.waypoints;
+    for (size_t i = 0; i < round.size(); ++i) walk(round[i], round[(i + 1) % round.size()]);
+    const auto& targets = s.route.targets;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        walk(s.at, targets[i]);
+        for (size_t j = i + 1; j < targets.size(); ++j) walk(targets[i], targets[j]);
+    }
+    return at;
+}
+
+// No animal on foot stands, roots or walks its round in the water, nor within a body's length of it.
+TEST(MapDefinitions, KeepEveryWalkersGroundOutOfTheWater) {
+    constexpr float kBody = 1.5f;
+    const Vec2 around[] = {{0, 0}, {kBody, 0}, {-kBody, 0}, {0, kBody}, {0, -kBody}};
+    for (const content::MapRow& row : content::MapCatalogue()) {
+        const content::MapDef map = row.make();
+        for (const content::SlotDef& s : map.animals) {
+            if (content::IsBird(s.model)) continue;
+            SCOPED_TRACE(std::string(row.scene) + " " + s.name);
+            for (Vec2 p : GroundTrodden(s)) {
+                const bool wet = std::any_of(std::begin(around), std::end(around),
+                                             [&](Vec2 d) { return UnderWater(map, p + d); });
+                EXPECT_FALSE(wet) << p.x << ", " << p.y;
+                if (wet) break;
+            }
+        }
+    }
 }
 
 TEST_F(SnowHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {

@@ -296,14 +296,14 @@ TEST_P(ZoneKill, CreditsItsZoneAndShowsTheLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stags, ZoneKill,
-                         ::testing::Values(ZoneCase{&kStag, true, "Head Shoot\n$50"},
-                                           ZoneCase{&kStag, false, "Body Shoot\n$25"},
-                                           ZoneCase{&kStagSnow, true, "Head Shoot \n$50"},
-                                           ZoneCase{&kStagSnow, false, "Body Shoot \n$25"},
-                                           ZoneCase{&kStagWalking, true, "Head Shoot\n$50"},
-                                           ZoneCase{&kStagWalking, false, "Body Shoot\n$25"},
-                                           ZoneCase{&kStagHeadShoot, true, "Head Shoot \n$50"},
-                                           ZoneCase{&kStagHeadShoot, false, "Body Shoot \n$25"}),
+                         ::testing::Values(ZoneCase{&kStag, true, "Head Shot\n$50"},
+                                           ZoneCase{&kStag, false, "Body Shot\n$25"},
+                                           ZoneCase{&kStagSnow, true, "Head Shot\n$50"},
+                                           ZoneCase{&kStagSnow, false, "Body Shot\n$25"},
+                                           ZoneCase{&kStagWalking, true, "Head Shot\n$50"},
+                                           ZoneCase{&kStagWalking, false, "Body Shot\n$25"},
+                                           ZoneCase{&kStagHeadShoot, true, "Head Shot\n$50"},
+                                           ZoneCase{&kStagHeadShoot, false, "Body Shot\n$25"}),
                          [](const auto& info) {
                              return std::string(info.param.member->className) +
                                     (info.param.head ? "_head" : "_body");

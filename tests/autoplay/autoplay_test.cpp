@@ -20,6 +20,7 @@
 #include "content/rifles/projectiles.h"
 #include "content/rifles/shooting_prefabs.h"
 #include "dump_json.h"
+#include "equip_rifle.h"
 #include "mission/bite_warning.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
@@ -233,16 +234,26 @@ TEST_F(AutoplayTest, TheLookFingerKeepsOffThePauseButtonLeftHanded) {
     EXPECT_FALSE(paused);
 }
 
-TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
-    // A stag trotting across the view, 120 units out, and the slowest rifle's bullet flying straight
-    // for 0.4 s: the stag walks two body lengths meanwhile.
-    const float z = 120;
-    UseTestMap({{content::AnimalKind::Stag,
-                 &kStagSnow,
-                 "Stag1",
-                 {Vec3{-25, 0, z}, {25, 0, z}, {-25, 0, z}, {25, 0, z}},
-                 8}},
-               false);
+// A target crossing the view is hit with the first shot: a stag trotting 120 units out with the
+// slowest rifle, whose bullet flies straight for 0.4 s while the stag walks two body lengths, and a
+// rabbit running 40 units out with the fastest, whose bullet strikes before any frame shows it in
+// flight (so its speed must be known from the rifle, not learnt from its bullets).
+struct CrossingCase {
+    int rifle;
+    content::AnimalKind kind;
+    const WaypointMember* member;
+    float z, halfWidth, speed;
+};
+
+class Crossing : public AutoplayTest, public ::testing::WithParamInterface<CrossingCase> {};
+
+TEST_P(Crossing, TheHunterLeadsItAndHitsWithTheFirstShotThenPlaysTheRetry) {
+    const CrossingCase& c = GetParam();
+    EquipBoughtRifle(c.rifle);
+    const float x = c.halfWidth;
+    UseTestMap(
+        {{c.kind, c.member, "Quarry", {Vec3{-x, 0, c.z}, {x, 0, c.z}, {-x, 0, c.z}, {x, 0, c.z}}, c.speed}},
+        false);
     PlayerPrefs::SetInt(keys::Wolflevel3, 0);
     Enter(scenes::Level1, 1, 60);
     Vec3 before{0}, at{0};
@@ -253,15 +264,15 @@ TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
         GameObject* b = rt.FindWithTag("Bullet");
         if (b && b != lastBullet) ++shots;
         lastBullet = b;
-        GameObject* s = rt.Find("Stag1");
-        if (!s || animal("Stag1").death()) return;
+        GameObject* s = rt.Find("Quarry");
+        if (!s || animal("Quarry").death()) return;
         before = at;
         at = s->transform().position();
         moving = glm::length(at - before) > 0.05f;
     }));
-    EXPECT_TRUE(moving) << "the stag was walking when it was hit";
-    EXPECT_EQ(shots, 1) << "the first shot hit";
-    EXPECT_EQ(FPSInputController::firecount, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::Gun), c.rifle);
+    EXPECT_TRUE(moving) << "the quarry was running when it was hit";
+    EXPECT_LE(shots, 1) << "the first shot hit";
     EXPECT_EQ(DragonCounter::killedanimals + DragonCounter::headshoots + DragonCounter::bodyshoots, 1);
 
     // A retry reloads the map; the hunter starts over at its start panel and wins again.
@@ -270,6 +281,12 @@ TEST_F(AutoplayTest, LeadsAPatrollingTargetAndPlaysTheRetry) {
     ASSERT_TRUE(rt.FindObjectOfType<GUI_Controller>()->start);
     EXPECT_TRUE(Play(60));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rifles, Crossing,
+                         ::testing::Values(CrossingCase{1, content::AnimalKind::Stag, &kStagSnow, 120, 25, 8},
+                                           CrossingCase{7, content::AnimalKind::Rabbit, &kRabbitNew, 40, 12,
+                                                        8}),
+                         [](const auto& info) { return "Rifle" + std::to_string(info.param.rifle); });
 
 TEST_F(AutoplayTest, ReacquiresWhenItsTargetIsRemovedAndKeepsTheLookFingerOffTheFireButton) {
     UseTestMap({{content::AnimalKind::Wolf, &kWolf, "Wolf1", Standing({20, 0, 50})},

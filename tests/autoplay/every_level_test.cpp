@@ -10,6 +10,7 @@
 
 #include "animals/snow_hunt_fixture.h"
 #include "content/maps/map_catalogue.h"
+#include "equip_rifle.h"
 
 namespace rl::test {
 namespace {
@@ -45,10 +46,13 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
 TEST_P(EveryLevel, TheHunterWinsIt) {
     const auto [level, best, seed] = GetParam();
     Random::Seed(static_cast<uint64_t>(seed));
-    PlayerPrefs::SetInt(keys::Gun, best ? kBestRifle : level->rifle);
+    const int rifle = best ? kBestRifle : level->rifle;
+    EquipBoughtRifle(rifle);
     StartLevelSelection(*level);
     rt.LoadScene(level->scene);
     rt.Step(kFrame);
+    // A rifle never bought would arm the hunter with rifle 1 instead.
+    ASSERT_EQ(PlayerPrefs::GetInt(keys::Gun), rifle) << "the hunter carries the rifle asked for";
     ASSERT_TRUE(Play(static_cast<float>(level->time) + 10));
     const GUI_Controller& hud = *rt.FindObjectOfType<GUI_Controller>();
     RecordProperty("secondsLeft", hud.timeCount);

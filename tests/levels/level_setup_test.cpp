@@ -222,7 +222,7 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
         {&kLevelController, {keys::BearLevel1}, 1, usual, true},
         {&kLevelController, {keys::Lion_NightLevel1}, 1, usual, true},
         {&kLevel_2_Controller, {keys::Eaglelevel6}, 1, usual, true},
-        {&kLevel_Controller_Snow, {}, 0, usual, true},  // always, and without a hint
+        {&kLevel_Controller_Snow, {keys::Staglevel1}, 0, usual, false},  // by day
         {&kWolfInstantiate, {keys::Wolflevel1}, 0, usual, false},
         {&kStagInstantiate, {keys::Staglevel3}, 0, usual, false},
         // The lake's night flags, the career's night duck and night stag levels among them; day duck
@@ -255,6 +255,26 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
     }
 }
 
+// Over every level of every member: the goggles are offered exactly where the level plays at night.
+TEST_F(SetupScene, TheGogglesAreOfferedOnEveryNightLevelAndOnNoDayLevel) {
+    Input& in = rt.Get<Input>();
+    for (const SetupMember* member : SetupMembers())
+        for (const auto& list : LevelLists(*member))
+            for (const LevelRecord* level : list) {
+                SCOPED_TRACE(std::string(member->className) + " " + std::string(level->flag));
+                Prefs::SetCurrent(Prefs::InMemory());
+                LevelSetup& s = Build(*member, {level->flag});
+                GUI_Controller::gameover = false;
+                const Rect own = level->nightButton.width > 0 ? level->nightButton : LevelSetup::kNightButton;
+                in.FingerDown(3, ButtonLayout::Centre(LevelSetup::ForHand(own)));
+                rt.Step(1 / 30.f);
+                in.FingerUp(3);
+                rt.Step(1 / 30.f);
+                EXPECT_EQ(s.nightmode, level->look == Look::Night);
+                GUI_Controller::gameover = true;
+            }
+}
+
 // In the left-handed layout the night-vision button goes to the left with the other buttons: a press
 // there toggles it, the right-handed place is empty, and neither button shape reaches the fire
 // button or the shot card's Replay button (drawn on the HUD's 1024 x 728 canvas).
@@ -268,7 +288,7 @@ TEST_F(SetupScene, LeftHandedTheNightVisionButtonMovesLeftClearOfTheFireButton) 
         std::string_view flag;
         Rect own;
     } cases[] = {
-        {&kLevel_Controller_Snow, {}, LevelSetup::kNightButton},
+        {&kDuckLevelController, keys::Ducklevel1Night, LevelSetup::kNightButton},
         {&kLevelController, keys::Boarlevel6, FamilyLevelOf(keys::Boarlevel6)->nightButton},
     };
     Input& in = rt.Get<Input>();

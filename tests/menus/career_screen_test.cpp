@@ -68,17 +68,17 @@ TEST_F(Career, TheDescriptionShowsTheLevelAndItsTime) {
         SCOPED_TRACE(level.number);
         OpenLevel(screen, level.number);
         EXPECT_TRUE(Drawn("Level " + std::to_string(level.number)));
-        EXPECT_TRUE(Drawn(level.label));
+        EXPECT_TRUE(Drawn(TaskText(level.label, level.kills)));
         EXPECT_TRUE(Drawn("Complete in time to get more reward."));
-        EXPECT_TRUE(Drawn("Reward : " + std::to_string(level.reward) + "."));
-        EXPECT_TRUE(Drawn("$ " + std::to_string(level.reward)));
+        EXPECT_TRUE(Drawn("Reward : " + Number(level.reward) + "."));
+        EXPECT_TRUE(Drawn("$ " + Number(level.reward)));
         EXPECT_TRUE(Drawn(std::to_string(level.kills)));
         EXPECT_TRUE(Drawn("00 : " + std::to_string(level.time)));
         EXPECT_GT(level.time, 0);
         EXPECT_LT(level.time, 60);
         EXPECT_EQ(screen.LevelTime[static_cast<size_t>(level.number - 1)], level.time);
         // Level 1 is open; the others show their price until bought.
-        EXPECT_EQ(Drawn(" " + std::to_string(level.price)), level.number != 1);
+        EXPECT_EQ(Drawn(" " + Number(level.price)), level.number != 1);
         Tap(S::kBackButton);
         EXPECT_FALSE(screen.leveldes);
     }
@@ -107,17 +107,17 @@ TEST_F(Career, AnUnlockTakesABalanceEqualToThePrice) {
         if (c.bought) {
             EXPECT_TRUE(Drawn("Level unlocked successfully."));
             Frame();
-            EXPECT_TRUE(Drawn("-" + std::to_string(two.price)));  // the price leaves the balance at once
+            EXPECT_TRUE(Drawn("-" + Number(two.price)));  // the price leaves the balance at once
             Seconds(1.9f);
-            EXPECT_TRUE(Drawn(std::to_string(c.cash - two.price)));  // and the figure has counted down
+            EXPECT_TRUE(Drawn(Number(c.cash - two.price)));  // and the figure has counted down
             EXPECT_TRUE(screen.buypopup);
             Seconds(0.2f);
             EXPECT_FALSE(screen.buypopup);
             EXPECT_TRUE(screen.leveldes);
             EXPECT_EQ(screen.levelchoose, 2);
-            EXPECT_FALSE(Drawn(" " + std::to_string(two.price)));  // now Play
+            EXPECT_FALSE(Drawn(" " + Number(two.price)));  // now Play
         } else {
-            EXPECT_TRUE(Drawn("You have insufficent cash."));
+            EXPECT_TRUE(Drawn("You have insufficient cash."));
             EXPECT_TRUE(Drawn("You need 1 more cash to unlock level 2."));
             Tap(OnPanel(S::kNotice, S::kNoticeClose));
             EXPECT_FALSE(screen.nocashbox);
@@ -143,7 +143,7 @@ TEST_F(Career, PlayWritesTheGroupAndTheMissionThenLoadsTheMap) {
         EXPECT_EQ(PlayerPrefs::GetInt(flag), flag == keys::Stag_Snow_Level1 ? 1 : 0) << flag;
     for (std::string_view flag : FlagsReadOn(scenes::Level8)) EXPECT_EQ(PlayerPrefs::GetInt(flag), 1) << flag;
     EXPECT_EQ(DragonCounter::totalanimals, 2);
-    EXPECT_EQ(GUI_Controller::hint, "Hunt Two Stag by Sniper Gun.");
+    EXPECT_EQ(GUI_Controller::hint, "Hunt Two Stags by Sniper Gun.");
     EXPECT_EQ(GUI_Controller::time_Limit, level.time);
     EXPECT_EQ(GUI_Controller::careerlevel, 20);
 }

@@ -96,7 +96,7 @@ TEST_F(JournalScreen, AbsurdDistancesAndNamesAreNoRecords) {
         EXPECT_EQ(t.text.find("-92"), std::string::npos) << t.text;
     for (const double d : {1e308, -1.0, std::nan(""), 10000.4})
         EXPECT_EQ(HuntingJournal::Metres(d), "-") << d;
-    EXPECT_EQ(HuntingJournal::Metres(9999.6), "10000 m");
+    EXPECT_EQ(HuntingJournal::Metres(9999.6), "10,000 m");
 }
 
 // Long figures stay inside their column's frame on every shape of screen.
@@ -125,7 +125,7 @@ TEST_F(JournalScreen, LongFiguresStayInsideTheirColumns) {
         }
         EXPECT_EQ(figures, static_cast<int>(3 * HuntingJournal::kColumns.size()));
         EXPECT_TRUE(Drawn("Head shots: 100%"));
-        EXPECT_TRUE(Drawn("Longest: 1234 m"));
+        EXPECT_TRUE(Drawn("Longest: 1,234 m"));
     }
 }
 

@@ -117,10 +117,10 @@ TEST_F(ScreenFit, TheShopKeepsItsStatsAndALargeBalanceInsideTheirPanels) {
     const Fit stats{Picture(shop.DescriptionBG),
                     {std::string("Zoom : "), std::string("Power : "), std::string("Capacity : "),
                      std::string("Stability : "), std::string("2 x"), std::string("1 Bullet")}};
-    ExpectFits({stats, {Picture(shop.balance.panel), {std::string("100000")}}});
+    ExpectFits({stats, {Picture(shop.balance.panel), {std::string("100,000")}}});
     for (int k = 2; k <= 7; ++k) Tap({944, 384, 53, 71});
     ASSERT_EQ(shop.no, 7);
-    ExpectFits({{Picture(shop.DescriptionBG), {std::string("12 x"), std::string("10 Bullet")}}});
+    ExpectFits({{Picture(shop.DescriptionBG), {std::string("12 x"), std::string("10 Bullets")}}});
 }
 
 TEST_F(ScreenFit, TheShopsNoticeHoldsItsCloseAndWhatIsMissingOverAWholeStatPanel) {
@@ -130,8 +130,9 @@ TEST_F(ScreenFit, TheShopsNoticeHoldsItsCloseAndWhatIsMissingOverAWholeStatPanel
     Tap({944, 384, 53, 71});
     Tap({744, 688, 192, 68});
     ASSERT_TRUE(shop.nocashbox);
-    ExpectFits({{Picture(shop.nocashbg), {Picture(shop.closestyle), std::string("You need 2500 more cash.")}},
-                {Picture(shop.DescriptionBG), {std::string("Capacity : "), std::string("2 Bullet")}}});
+    ExpectFits(
+        {{Picture(shop.nocashbg), {Picture(shop.closestyle), std::string("You need 2,500 more cash.")}},
+         {Picture(shop.DescriptionBG), {std::string("Capacity : "), std::string("2 Bullets")}}});
 }
 
 TEST_F(ScreenFit, TheCareerCentresItsTitleAndItsNoticeHoldsItsWords) {
@@ -154,11 +155,11 @@ TEST_F(ScreenFit, TheCareerCentresItsTitleAndItsNoticeHoldsItsWords) {
     Tap(SelectLevelScript::kActionButton);
     ASSERT_TRUE(career.nocashbox);
     ExpectFits({{Picture(career.nocashbg),
-                 {Picture(career.closestyle), std::string("You have insufficent cash."),
+                 {Picture(career.closestyle), std::string("You have insufficient cash."),
                   std::string("You need 700 more cash to unlock level 2.")}}});
     // The words stand in the middle of the notice, not against its left side.
     const Rect notice = Bounds(Picture(career.nocashbg)),
-               words = Bounds(std::string("You have insufficent cash."));
+               words = Bounds(std::string("You have insufficient cash."));
     EXPECT_NEAR(words.x + words.width / 2, notice.x + notice.width / 2, 2);
 }
 

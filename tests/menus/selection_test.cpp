@@ -223,7 +223,7 @@ TEST_F(LevelScreens, EachLevelWritesExactlyItsFlagsAndMissionAndLoadsItsMap) {
         }
         EXPECT_EQ(DragonCounter::totalanimals, c.kills);
         EXPECT_EQ(GUI_Controller::time_Limit, c.time);
-        EXPECT_EQ(GUI_Controller::hint, c.hint);
+        EXPECT_EQ(GUI_Controller::hint, TaskText(c.hint, c.kills));
         EXPECT_EQ(scene(), c.scene);
     }
 }
@@ -250,7 +250,7 @@ TEST_F(LevelScreens, ShowTheStoredCash) {
     Load(scenes::LevelSelection);
     Frame();
     bool shown = false;
-    for (const auto& t : Gui::FrameDrawList().texts) shown = shown || t.text == "4321";
+    for (const auto& t : Gui::FrameDrawList().texts) shown = shown || t.text == "4,321";
     EXPECT_TRUE(shown);
 }
 

@@ -41,7 +41,7 @@ TEST_P(ShopBuying, BuysWhenTheBalanceCoversThePrice) {
     Gun_Select& shop = Open();
     Tap(kNext);
     ASSERT_EQ(shop.no, 2);
-    EXPECT_TRUE(Drawn(" $4000"));
+    EXPECT_TRUE(Drawn(" $4,000"));
     Tap(kBuy);
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Earnings), c.left);
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Gun2), c.bought ? 1 : 0);

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/text.h"
 #include "platform/time.h"
 #include "state/hud_places.h"
 
@@ -524,7 +525,7 @@ TEST_F(CareerHunt, ACareerWinPaysItsLevelsRewardEveryTime) {
             const bool career = c.reward > 0;
             const GuiDrawList::Text* row = nullptr;
             for (const auto& t : Gui::FrameDrawList().texts)
-                if (t.text == std::to_string(c.reward)) row = &t;
+                if (t.text == Number(c.reward)) row = &t;
             if (career) {
                 ASSERT_NE(row, nullptr);
                 const float sy = kScreenH / hud_buttons::H;

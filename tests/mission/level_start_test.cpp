@@ -25,7 +25,7 @@ void ExpectOnlyItsFlag(const LevelRecord& level) {
         EXPECT_EQ(PlayerPrefs::GetInt(flag), flag == level.flag ? 1 : 0) << flag;
     EXPECT_EQ(DragonCounterState::totalanimals, level.kills);
     EXPECT_EQ(GUI_ControllerState::time_Limit, level.time);
-    EXPECT_EQ(GUI_ControllerState::hint, level.hint);
+    EXPECT_EQ(GUI_ControllerState::hint, TaskText(level.hint, level.kills));
     EXPECT_EQ(GUI_ControllerState::careerlevel, level.task == Task::Career ? level.number : 0);
 }
 

@@ -24,7 +24,7 @@ TEST(LevelTable, FamilyLevelsAreEightPerFamilyOnMapScenesHuntingTheirFamily) {
             EXPECT_TRUE(scenes::IsMapScene(l.scene)) << l.scene;
             EXPECT_GT(l.kills, 0);
             EXPECT_GT(l.time, 0);
-            EXPECT_FALSE(l.hint.empty());
+            EXPECT_FALSE(TaskText(l.hint, l.kills).empty());
             // A level never wakes fewer animals than it asks the hunter to kill.
             EXPECT_LE(static_cast<size_t>(l.kills), l.slots.size());
             EXPECT_EQ(std::set<std::string_view>(l.slots.begin(), l.slots.end()).size(), l.slots.size());

@@ -24,12 +24,14 @@
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "shooting/as_action_camera.h"
 #include "shooting/shot_recorder.h"
 #include "shooting/shot_replay.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
+#include "state/scene_catalogue.h"
 #include "temp_folder.h"
 
 using namespace rl;
@@ -629,4 +631,84 @@ TEST_F(WindowRig, SavingAReplayWritesEveryPictureOfItIntoAFreshFolderOfThePictur
     EXPECT_EQ(pictures, expected);
     EXPECT_NE(first, last) << "the shot moves";
     Prefs::SetCurrent(nullptr);
+}
+
+namespace {
+
+// How far a picture's pixels spread from their mean colour, in 0-255 steps (0 for one flat colour).
+double ColourSpread(const std::string& png) {
+    int w = 0, h = 0, comp = 0;
+    stbi_uc* data = stbi_load(png.c_str(), &w, &h, &comp, 3);
+    if (!data) return -1;
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h) * 3;
+    double mean[3] = {0, 0, 0}, var = 0;
+    for (size_t i = 0; i < n; ++i) mean[i % 3] += data[i];
+    for (double& m : mean) m /= static_cast<double>(n / 3);
+    for (size_t i = 0; i < n; ++i) var += (data[i] - mean[i % 3]) * (data[i] - mean[i % 3]);
+    stbi_image_free(data);
+    return std::sqrt(var / static_cast<double>(n));
+}
+
+}  // namespace
+
+// The action camera's first frames after a shot, with each of its programs, on the plain and on both
+// snow maps: the view shows the scene, never one flat colour (a camera aimed before it was moved, or
+// one looking down at the bullet it rides beside, sees only the ground at its feet).
+TEST_F(WindowRig, TheActionCamerasFirstFramesAfterAShotShowTheScene) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("rl_shot_frames_" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    FrameCapture& capture = rt.Get<FrameCapture>();
+    constexpr int kFrames = 4;
+    constexpr int kFollow = 0;  // the program that rides with the bullet from the muzzle
+    const struct {
+        std::string_view scene;
+        std::vector<int> presets;  // the programs the level's first shots call
+    } cases[] = {
+        {scenes::Level8, {kFollow, 1, 2, 3}},
+        {scenes::Level6, {kFollow, 1, 2, 3}},
+        // The high snow's first stags stand so near that a bullet strikes them as it leaves the
+        // muzzle, when only the riding program takes the view.
+        {scenes::Level9, {kFollow}},
+    };
+    int picture = 0;
+    for (const auto& c : cases)
+        for (int preset : c.presets) {
+            SCOPED_TRACE(std::string(c.scene) + " preset " + std::to_string(preset));
+            Prefs::SetCurrent(Prefs::InMemory());
+            ResetMissionState();
+            Random::Seed(3);
+            GuiSystem::Install(rt);
+            RegisterGameScenes(rt);
+            Autoplay hunter(rt);
+            const LevelRecord& level = *FirstLevelOn(c.scene);
+            EquipBoughtRifle(level.rifle);
+            StartLevelSelection(level);
+            rt.LoadScene(level.scene);
+            rt.Step(1.f / 30);
+            window->Render(rt);  // a window that draws serves pictures
+            AS_ActionCamera* action = rt.FindObjectOfType<AS_ActionCamera>();
+            ASSERT_TRUE(action);
+            ASSERT_LT(preset, static_cast<int>(action->ActionPresets.size()));
+            action->PresetIndex = preset;
+            int frames = 0;
+            for (int i = 0; i < 1800 && frames < kFrames; ++i) {
+                hunter.BeforeFrame(rt, rt.Get<Input>());
+                rt.Step(1.f / 30);
+                if (!action->InAction && frames == 0) continue;
+                const std::string path = dir + "/frame-" + std::to_string(++picture) + ".png";
+                capture.Request({path, 96, 72});
+                window->Render(rt);
+                const std::vector<CaptureResult> results = capture.TakeResults();
+                ASSERT_EQ(results.size(), 1u);
+                ASSERT_TRUE(results[0].ok) << results[0].error;
+                EXPECT_GT(ColourSpread(path), 10)
+                    << "frame " << frames << " of the action is one flat colour: " << path;
+                ++frames;
+            }
+            EXPECT_EQ(frames, kFrames) << "the hunter's shot called the action camera";
+            Gui::FrameDrawList().Clear();
+            Prefs::SetCurrent(nullptr);
+        }
+    if (!HasFailure()) std::filesystem::remove_all(dir);
 }

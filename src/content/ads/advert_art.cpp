@@ -6,6 +6,7 @@
 
 #include "content/menus/paint.h"
 #include "menus/gun_catalogue.h"
+#include "platform/text.h"
 
 namespace rl::content {
 
@@ -122,8 +123,9 @@ AdCreative RifleAdvert(int rifle, const Ground& g, Color wood, Color steel) {
     Fill(
         *t, [](Vec2) { return -1.f; }, Color{0, 0, 0, 0.25f});
     PaintRifle(*t, wood, steel);
-    std::string line = "Rifle " + std::to_string(rifle) + ": " + std::string(entry.zoom) + " scope, power " +
-                       std::string(entry.power) + ". In the weapon shop now.";
+    std::string line = rl::Text(
+        Txt::kAdvertRifle,
+        {{"number", Number(rifle)}, {"zoom", std::string(entry.zoom)}, {"power", std::string(entry.power)}});
     return {.picture = t, .line = std::move(line)};
 }
 
@@ -181,19 +183,20 @@ std::vector<AdCreative> HouseAdverts() {
                         53};
     // Three designs among six cards, so one interstitial seldom looks like the one before.
     return {
-        GroundAdvert("advert snow", snow, "Stags and wolves on the snow field. Can you bring back four?"),
+        GroundAdvert("advert snow", snow, std::string(rl::Text(Txt::kAdvertSnow))),
         Designed(RifleAdvert(7, dusk, Color::Rgb(120, 74, 40), Color::Rgb(70, 74, 80)), AdDesign::Split,
-                 "RIFLE 7", "TO THE SHOP", Color::Rgb(236, 168, 72)),
-        Designed(GroundAdvert("advert night", night,
-                              "The woods by night: switch on night vision and hunt the wolves."),
-                 AdDesign::Poster, "NIGHT HUNT", "PLAY NOW", Color::Rgb(120, 214, 120)),
-        Designed(
-            GroundAdvert("advert lake", lake, "Ducks rise off the lake at first light. Lead them and fire."),
-            AdDesign::Split, "DUCKS AT DAWN", "PLAY NOW", Color::Rgb(122, 190, 236)),
+                 rl::Text(Txt::kAdvertRifleTitle, {{"number", Number(7)}}),
+                 std::string(rl::Text(Txt::kToTheShop)), Color::Rgb(236, 168, 72)),
+        Designed(GroundAdvert("advert night", night, std::string(rl::Text(Txt::kAdvertNight))),
+                 AdDesign::Poster, std::string(rl::Text(Txt::kAdvertNightTitle)),
+                 std::string(rl::Text(Txt::kPlayNow)), Color::Rgb(120, 214, 120)),
+        Designed(GroundAdvert("advert lake", lake, std::string(rl::Text(Txt::kAdvertLake))), AdDesign::Split,
+                 std::string(rl::Text(Txt::kAdvertLakeTitle)), std::string(rl::Text(Txt::kPlayNow)),
+                 Color::Rgb(122, 190, 236)),
         Designed(RifleAdvert(3, snow, Color::Rgb(150, 96, 50), Color::Rgb(60, 62, 66)), AdDesign::Poster,
-                 "A SHARPER SCOPE", "TO THE SHOP", Color::Rgb(242, 200, 92)),
-        GroundAdvert("advert career", meadow,
-                     "The career: twenty-five hunts on five grounds, each with a reward of its own."),
+                 std::string(rl::Text(Txt::kAdvertScopeTitle)), std::string(rl::Text(Txt::kToTheShop)),
+                 Color::Rgb(242, 200, 92)),
+        GroundAdvert("advert career", meadow, std::string(rl::Text(Txt::kAdvertCareer))),
     };
 }
 

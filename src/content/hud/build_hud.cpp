@@ -82,7 +82,8 @@ HudObjects BuildHud(Runtime& rt) {
     out.hud = &hud;
 
     ShotCard& card = hudObject.AddComponent<ShotCard>();
-    for (const menus::RifleEntry& rifle : menus::GunCatalogue()) card.rifleNames.emplace_back(rifle.name);
+    for (const menus::RifleEntry& rifle : menus::GunCatalogue())
+        card.rifleNames.emplace_back(menus::NameOf(rifle));
     card.cardbg = art.shotcardbg;
     card.bigstyle = art.shotbigstyle;
     card.linestyle = art.shotlinestyle;

@@ -85,8 +85,11 @@ struct Pic {
     }
     // A caption in the GUI's bold face, `size` canvas units high, its middle at `midY`; `x` is its left
     // edge, centre or right edge by `align`. A dark outline keeps it readable on any background.
-    void Text(std::string_view text, float x, float midY, float size, Color c, Align align = Align::Left) {
-        const float px = size * s;
+    // Wider than `room` canvas units (0: the picture's width), it is set smaller to fit.
+    void Text(std::string_view text, float x, float midY, float size, Color c, Align align = Align::Left,
+              float room = 0) {
+        const float px = paint::FittedPixels(text, size * s, room * s, tex->width(),
+                                             std::clamp(size * s * 0.06f, 1.f, 2.5f));
         float width = 0;
         if (const FontFace* face = GuiFonts::Face(FontStyle::Bold))
             width = GuiFonts::Layout(*face, text, std::round(px), 0).width;
@@ -158,7 +161,7 @@ TexturePtr ButtonFace(std::string name, float w, float h, std::string_view word,
     p.Round({2, 1 + sink, w - 4, h - 6}, h * 0.28f, Darker(top, k), Darker(bottom, k));
     p.Outline({2, 1 + sink, w - 4, h - 6}, h * 0.28f, 2.5f, Darker(kEdge, k));
     p.Round({10, 5 + sink, w - 20, (h - 6) * 0.38f}, h * 0.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0.02f});  // gloss
-    p.Text(word, w / 2, (h - 6) / 2 + sink + 1, cell * 8.5f, kInk, Align::Center);
+    p.Text(word, w / 2, (h - 6) / 2 + sink + 1, cell * 8.5f, kInk, Align::Center, w - 24);
     return p.tex;
 }
 
@@ -188,7 +191,7 @@ TexturePtr StartPanel() {
     p.Round({24, 26, 452, 86}, 14, {0.22f, 0.34f, 0.16f, 0.95f}, {0.10f, 0.18f, 0.08f, 0.95f});
     p.Outline({24, 26, 452, 86}, 14, 2, kEdge);
     ReticleIcon(p, {72, 69}, 24);
-    p.Text("MISSION", 270, 69, 56, kAmber, Align::Center);
+    p.Text(rl::Text(Txt::kMission), 270, 69, 56, kAmber, Align::Center, 350);
     // Rules under the title, then quiet space for the hint and the advice the HUD writes there.
     p.Line({40, 136}, {460, 136}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
     p.Line({40, 420}, {460, 420}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
@@ -228,8 +231,8 @@ TexturePtr UpgradeHint() {
     Pic p("hud_upgrade_hint", 280, 140);
     Panel(p, {3, 3, 274, 134}, 16);
     RifleIcon(p, {104, 34}, 120, kAmber);
-    p.Text("UPGRADE YOUR", 140, 88, 27, kInk, Align::Center);
-    p.Text("WEAPON!", 140, 114, 27, kAmber, Align::Center);
+    p.Text(rl::Text(Txt::kUpgradeYour), 140, 88, 27, kInk, Align::Center, 250);
+    p.Text(rl::Text(Txt::kWeaponBang), 140, 114, 27, kAmber, Align::Center, 250);
     return p.tex;
 }
 
@@ -245,7 +248,7 @@ TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word,
     Pic p(std::move(name), w, h);
     p.Round({2, 2, w - 4, h - 4}, h * 0.3f, top, bottom);
     p.Outline({2, 2, w - 4, h - 4}, h * 0.3f, 3, kEdge);
-    p.Text(word, w / 2, h / 2, cell * 9, kInk, Align::Center);
+    p.Text(word, w / 2, h / 2, cell * 9, kInk, Align::Center, w - 30);
     return p.tex;
 }
 
@@ -253,7 +256,7 @@ TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word,
 // rows where the HUD writes the numbers.
 // The board runs from `left` to `right`; its top holds the title picture the HUD draws there.
 TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right, const float* rows,
-                          const char* const* captions, int count) {
+                          const Txt* captions, int count) {
     Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
     p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
     const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
@@ -263,7 +266,8 @@ TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right,
         // A faint bar under each row joins the caption to its number.
         p.Round({left + 16, y - 6, right - left - 32, 32}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
         const bool last = i == count - 1;
-        p.Text(captions[i], kRewardColumnX - 16, y + 10, 22, last ? kAmber : kInk, Align::Right);
+        p.Text(rl::Text(captions[i]), kRewardColumnX - 16, y + 10, 22, last ? kAmber : kInk, Align::Right,
+               kRewardColumnX - 16 - (left + 24));
     }
     p.Line({left + 24, rows[count - 1] - 14}, {right - 24, rows[count - 1] - 14}, 2,
            {kEdge.r, kEdge.g, kEdge.b, 0.6f});
@@ -307,8 +311,8 @@ constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
     [](HudArt& art) { art.upgradeweapongtexture = UpgradeHint(); },
     [](HudArt& art) { art.pausedTexture = PauseBackdrop(); },
     [](HudArt& art) {
-        art.vorlan = TitlePlate("hud_paused_title", 478, 84, "PAUSED", {0.22f, 0.34f, 0.16f, 0.95f},
-                                {0.10f, 0.18f, 0.08f, 0.95f}, 6);
+        art.vorlan = TitlePlate("hud_paused_title", 478, 84, rl::Text(Txt::kPaused),
+                                {0.22f, 0.34f, 0.16f, 0.95f}, {0.10f, 0.18f, 0.08f, 0.95f}, 6);
     },
     [](HudArt& art) {
         art.LVLCompleteTexture =
@@ -327,29 +331,35 @@ constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
                            kFailureRows, kFailureCaptions, 4);
     },
     [](HudArt& art) {
-        art.completedtext = TitlePlate("hud_completed_title", 471, 65, "MISSION COMPLETE",
+        art.completedtext = TitlePlate("hud_completed_title", 471, 65, rl::Text(Txt::kMissionComplete),
                                        {0.30f, 0.50f, 0.20f, 0.97f}, {0.14f, 0.28f, 0.09f, 0.97f}, 4.4f);
     },
     [](HudArt& art) {
-        art.failedtext = TitlePlate("hud_failed_title", 370, 60, "MISSION FAILED", kRed, kRedDark, 4);
+        art.failedtext =
+            TitlePlate("hud_failed_title", 370, 60, rl::Text(Txt::kMissionFailed), kRed, kRedDark, 4);
     },
     [](HudArt& art) {
-        art.startstyle = ButtonStyle("hud_start_button", 242, 64, "START", kGreen, kGreenDark, 4.2f);
+        art.startstyle =
+            ButtonStyle("hud_start_button", 242, 64, rl::Text(Txt::kStart), kGreen, kGreenDark, 4.2f);
     },
     [](HudArt& art) {
-        art.resumestyle = ButtonStyle("hud_resume_button", 200, 64, "RESUME", kGreen, kGreenDark);
+        art.resumestyle =
+            ButtonStyle("hud_resume_button", 200, 64, rl::Text(Txt::kResume), kGreen, kGreenDark);
     },
     [](HudArt& art) {
-        art.retrystyle = ButtonStyle("hud_retry_button", 200, 64, "RETRY", {0.80f, 0.56f, 0.16f, 1},
-                                     {0.46f, 0.28f, 0.05f, 1});
+        art.retrystyle = ButtonStyle("hud_retry_button", 200, 64, rl::Text(Txt::kRetry),
+                                     {0.80f, 0.56f, 0.16f, 1}, {0.46f, 0.28f, 0.05f, 1});
     },
     [](HudArt& art) {
-        art.homestyle = ButtonStyle("hud_home_button", 200, 64, "HOME", {0.30f, 0.36f, 0.42f, 1},
-                                    {0.14f, 0.17f, 0.21f, 1});
+        art.homestyle = ButtonStyle("hud_home_button", 200, 64, rl::Text(Txt::kHome),
+                                    {0.30f, 0.36f, 0.42f, 1}, {0.14f, 0.17f, 0.21f, 1});
     },
-    [](HudArt& art) { art.nextstyle = ButtonStyle("hud_next_button", 200, 64, "NEXT", kGreen, kGreenDark); },
     [](HudArt& art) {
-        art.upgradebtn = ButtonStyle("hud_upgrade_button", 300, 150, "UPGRADE", kRed, kRedDark, 4.2f);
+        art.nextstyle = ButtonStyle("hud_next_button", 200, 64, rl::Text(Txt::kNext), kGreen, kGreenDark);
+    },
+    [](HudArt& art) {
+        art.upgradebtn =
+            ButtonStyle("hud_upgrade_button", 300, 150, rl::Text(Txt::kUpgrade), kRed, kRedDark, 4.2f);
     },
     [](HudArt& art) {
         {
@@ -384,8 +394,8 @@ constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
     [](HudArt& art) { art.shotbigstyle = TextStyle(34, kAmber, TextAnchor::MiddleCenter); },
     [](HudArt& art) { art.shotlinestyle = TextStyle(18, kInk, TextAnchor::MiddleCenter, false); },
     [](HudArt& art) {
-        art.replaystyle = ButtonStyle("hud_replay_button", 200, 64, "REPLAY", {0.22f, 0.46f, 0.66f, 1},
-                                      {0.09f, 0.22f, 0.36f, 1});
+        art.replaystyle = ButtonStyle("hud_replay_button", 200, 64, rl::Text(Txt::kReplay),
+                                      {0.22f, 0.46f, 0.66f, 1}, {0.09f, 0.22f, 0.36f, 1});
     },
     [](HudArt& art) {
         art.biteLeft = BiteEdge("hud_bite_left", 0);
@@ -394,14 +404,15 @@ constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
         art.biteBottom = BiteEdge("hud_bite_bottom", 3);
     },
     [](HudArt& art) {
-        art.savestyle = ButtonStyle("hud_save_button", 200, 64, "SAVE", {0.30f, 0.36f, 0.42f, 1},
-                                    {0.14f, 0.17f, 0.21f, 1});
+        art.savestyle = ButtonStyle("hud_save_button", 200, 64, rl::Text(Txt::kSave),
+                                    {0.30f, 0.36f, 0.42f, 1}, {0.14f, 0.17f, 0.21f, 1});
     },
 }};
 
 struct HudArtPainter {
     HudArt art;
     std::size_t next = 0;
+    Language language = Language::English;
     bool Step() {
         if (next == kPaintSteps.size()) return false;
         kPaintSteps[next++](art);
@@ -409,8 +420,13 @@ struct HudArtPainter {
     }
 };
 
+// The pictures carry words, so another language starts them over.
 HudArtPainter& Painter() {
     static HudArtPainter painter;
+    if (painter.language != CurrentLanguage()) {
+        painter = HudArtPainter{};
+        painter.language = CurrentLanguage();
+    }
     return painter;
 }
 }  // namespace

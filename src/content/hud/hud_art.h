@@ -3,6 +3,7 @@
 // title, the counter and health panels with their icons, the buttons, the pause screen and the two
 // result screens whose backgrounds carry the captions of the number columns.
 #include "platform/gui.h"
+#include "platform/text.h"
 #include "platform/texture.h"
 #include "state/hud_places.h"
 
@@ -31,11 +32,11 @@ using HudPlaces::kCareerSuccessRows;
 using HudPlaces::kFailureRows;
 using HudPlaces::kRewardColumnX;
 using HudPlaces::kSuccessRows;
-inline constexpr const char* kSuccessCaptions[5] = {"HEAD SHOT BONUS", "BODY & KILL BONUS", "TIME BONUS",
-                                                    "TOTAL", "BALANCE"};
+inline constexpr Txt kSuccessCaptions[5] = {Txt::kHeadShotBonus, Txt::kBodyKillBonus, Txt::kTimeBonus,
+                                            Txt::kTotal, Txt::kBalance};
 // A career win: its level's reward before the total.
-inline constexpr const char* kCareerSuccessCaptions[6] = {
-    "HEAD SHOT BONUS", "BODY & KILL BONUS", "TIME BONUS", "LEVEL REWARD", "TOTAL", "BALANCE"};
-inline constexpr const char* kFailureCaptions[4] = {"KILLS", "TIME BONUS", "TOTAL", "BALANCE"};
+inline constexpr Txt kCareerSuccessCaptions[6] = {Txt::kHeadShotBonus, Txt::kBodyKillBonus, Txt::kTimeBonus,
+                                                  Txt::kLevelReward,   Txt::kTotal,         Txt::kBalance};
+inline constexpr Txt kFailureCaptions[4] = {Txt::kKills, Txt::kTimeBonus, Txt::kTotal, Txt::kBalance};
 
 }  // namespace rl::content

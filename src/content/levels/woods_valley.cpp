@@ -32,14 +32,6 @@ float FloorX(float z) {
     return -10 + 28 * std::sin(z * 0.0085f);
 }
 
-const std::vector<Vec2>& StreamPath();
-
-// Distance to the stream, short-cut far from the valley floor it keeps to.
-float StreamDistance(Vec2 p) {
-    if (std::abs(p.x - FloorX(p.y)) > 40) return 40;
-    return DistanceToPath(StreamPath(), p);
-}
-
 const std::vector<Vec2>& StreamPath() {
     static const std::vector<Vec2> path = [] {
         std::vector<Vec2> controls;
@@ -69,6 +61,11 @@ constexpr std::array<Rise, 9> kRises{{
 }};
 
 }  // namespace
+
+float StreamDistance(Vec2 p) {
+    if (std::abs(p.x - FloorX(p.y)) > 40) return 40;  // short-cut far from the valley floor
+    return DistanceToPath(StreamPath(), p);
+}
 
 float Height(Vec2 p) {
     const float n = paint::Fbm(p * 0.006f + Vec2(4), 4, 33);
@@ -130,7 +127,8 @@ void Stream(Runtime& rt, const HeightField& field) {
     static const RibbonStop kWater[] = {
         {-1, Color::Rgb(60, 104, 120)}, {0, Color::Rgb(74, 124, 140)}, {1, Color::Rgb(60, 104, 120)}};
     GameObject& stream = rt.CreateObject("Stream");
-    stream.AddComponent<MeshRenderer>(Ribbon(field, StreamPath(), 4.5f, kWater, 1.0f, true), Material{});
+    stream.AddComponent<MeshRenderer>(Ribbon(field, StreamPath(), kStreamHalfWidth, kWater, 1.0f, true),
+                                      Material{});
 }
 
 bool InClearing(Vec2 p, float margin) {

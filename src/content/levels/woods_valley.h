@@ -33,7 +33,7 @@ struct Clearing {
     Vec2 seenFrom;
 };
 inline constexpr std::array<Clearing, 8> kClearings{{
-    {{8, 36}, 22, kWolfStand},
+    {{20, 35}, 22, kWolfStand},
     {{40, -22}, 22, kWolfStand},
     {{34, 76}, 20, kWolfStand},
     {{-30, -88}, 20, kBoarStand},
@@ -47,6 +47,11 @@ inline constexpr std::array<Clearing, 8> kClearings{{
 inline constexpr Vec2 kPondCentre{18, 150};
 inline constexpr float kPondRadius = 30;
 inline constexpr float kPondWater = 2.2f;
+
+// The stream down the valley floor into the pond: the half width of its water, and how far a place
+// lies from its middle line (40 for any place well off the valley floor).
+inline constexpr float kStreamHalfWidth = 4.5f;
+float StreamDistance(Vec2 p);
 
 // The field the valley is drawn on: its side, samples per side and centre.
 inline constexpr float kFieldSize = 800;

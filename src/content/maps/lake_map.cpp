@@ -43,7 +43,7 @@ constexpr Wanderer kWanderers[] = {
 // Stags come down to graze the banks east and west of the water, 55 to 140 units from the hide; at
 // the first shot each runs along its shore to a meadow further up, still in sight.
 constexpr HerdDef kStags[] = {
-    {{48, 16}, {8, 5}, 20}, {{-52, 20}, {8, 5}, -15}, {{84, 48}, {9, 6}, 35},  {{-86, 58}, {9, 6}, -30},
+    {{56, 14}, {8, 5}, 20}, {{-60, 20}, {8, 5}, -15}, {{84, 48}, {9, 6}, 35},  {{-92, 58}, {9, 6}, -30},
     {{96, 92}, {8, 6}, 10}, {{-94, 104}, {8, 6}, -5}, {{106, 26}, {9, 5}, 50},
 };
 constexpr Vec2 kEastRefuge{112, 62}, kWestRefuge{-108, 70};

@@ -24,7 +24,7 @@ const HerdDef kStags[] = {
 };
 
 // Lions lie up round the waterhole, 80 to 120 units from their stand, and charge once he fires.
-const HerdDef kLions[] = {{{95, 50}, {9, 7}, 20}, {{130, 80}, {9, 8}, -10}, {{70, 95}, {10, 7}, 5}};
+const HerdDef kLions[] = {{{95, 50}, {9, 7}, 20}, {{132, 52}, {9, 8}, -10}, {{70, 95}, {10, 7}, 5}};
 
 // Rabbits in the scrub west of the knoll, 25 to 45 units out.
 const HerdDef kRabbits[] = {{{-55, 5}, {4, 3}, 10}, {{-62, 25}, {4, 3}, -20}, {{-40, 30}, {3, 3}, 35}};

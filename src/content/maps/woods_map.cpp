@@ -15,7 +15,7 @@ using namespace woods;
 
 // Wolves patrol the glades across the valley, 110 to 145 units from their stand, and charge over
 // the stream at him once he fires.
-const HerdDef kWolves[] = {{{8, 36}, {9, 6}, 15}, {{40, -22}, {10, 6}, -20}, {{34, 76}, {9, 7}, 35}};
+const HerdDef kWolves[] = {{{24, 34}, {8, 6}, 15}, {{40, -22}, {10, 6}, -20}, {{34, 76}, {9, 7}, 35}};
 
 // Boars root by the stream below the boar stand, 90 to 130 units out: some walk a round, others
 // stand and feed, so a level always has both.
@@ -26,8 +26,8 @@ struct Boar {
     float turn;
 };
 constexpr Boar kBoars[] = {
-    {"BoarController_Walk", {-30, -88}, {7, 5}, 15},  {"BoarController_Idle", {-20, -78}, {}, 200},
-    {"BoarController_Walk", {-18, -48}, {6, 5}, -30}, {"BoarController_Idle", {-58, -122}, {}, 80},
+    {"BoarController_Walk", {-42, -92}, {5, 4}, 15},  {"BoarController_Idle", {-14, -84}, {}, 200},
+    {"BoarController_Walk", {-8, -48}, {6, 5}, -30}, {"BoarController_Idle", {-58, -122}, {}, 80},
     {"BoarController_Walk", {-56, -132}, {7, 5}, 40}, {"BoarController_Idle", {-66, -70}, {}, 130},
     {"BoarController_Walk", {-62, -76}, {6, 5}, -20}, {"BoarController_Idle", {-12, -56}, {}, 250},
 };

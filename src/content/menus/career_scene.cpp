@@ -11,6 +11,7 @@
 #include "menus/select_level_script.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "state/level_table.h"
 
 namespace rl::content {
@@ -45,12 +46,14 @@ void BuildCareer(Runtime& rt) {
     screen.map3 = CareerMapPicture(3);
     screen.map4 = CareerMapPicture(4);
     // The right-hand column's captions, beside the kills, the cash and the time.
-    screen.lvldestex =
-        Captioned(PanelPicture(1024, 768), "career description",
-                  {{{820, 224}, "KILLS"}, {{820, 257}, "REWARD"}, {{820, 292}, "TIME"}}, 20, kGold);
+    screen.lvldestex = Captioned(
+        PanelPicture(1024, 768), "career description",
+        {{{820, 224}, Text(Txt::kKills)}, {{820, 257}, Text(Txt::kReward)}, {{820, 292}, Text(Txt::kTime)}},
+        20, kGold);
     screen.nocashbg = PanelPicture(929, 460);
     screen.warningpopup = PanelPicture(450, 300);
-    screen.success = Captioned(StripPicture(300, 40), "career success", {{{150, 20}, "SUCCESS"}}, 26, kCream);
+    screen.success =
+        Captioned(StripPicture(300, 40), "career success", {{{150, 20}, Text(Txt::kSuccess)}}, 26, kCream);
     for (int n = 1; n <= SelectLevelScript::kLevels; ++n) {
         screen.levelstyle[static_cast<size_t>(n - 1)] = PinStyle(n);
         screen.lockedpinstyle[static_cast<size_t>(n - 1)] = PinStyle(n, true);
@@ -61,11 +64,11 @@ void BuildCareer(Runtime& rt) {
     screen.rewardstyle = TextStyle(24, kGold, TextAnchor::MiddleLeft);
     screen.rewardstyle.wordWrap = false;
     screen.balance = CashPillArt();
-    screen.playstyle = ButtonStyle(Tint::Green, 220, 70, "PLAY", 36);
+    screen.playstyle = ButtonStyle(Tint::Green, 220, 70, Text(Txt::kPlay), 36);
     // The unlock button carries its price as its text.
     screen.buytyle = ButtonStyle(Tint::Gold, 220, 70, "");
     screen.buytyle.fontSize = 34;
-    screen.menustyle = ButtonStyle(Tint::Slate, 91, 78, "BACK", 22);
+    screen.menustyle = ButtonStyle(Tint::Slate, 91, 78, Text(Txt::kBack), 22);
     screen.closestyle = IconStyle("close", Tint::Red, 74);
     screen.warningstyle = TextStyle(22, kCream);
     screen.warningstyle.wordWrap = false;

@@ -10,6 +10,7 @@
 #include "menus/hunting_journal.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/time.h"
 
 namespace rl::content {
@@ -99,7 +100,7 @@ void BuildJournal(Runtime& rt) {
     screen.figurestyle = TextStyle(16, Color::Rgb(250, 244, 226), TextAnchor::MiddleCenter, false);
     screen.summarystyle = TextStyle(22, Color::Rgb(250, 244, 226));
     screen.summarystyle.wordWrap = true;
-    screen.backstyle = ButtonStyle(Tint::Slate, 196, 62, "BACK", 30);
+    screen.backstyle = ButtonStyle(Tint::Slate, 196, 62, Text(Txt::kBack), 30);
     screen.btnClick = &SoundPlayer(rt, "ButtonClick", "button_click");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/menus/paint.h"
+#include "platform/text.h"
 
 namespace rl::content {
 
@@ -17,10 +18,11 @@ namespace {
 
 constexpr int kFrameMargin = 28;  // the corner radius and the frame, in picture pixels
 
-// Pictures are painted once per process and shared by every scene that shows them.
+// Pictures are painted once per process and language and shared by every scene that shows them: a
+// picture with words is painted again in another language.
 TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make) {
     static std::map<std::string, TexturePtr> cache;
-    auto& slot = cache[key];
+    auto& slot = cache[std::string(CatalogueOf(CurrentLanguage()).code) + " " + key];
     if (!slot) slot = make();
     return slot;
 }
@@ -86,7 +88,7 @@ TexturePtr ButtonPicture(Tint tint, int w, int h, std::string_view caption, floa
         if (!caption.empty()) {
             const float size = px > 0 ? px : static_cast<float>(h) * 0.42f;
             Text(*t, caption, {static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.47f + shift}, size,
-                 kCream, Color{0.08f, 0.06f, 0.03f, 0.85f}, 2.5f);
+                 kCream, Color{0.08f, 0.06f, 0.03f, 0.85f}, 2.5f, static_cast<float>(w) * 0.86f);
         }
         return t;
     });
@@ -456,7 +458,8 @@ TexturePtr LogoPicture() {
             Color::Rgb(20, 16, 12, 220));
         // The name across the ring, with a thin tagline under it.
         Text(*t, "RIDGELINE", {271, 146}, 80, Color::Rgb(250, 236, 200), Color::Rgb(30, 20, 10, 240), 5);
-        Text(*t, "SNIPER HUNTING", {271, 222}, 28, Color::Rgb(236, 196, 120), Color::Rgb(20, 14, 8, 230), 3);
+        Text(*t, rl::Text(Txt::kLogoLine), {271, 222}, 28, Color::Rgb(236, 196, 120),
+             Color::Rgb(20, 14, 8, 230), 3, 500);
         return t;
     });
 }
@@ -494,7 +497,7 @@ TexturePtr LoadingPicture() {
             *t, [](Vec2) { return -1.f; },
             Vertical({0, 0, 512, 384}, Color::Rgb(26, 30, 24), Color::Rgb(8, 10, 8)));
         PaintIcon(*t, "crosshair", {196, 112, 120, 120}, Color::Rgb(200, 170, 100));
-        Text(*t, "LOADING...", {256, 270}, 30, kCream, Color{0, 0, 0, 0.8f}, 2);
+        Text(*t, rl::Text(Txt::kLoading), {256, 270}, 30, kCream, Color{0, 0, 0, 0.8f}, 2);
         return t;
     });
 }
@@ -513,9 +516,9 @@ TexturePtr NoCashPicture() {
             Color::Rgb(214, 60, 40));
         // The words keep clear of the struck coin on their left, of the close button in the top-right
         // corner and of the panel's frame; the shop writes how much is missing under them.
-        Text(*t, "NOT ENOUGH CASH", {350, 132}, 28, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
-        Text(*t, "Win hunts to earn more", {350, 180}, 22, kCream);
-        Text(*t, "and come back for this rifle.", {350, 210}, 22, kCream);
+        Text(*t, rl::Text(Txt::kNotEnoughCash), {350, 132}, 28, Color::Rgb(255, 214, 120),
+             Color{0, 0, 0, 0.8f}, 2, 340);
+        Text(*t, rl::Text(Txt::kNotEnoughCashAdvice), {350, 195}, 22, kCream, {}, 0, 340);
         return t;
     });
 }
@@ -525,10 +528,10 @@ TexturePtr ExitDialogPicture() {
         auto t = NewTexture(562, 350, "exit dialog");
         const TexturePtr panel = PanelPicture(562, 350);
         std::copy(panel->data(), panel->data() + 562 * 350 * 4, t->data());
-        Text(*t, "LEAVING ALREADY?", {281, 70}, 40, Color::Rgb(255, 214, 120), Color{0, 0, 0, 0.8f}, 2);
-        Text(*t, "Rate the hunt before you go,", {281, 136}, 26, kCream);
-        Text(*t, "or quit the game.", {281, 170}, 26, kCream);
-        Text(*t, "Press back to stay.", {281, 214}, 20, Color::Rgb(200, 190, 160));
+        Text(*t, rl::Text(Txt::kLeavingAlready), {281, 70}, 40, Color::Rgb(255, 214, 120),
+             Color{0, 0, 0, 0.8f}, 2, 490);
+        Text(*t, rl::Text(Txt::kLeavingAdvice), {281, 153}, 26, kCream, {}, 0, 490);
+        Text(*t, rl::Text(Txt::kPressBackToStay), {281, 214}, 20, Color::Rgb(200, 190, 160), {}, 0, 490);
         return t;
     });
 }
@@ -691,13 +694,14 @@ TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
                       {18, static_cast<float>(h) * 0.18f, static_cast<float>(h) * 0.6f,
                        static_cast<float>(h) * 0.6f},
                       kCream);
+            // The words sit right of the icon, in what is left of the button.
             Text(*t,
-                 hunt     ? "HUNT"
-                 : career ? "CAREER"
-                          : "WEAPONS",
+                 rl::Text(hunt     ? Txt::kHuntButton
+                          : career ? Txt::kCareerButton
+                                   : Txt::kWeaponsButton),
                  {static_cast<float>(w) * 0.58f, static_cast<float>(h) * 0.47f},
                  static_cast<float>(h) * (hunt ? 0.42f : 0.36f), kCream, Color{0.08f, 0.06f, 0.03f, 0.85f},
-                 2.5f);
+                 2.5f, static_cast<float>(w) * 0.84f - static_cast<float>(h) * 0.78f);
             return t;
         }
         const int size = 84;

@@ -26,6 +26,7 @@
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
+#include "platform/text.h"
 
 namespace rl::content {
 
@@ -158,12 +159,12 @@ void BuildNewmenu(Runtime& rt) {
     MenuScript& menu = menuObj.AddComponent<MenuScript>();
     menu.logo = LogoPicture();
     menu.exitbg = ExitDialogPicture();
-    menu.playstyle = ButtonStyle(Tint::Green, 342, 119, "PLAY", 52);
-    menu.ratestyle = ButtonStyle(Tint::Gold, 278, 102, "RATE US", 38);
-    menu.morestyle = ButtonStyle(Tint::Blue, 278, 102, "MORE GAMES", 32);
-    menu.yesstyle = ButtonStyle(Tint::Green, 230, 70, "RATE", 32);
-    menu.nostyle = ButtonStyle(Tint::Red, 230, 70, "QUIT", 32);
-    menu.freecoins = ButtonStyle(Tint::Gold, 232, 129, "FREE CASH", 34);
+    menu.playstyle = ButtonStyle(Tint::Green, 342, 119, Text(Txt::kPlay), 52);
+    menu.ratestyle = ButtonStyle(Tint::Gold, 278, 102, Text(Txt::kRateUs), 38);
+    menu.morestyle = ButtonStyle(Tint::Blue, 278, 102, Text(Txt::kMoreGames), 32);
+    menu.yesstyle = ButtonStyle(Tint::Green, 230, 70, Text(Txt::kRate), 32);
+    menu.nostyle = ButtonStyle(Tint::Red, 230, 70, Text(Txt::kQuit), 32);
+    menu.freecoins = ButtonStyle(Tint::Gold, 232, 129, Text(Txt::kFreeCash), 34);
     menu.btnaudio = &click;
     menu.balance = CashPillArt();
 

@@ -35,9 +35,13 @@ Shade Vertical(Rect r, Color top, Color bottom);
 float Noise(Vec2 p, int seed);
 float Fbm(Vec2 p, int octaves, int seed);
 
-// Text in the GUI's bold face, centred on `centre`, `px` pixels high, with an outline.
+// Text in the GUI's bold face, centred on `centre`, `px` pixels high, with an outline; a "\n" starts a
+// line. Words wider than `maxWidth` pixels (0: the picture less a small margin) are set smaller to fit,
+// since a picture cannot grow round a longer word in another language.
 void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, Color outline = {0, 0, 0, 0},
-          float outlineWidth = 0);
+          float outlineWidth = 0, float maxWidth = 0);
+// The size `px` becomes for `text` to fit in `maxWidth` pixels (of a picture `pictureWidth` wide, when 0).
+float FittedPixels(std::string_view text, float px, float maxWidth, int pictureWidth, float outlineWidth = 0);
 
 // A new picture of `w` x `h` pixels, transparent, with a name for the state dump.
 TexturePtr NewTexture(int w, int h, std::string_view name);

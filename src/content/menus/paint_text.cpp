@@ -7,10 +7,27 @@
 
 namespace rl::content::paint {
 
+float FittedPixels(std::string_view text, float px, float maxWidth, int pictureWidth, float outlineWidth) {
+    const FontFace* face = GuiFonts::Face(FontStyle::Bold);
+    if (!face || text.empty()) return px;
+    const float room = maxWidth > 0 ? maxWidth : static_cast<float>(pictureWidth) - 2 * (outlineWidth + 4);
+    if (room <= 0) return px;
+    // Laid out at the size asked, then at the size in proportion, once more for the rounding.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int size = std::max(4, static_cast<int>(std::lround(px)));
+        const float width =
+            GuiFonts::Layout(*face, text, static_cast<float>(size), 0).width + 2 * outlineWidth;
+        if (width <= room || size <= 4) break;
+        px = std::max(4.f, std::floor(static_cast<float>(size) * room / width));
+    }
+    return px;
+}
+
 void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, Color outline,
-          float outlineWidth) {
+          float outlineWidth, float maxWidth) {
     const FontFace* face = GuiFonts::Face(FontStyle::Bold);
     if (!face || text.empty()) return;
+    px = FittedPixels(text, px, maxWidth, t.width(), outlineWidth);
     const int size = std::max(4, static_cast<int>(std::lround(px)));
     const TextLayout layout = GuiFonts::Layout(*face, text, static_cast<float>(size), 0);
     // The atlas of a size made only for this picture; frame 0 keeps it until the GUI drops it.

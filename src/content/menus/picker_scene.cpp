@@ -9,6 +9,7 @@
 #include "menus/levelselect.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 
 namespace rl::content {
 
@@ -60,7 +61,7 @@ void BuildMenu(Runtime& rt) {
     picker.locked = LockedLevelStyle().normal.background;
     picker.SelectLevelStyle = TextStyle(40, kGold);
     picker.NextButton = ArrowStyle(true);
-    picker.homestyle = ButtonStyle(Tint::Slate, 90, 90, "HOME", 24);
+    picker.homestyle = ButtonStyle(Tint::Slate, 90, 90, Text(Txt::kHome), 24);
 }
 
 }  // namespace rl::content

@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "platform/time.h"
 #include "shooting/weapon_rotation.h"
 
@@ -169,10 +170,10 @@ void BuildAnimalSelection(Runtime& rt) {
     }
 
     screen.bg = ShowcaseFrame();
-    screen.huntbtn = ButtonStyle(Tint::Green, 200, 62, "HUNT", 30);
+    screen.huntbtn = ButtonStyle(Tint::Green, 200, 62, Text(Txt::kHuntButton), 30);
     screen.RightArrowStyle = ArrowStyle(true);
     screen.LeftArrowStyle = ArrowStyle(false);
-    screen.backbutton = ButtonStyle(Tint::Slate, 196, 62, "BACK", 30);
+    screen.backbutton = ButtonStyle(Tint::Slate, 196, 62, Text(Txt::kBack), 30);
     screen.titlestyle = TextStyle(56, kCream);
     screen.btnClick = &SoundPlayer(rt, "ButtonClick", "button_click");
 }
@@ -216,7 +217,7 @@ void BuildLevelSelection(Runtime& rt) {
         for (int level = 1; level <= 8; ++level)
             s->levelstyle[static_cast<size_t>(level - 1)] = LevelStyle(level);
         s->lockedstyle = LockedLevelStyle();
-        s->menustyle = ButtonStyle(Tint::Slate, 200, 65, "BACK", 30);
+        s->menustyle = ButtonStyle(Tint::Slate, 200, 65, Text(Txt::kBack), 30);
         s->titlestyle = TextStyle(32, kCream);
         s->btnaudio = &click;
         // The chooser shows the one the player picked.
@@ -276,16 +277,16 @@ void BuildGunSelection(Runtime& rt) {
     shop.nocashbg = NoCashPicture();
     shop.nextbtn = ArrowStyle(true);
     shop.previousbtn = ArrowStyle(false);
-    shop.backbtn = ButtonStyle(Tint::Slate, 200, 65, "BACK", 30);
+    shop.backbtn = ButtonStyle(Tint::Slate, 200, 65, Text(Txt::kBack), 30);
     shop.lblstyle = TextStyle(30, kCream);
     shop.lblstyle.wordWrap = false;
     shop.Descriptionstyle = TextStyle(18, kGold, TextAnchor::MiddleLeft);
     shop.Descriptionstyle.wordWrap = false;
     shop.DescriptionTextstyle = TextStyle(20, kCream, TextAnchor::MiddleLeft, false);
     shop.DescriptionTextstyle.wordWrap = false;
-    shop.equipStyle = ButtonStyle(Tint::Blue, 192, 68, "EQUIP", 30);
-    shop.equipedStyle = ButtonStyle(Tint::Slate, 192, 68, "EQUIPPED", 26);
-    shop.buyStyle1 = ButtonStyle(Tint::Green, 192, 68, "BUY", 32);
+    shop.equipStyle = ButtonStyle(Tint::Blue, 192, 68, Text(Txt::kEquip), 30);
+    shop.equipedStyle = ButtonStyle(Tint::Slate, 192, 68, Text(Txt::kEquipped), 26);
+    shop.buyStyle1 = ButtonStyle(Tint::Green, 192, 68, Text(Txt::kBuy), 32);
     shop.priceStyle = TextStyle(40, kGold);
     shop.closestyle = IconStyle("close", Tint::Red, 70);
     shop.shortstyle = TextStyle(26, kGold);
