@@ -23,7 +23,7 @@ namespace rl::content {
 namespace {
 
 // Beyond this (scaled by the lens) an animal is a few pixels tall and wears its lighter skin.
-constexpr float kFarSkin = 45;
+constexpr float kFarSkin = 25;
 
 GameObject& Part(Runtime& rt, Transform& parent, std::string name, Vec3 at, Vec3 euler) {
     GameObject& o = rt.CreateObject(std::move(name), &parent);
