@@ -12,6 +12,7 @@
 #include "app/checked_text.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
+#include "content/menus/paint.h"
 #include "content/scenes.h"
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
@@ -70,6 +71,8 @@ public:
         // menu is built; at the end of the run that stops after the sound in hand. A headless run
         // shows no frames and makes each sound when it is first asked for.
         if (!o.headless) soundsAhead.emplace(content::MakeNextSoundAhead);
+        // Nor does it show a picture: the menus' and the HUD's are left unpainted.
+        content::paint::SkipPainting(o.headless);
         Random::Seed(o.seed);
         rt = std::make_unique<Runtime>();
         RegisterGameScenes(*rt);
@@ -130,7 +133,9 @@ public:
             const auto now = Clock::now();
             dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
-            if (frame == 0) dt = 1.0 / 60.0;
+            // Time spent out of view is nobody's frame: a page the browser stopped drawing while
+            // hidden would otherwise move the hunt on by the longest frame before it pauses.
+            if (frame == 0 || input.viewChangeHeard()) dt = 1.0 / 60.0;
         }
         bool quit = false;
         if (script)
