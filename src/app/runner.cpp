@@ -141,7 +141,9 @@ public:
             const auto now = Clock::now();
             dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
-            if (frame == 0) dt = 1.0 / 60.0;
+            // Time spent out of view is nobody's frame: a page the browser stopped drawing while
+            // hidden would otherwise move the hunt on by the longest frame before it pauses.
+            if (frame == 0 || input.viewChangeHeard()) dt = 1.0 / 60.0;
         }
         bool quit = false;
         if (script)

@@ -4,6 +4,7 @@
 #include "content/rifles/projectiles.h"
 #include "shooting/as_bullet.h"
 #include "snow_hunt_fixture.h"
+#include "state/rifle_table.h"
 
 namespace rl::test {
 namespace {
@@ -17,8 +18,7 @@ TEST_P(ShotLog, EveryKillOfAWonHuntIsListedWithItsShot) {
     ASSERT_TRUE(GUI_Controller::missionsuccess);
     const auto& kills = ShotLogState::kills;
     ASSERT_EQ(static_cast<int>(kills.size()), DragonCounter::allKills());
-    const float speed =
-        AS_Bullet::LaunchSpeed(AS_Bullet::Ballistics(l.rifle)->forceShoot, content::kBulletMass);
+    const float speed = AS_Bullet::LaunchSpeed(Rifle(l.rifle).forceShoot, content::kBulletMass);
     int heads = 0;
     for (const ShotRecord& k : kills) {
         SCOPED_TRACE(k.animal);

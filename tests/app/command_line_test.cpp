@@ -235,15 +235,20 @@ TEST(InputScript, TapLiftsOnTheNextFrameAndKeysPressOnce) {
 
 // ---- the executable ----
 
+// The dump also says what the player sees: the screen, its safe area and whether it is in view.
 TEST(Executable, HeadlessRunDumpsTheState) {
     TempFolder dir;
     const std::string out = dir / "state.json";
-    ASSERT_EQ(RunRidgeline("--headless --scene Newmenu --frames 10 --prefs " + dir / "p.db" +
-                           " --dump-state " + out),
+    WriteText(dir / "away.txt", "0.05 hide\n");
+    ASSERT_EQ(RunRidgeline(
+                  "--headless --scene Newmenu --frames 10 --size 2400x1080 --safe-area 100,0,90,20 --input " +
+                  dir / "away.txt" + " --prefs " + dir / "p.db" + " --dump-state " + out),
               0);
     const Json dump = ReadDumpFile(out);
     EXPECT_EQ(dump.value("scene", ""), "Newmenu") << dump;
     EXPECT_EQ(dump.value("frame", -1), 10) << dump;
+    EXPECT_EQ(dump.at("screen").at("safeArea"), Json::parse("[100, 0, 2210, 1060]")) << dump;
+    EXPECT_FALSE(dump.at("screen").at("inView").get<bool>()) << dump;
 }
 
 // A new player's stake is in the store from the first start, before any hunt; a balance spent to 0
