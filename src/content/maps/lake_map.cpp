@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animals/controller_names.h"
 #include "content/maps/lake_shore.h"
 #include "content/maps/night_looks.h"
 #include "content/maps/plants.h"
@@ -181,7 +182,7 @@ MapDef LakeMap() {
     for (const Circuit& c : kCircuits) {
         const auto circuit = SkyCircuit(c.centre, c.radius, c.height, c.swell, c.phase);
         map.animals.push_back({.name = "Duck" + std::to_string(n++),
-                               .controller = "Duck_ControllerNew",
+                               .controller = controllers::Duck_ControllerNew,
                                .model = AnimalKind::Duck,
                                .at = circuit[3],
                                .yaw = c.phase,
@@ -190,7 +191,7 @@ MapDef LakeMap() {
     }
     for (const Wanderer& w : kWanderers) {
         SlotDef slot{.name = "Duck" + std::to_string(n++),
-                     .controller = "Duck_Controller",
+                     .controller = controllers::Duck_Controller,
                      .model = AnimalKind::Duck,
                      .at = Flat(w.start, w.height),
                      .pace = {.moveSpeed = 4.5f}};
@@ -200,8 +201,8 @@ MapDef LakeMap() {
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const HerdDef& h = kStags[i];
         const Vec2 refuge = h.centre.x > 0 ? kEastRefuge : kWestRefuge;
-        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), "Stag_Controller", AnimalKind::Stag, h,
-                                       FleeTo(h.centre, refuge, i % 2 ? 1.f : -1.f),
+        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), controllers::Stag_Controller,
+                                       AnimalKind::Stag, h, FleeTo(h.centre, refuge, i % 2 ? 1.f : -1.f),
                                        {.moveSpeed = 1.6f, .runSpeed = 8}));
     }
     map.ambience = {{"WaterAmbience", sound::kWaterAmbience, 0.45f},

@@ -1,5 +1,6 @@
 #include "content/maps/snow_map.h"
 
+#include "animals/controller_names.h"
 #include "content/maps/plants.h"
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
@@ -151,26 +152,26 @@ MapDef SnowMap() {
     const PaceDef stagPace{.moveSpeed = 1.6f, .runSpeed = 9};
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), "Stag_Controller_Snow",
+        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), controllers::Stag_Controller_Snow,
                                        AnimalKind::Stag, kStags[i], FleeNorth(kStags[i].centre, side),
                                        stagPace));
     }
     const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
     for (size_t i = 0; i < std::size(kWolves); ++i)
         map.animals.push_back(
-            HerdSlot("Wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf, kWolves[i],
-                     ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), wolfPace));
+            HerdSlot("Wolf" + std::to_string(i + 1), controllers::Wolf_Controller, AnimalKind::Wolf,
+                     kWolves[i], ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), wolfPace));
 
     const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
     for (size_t i = 0; i < std::size(kBears); ++i)
-        map.animals.push_back(HerdSlot("SnowBear" + std::to_string(i + 1), "Bear_Controller_Snow",
+        map.animals.push_back(HerdSlot("SnowBear" + std::to_string(i + 1), controllers::Bear_Controller_Snow,
                                        AnimalKind::Bear, kBears[i],
                                        ChargeAt(kBears[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), bearPace));
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& e = kEagles[i];
         const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
         map.animals.push_back({.name = "SnowEagle" + std::to_string(i + 1),
-                               .controller = "Eagle_controllerNew",
+                               .controller = controllers::Eagle_controllerNew,
                                .model = AnimalKind::Eagle,
                                .at = circuit[3],
                                .yaw = e.phase,

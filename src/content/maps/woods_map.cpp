@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "animals/controller_names.h"
 #include "content/levels/woods_valley.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
+#include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::content {
@@ -26,10 +28,14 @@ struct Boar {
     float turn;
 };
 constexpr Boar kBoars[] = {
-    {"BoarController_Walk", {-42, -92}, {5, 4}, 15},  {"BoarController_Idle", {-14, -84}, {}, 200},
-    {"BoarController_Walk", {-8, -48}, {6, 5}, -30}, {"BoarController_Idle", {-58, -122}, {}, 80},
-    {"BoarController_Walk", {-56, -132}, {7, 5}, 40}, {"BoarController_Idle", {-66, -70}, {}, 130},
-    {"BoarController_Walk", {-62, -76}, {6, 5}, -20}, {"BoarController_Idle", {-12, -56}, {}, 250},
+    {controllers::BoarController_Walk, {-42, -92}, {5, 4}, 15},
+    {controllers::BoarController_Idle, {-14, -84}, {}, 200},
+    {controllers::BoarController_Walk, {-8, -48}, {6, 5}, -30},
+    {controllers::BoarController_Idle, {-58, -122}, {}, 80},
+    {controllers::BoarController_Walk, {-56, -132}, {7, 5}, 40},
+    {controllers::BoarController_Idle, {-66, -70}, {}, 130},
+    {controllers::BoarController_Walk, {-62, -76}, {6, 5}, -20},
+    {controllers::BoarController_Idle, {-12, -56}, {}, 250},
 };
 
 // Eagles over the pond and the valley head, seen from both eagle stands: the first eight fly fixed
@@ -64,7 +70,7 @@ Vec3 Flat(Vec2 p, float height = 0) {
 MapDef WoodsMap() {
     MapDef m;
     m.scene = scenes::Level4;
-    m.setupScript = "WolfInstantiate";
+    m.setupScript = kWolfInstantiate.className;
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
@@ -89,8 +95,9 @@ MapDef WoodsMap() {
                 {"eagle1campoint2", kEagleStand2, kEagleStand2Yaw}};
 
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        m.animals.push_back(HerdSlot("wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf,
-                                     kWolves[i], ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
+        m.animals.push_back(HerdSlot("wolf" + std::to_string(i + 1), controllers::Wolf_Controller,
+                                     AnimalKind::Wolf, kWolves[i],
+                                     ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
                                      {.moveSpeed = 2.2f, .runSpeed = 6.5f}));
     for (size_t i = 0; i < std::size(kBoars); ++i) {
         const Boar& b = kBoars[i];
@@ -110,7 +117,7 @@ MapDef WoodsMap() {
     for (const Eagle& e : kCircuits) {
         const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
         m.animals.push_back({.name = "eagle" + std::to_string(n++),
-                             .controller = "Eagle_controllerNew",
+                             .controller = controllers::Eagle_controllerNew,
                              .model = AnimalKind::Eagle,
                              .at = circuit[3],
                              .yaw = e.phase,
@@ -120,7 +127,7 @@ MapDef WoodsMap() {
     for (const Wanderer& w : kWanderers) {
         const std::string name = "eagle" + std::to_string(n++);
         SlotDef slot{.name = name,
-                     .controller = "Eagle_Controller",
+                     .controller = controllers::Eagle_Controller,
                      .model = AnimalKind::Eagle,
                      .at = Flat(w.start, w.height),
 
