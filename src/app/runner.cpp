@@ -12,6 +12,7 @@
 #include "app/checked_text.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
+#include "content/menus/paint.h"
 #include "content/scenes.h"
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
@@ -29,6 +30,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "shooting/shooting_dump.h"
+#include "state/language_choice.h"
 #include "state/level_start.h"
 #include "state/scene_catalogue.h"
 #include "state/starting_cash.h"
@@ -70,6 +72,8 @@ public:
         // menu is built; at the end of the run that stops after the sound in hand. A headless run
         // shows no frames and makes each sound when it is first asked for.
         if (!o.headless) soundsAhead.emplace(content::MakeNextSoundAhead);
+        // Nor does it show a picture: the menus' and the HUD's are left unpainted.
+        content::paint::SkipPainting(o.headless);
         Random::Seed(o.seed);
         rt = std::make_unique<Runtime>();
         RegisterGameScenes(*rt);
@@ -103,6 +107,13 @@ public:
         InstallAudio(*rt, window != nullptr);
         Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
         WriteStartingCash();
+        // A headless run is the same everywhere, so only a window asks the system for its language.
+        std::vector<std::string> locales;
+        if (!o.language.empty())
+            locales = {o.language};
+        else if (!o.headless)
+            locales = Device::SystemLocales();
+        ApplyLanguageChoice(locales);
         // A map named on the command line plays its first level: with no level chosen it would hold
         // no animals to hunt and no target.
         if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);
@@ -130,7 +141,9 @@ public:
             const auto now = Clock::now();
             dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
-            if (frame == 0) dt = 1.0 / 60.0;
+            // Time spent out of view is nobody's frame: a page the browser stopped drawing while
+            // hidden would otherwise move the hunt on by the longest frame before it pauses.
+            if (frame == 0 || input.viewChangeHeard()) dt = 1.0 / 60.0;
         }
         bool quit = false;
         if (script)

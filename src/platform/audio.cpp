@@ -12,7 +12,12 @@
 namespace rl {
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {
+    : AudioClip(std::move(name), sampleRate, Maker{}) {
+    samples_ = std::move(samples);
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, Maker make)
+    : name_(std::move(name)), sampleRate_(sampleRate), make_(std::move(make)) {
     if (sampleRate_ <= 0) {
         Log::Warn("sound '{}' was given a sample rate of {}; it is taken as 44100 Hz", name_, sampleRate_);
         sampleRate_ = 44100;

@@ -2,7 +2,9 @@
 // Sound: clips of mono PCM, sources that play them (flat or placed in the world), listeners that
 // place the ear, and the AudioSystem that mixes them through a sound device or its silent twin.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,21 +19,35 @@ class Runtime;
 class AudioBackend;
 struct VoiceParams;
 
-// Mono 16-bit PCM, immutable once made so every source can share it.
+// Mono 16-bit PCM, immutable once made so every source can share it. A clip may be made on first
+// use: its samples (and so its length) are rendered, once, by whichever thread asks first, so a
+// sound nobody plays costs nothing.
 class AudioClip {
 public:
+    using Maker = std::function<std::vector<int16_t>()>;
     AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
+    AudioClip(std::string name, int sampleRate, Maker make);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
-    const std::vector<int16_t>& samples() const { return samples_; }
-    int sampleCount() const { return static_cast<int>(samples_.size()); }
-    float length() const { return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / sampleRate_ : 0.f; }
+    const std::vector<int16_t>& samples() const {
+        std::call_once(made_, [this] {
+            if (make_) samples_ = make_();
+            make_ = nullptr;
+        });
+        return samples_;
+    }
+    int sampleCount() const { return static_cast<int>(samples().size()); }
+    float length() const {
+        return sampleRate_ > 0 ? static_cast<float>(samples().size()) / static_cast<float>(sampleRate_) : 0.f;
+    }
 
 private:
     std::string name_;
     int sampleRate_;
-    std::vector<int16_t> samples_;
+    mutable Maker make_;
+    mutable std::once_flag made_;
+    mutable std::vector<int16_t> samples_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -13,6 +13,7 @@
 #include "state/control_settings.h"
 #include "state/hud_places.h"
 #include "state/pref_keys.h"
+#include "state/rifle_table.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -25,8 +26,8 @@ constexpr float kClipDone = 0.9f;
 }  // namespace
 
 int Gun::AmmoAfterBolt(int gunNumber) {
-    static constexpr int kAmmo[] = {0, 1, 2, 3, 4, 8, 6, 10};
-    return gunNumber >= 1 && gunNumber <= 7 ? kAmmo[gunNumber] : 0;
+    const RifleRow* rifle = FindRifle(gunNumber);
+    return rifle ? rifle->rounds : 0;
 }
 
 void Gun::TakeRestPose() {

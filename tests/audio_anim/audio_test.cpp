@@ -164,6 +164,29 @@ TEST(NullAudio, LoopStopAndRemoval) {
     EXPECT_FALSE(horn.isPlaying());
 }
 
+// A clip made on first use renders once, when its samples or length are first asked for; the silent
+// mixer asks for neither while a loop repeats, so a headless run never renders its ambience. A loop
+// that stops repeating ends with the round it is in.
+TEST(NullAudio, ALoopNeedsNoSamplesUntilItStopsRepeating) {
+    Scene s(false);
+    int renders = 0;
+    s.source->clip = std::make_shared<AudioClip>("made later", kRate, [&renders] {
+        ++renders;
+        return std::vector<int16_t>(static_cast<size_t>(kRate / 10), 100);  // 0.1 s
+    });
+    s.source->loop = true;
+    s.source->Play();
+    for (int i = 0; i < 25; ++i) s.rt.Step(kDt);  // 0.417 s: in the fifth round
+    EXPECT_TRUE(s.source->isPlaying());
+    EXPECT_EQ(renders, 0);
+    s.source->loop = false;
+    const int left = s.FramesUntilQuiet(60);
+    EXPECT_EQ(renders, 1);
+    EXPECT_NEAR(left, 5, 1) << "the fifth round ends at 0.5 s";
+    EXPECT_FLOAT_EQ(s.source->clip->length(), 0.1f);
+    EXPECT_EQ(renders, 1);
+}
+
 TEST(NullAudio, ReinstallingKeepsTheEar) {
     Scene s(false);
     s.source->clip = Tone(1);

@@ -97,21 +97,29 @@ TEST(Sounds, AShotCracksAtOnceThenRollsAway) {
     EXPECT_GT(window(1.0f, 1.3f), 0);  // the tail is still there
 }
 
-// The start-up worker and the game thread may ask for the same sound at once: it is made once and
-// both get the very same clip.
+// The start-up worker and the game thread may ask for the same sound, and play it, at once: it is
+// made once, both get the very same clip, and its samples are those of a sound made at once.
 TEST(Sounds, ASoundAskedForFromTwoThreadsAtOnceIsMadeOnce) {
     std::vector<const AudioClip*> ahead, game;
     std::thread worker([&] {
-        for (std::string_view name : content::SoundNames()) ahead.push_back(content::Sound(name).get());
+        for (std::string_view name : content::SoundNames()) {
+            ahead.push_back(content::Sound(name).get());
+            ahead.back()->samples();
+        }
     });
     const auto& names = content::SoundNames();
-    for (auto it = names.rbegin(); it != names.rend(); ++it) game.push_back(content::Sound(*it).get());
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        game.push_back(content::Sound(*it).get());
+        game.back()->samples();
+    }
     worker.join();
     ASSERT_EQ(ahead.size(), game.size());
     for (size_t i = 0; i < ahead.size(); ++i) {
         EXPECT_NE(ahead[i], nullptr);
         EXPECT_EQ(ahead[i], game[game.size() - 1 - i]) << names[i];
     }
+    for (std::string_view name : {content::sound::kRifleShot, content::sound::kNightAmbience})
+        EXPECT_EQ(content::Sound(name)->samples(), content::MakeSound(name)->samples()) << name;
 }
 
 TEST(Sounds, UnknownNameIsAShortSilence) {

@@ -1,11 +1,14 @@
 #include "content/menus/paint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace rl::content::paint {
 
 namespace {
+
+std::atomic<bool> skipping{false};
 
 void Blend(Texture& t, int x, int y, Color c, float coverage) {
     const float a = c.a * coverage;
@@ -49,7 +52,16 @@ float Hash(int x, int y, int seed) {
 
 }  // namespace
 
+void SkipPainting(bool skip) {
+    skipping = skip;
+}
+
+bool PaintingSkipped() {
+    return skipping;
+}
+
 void Fill(Texture& t, const Sdf& shape, const Shade& shade, Rect area) {
+    if (skipping) return;
     ForArea(t, area, [&](int x, int y, Vec2 p) {
         const float coverage = std::clamp(0.5f - shape(p), 0.f, 1.f);
         if (coverage > 0) Blend(t, x, y, shade(p), coverage);
@@ -63,6 +75,7 @@ void Fill(Texture& t, const Sdf& shape, Color c, Rect area) {
 }
 
 void Shadow(Texture& t, const Sdf& shape, Color c, float softness, Rect area) {
+    if (skipping) return;
     ForArea(t, area, [&](int x, int y, Vec2 p) {
         const float d = shape(p);
         const float coverage = 1 - std::clamp((d + softness * 0.25f) / softness, 0.f, 1.f);

@@ -43,6 +43,11 @@ void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, 
 // The size `px` becomes for `text` to fit in `maxWidth` pixels (of a picture `pictureWidth` wide, when 0).
 float FittedPixels(std::string_view text, float px, float maxWidth, int pictureWidth, float outlineWidth = 0);
 
+// A run that shows no pictures (a headless one) skips the painting: pictures keep their sizes and
+// names and stay clear. Off unless asked for.
+void SkipPainting(bool skip);
+bool PaintingSkipped();
+
 // A new picture of `w` x `h` pixels, transparent, with a name for the state dump.
 TexturePtr NewTexture(int w, int h, std::string_view name);
 

@@ -26,7 +26,7 @@ float FittedPixels(std::string_view text, float px, float maxWidth, int pictureW
 void Text(Texture& t, std::string_view text, Vec2 centre, float px, Color fill, Color outline,
           float outlineWidth, float maxWidth) {
     const FontFace* face = GuiFonts::Face(FontStyle::Bold);
-    if (!face || text.empty()) return;
+    if (!face || text.empty() || PaintingSkipped()) return;
     px = FittedPixels(text, px, maxWidth, t.width(), outlineWidth);
     const int size = std::max(4, static_cast<int>(std::lround(px)));
     const TextLayout layout = GuiFonts::Layout(*face, text, static_cast<float>(size), 0);

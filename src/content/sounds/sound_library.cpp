@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -65,7 +64,7 @@ const SoundEntry* Entry(std::string_view name) {
     return nullptr;
 }
 
-AudioClipPtr Finish(std::string_view name, synth::Samples s, float peak, bool loops) {
+std::vector<int16_t> Finish(synth::Samples s, float peak, bool loops) {
     if (!loops) {
         // Short fades at the edges keep a cut-off tail from clicking.
         const size_t edge = std::min<size_t>(s.size() / 4, synth::Frames(0.004f));
@@ -78,13 +77,14 @@ AudioClipPtr Finish(std::string_view name, synth::Samples s, float peak, bool lo
     std::vector<int16_t> pcm(s.size());
     for (size_t i = 0; i < s.size(); ++i)
         pcm[i] = static_cast<int16_t>(std::clamp(std::lround(s[i] * scale), -32767l, 32767l));
-    return std::make_shared<AudioClip>(std::string(name), synth::kRate, std::move(pcm));
+    return pcm;
 }
 
-// Each sound is made once, by whichever thread asks first; the others wait for that one sound only.
+// Each clip is handed out at once and renders its samples on first use (playing it, or the
+// making ahead), once, by whichever thread asks first.
 struct Cache {
     std::mutex lock;
-    std::map<std::string, std::shared_future<AudioClipPtr>, std::less<>> clips;
+    std::map<std::string, AudioClipPtr, std::less<>> clips;
 };
 Cache& TheCache() {
     static Cache cache;
@@ -95,31 +95,19 @@ Cache& TheCache() {
 
 const AudioClipPtr& Sound(std::string_view name) {
     Cache& cache = TheCache();
-    std::promise<AudioClipPtr> making;
-    std::shared_future<AudioClipPtr> ready;
-    bool mine = false;
-    {
-        std::lock_guard guard(cache.lock);
-        if (auto it = cache.clips.find(name); it != cache.clips.end()) {
-            ready = it->second;
-        } else {
-            ready = making.get_future().share();
-            cache.clips.emplace(std::string(name), ready);
-            mine = true;
-        }
+    std::lock_guard guard(cache.lock);
+    if (auto it = cache.clips.find(name); it != cache.clips.end()) return it->second;
+    AudioClipPtr clip;
+    if (const SoundEntry* e = Entry(name))
+        clip = std::make_shared<AudioClip>(std::string(name), synth::kRate,
+                                           [e] { return Finish(e->make(), e->peak, e->loops); });
+    else {
+        Log::Warn("there is no sound named '{}'; playing a short silence instead", name);
+        clip = std::make_shared<AudioClip>(std::string(name), synth::kRate,
+                                           std::vector<int16_t>(static_cast<size_t>(synth::Frames(0.1f))));
     }
-    if (mine) {
-        AudioClipPtr clip = MakeSound(name);
-        if (!clip) {
-            Log::Warn("there is no sound named '{}'; playing a short silence instead", name);
-            clip =
-                std::make_shared<AudioClip>(std::string(name), synth::kRate,
-                                            std::vector<int16_t>(static_cast<size_t>(synth::Frames(0.1f))));
-        }
-        making.set_value(std::move(clip));
-    }
-    // The cache keeps the shared state, so the clip outlives this call.
-    return ready.get();
+    // The map's nodes stay put, so the clip outlives this call.
+    return cache.clips.emplace(std::string(name), std::move(clip)).first->second;
 }
 
 bool MakeNextSoundAhead() {
@@ -130,13 +118,15 @@ bool MakeNextSoundAhead() {
     const size_t i = next++;
     constexpr size_t kFirstCount = std::size(kFirst);
     if (i >= kFirstCount + std::size(kSounds)) return false;
-    Sound(i < kFirstCount ? kFirst[i] : kSounds[i - kFirstCount].name);
+    Sound(i < kFirstCount ? kFirst[i] : kSounds[i - kFirstCount].name)->samples();
     return true;
 }
 
 AudioClipPtr MakeSound(std::string_view name) {
     const SoundEntry* e = Entry(name);
-    return e ? Finish(name, e->make(), e->peak, e->loops) : nullptr;
+    return e ? std::make_shared<AudioClip>(std::string(name), synth::kRate,
+                                           Finish(e->make(), e->peak, e->loops))
+             : nullptr;
 }
 
 const std::vector<std::string_view>& SoundNames() {

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, synthesised on first use: shots, rifle handling, impacts, menus, jingles,
+// The game's sounds, synthesised on first play: shots, rifle handling, impacts, menus, jingles,
 // animal calls, ambience loops and the background music.
 #include <string_view>
 #include <vector>
