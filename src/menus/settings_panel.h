@@ -1,10 +1,10 @@
 #pragma once
 // The settings panel behind the main menu's Settings button: music on or off ("Music" 1 or 2) and
-// sound effects on or off ("FX" 1 or 2), each shown with its current state. Its Controls page sets
-// the look speed, the zoomed look speed, the buttons' opacity, the inverted look and the left-handed
-// layout, and opens the layout editor: the hunt's buttons over a dimmed screen, dragged to place,
-// sized, put back to their own places. Its Display page sets the frame rate and the resolution the
-// world is drawn at, for battery and heat.
+// sound effects on or off ("FX" 1 or 2), each shown with its current state, and the language. Its Controls
+// page sets the look speed, the zoomed look speed, the buttons' opacity, the inverted look and the
+// left-handed layout, and opens the layout editor: the hunt's buttons over a dimmed screen, dragged to place,
+// sized, put back to their own places. Its Display page sets the frame rate and the resolution the world
+// is drawn at, for battery and heat.
 #include <optional>
 
 #include "platform/gui.h"
@@ -37,15 +37,18 @@ public:
     // What the back key does while the panel is open: leaves the editor, else closes the panel.
     void Back();
 
+    void Start() override;
     void OnGUI() override;
 
-    static constexpr Rect kPanel{262, 150, 500, 460};
-    static constexpr Rect kMusicToggle{552, 250, 150, 64};
-    static constexpr Rect kEffectsToggle{552, 334, 150, 64};
+    static constexpr Rect kPanel{262, 130, 500, 500};
+    static constexpr Rect kMusicToggle{552, 226, 150, 60};
+    static constexpr Rect kEffectsToggle{552, 296, 150, 60};
+    // Shows the language the game speaks, in its own words; a press moves to the next one at once.
+    static constexpr Rect kLanguageButton{522, 366, 180, 60};
     // The pages' buttons side by side, each wide enough for its word on a 20:9 screen; CLOSE under them.
-    static constexpr Rect kControls{302, 430, 180, 64};
-    static constexpr Rect kDisplay{542, 430, 180, 64};
-    static constexpr Rect kClose{422, 520, 180, 64};
+    static constexpr Rect kControls{302, 450, 180, 60};
+    static constexpr Rect kDisplay{542, 450, 180, 60};
+    static constexpr Rect kClose{422, 534, 180, 60};
     // The Controls page: each speed has a minus and a plus button beside its figure.
     // Labels start at kLabelX; the figure between minus and plus is wide enough for "300%" on a
     // 4:3 screen, where the canvas gives text the least room.

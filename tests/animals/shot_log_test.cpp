@@ -2,14 +2,14 @@
 // distance the bullet flew and its flight time at the rifle's launch speed; head kills are head shots.
 #include "state/shot_log.h"
 #include "content/rifles/projectiles.h"
+#include "map_hunt_fixture.h"
 #include "shooting/as_bullet.h"
-#include "snow_hunt_fixture.h"
 #include "state/rifle_table.h"
 
 namespace rl::test {
 namespace {
 
-class ShotLog : public SnowHunt, public ::testing::WithParamInterface<std::string_view> {};
+class ShotLog : public MapHunt, public ::testing::WithParamInterface<std::string_view> {};
 
 TEST_P(ShotLog, EveryKillOfAWonHuntIsListedWithItsShot) {
     const LevelRecord& l = *FamilyLevelOf(GetParam());
