@@ -9,7 +9,8 @@
 namespace rl {
 
 // `style` with its type made smaller, if need be, so that the widest of `lines` is at most `width`
-// GUI units wide; unchanged when they fit.
+// GUI units wide, but never below GuiFonts::kFitLimit of its size: lines still too wide then wrap.
+// Unchanged when they fit.
 GuiStyle FittedStyle(GuiStyle style, std::span<const std::string> lines, float width);
 
 }  // namespace rl
