@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "shooting/fps_controller.h"
 #include "state/control_settings.h"
+#include "state/hud_places.h"
 #include "state/pref_keys.h"
 #include "state/rifle_table.h"
 #include "state/virtual_canvas.h"
@@ -262,6 +263,13 @@ void Gun::FixedUpdate() {
 void Gun::OnGUI() {
     Camera* cam = MainCamera();
     if (!Active || !cam || !cam->isActiveAndEnabled()) return;
+    const int depth = Gui::depth();
+    Gui::SetDepth(HudPlaces::kScopeDepth);
+    DrawSight();
+    Gui::SetDepth(depth);
+}
+
+void Gun::DrawSight() {
     if (!Zooming) {
         if (!CrosshairImg) return;
         const float w = static_cast<float>(CrosshairImg->width()),

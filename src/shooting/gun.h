@@ -87,6 +87,7 @@ private:
     void StateWork(Animation& anim);
     void ViewWork();
     void TakeRestPose();
+    void DrawSight();  // the crosshair, or the scope while zoomed
     bool restTaken_ = false;
 };
 
