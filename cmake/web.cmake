@@ -58,13 +58,30 @@ function(ridgeline_web_page target)
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=2097152
         -sENVIRONMENT=web -sEXIT_RUNTIME=0
         "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','ccall','UTF8ToString']"
-        "-sEXPORTED_FUNCTIONS=['_main','_ridgeline_state','_free']"
+        "-sEXPORTED_FUNCTIONS=['_main','_ridgeline_state','_free','_ridgeline_back','_ridgeline_in_view','_ridgeline_safe_insets']"
         "SHELL:--pre-js ${page}/engine_hooks.js"
         ${preload})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/engine_hooks.js ${fonts})
-    file(GLOB page_files CONFIGURE_DEPENDS ${page}/*.html ${page}/*.css ${page}/page.js)
+    file(GLOB page_files CONFIGURE_DEPENDS ${page}/*.html ${page}/*.css ${page}/page.js ${page}/*.webmanifest)
     foreach(file ${page_files})
         get_filename_component(name ${file} NAME)
         configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
     endforeach()
+    # The manifest's icons: the icon program runs under node at build time. Compiled synchronously:
+    # this emscripten's loader would otherwise fetch() its .wasm by file path, which node's fetch refuses.
+    target_link_options(ridgeline_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+        -sWASM_ASYNC_COMPILATION=0)
+    set(icons ${CMAKE_BINARY_DIR}/icons/icon-180.png ${CMAKE_BINARY_DIR}/icons/icon-192.png
+              ${CMAKE_BINARY_DIR}/icons/icon-512.png ${CMAKE_BINARY_DIR}/icons/icon-maskable-512.png)
+    add_custom_command(OUTPUT ${icons}
+        COMMAND node $<TARGET_FILE:ridgeline_icons> ${CMAKE_BINARY_DIR}/icons
+        DEPENDS ridgeline_icons
+        VERBATIM)
+    # Every file of the build kept for playing offline, under this build's own version.
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+        COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DTEMPLATE=${page}/sw.js.in
+                -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+        DEPENDS ${target} ${page_files} ${icons} ${page}/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+        VERBATIM)
+    add_custom_target(${target}_offline ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
 endfunction()

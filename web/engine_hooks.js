@@ -44,8 +44,21 @@ var Module = typeof Module !== "undefined" ? Module : {};
       if (again) Module.ridgelineSync();
     });
   };
+  // A hidden page runs no frames, so the game cannot hold its sound itself: the page stops the sound
+  // device while hidden and starts it again when shown (where the browser lets it before a touch).
+  function holdSound(hold) {
+    if (typeof AL === "undefined" || !AL.contexts) return;
+    for (var id in AL.contexts) {
+      var ctx = AL.contexts[id];
+      if (!ctx || !ctx.audioCtx) continue;
+      var done = hold ? ctx.audioCtx.suspend() : ctx.audioCtx.resume();
+      if (done && done.catch) done.catch(function () { /* it starts with the next touch */ });
+    }
+  }
+  Module.ridgelineHoldSound = holdSound;
   if (typeof document !== "undefined") {
     document.addEventListener("visibilitychange", function () {
+      holdSound(document.visibilityState === "hidden");
       if (document.visibilityState === "hidden" && Module.calledRun) Module.ridgelineSync();
     });
     window.addEventListener("pagehide", function () { if (Module.calledRun) Module.ridgelineSync(); });

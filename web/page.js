@@ -82,12 +82,14 @@
     monitorRunDependencies: function (left) {
       if (left === 0) setProgress(0.95, "Starting…");
     },
+    postRun: [function () { tellView(); tellInsets(); }],
     onRuntimeInitialized: function () {
       setProgress(1, "Starting…");
       // The first frame shows the game; the overlay goes once it is drawn.
       requestAnimationFrame(function () { requestAnimationFrame(function () { loading.hidden = true; }); });
     },
     ridgelineEnded: function () {
+      Module.ridgelineClosed = true;
       showNotice("The game has closed. Reload the page to play again.");
     },
     onAbort: function (what) {
@@ -98,6 +100,65 @@
     e.preventDefault();
     showNotice("The browser took the graphics away from the game. Reload the page to play on; your progress is kept.");
   });
+
+  // ---- a phone app, not a web page ----
+  function running() { return Module.calledRun && !Module.ridgelineClosed; }
+  var portrait = window.matchMedia("(orientation: portrait)");
+
+  // Hidden (another app, a call, the lock screen) or held upright behind the "turn your phone"
+  // notice, the game is out of view: a running hunt pauses and its sound holds.
+  function tellView() {
+    if (running()) Module._ridgeline_in_view(document.visibilityState === "visible" && !portrait.matches ? 1 : 0);
+  }
+  document.addEventListener("visibilitychange", tellView);
+  if (portrait.addEventListener) portrait.addEventListener("change", tellView);
+
+  // What the notch and rounded corners take (CSS env(safe-area-inset-*)), in the canvas's pixels.
+  var probe = document.getElementById("safe-probe");
+  var insets = "";
+  function tellInsets() {
+    if (!running() || !canvas.clientWidth) return;
+    var css = getComputedStyle(probe);
+    var k = canvas.width / canvas.clientWidth;
+    var edges = [css.paddingLeft, css.paddingTop, css.paddingRight, css.paddingBottom].map(function (v) {
+      return (parseFloat(v) || 0) * k;
+    });
+    var key = edges.join(",");
+    if (key === insets) return;
+    insets = key;
+    Module._ridgeline_safe_insets(edges[0], edges[1], edges[2], edges[3]);
+  }
+  window.addEventListener("resize", function () { insets = ""; setTimeout(tellInsets, 0); });
+  setInterval(tellInsets, 1000);  // the canvas's own size follows the window a frame later
+
+  // The browser's back (the phone's back button or gesture) is the game's back key on every screen:
+  // one entry of history is kept in hand, so back never leaves the page while the game runs.
+  history.pushState({ridgeline: true}, "");
+  window.addEventListener("popstate", function () {
+    if (!running()) return;
+    history.pushState({ridgeline: true}, "");
+    Module._ridgeline_back();
+  });
+
+  // Full screen and the landscape lock are asked for on the first touch, where the browser allows
+  // them (an installed app already has them).
+  var installed = window.matchMedia("(display-mode: fullscreen), (display-mode: standalone)").matches;
+  document.addEventListener("touchend", function askOnce() {
+    document.removeEventListener("touchend", askOnce);
+    var root = document.documentElement;
+    if (installed || document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({navigationUI: "hide"}).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock("landscape");
+    }).catch(function () { /* the browser said no: the game plays in the page as it is */ });
+  });
+
+  // After the first visit every file of the build comes from the service worker's cache, so the game
+  // starts and plays with no network.
+  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      console.warn("ridgeline: warning: the game cannot be kept for playing offline (" + e + ")");
+    });
+  }
 
   setProgress(0.05, "Loading…");
   var script = document.createElement("script");

@@ -4,6 +4,8 @@
 // targets at their height and count when they reach the ground.
 #include <array>
 
+#include "animals/controller_names.h"
+
 namespace rl {
 
 enum class BirdCredit {
@@ -19,28 +21,28 @@ struct BirdMember {
 };
 
 inline constexpr BirdMember kDuckWaypoint{
-    .className = "Duck_ControllerNew",
+    .className = controllers::Duck_ControllerNew,
     .flyClip = "fly",
     .landingClip = "FallingToHitTheFloor",
     .credit = BirdCredit::AtHit,
 };
 
 inline constexpr BirdMember kEagleWaypoint{
-    .className = "Eagle_controllerNew",
+    .className = controllers::Eagle_controllerNew,
     .flyClip = "flyNormal",
     .landingClip = "hitTheGround",
     .credit = BirdCredit::AtHit,
 };
 
 inline constexpr BirdMember kDuckWander{
-    .className = "Duck_Controller",
+    .className = controllers::Duck_Controller,
     .flyClip = "fly",
     .landingClip = "FallingToHitTheFloor",
     .credit = BirdCredit::AtLanding,
 };
 
 inline constexpr BirdMember kEagleWander{
-    .className = "Eagle_Controller",
+    .className = controllers::Eagle_Controller,
     .flyClip = "flyNormal",
     .landingClip = "hitTheGround",
     .credit = BirdCredit::AtLanding,

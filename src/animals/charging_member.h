@@ -3,6 +3,7 @@
 #include <array>
 
 #include "animals/animal_core.h"
+#include "animals/controller_names.h"
 
 namespace rl {
 
@@ -29,7 +30,7 @@ struct ChargingMember {
 };
 
 inline constexpr ChargingMember kBearEnemy{
-    .className = "BearEnemy",
+    .className = controllers::BearEnemy,
     .charge = ChargeRule::Approach,
     .chargeRange = 80,
     .biteRange = 3,
@@ -41,7 +42,7 @@ inline constexpr ChargingMember kBearEnemy{
 };
 
 inline constexpr ChargingMember kBearEnemy1{
-    .className = "BearEnemy1",
+    .className = controllers::BearEnemy1,
     .charge = ChargeRule::Straight,
     .chargeRange = 50,
     .biteRange = 5,
@@ -50,7 +51,7 @@ inline constexpr ChargingMember kBearEnemy1{
 };
 
 inline constexpr ChargingMember kRabbitWander{
-    .className = "Rabbit_Controller",
+    .className = controllers::Rabbit_Controller,
     .wanderClip = "run",
     .death = {.clip = "death"},
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animals/animal_core.h"
+#include "animals/controller_names.h"
 #include "platform/audio.h"
 
 namespace rl {
@@ -19,18 +20,18 @@ struct IdleMember {
 };
 
 inline constexpr IdleMember kBoarIdle{
-    .className = "BoarController_Idle",
+    .className = controllers::BoarController_Idle,
     .idleClip = "idle1",
     .modelIsSelf = true,
 };
 
 // Plays no clip of its own until it dies.
 inline constexpr IdleMember kWolfIdle{
-    .className = "Wolf_Idle",
+    .className = controllers::Wolf_Idle,
 };
 
 inline constexpr IdleMember kRabbitIdle{
-    .className = "Rabbit_Idle",
+    .className = controllers::Rabbit_Idle,
     .idleClip = "idle1",
     .crossFade = true,
     .snaps = false,

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "animals/controller_names.h"
+
 namespace rl {
 
 enum class AlertReaction { Attack, Flight, None };
@@ -45,7 +47,7 @@ struct WaypointMember {
 // ---- predators and stags ----
 
 inline constexpr WaypointMember kLion{
-    .className = "LionController",
+    .className = controllers::LionController,
     .reaction = AlertReaction::Attack,
     .alertClip = "idle",
     .alertDelay = 2,
@@ -60,7 +62,7 @@ inline constexpr WaypointMember kLion{
 };
 
 inline constexpr WaypointMember kWolf{
-    .className = "Wolf_Controller",
+    .className = controllers::Wolf_Controller,
     .reaction = AlertReaction::Attack,
     .alertClip = "idleLookAround",
     .alertDelay = 3,
@@ -74,7 +76,7 @@ inline constexpr WaypointMember kWolf{
 };
 
 inline constexpr WaypointMember kBearSnow{
-    .className = "Bear_Controller_Snow",
+    .className = controllers::Bear_Controller_Snow,
     .reaction = AlertReaction::Attack,
     .usesRunmode = true,
     .alertRange = 50,
@@ -90,7 +92,7 @@ inline constexpr WaypointMember kBearSnow{
 };
 
 inline constexpr WaypointMember kStag{
-    .className = "Stag_Controller",
+    .className = controllers::Stag_Controller,
     .reaction = AlertReaction::Flight,
     .usesRunmode = true,
     .alertClip = "idle2",
@@ -106,7 +108,7 @@ inline constexpr WaypointMember kStag{
 };
 
 inline constexpr WaypointMember kStagSnow{
-    .className = "Stag_Controller_Snow",
+    .className = controllers::Stag_Controller_Snow,
     .reaction = AlertReaction::Flight,
     .usesRunmode = true,
     .alertRange = 25,
@@ -125,7 +127,7 @@ inline constexpr WaypointMember kStagSnow{
 // ---- walkers: they take no notice of shots ----
 
 inline constexpr WaypointMember kStagWalking{
-    .className = "StagController_Walking",
+    .className = controllers::StagController_Walking,
     .kill = KillRule::Zone,
     .headCash = 50,
     .bodyCash = 25,
@@ -136,7 +138,7 @@ inline constexpr WaypointMember kStagWalking{
 
 // Starts on the leg to its second waypoint; its first waypoint is only the loop's turn.
 inline constexpr WaypointMember kStagHeadShoot{
-    .className = "StagHeadShoot_Controller",
+    .className = controllers::StagHeadShoot_Controller,
     .kill = KillRule::Zone,
     .headCash = 50,
     .bodyCash = 25,
@@ -149,21 +151,21 @@ inline constexpr WaypointMember kStagHeadShoot{
 };
 
 inline constexpr WaypointMember kBoarWalk{
-    .className = "BoarController_Walk",
+    .className = controllers::BoarController_Walk,
     .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
     .waits = {3, 2.8f, 3, 2.8f, 2},
     .modelIsSelf = true,
 };
 
 inline constexpr WaypointMember kWolfNew{
-    .className = "Wolf_Controller_New",
+    .className = controllers::Wolf_Controller_New,
     .arrivalClips = {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"},
     .waits = {3, 2.8f, 3, 2.8f, 2},
 };
 
 // Its patrol clip is the run, played at walking speed.
 inline constexpr WaypointMember kRabbitNew{
-    .className = "Rabbit_ControllerNew",
+    .className = controllers::Rabbit_ControllerNew,
     .patrolClip = "run",
     .arrivalClips = {"idle1", "idle2", "idle1", "idle2", "idle1"},
     .waits = {2, 2, 2, 2.8f, 2},

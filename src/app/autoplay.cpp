@@ -26,6 +26,7 @@
 #include "state/hud_places.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
+#include "state/rifle_table.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -114,9 +115,8 @@ bool FallingUncounted(const AnimalBehaviour& a) {
 // The speed the carried rifle's bullets leave at, as a player knows his rifle. It is not learnt from
 // bullets in flight: the fastest rifles' bullets strike before any frame shows them moving.
 float BulletSpeed() {
-    const AS_Bullet::RifleBallistics* b = AS_Bullet::Ballistics(PlayerPrefs::GetInt(keys::Gun));
-    return AS_Bullet::LaunchSpeed(b ? b->forceShoot : AS_Bullet::Ballistics(1)->forceShoot,
-                                  content::kBulletMass);
+    const RifleRow* b = FindRifle(PlayerPrefs::GetInt(keys::Gun));
+    return AS_Bullet::LaunchSpeed((b ? *b : Rifle(1)).forceShoot, content::kBulletMass);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/checked_text.h"
 
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
@@ -26,6 +27,14 @@ std::string StateJson(Runtime& rt) {
     out += "  \"time\": " + JsonNumber(t.time) + ",\n";
     out += "  \"unscaledTime\": " + JsonNumber(t.unscaledTime) + ",\n";
     out += "  \"timeScale\": " + JsonNumber(t.timeScale) + ",\n";
+    // What the player sees of the game: the screen, the part of it controls keep to, and whether
+    // it is in view at all (a hidden page, a minimised window).
+    const Input& input = rt.Get<Input>();
+    const Rect safe = input.safeArea();
+    out += "  \"screen\": {\"width\": " + JsonNumber(input.screenWidth()) +
+           ", \"height\": " + JsonNumber(input.screenHeight()) + ", \"safeArea\": [" + JsonNumber(safe.x) +
+           ", " + JsonNumber(safe.y) + ", " + JsonNumber(safe.width) + ", " + JsonNumber(safe.height) +
+           "], \"inView\": " + (input.inView() ? "true" : "false") + "},\n";
     out += "  \"prefs\": {";
     bool first = true;
     for (auto& [key, value] : Prefs::Current().All()) {

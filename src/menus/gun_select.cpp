@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "menus/gun_catalogue.h"
 #include "menus/menu_services.h"
+#include "menus/shop_figures.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "state/equipped_rifle.h"
 #include "state/panel_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -52,8 +53,8 @@ void Gun_Select::OnGUI() {
                                            Txt::kStabilityStat};
     // The values stand beside their captions in every state, so the notice never leaves captions
     // without their figures.
-    const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(std::clamp(no, 1, 7) - 1)];
-    const std::array<std::string, 4> values{std::string(rifle.zoom), std::string(rifle.power),
+    const RifleRow& rifle = Rifle(no);
+    const std::array<std::string, 4> values{menus::ZoomOf(rifle), menus::PowerOf(rifle),
                                             menus::CapacityOf(rifle), menus::StabilityOf(rifle)};
     for (size_t i = 0; i < kCaptions.size(); ++i) {
         const float y = 364 + 40.f * static_cast<float>(i);
@@ -72,7 +73,7 @@ void Gun_Select::DrawBrowsing() {
         menus::PlayClick(buttonSound);
         --no;
     }
-    if (no != menus::kRifleCount && Gui::Button({944, 384, 53, 71}, "", nextbtn)) {
+    if (no != kRifleCount && Gui::Button({944, 384, 53, 71}, "", nextbtn)) {
         menus::PlayClick(buttonSound);
         ++no;
     }
@@ -80,7 +81,7 @@ void Gun_Select::DrawBrowsing() {
     const int k = no;
     for (int i = 0; i < static_cast<int>(guns.size()); ++i)
         if (GameObject* gun = guns[static_cast<size_t>(i)].get()) gun->SetActive(i + 1 == k);
-    const menus::RifleEntry& rifle = menus::GunCatalogue()[static_cast<size_t>(k - 1)];
+    const RifleRow& rifle = Rifle(k);
     Gui::Label({437, 246, 150, 100}, menus::NameOf(rifle), lblstyle);
 
     if (Owned(k)) {
@@ -109,7 +110,7 @@ void Gun_Select::DrawBrowsing() {
 
 void Gun_Select::DrawNotice() {
     Gui::DrawTexture(kNotice, nocashbg.get());
-    const int short_ = menus::GunCatalogue()[static_cast<size_t>(no - 1)].price - cash;
+    const int short_ = Rifle(no).price - cash;
     if (short_ > 0)
         Gui::Label(InPanel(kNotice, {277, 470, 470, 40}), Text(Txt::kNeedCash, {{"cash", Number(short_)}}),
                    shortstyle);

@@ -231,6 +231,14 @@ void DropUnusedAtlases(long frame) {
     }
 }
 
+std::vector<uint32_t> Codepoints(std::string_view utf8) {
+    return Decode(utf8);
+}
+
+bool HasGlyph(const FontFace& face, uint32_t codepoint) {
+    return face.Glyph(codepoint).glyph != 0;
+}
+
 TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth) {
     TextLayout out;
     const float scale = face.ScaleFor(fontSize);

@@ -77,6 +77,11 @@ inline GlyphAtlas& Atlas(const FontFace& face, int pixelSize, long frame) {
 }
 void DropUnusedAtlases(long frame);
 
+// The characters of `utf8`; a broken sequence reads as U+FFFD.
+std::vector<uint32_t> Codepoints(std::string_view utf8);
+// Whether the face draws `codepoint` itself rather than its missing-glyph box.
+bool HasGlyph(const FontFace& face, uint32_t codepoint);
+
 // Lays `utf8` out at `fontSize` GUI units; wrapWidth <= 0 breaks only at newlines.
 TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth);
 

@@ -139,6 +139,10 @@ void Input::SetInView(bool inView) {
     queue_.push_back({Raw::Kind::View, 0, {}, {}, 0, inView ? 1.f : 0.f});
 }
 
+bool Input::viewChangeHeard() const {
+    return std::any_of(queue_.begin(), queue_.end(), [](const Raw& r) { return r.kind == Raw::Kind::View; });
+}
+
 void Input::RumblePads(float low, float high, float seconds) {
     auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; };
     rumble_ = Rumble{unit(low), unit(high), std::isfinite(seconds) ? std::clamp(seconds, 0.f, 5.f) : 0.f};

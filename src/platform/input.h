@@ -143,6 +143,8 @@ public:
     bool inView() const { return inView_; }
     bool leftView() const { return leftView_; }
     bool cameIntoView() const { return cameIntoView_; }
+    // A going away or coming back was heard since the last frame; the next frame applies it.
+    bool viewChangeHeard() const;
     // A shake of the pads' motors for the backend to play (strengths 0..1, for `seconds`); a later
     // request before it is played replaces it.
     struct Rumble {

@@ -57,6 +57,17 @@ private:
 // The mesh lies in the model's rest pose; `bindPoses[i]` takes that pose into part i's own space.
 // Parts are named by their path below this object ("" is the object itself), so a copy of the
 // object moves with its own parts; a part that is missing or switched off hides what it carries.
+// How one skinned model is lit beyond its material, so copies that share a draw still differ. A
+// vertex's first texture coordinate says how much it takes `coat` and the dappling (1 fur, 0 horn),
+// its second marks an eye. The defaults light a skinned mesh as any other mesh.
+struct SkinLook {
+    Color coat{1, 1, 1, 1};  // multiplies the colours of the vertices that take it
+    float pattern = 0;       // phase of a faint dappling across the rest pose; 0 with rim 0: none
+    float rim = 0;           // light round the outline, from the sky and the sun behind
+    float wrap = 0;          // 0 hard light; toward 1 the light wraps round the form into the shade
+    float eyeShine = 0;      // eyes return a light that comes from behind the viewer, in the dark
+};
+
 class SkinnedMeshRenderer : public Component {
 public:
     SkinnedMeshRenderer() = default;
@@ -64,15 +75,22 @@ public:
     SkinnedMeshRenderer(const SkinnedMeshRenderer& o)
         : Component(o),
           mesh(o.mesh),
+          farMesh(o.farMesh),
+          farDistance(o.farDistance),
           material(o.material),
           bones(o.bones),
           bindPoses(o.bindPoses),
+          look(o.look),
           visible_(o.visible_) {}
 
     MeshPtr mesh;
+    // Optional: a lighter mesh on the same parts, drawn beyond `farDistance` (scaled by the lens).
+    MeshPtr farMesh;
+    float farDistance = 60;
     Material material;
     std::vector<std::string> bones;
     std::vector<Mat4> bindPoses;
+    SkinLook look;
 
     void SetVisible(bool v) { visible_ = v; }
     bool visible() const { return visible_; }

@@ -154,13 +154,24 @@ bool SameLook(const Material& a, const Material& b) {
            a.unlit == b.unlit && a.doubleSided == b.doubleSided && a.water == b.water;
 }
 
+// A skinned copy's look as its instance data: the coat and pattern in the first column, rim, wrap
+// and eye shine in the second.
+Mat4 LookMatrix(const SkinLook& l) {
+    Mat4 m(0);
+    m[0] = Vec4(l.coat.r, l.coat.g, l.coat.b, l.pattern);
+    m[1] = Vec4(l.rim, l.wrap, l.eyeShine, 0);
+    return m;
+}
+
 // Every visible skinned model of the pass, gathered into one instanced draw per mesh and look: the
 // copies' part matrices go one after another into the plan's part data.
 void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Camera& cam, CameraPass& pass,
                  FramePlan& plan, const Frustum& frustum) {
     struct Group {
         const SkinnedMeshRenderer* first;
+        const Mesh* drawn;
         std::vector<Mat4> parts;
+        std::vector<Mat4> looks;
         uint32_t copies = 0;
         float nearest = 0;
     };
@@ -189,20 +200,25 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
         }
         if (!any || !frustum.Intersects(world)) continue;
         const float dist = glm::length(world.center() - pass.position);
+        const bool far = s->farMesh && !s->farMesh->indices.empty() && dist * pass.lodScale > s->farDistance;
+        const Mesh* drawn = far ? s->farMesh.get() : s->mesh.get();
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
-            return x.first->mesh == s->mesh && x.first->bones.size() == s->bones.size() &&
+            return x.drawn == drawn && x.first->bones.size() == s->bones.size() &&
                    SameLook(x.first->material, s->material);
         });
-        if (g == groups.end()) g = groups.insert(groups.end(), Group{s, {}, 0, dist});
+        if (g == groups.end()) g = groups.insert(groups.end(), Group{s, drawn, {}, {}, 0, dist});
         g->parts.insert(g->parts.end(), parts.begin(), parts.end());
+        g->looks.push_back(LookMatrix(s->look));
         ++g->copies;
         g->nearest = std::min(g->nearest, dist);
     }
     for (const Group& g : groups) {
-        DrawItem item{g.first->mesh.get(), &g.first->material, Mat4(1), 0, g.copies, g.nearest};
+        DrawItem item{g.drawn,  &g.first->material, Mat4(1), static_cast<uint32_t>(plan.instanceData.size()),
+                      g.copies, g.nearest};
         item.firstPart = static_cast<uint32_t>(plan.partData.size());
         item.partCount = static_cast<uint32_t>(g.first->bones.size());
         plan.partData.insert(plan.partData.end(), g.parts.begin(), g.parts.end());
+        plan.instanceData.insert(plan.instanceData.end(), g.looks.begin(), g.looks.end());
         AddItem(pass, plan, item);
     }
 }

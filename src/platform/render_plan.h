@@ -20,7 +20,8 @@ struct DrawItem {
     uint32_t firstIndex = 0;     // a part of the mesh's indices; indexCount 0 draws them all
     uint32_t indexCount = 0;
     // A skinned mesh: each of the instanceCount copies takes partCount matrices from
-    // FramePlan::partData, starting at firstPart (the copies' parts follow one another).
+    // FramePlan::partData, starting at firstPart (the copies' parts follow one another), and its
+    // look (SkinLook) from instanceData at firstInstance.
     uint32_t firstPart = 0;
     uint32_t partCount = 0;
 };

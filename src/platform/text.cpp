@@ -10,7 +10,9 @@ namespace rl {
 
 namespace {
 
-constexpr std::array kCatalogues{&lang::kEnglish};
+constexpr std::array kCatalogues{&lang::kEnglish, &lang::kSpanish, &lang::kPortuguese,
+                                 &lang::kFrench,  &lang::kGerman,  &lang::kItalian,
+                                 &lang::kRussian, &lang::kPolish,  &lang::kTurkish};
 
 using Index = std::array<const TextEntry*, kTextKeyCount>;
 

@@ -13,6 +13,7 @@
 #include "shooting/shot_recorder.h"
 #include "state/hit_receiver.h"
 #include "state/pref_keys.h"
+#include "state/rifle_table.h"
 #include "state/shot_log.h"
 
 namespace rl {
@@ -46,14 +47,6 @@ void ShowAll(GameObject& o, bool visible) {
 }
 }  // namespace
 
-const AS_Bullet::RifleBallistics* AS_Bullet::Ballistics(int gunNumber) {
-    static constexpr RifleBallistics kTable[] = {
-        {300, 200, 1000},  {400, 250, 1200},  {500, 300, 1400},  {800, 350, 1500},
-        {1200, 400, 1700}, {1500, 500, 2000}, {2000, 650, 2500},
-    };
-    return gunNumber >= 1 && gunNumber <= 7 ? &kTable[gunNumber - 1] : nullptr;
-}
-
 float AS_Bullet::LaunchSpeed(float forceShoot, float mass) {
     return mass > 0 ? forceShoot * BaseFixedStep() / mass : 0.f;
 }
@@ -80,7 +73,7 @@ void AS_Bullet::NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, f
 }
 
 void AS_Bullet::Start() {
-    if (const RifleBallistics* b = Ballistics(PlayerPrefs::GetInt(keys::Gun))) {
+    if (const RifleRow* b = FindRifle(PlayerPrefs::GetInt(keys::Gun))) {
         ForceShoot = b->forceShoot;
         HitForce = b->hitForce;
         FirstRaylength = b->firstRaylength;

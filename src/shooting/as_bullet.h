@@ -40,13 +40,6 @@ public:
     Ref<AS_ActionPreset> actionPreset;
     Vec3 pointShoot{0};
 
-    struct RifleBallistics {
-        float forceShoot;
-        int hitForce;
-        float firstRaylength;
-    };
-    // Launch force, hit force and first detection range of shop rifle 1 to 7; null for others.
-    static const RifleBallistics* Ballistics(int gunNumber);
     // The speed a bullet of `mass` leaves at for a launch force: one step of that force at the
     // fixed step the game runs at time scale 1.
     static float LaunchSpeed(float forceShoot, float mass);

@@ -11,7 +11,9 @@
 #include "platform/time.h"
 #include "shooting/fps_controller.h"
 #include "state/control_settings.h"
+#include "state/hud_places.h"
 #include "state/pref_keys.h"
+#include "state/rifle_table.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {
@@ -24,8 +26,8 @@ constexpr float kClipDone = 0.9f;
 }  // namespace
 
 int Gun::AmmoAfterBolt(int gunNumber) {
-    static constexpr int kAmmo[] = {0, 1, 2, 3, 4, 8, 6, 10};
-    return gunNumber >= 1 && gunNumber <= 7 ? kAmmo[gunNumber] : 0;
+    const RifleRow* rifle = FindRifle(gunNumber);
+    return rifle ? rifle->rounds : 0;
 }
 
 void Gun::TakeRestPose() {
@@ -291,6 +293,13 @@ void Gun::OnGUI() {
     // culled by it, and no frame shows the sides bare.
     NarrowTheView(cam, Active && cam && cam->isActiveAndEnabled() && Zooming && CrosshairZoom);
     if (!Active || !cam || !cam->isActiveAndEnabled()) return;
+    const int depth = Gui::depth();
+    Gui::SetDepth(HudPlaces::kScopeDepth);
+    DrawSight();
+    Gui::SetDepth(depth);
+}
+
+void Gun::DrawSight() {
     if (!Zooming) {
         if (!CrosshairImg) return;
         const float w = static_cast<float>(CrosshairImg->width()),

@@ -95,6 +95,7 @@ private:
     // While the scope's overlay shows, the camera culls what its tube hides (Camera::seenWidth).
     void NarrowTheView(Camera* cam, bool lens);
     void TakeRestPose();
+    void DrawSight();  // the crosshair, or the scope while zoomed
     bool restTaken_ = false;
     bool narrowed_ = false;
 };

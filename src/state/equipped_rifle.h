@@ -1,10 +1,9 @@
 #pragma once
 // The rifle the hunter carries: the stored "Gun", made sound. A store can hold any number there (an
 // older build, a hand edit, a damaged row); the hunt must still start armed.
-namespace rl {
+#include "state/rifle_table.h"
 
-// The shop's rifles are numbered 1 to this.
-inline constexpr int kRifleCount = 7;
+namespace rl {
 
 // Rifle 1 always; another once its "GunN" key says it was bought.
 bool OwnsRifle(int rifle);

@@ -1,6 +1,6 @@
 // The plain level picker of "Menu": the levels open by career progress, two pages and an empty third,
 // each open level starting its map scene's first level, home, and the back key that quits.
-#include "menus/levelselect.h"
+#include "menus/level_picker.h"
 #include "menus/menu_fixture.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"

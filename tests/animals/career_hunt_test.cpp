@@ -6,8 +6,8 @@
 #include "content/maps/map_catalogue.h"
 #include "equip_rifle.h"
 #include "levels/level_setup.h"
-#include "menus/select_level_script.h"
-#include "snow_hunt_fixture.h"
+#include "map_hunt_fixture.h"
+#include "menus/career_screen.h"
 
 namespace rl::test {
 namespace {
@@ -24,7 +24,7 @@ std::vector<const LevelRecord*> CareerOnBuiltMaps() {
     return out;
 }
 
-class CareerHunt : public SnowHunt {
+class CareerHunt : public MapHunt {
 protected:
     void Tap(Rect canvas) {
         Input& in = rt.Get<Input>();

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "animals/animal_core.h"
-#include "snow_hunt_fixture.h"
+#include "map_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
@@ -16,7 +16,7 @@ std::vector<const LevelRecord*> DayLevels() {
     return all;
 }
 
-class DayHunt : public SnowHunt {
+class DayHunt : public MapHunt {
 protected:
     std::vector<std::string> Awake() {
         std::vector<std::string> names;

@@ -8,16 +8,16 @@
 #include "animals/wander_bird.h"
 #include "content/maps/map_catalogue.h"
 #include "levels/level_setup.h"
+#include "map_hunt_fixture.h"
 #include "platform/render.h"
 #include "platform/water.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
-#include "snow_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
 
-class LakeHunt : public SnowHunt {
+class LakeHunt : public MapHunt {
 protected:
     std::vector<std::string> Awake() {
         std::vector<std::string> names;

@@ -7,7 +7,7 @@
 #include "content/maps/snow_map.h"
 #include "dump_json.h"
 #include "levels/level_setup.h"
-#include "snow_hunt_fixture.h"
+#include "map_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
@@ -17,7 +17,7 @@ struct FlagCase {
     const LevelRecord* plays;  // the level that counts in the end; null: the scene as built
 };
 
-class Level6Flags : public SnowHunt, public ::testing::WithParamInterface<FlagCase> {};
+class Level6Flags : public MapHunt, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(Level6Flags, WakeTheLevelsAnimalsAndMoveTheHunter) {
     const FlagCase& c = GetParam();
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Level6, Level6Flags, ::testing::ValuesIn(Level6Cases())
 
 // The night-vision button once the hunt runs: by night it turns both effects on and off; the snow
 // by day has none, and a press where it would be leaves the picture as it is.
-TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsOnlyByNight) {
+TEST_F(MapHunt, NightVisionButtonTogglesBothEffectsOnlyByNight) {
     for (const auto& [level, offered] : {std::pair{FamilyLevelOf(keys::Wolflevel4), true},
                                          std::pair{&FamilyLevel(Animal::Stag, 1), false}}) {
         SCOPED_TRACE(std::string(level->flag) + " on " + std::string(level->scene));
@@ -91,7 +91,7 @@ TEST_F(SnowHunt, NightVisionButtonTogglesBothEffectsOnlyByNight) {
     }
 }
 
-TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
+TEST_F(MapHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
     Choose(FamilyLevel(Animal::Stag, 1));
     Animals().front()->EnterState(AnimalState::Dead);
     const Json json = ParseDump(AnimalDumpJson(rt));
@@ -111,7 +111,7 @@ TEST_F(SnowHunt, DumpListsEveryAnimalWithClassPositionAndLife) {
     EXPECT_TRUE(any(false, true)) << "a sleeping slot: " << json;
 }
 
-TEST_F(SnowHunt, DumpNamesTheSetupScriptAndTheLevelItPlays) {
+TEST_F(MapHunt, DumpNamesTheSetupScriptAndTheLevelItPlays) {
     RegisterLevelDump();
     const LevelRecord& level = FamilyLevel(Animal::Wolf, 7);
     Choose(level);

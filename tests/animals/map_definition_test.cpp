@@ -8,7 +8,7 @@
 #include "content/levels/woods_valley.h"
 #include "content/maps/map_catalogue.h"
 #include "levels/level_setup.h"
-#include "snow_hunt_fixture.h"
+#include "map_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
@@ -119,7 +119,7 @@ TEST(MapDefinitions, KeepEveryWalkersGroundOutOfTheWater) {
     }
 }
 
-TEST_F(SnowHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {
+TEST_F(MapHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {
     for (const content::MapRow& row : content::MapCatalogue()) {
         SCOPED_TRACE(std::string(row.scene));
         const content::MapDef map = row.make();

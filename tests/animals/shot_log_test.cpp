@@ -2,13 +2,14 @@
 // distance the bullet flew and its flight time at the rifle's launch speed; head kills are head shots.
 #include "state/shot_log.h"
 #include "content/rifles/projectiles.h"
+#include "map_hunt_fixture.h"
 #include "shooting/as_bullet.h"
-#include "snow_hunt_fixture.h"
+#include "state/rifle_table.h"
 
 namespace rl::test {
 namespace {
 
-class ShotLog : public SnowHunt, public ::testing::WithParamInterface<std::string_view> {};
+class ShotLog : public MapHunt, public ::testing::WithParamInterface<std::string_view> {};
 
 TEST_P(ShotLog, EveryKillOfAWonHuntIsListedWithItsShot) {
     const LevelRecord& l = *FamilyLevelOf(GetParam());
@@ -17,8 +18,7 @@ TEST_P(ShotLog, EveryKillOfAWonHuntIsListedWithItsShot) {
     ASSERT_TRUE(GUI_Controller::missionsuccess);
     const auto& kills = ShotLogState::kills;
     ASSERT_EQ(static_cast<int>(kills.size()), DragonCounter::allKills());
-    const float speed =
-        AS_Bullet::LaunchSpeed(AS_Bullet::Ballistics(l.rifle)->forceShoot, content::kBulletMass);
+    const float speed = AS_Bullet::LaunchSpeed(Rifle(l.rifle).forceShoot, content::kBulletMass);
     int heads = 0;
     for (const ShotRecord& k : kills) {
         SCOPED_TRACE(k.animal);

@@ -12,6 +12,7 @@
 
 #include "app/state_json.h"
 #include "equip_rifle.h"
+#include "map_hunt_fixture.h"
 #include "mission/shot_card.h"
 #include "platform/animation.h"
 #include "platform/device.h"
@@ -22,7 +23,6 @@
 #include "shooting/as_action_camera.h"
 #include "shooting/shot_recorder.h"
 #include "shooting/shot_replay.h"
-#include "snow_hunt_fixture.h"
 #include "state/button_layout.h"
 #include "state/hud_places.h"
 #include "state/level_start.h"
@@ -67,7 +67,7 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-class ShotReplayTest : public SnowHunt {
+class ShotReplayTest : public MapHunt {
 protected:
     ShotRecorder& recorder() { return *rt.FindObjectOfType<ShotRecorder>(); }
     ShotReplay& replay() { return *rt.FindObjectOfType<ShotReplay>(); }

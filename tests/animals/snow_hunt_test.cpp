@@ -1,12 +1,15 @@
 // The snow map played end to end by the hunter: every level of "Level6" is won within its time and
 // paid by the payout rules; a hunter who never fires is run down by the wolves.
+#include "map_hunt_fixture.h"
 #include "menus/image_buttons.h"
-#include "snow_hunt_fixture.h"
 
 namespace rl::test {
 namespace {
 
-class SnowLevels : public SnowHunt, public ::testing::WithParamInterface<const LevelRecord*> {};
+// Hunts on the snow map.
+class SnowHunt : public MapHunt {};
+
+class SnowLevels : public MapHunt, public ::testing::WithParamInterface<const LevelRecord*> {};
 
 TEST_P(SnowLevels, HunterWinsInTimeAndIsPaid) {
     const LevelRecord& l = *GetParam();

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "animals/snow_hunt_fixture.h"
+#include "animals/map_hunt_fixture.h"
 #include "content/maps/map_catalogue.h"
 #include "equip_rifle.h"
 
@@ -39,7 +39,7 @@ std::vector<Case> Cases() {
     return out;
 }
 
-class EveryLevel : public SnowHunt, public ::testing::WithParamInterface<Case> {};
+class EveryLevel : public MapHunt, public ::testing::WithParamInterface<Case> {};
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "animals/animal_core.h"
-#include "animals/snow_hunt_fixture.h"
+#include "animals/map_hunt_fixture.h"
 #include "equip_rifle.h"
 #include "menus/animal_level_selection.h"
 #include "state/level_table.h"
@@ -14,7 +14,7 @@
 namespace rl::test {
 namespace {
 
-class NightLevels : public SnowHunt, public ::testing::WithParamInterface<const LevelRecord*> {
+class NightLevels : public MapHunt, public ::testing::WithParamInterface<const LevelRecord*> {
 protected:
     // The level screen of the level's family, opened with its level unlocked; one tap on its button.
     void StartFromLevelScreen(const LevelRecord& l) {

@@ -3,7 +3,7 @@
 // the predators of the woods, once alarmed, run down a hunter who does not shoot them.
 #include <gtest/gtest.h>
 
-#include "animals/snow_hunt_fixture.h"
+#include "animals/map_hunt_fixture.h"
 #include "levels/map_look.h"
 #include "platform/render.h"
 #include "platform/render_plan.h"
@@ -12,7 +12,7 @@
 namespace rl::test {
 namespace {
 
-class NightLook : public SnowHunt, public ::testing::WithParamInterface<std::string_view> {};
+class NightLook : public MapHunt, public ::testing::WithParamInterface<std::string_view> {};
 
 TEST_P(NightLook, MoonlitNightWithTheMainLightOff) {
     for (const LevelRecord* level : LevelsOn(GetParam())) {
@@ -44,7 +44,7 @@ TEST_P(NightLook, MoonlitNightWithTheMainLightOff) {
 INSTANTIATE_TEST_SUITE_P(NightMaps, NightLook, ::testing::Values(scenes::Level1, scenes::Level2),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(SnowHunt, WoodsWolvesRunDownAHunterWhoFiresOnceAndNoMore) {
+TEST_F(MapHunt, WoodsWolvesRunDownAHunterWhoFiresOnceAndNoMore) {
     Choose(FamilyLevel(Animal::Wolf, 8));
     // Start the hunt, then one touch of the fire picture with the rifle on the empty glade: the alarm
     // without a kill.

@@ -1,8 +1,8 @@
 // The career screen: pins and background by progress, the description, unlocking with cash (an
 // equal balance buys), the notice, the unlocked popup, Play and the way back to the menu.
+#include "menus/career_screen.h"
 #include "menu_fixture.h"
 #include "menus/image_buttons.h"
-#include "menus/select_level_script.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"

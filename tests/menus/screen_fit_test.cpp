@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "menus/career_screen.h"
 #include "menus/gun_select.h"
 #include "menus/image_buttons.h"
 #include "menus/menu_script.h"
-#include "menus/select_level_script.h"
 #include "menus/settings_panel.h"
 #include "state/button_layout.h"
 #include "state/pref_keys.h"

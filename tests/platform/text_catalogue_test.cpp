@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui_font.h"
 #include "platform/lang/catalogues.h"
+#include "platform/prefs.h"
 #include "platform/text.h"
+#include "state/language_choice.h"
 #include "state/level_table.h"
+#include "state/pref_keys.h"
 #include "todays_english.h"
 
 namespace rl::test {
@@ -95,7 +99,8 @@ protected:
 
 TEST_F(TextCatalogue, EnglishIsTodaysTextWithOnlyTheListedCorrections) {
     std::set<std::string_view> used;
-    std::set<Txt> covered{Txt::kTaskHint, Txt::kTaskHintTitled};
+    // Texts the game had no words for before: the task lines' pattern, the language choice.
+    std::set<Txt> covered{Txt::kTaskHint, Txt::kTaskHintTitled, Txt::kLanguage};
     for (const TodaysText& t : kTodaysTexts) {
         EXPECT_EQ(Text(lang::kEnglish, t.key), Corrected(t.text, &used))
             << kKeyNames[static_cast<int>(t.key)];
@@ -202,6 +207,134 @@ TEST(Numbers, EnglishGroupsThousandsWithCommas) {
                                {-1234567, "-1,234,567"},
                                {LLONG_MIN, "-9,223,372,036,854,775,808"}};
     for (const Case& c : kCases) EXPECT_EQ(Number(lang::kEnglish, c.n), c.text);
+}
+
+// A letter the font lacks draws as an empty box, so every character a catalogue can show, in the
+// capitals some screens set it in too, must be in both faces the game ships.
+TEST_F(TextCatalogue, EveryLetterOfEveryLanguageIsInTheFontsWeShip) {
+    const FontFace* faces[] = {GuiFonts::Face(FontStyle::Normal), GuiFonts::Face(FontStyle::Bold)};
+    for (const FontFace* face : faces) ASSERT_NE(face, nullptr);
+    for (const Catalogue* c : Catalogues()) {
+        SCOPED_TRACE(std::string(c->code));
+        SetLanguage(c->language);
+        std::vector<std::string> texts{std::string(c->name), std::string(c->group), std::string(c->decimal)};
+        for (const TextEntry& e : c->entries)
+            for (std::string_view f : Forms(e)) texts.insert(texts.end(), {std::string(f), UpperCase(f)});
+        std::set<uint32_t> missing;
+        for (const std::string& text : texts)
+            for (uint32_t cp : GuiFonts::Codepoints(text))
+                for (const FontFace* face : faces)
+                    if (cp != '\n' && !GuiFonts::HasGlyph(*face, cp)) missing.insert(cp);
+        for (uint32_t cp : missing) ADD_FAILURE() << "U+" << std::hex << cp << " is not in the font";
+    }
+}
+
+// Each language groups its thousands its own way, some only from five figures on, and writes its
+// decimal mark.
+TEST_F(TextCatalogue, NumbersAreWrittenAsEachLanguageWritesThem) {
+    struct Case {
+        Language language;
+        long long n;
+        std::string_view text;
+    };
+    const Case kCases[] = {
+        {Language::German, 4000, "4.000"},      {Language::German, -1234567, "-1.234.567"},
+        {Language::Spanish, 4000, "4000"},      {Language::Spanish, 15000, "15.000"},
+        {Language::Portuguese, 4000, "4.000"},  {Language::Italian, 999, "999"},
+        {Language::Italian, 13000, "13.000"},   {Language::Turkish, 4000, "4.000"},
+        {Language::French, 4000, "4\u202f000"}, {Language::French, 1234567, "1\u202f234\u202f567"},
+        {Language::Russian, 4000, "4000"},      {Language::Russian, 15000, "15\u202f000"},
+        {Language::Polish, 9999, "9999"},       {Language::Polish, 100000, "100\u202f000"},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(Number(CatalogueOf(c.language), c.n), c.text);
+    SetLanguage(Language::German);
+    EXPECT_EQ(Decimal(0.425, 2), "0,42");
+    SetLanguage(Language::English);
+    EXPECT_EQ(Decimal(0.425, 2), "0.42");
+}
+
+// A count's noun takes the form its language's rule gives: Russian and Polish part at 1, 2-4, 5 and
+// the teens, and return at 21 and 22; a task line puts the figure and the noun where its language does.
+TEST_F(TextCatalogue, CountsTakeTheirLanguagesFormsInsideTheirSentences) {
+    struct Case {
+        Language language;
+        long long n;
+        std::string_view text;
+    };
+    const Case kCases[] = {
+        {Language::Russian, 1, "1 патрон"},   {Language::Russian, 3, "3 патрона"},
+        {Language::Russian, 5, "5 патронов"}, {Language::Russian, 12, "12 патронов"},
+        {Language::Russian, 21, "21 патрон"}, {Language::Russian, 22, "22 патрона"},
+        {Language::Polish, 1, "1 nabój"},     {Language::Polish, 3, "3 naboje"},
+        {Language::Polish, 5, "5 nabojów"},   {Language::Polish, 21, "21 nabojów"},
+        {Language::Polish, 22, "22 naboje"},  {Language::French, 0, "0 balle"},
+        {Language::German, 1, "1 Patrone"},   {Language::German, 10, "10 Patronen"},
+        {Language::Turkish, 10, "10 mermi"},  {Language::Spanish, 1, "1 bala"},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(Count(CatalogueOf(c.language), Txt::kBullets, c.n), c.text);
+
+    SetLanguage(Language::Russian);
+    EXPECT_EQ(TaskText({Txt::kStags}, 5), "Добудьте 5 оленей из снайперской винтовки.");
+    SetLanguage(Language::Polish);
+    EXPECT_EQ(TaskText({Txt::kDucks, true}, 2), "Upoluj 2 kaczki z karabinu snajperskiego.");
+    SetLanguage(Language::Turkish);
+    EXPECT_EQ(TaskText({Txt::kStags}, 3), "Keskin nişancı tüfeğiyle 3 geyik avla.");
+    SetLanguage(Language::English);
+    EXPECT_EQ(TaskText({Txt::kStags}, 2), "Hunt Two Stags by sniper gun.");
+}
+
+// Capitals follow the language: Turkish dots its capital I, Russian and Polish letters have capitals.
+TEST_F(TextCatalogue, CapitalsFollowTheLanguage) {
+    SetLanguage(Language::Turkish);
+    EXPECT_EQ(UpperCase("istiridye ılık"), "İSTİRİDYE ILIK");
+    SetLanguage(Language::English);
+    EXPECT_EQ(UpperCase("istiridye"), "ISTIRIDYE");
+    EXPECT_EQ(UpperCase("ёлка żółć déjà"), "ЁЛКА ŻÓŁĆ DÉJÀ");
+}
+
+// The system's languages name a territory, an encoding and a modifier the game does not care about;
+// the first one the game speaks wins, and a language the player chose wins over all of them.
+TEST_F(TextCatalogue, TheSystemsLanguageIsSpokenUntilThePlayerChoosesOne) {
+    struct Case {
+        std::vector<std::string> system;
+        int stored;  // 0: no key
+        Language spoken;
+    };
+    const Case kCases[] = {
+        {{"de_DE.UTF-8"}, 0, Language::German},
+        {{"pt_BR.UTF-8@euro"}, 0, Language::Portuguese},
+        {{"pt-PT"}, 0, Language::Portuguese},
+        {{"TR_tr"}, 0, Language::Turkish},
+        {{"ja-JP", "zh", "ru-RU", "en-US"}, 0, Language::Russian},
+        {{"C.UTF-8"}, 0, Language::English},
+        {{"POSIX"}, 0, Language::English},
+        {{""}, 0, Language::English},
+        {{}, 0, Language::English},
+        {{"de_DE.UTF-8"}, 9, Language::Turkish},
+        {{"de_DE.UTF-8"}, 1, Language::English},
+        {{"pl_PL"}, 99, Language::Polish},  // a number this build does not know: the system's
+        {{"pl_PL"}, -4, Language::Polish},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.system.empty() ? std::string("(none)") : c.system.front());
+        Prefs::SetCurrent(Prefs::InMemory());
+        SetLanguage(Language::French);
+        if (c.stored) PlayerPrefs::SetInt(keys::Language, c.stored);
+        ApplyLanguageChoice(c.system);
+        EXPECT_EQ(CurrentLanguage(), c.spoken);
+        EXPECT_EQ(PlayerPrefs::HasKey(keys::Language), c.stored != 0)
+            << "following the system writes nothing";
+    }
+    // A choice is kept, and every language is one press from the one before, round to the first.
+    Prefs::SetCurrent(Prefs::InMemory());
+    Language l = Language::English;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        ChooseLanguage(l = NextLanguage(l));
+        ApplyLanguageChoice(std::vector<std::string>{"de"});
+        EXPECT_EQ(CurrentLanguage(), l);
+    }
+    EXPECT_EQ(l, Language::English);
+    Prefs::SetCurrent(Prefs::InMemory());
 }
 
 TEST(Placeholders, FillReplacesNamedOnesAndLeavesTheRest) {

@@ -11,6 +11,7 @@
 #include "shooting/action_presets.h"
 #include "shooting/as_bullet.h"
 #include "shooting_fixture.h"
+#include "state/rifle_table.h"
 
 namespace rl::test {
 namespace {
@@ -143,10 +144,8 @@ TEST_F(BulletFlight, AFarShotRunsTheHooksInOrderAndSlowsTimeAndBack) {
 
 TEST_F(BulletFlight, AFastBulletAtThirtyFramesASecondStillHitsAThinTarget) {
     Player(7);
-    EXPECT_NEAR(AS_Bullet::LaunchSpeed(AS_Bullet::Ballistics(7)->forceShoot, content::kBulletMass), 2000,
-                1e-2f);
-    EXPECT_NEAR(AS_Bullet::LaunchSpeed(AS_Bullet::Ballistics(1)->forceShoot, content::kBulletMass), 300,
-                1e-2f);
+    EXPECT_NEAR(AS_Bullet::LaunchSpeed(Rifle(7).forceShoot, content::kBulletMass), 2000, 1e-2f);
+    EXPECT_NEAR(AS_Bullet::LaunchSpeed(Rifle(1).forceShoot, content::kBulletMass), 300, 1e-2f);
     AimAt({0, 10, 400});  // over everything: measure the muzzle speed
     holder().Shoot();
     Frames(3, 1 / 30.f);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/rifles/rifle_catalogue.h"
+#include "content/rifles/scope_steps.h"
 #include "shooting/rangefinder.h"
 #include "shooting_fixture.h"
 
@@ -62,8 +62,8 @@ TEST_F(RangefinderTest, ShowsTheZoomStepBesideTheRange) {
     controls().PressZoom();  // down, step 4
     controls().PressZoom();  // up at step 4: the rifle's full magnification
     Frames(2);
-    EXPECT_NEAR(finder().magnification, content::Rifle(kRifle).magnification, 1e-3f);
-    EXPECT_TRUE(Drawn(Rangefinder::ZoomText(content::Rifle(kRifle).magnification)));
+    EXPECT_NEAR(finder().magnification, Rifle(kRifle).magnification, 1e-3f);
+    EXPECT_TRUE(Drawn(Rangefinder::ZoomText(Rifle(kRifle).magnification)));
     struct Case {
         float magnification;
         const char* text;

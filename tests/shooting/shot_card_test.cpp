@@ -7,6 +7,7 @@
 #include "platform/time.h"
 #include "shooting/as_bullet.h"
 #include "shooting_fixture.h"
+#include "state/rifle_table.h"
 #include "state/shot_log.h"
 #include "state/virtual_canvas.h"
 
@@ -40,8 +41,7 @@ TEST_F(ShotCardTest, AStrikeReadsAsItsDistanceAndFlightTime) {
         ASSERT_TRUE(RunUntil([] { return ShotLogState::strikePending; }, 5));
         const ShotRecord& s = ShotLogState::lastStrike;
         const float distance = glm::distance(muzzle, Vec3(0, 1.6f, c.z - 0.5f));
-        const float speed =
-            AS_Bullet::LaunchSpeed(AS_Bullet::Ballistics(c.rifle)->forceShoot, content::kBulletMass);
+        const float speed = AS_Bullet::LaunchSpeed(Rifle(c.rifle).forceShoot, content::kBulletMass);
         EXPECT_NEAR(s.distance, distance, 0.05f);
         EXPECT_NEAR(s.flightTime, distance / speed, 1e-3f);
         EXPECT_EQ(s.rifle, c.rifle);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/rifles/rifle_catalogue.h"
-#include "menus/gun_catalogue.h"
+#include "content/rifles/scope_steps.h"
+#include "menus/shop_figures.h"
 #include "shooting/look_core.h"
 #include "shooting/touch_screen_val.h"
 #include "shooting_fixture.h"
@@ -84,8 +84,8 @@ TEST_F(ZoomLook, TheScopeCullsWhatItsTubeHidesAndOnlyWhileItShows) {
 TEST_F(ZoomLook, ScopeStepsShowTheShopsZoomFigures) {
     for (int k = 1; k <= 7; ++k) {
         // The shop's figure reads "2 x" ... "12 x".
-        const float shop = std::stof(std::string(menus::GunCatalogue()[static_cast<size_t>(k - 1)].zoom));
-        const content::RifleStats& stats = content::Rifle(k);
+        const float shop = std::stof(menus::ZoomOf(Rifle(k)));
+        const RifleRow& stats = Rifle(k);
         EXPECT_EQ(stats.magnification, shop) << "rifle " << k;
         const std::vector<float> list = content::ZoomFOVLists(k);
         const float seen =

@@ -6,60 +6,16 @@
 // a picture. Any console error or WebGL error fails the test.
 //   node browser_test.mjs BUILD_WEB_FOLDER [SHOTS_FOLDER]
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
-import {execFileSync} from "node:child_process";
-import puppeteer from "puppeteer-core";
-import {serve} from "./serve.mjs";
+import {kHudCanvas, kMenuCanvas, kPhone, runTest, state, tap, waitFor} from "./harness.mjs";
 
 const buildDir = path.resolve(process.argv[2] || "build-web");
 const shotsDir = path.resolve(process.argv[3] || path.join(buildDir, "test-shots"));
-const kPhone = {width: 800, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
 const kSizes = [
   {name: "2400x1080", viewport: kPhone},
   {name: "1280x720", viewport: {width: 1280, height: 720, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true}},
   {name: "1024x768", viewport: {width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true}},
 ];
-// The menus lay out a 1024 x 768 canvas over the screen, the hunt's HUD a 1024 x 728 one.
-const kMenuCanvas = {width: 1024, height: 768};
-const kHudCanvas = {width: 1024, height: 728};
-
-function chromiumPath() {
-  for (const p of [process.env.CHROMIUM, "/usr/lib/chromium/chromium"]) if (p && fs.existsSync(p)) return p;
-  try { return execFileSync("sh", ["-c", "command -v chromium"]).toString().trim(); } catch { return null; }
-}
-
-const problems = [];
-function watch(page) {
-  page.on("console", (m) => {
-    const text = m.text();
-    if (m.type() === "error" || /WebGL|GL_INVALID|GL ERROR/i.test(text)) problems.push(`console ${m.type()}: ${text}`);
-  });
-  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
-  page.on("requestfailed", (r) => problems.push(`request failed: ${r.url()}`));
-}
-
-async function state(page) {
-  const text = await page.evaluate(() => (window.ridgeline ? window.ridgeline.state() : ""));
-  return text ? JSON.parse(text) : null;
-}
-
-async function waitFor(page, what, test, seconds) {
-  const until = Date.now() + seconds * 1000;
-  let last = null;
-  while (Date.now() < until) {
-    last = await state(page);
-    if (last && test(last)) return last;
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  throw new Error(`waited ${seconds} s for ${what}; the state is ${last ? `scene ${last.scene} at ${last.time} s` : "not there"}`);
-}
-
-// A tap by real touch events at the centre of `rect` on a canvas stretched over the viewport.
-async function tap(page, canvas, rect) {
-  const vp = page.viewport();
-  await page.touchscreen.tap((rect.x + rect.w / 2) * vp.width / canvas.width, (rect.y + rect.h / 2) * vp.height / canvas.height);
-}
 
 // Non-blank: a real picture has many colours and light and dark parts, a cleared canvas has one.
 async function pictureStats(page, png) {
@@ -84,82 +40,55 @@ async function pictureStats(page, png) {
   }, png.toString("base64"));
 }
 
-async function main() {
-  if (!fs.existsSync(path.join(buildDir, "ridgeline.wasm"))) throw new Error(`no browser build in ${buildDir}: run make web`);
-  const executablePath = chromiumPath();
-  if (!executablePath) throw new Error("no Chromium: run scripts/install-deps.sh --web");
-  fs.mkdirSync(shotsDir, {recursive: true});
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ridgeline-browser-"));
-  const site = await serve([buildDir]);
-  const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run", "--no-default-browser-check"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({executablePath, headless: true, args, userDataDir: profile});
-  const step = (text) => console.log(`browser test: ${text}`);
-  try {
-    const page = await browser.newPage();
-    watch(page);
-    await page.emulate({viewport: kPhone, userAgent: await browser.userAgent()});
+async function body({browser, page, site, step}) {
 
-    step("a fresh profile opens the main menu");
-    const began = Date.now();
-    await page.goto(site.url + "?autoplay&seed=3");
-    await waitFor(page, "the main menu", (s) => s.scene === "Newmenu" && s.frame > 0, 60);
-    step(`main menu after ${Date.now() - began} ms`);
-    const size = await page.evaluate(() => [canvas.width, canvas.height]);
-    if (size[0] !== 2400 || size[1] !== 1080) throw new Error(`the canvas is ${size[0]} x ${size[1]}, not 2400 x 1080`);
-    await waitFor(page, "the menu to settle", (s) => s.time > 2.5, 60);
+  step("a fresh profile opens the main menu");
+  const began = Date.now();
+  await page.goto(site.url + "?autoplay&seed=3");
+  await waitFor(page, "the main menu", (s) => s.scene === "Newmenu" && s.frame > 0, 60);
+  step(`main menu after ${Date.now() - began} ms`);
+  const size = await page.evaluate(() => [canvas.width, canvas.height]);
+  if (size[0] !== 2400 || size[1] !== 1080) throw new Error(`the canvas is ${size[0]} x ${size[1]}, not 2400 x 1080`);
+  await waitFor(page, "the menu to settle", (s) => s.time > 2.5, 60);
 
-    await tap(page, kMenuCanvas, {x: 40, y: 330, w: 300, h: 100});  // HUNT
-    await waitFor(page, "the animals", (s) => s.scene === "AnimalSelection", 30);
-    await waitFor(page, "the animals to settle", (s) => s.scene === "AnimalSelection" && s.frame > 0, 30);
-    await new Promise((r) => setTimeout(r, 700));
-    await tap(page, kMenuCanvas, {x: 744, y: 688, w: 200, h: 62});  // the stag, the first category
-    await waitFor(page, "the stag's levels", (s) => s.scene === "LevelSelection", 30);
-    await new Promise((r) => setTimeout(r, 700));
-    await tap(page, kMenuCanvas, {x: 50, y: 304, w: 112, h: 112});  // level 1
-    const hunt = await waitFor(page, "the hunt", (s) => s.scene !== "LevelSelection" && s.level, 60);
-    step(`level 1 opens ${hunt.scene}`);
-    await new Promise((r) => setTimeout(r, 1000));
-    const before = await state(page);
-    if (before.mission.GUI_Controller.gameover) await tap(page, kHudCanvas, {x: 100, y: 728 - 180, w: 242, h: 64});  // START
-    const won = await waitFor(page, "the win", (s) => s.mission.GUI_Controller.missionsuccess, 240);
-    const cash = won.prefs.Earnings, progress = won.prefs.StagLevelCompleted;
-    step(`won: cash ${cash}, stag levels open ${progress}`);
-    if (!(cash > 0) || !(progress >= 2)) throw new Error(`a win should pay and open level 2: cash ${cash}, progress ${progress}`);
+  await tap(page, kMenuCanvas, {x: 40, y: 330, w: 300, h: 100});  // HUNT
+  await waitFor(page, "the animals", (s) => s.scene === "AnimalSelection", 30);
+  await waitFor(page, "the animals to settle", (s) => s.scene === "AnimalSelection" && s.frame > 0, 30);
+  await new Promise((r) => setTimeout(r, 700));
+  await tap(page, kMenuCanvas, {x: 744, y: 688, w: 200, h: 62});  // the stag, the first category
+  await waitFor(page, "the stag's levels", (s) => s.scene === "LevelSelection", 30);
+  await new Promise((r) => setTimeout(r, 700));
+  await tap(page, kMenuCanvas, {x: 50, y: 304, w: 112, h: 112});  // level 1
+  const hunt = await waitFor(page, "the hunt", (s) => s.scene !== "LevelSelection" && s.level, 60);
+  step(`level 1 opens ${hunt.scene}`);
+  await new Promise((r) => setTimeout(r, 1000));
+  const before = await state(page);
+  if (before.mission.GUI_Controller.gameover) await tap(page, kHudCanvas, {x: 100, y: 728 - 180, w: 242, h: 64});  // START
+  const won = await waitFor(page, "the win", (s) => s.mission.GUI_Controller.missionsuccess, 240);
+  const cash = won.prefs.Earnings, progress = won.prefs.StagLevelCompleted;
+  step(`won: cash ${cash}, stag levels open ${progress}`);
+  if (!(cash > 0) || !(progress >= 2)) throw new Error(`a win should pay and open level 2: cash ${cash}, progress ${progress}`);
 
-    step("a reload keeps the win");
-    await page.goto(site.url);
-    const again = await waitFor(page, "the main menu after the reload", (s) => s.scene === "Newmenu" && s.frame > 0, 60);
-    if (again.prefs.Earnings !== cash || again.prefs.StagLevelCompleted !== progress)
-      throw new Error(`after the reload cash ${again.prefs.Earnings} and progress ${again.prefs.StagLevelCompleted}, before it ${cash} and ${progress}`);
+  step("a reload keeps the win");
+  await page.goto(site.url);
+  const again = await waitFor(page, "the main menu after the reload", (s) => s.scene === "Newmenu" && s.frame > 0, 60);
+  if (again.prefs.Earnings !== cash || again.prefs.StagLevelCompleted !== progress)
+    throw new Error(`after the reload cash ${again.prefs.Earnings} and progress ${again.prefs.StagLevelCompleted}, before it ${cash} and ${progress}`);
 
-    for (const {name, viewport} of kSizes) {
-      await page.emulate({viewport, userAgent: await browser.userAgent()});
-      for (const [label, scene, seconds] of [["menu", "Newmenu", 2.5], ["levels", "LevelSelection", 1.5], ["hunt", "Level6", 2.5]]) {
-        await page.goto(site.url + `?scene=${scene}&seed=3`);
-        await waitFor(page, `${label} at ${name}`, (s) => s.scene === scene && s.time > seconds, 90);
-        const png = await page.screenshot({type: "png"});
-        const file = path.join(shotsDir, `${label}-${name}.png`);
-        fs.writeFileSync(file, png);
-        const stats = await pictureStats(page, png);
-        step(`${label} at ${name}: ${stats.width} x ${stats.height}, ${stats.colours} colours, spread ${stats.spread.toFixed(1)}`);
-        if (`${stats.width}x${stats.height}` !== name) throw new Error(`${file} is ${stats.width} x ${stats.height}`);
-        if (stats.colours < 64 || stats.spread < 8) throw new Error(`${file} looks blank (${stats.colours} colours)`);
-      }
+  for (const {name, viewport} of kSizes) {
+    await page.emulate({viewport, userAgent: await browser.userAgent()});
+    for (const [label, scene, seconds] of [["menu", "Newmenu", 2.5], ["levels", "LevelSelection", 1.5], ["hunt", "Level6", 2.5]]) {
+      await page.goto(site.url + `?scene=${scene}&seed=3`);
+      await waitFor(page, `${label} at ${name}`, (s) => s.scene === scene && s.time > seconds, 90);
+      const png = await page.screenshot({type: "png"});
+      const file = path.join(shotsDir, `${label}-${name}.png`);
+      fs.writeFileSync(file, png);
+      const stats = await pictureStats(page, png);
+      step(`${label} at ${name}: ${stats.width} x ${stats.height}, ${stats.colours} colours, spread ${stats.spread.toFixed(1)}`);
+      if (`${stats.width}x${stats.height}` !== name) throw new Error(`${file} is ${stats.width} x ${stats.height}`);
+      if (stats.colours < 64 || stats.spread < 8) throw new Error(`${file} looks blank (${stats.colours} colours)`);
     }
-    if (problems.length) throw new Error(`the page reported:\n  ${problems.join("\n  ")}`);
-    step("passed");
-  } finally {
-    await browser.close();
-    await site.close();
-    fs.rmSync(profile, {recursive: true, force: true});
   }
 }
 
-main().catch((e) => {
-  console.error(`browser test: FAILED: ${e.message}`);
-  if (problems.length) console.error(`the page reported:\n  ${problems.join("\n  ")}`);
-  process.exit(1);
-});
+runTest("browser test", {buildDir, shotsDir, needs: "ridgeline.wasm"}, body);

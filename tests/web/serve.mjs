@@ -7,6 +7,7 @@ const kTypes = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
   ".css": "text/css", ".wasm": "application/wasm", ".data": "application/octet-stream",
   ".txt": "text/plain; charset=utf-8", ".png": "image/png", ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves the files of each folder in `roots` (the first that has a name wins); resolves to
@@ -31,7 +32,7 @@ export function serve(roots) {
     server.on("error", reject);
     server.listen(0, "127.0.0.1", () => {
       const {port} = server.address();
-      resolve({url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r))});
+      resolve({url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); })});
     });
   });
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/menus/paint.h"
-#include "menus/gun_catalogue.h"
+#include "menus/shop_figures.h"
 #include "platform/text.h"
 
 namespace rl::content {
@@ -117,7 +117,7 @@ AdCreative GroundAdvert(std::string_view name, const Ground& g, std::string line
 }
 
 AdCreative RifleAdvert(int rifle, const Ground& g, Color wood, Color steel) {
-    const menus::RifleEntry& entry = menus::GunCatalogue().at(static_cast<size_t>(rifle - 1));
+    const RifleRow& entry = Rifle(rifle);
     auto t = NewTexture(kW, kH, "advert rifle " + std::to_string(rifle));
     PaintGround(*t, g);
     Fill(
@@ -125,7 +125,7 @@ AdCreative RifleAdvert(int rifle, const Ground& g, Color wood, Color steel) {
     PaintRifle(*t, wood, steel);
     std::string line = rl::Text(
         Txt::kAdvertRifle,
-        {{"number", Number(rifle)}, {"zoom", std::string(entry.zoom)}, {"power", std::string(entry.power)}});
+        {{"number", Number(rifle)}, {"zoom", menus::ZoomOf(entry)}, {"power", menus::PowerOf(entry)}});
     return {.picture = t, .line = std::move(line)};
 }
 

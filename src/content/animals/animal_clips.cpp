@@ -92,9 +92,9 @@ void Quadruped(Animation& anim, const BodyPlan& p, const BodyLayout& l) {
         return ClipMaker(rest, std::move(name), len, wrap);
     };
     // Diagonal pairs move together at a walk; front and back pairs bound together at a run.
-    auto gait = [&](ClipMaker& c, float amp, bool bound) {
+    auto gait = [&](ClipMaker& c, float amp, bool bound, int steps = 4) {
         const float phases[4] = {0, 0.5f, bound ? 0.25f : 0.5f, bound ? 0.25f : 0};
-        for (int i = 0; i < 4; ++i) c.Swing(legs[i], amp, phases[i]);
+        for (int i = 0; i < 4; ++i) c.Swing(legs[i], amp, phases[i], {1, 0, 0}, steps);
     };
     // "idle" comes first: it plays when the animal appears.
     {
@@ -105,7 +105,17 @@ void Quadruped(Animation& anim, const BodyPlan& p, const BodyLayout& l) {
     }
     {
         ClipMaker c = make("walk", 1.1f);
-        gait(c, 24, false);
+        constexpr int kSteps = 12;
+        constexpr float kStride = 24;
+        gait(c, kStride, false, kSteps);
+        // A swung leg reaches less far down than a straight one (and a long foot tips its toe down):
+        // the body sinks by as much, so the feet that carry it stay on the ground through the stride.
+        for (int i = 0; i <= kSteps; ++i) {
+            const float f = static_cast<float>(i) / kSteps;
+            const float swing = kStride * std::abs(std::sin(f * 6.2831853f)) * math::kDeg2Rad;
+            const float drop = l.legLength * (1 - std::cos(swing)) - p.foot * std::sin(swing);
+            c.Move("Body", f * c.length(), {0, -drop, 0});
+        }
         c.Swing(kHead, 4, 0.25f).Swing("Body/Tail", 8, 0, {0, 1, 0});
         anim.AddClip(c.Finish());
     }

@@ -22,6 +22,8 @@ struct BodyPlan {
     Extra extra;
     Extra ears;
     float wingSpan = 0;  // birds: tip to tip
+    // How far the sole reaches ahead of the leg (a rabbit's: its long hind foot flat on the ground).
+    float foot = 0;
 };
 
 const BodyPlan& PlanOf(AnimalKind kind);

@@ -2,7 +2,7 @@
 
 #include "content/hud/hud_art.h"
 #include "content/sounds/sounds.h"
-#include "menus/gun_catalogue.h"
+#include "menus/shop_figures.h"
 #include "mission/bite_warning.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
@@ -82,8 +82,7 @@ HudObjects BuildHud(Runtime& rt) {
     out.hud = &hud;
 
     ShotCard& card = hudObject.AddComponent<ShotCard>();
-    for (const menus::RifleEntry& rifle : menus::GunCatalogue())
-        card.rifleNames.emplace_back(menus::NameOf(rifle));
+    for (const RifleRow& rifle : Rifles()) card.rifleNames.emplace_back(menus::NameOf(rifle));
     card.cardbg = art.shotcardbg;
     card.bigstyle = art.shotbigstyle;
     card.linestyle = art.shotlinestyle;

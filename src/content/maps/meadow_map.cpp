@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "animals/controller_names.h"
 #include "content/levels/farm_meadow.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
+#include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -24,11 +28,16 @@ struct Stag {
     float turn;
 };
 constexpr Stag kStags[] = {
-    {"Stag_Controller_Snow", {10, -18}, {7, 4}, 20},     {"StagController_Walking", {35, 25}, {9, 5}, -10},
-    {"Stag_Controller", {60, 40}, {8, 6}, 30},           {"StagController_Walking", {80, 15}, {10, 5}, 5},
-    {"Stag_Controller", {40, 60}, {9, 6}, -25},          {"Stag_Controller", {70, 55}, {8, 5}, 15},
-    {"StagController_Walking", {20, 50}, {9, 6}, 40},    {"StagController_Walking", {95, 40}, {8, 6}, -35},
-    {"StagHeadShoot_Controller", {-20, 40}, {8, 5}, 10}, {"StagHeadShoot_Controller", {50, 0}, {9, 5}, -15},
+    {controllers::Stag_Controller_Snow, {10, -18}, {7, 4}, 20},
+    {controllers::StagController_Walking, {35, 25}, {9, 5}, -10},
+    {controllers::Stag_Controller, {60, 40}, {8, 6}, 30},
+    {controllers::StagController_Walking, {80, 15}, {10, 5}, 5},
+    {controllers::Stag_Controller, {40, 60}, {9, 6}, -25},
+    {controllers::Stag_Controller, {70, 55}, {8, 5}, 15},
+    {controllers::StagController_Walking, {20, 50}, {9, 6}, 40},
+    {controllers::StagController_Walking, {95, 40}, {8, 6}, -35},
+    {controllers::StagHeadShoot_Controller, {-20, 40}, {8, 5}, 10},
+    {controllers::StagHeadShoot_Controller, {50, 0}, {9, 5}, -15},
 };
 
 // Rabbits in the field between the hedges: some sit, some run small rounds, some dash about
@@ -41,17 +50,17 @@ struct Rabbit {
 // Placed round the middle of their field, 25 to 55 units from either rabbit stand: a rabbit is a
 // small mark further out.
 constexpr Rabbit kRabbits[] = {
-    {"Rabbit_ControllerNew", {2, -6}, 10},
-    {"Rabbit_Idle", {-10, -18}, 40},
-    {"Rabbit_Controller", {16, -4}, 0},
-    {"Rabbit_ControllerNew", {22, -14}, -30},
-    {"Rabbit_Idle", {12, 22}, 200},
-    {"Rabbit_ControllerNew", {30, 14}, 60},
-    {"Rabbit_Controller", {-4, 20}, 0},
-    {"Rabbit_Idle", {4, 34}, 150},
-    {"Rabbit_ControllerNew", {-16, 10}, -60},
-    {"Rabbit_Controller", {26, 32}, 0},
-    {"Rabbit_Idle", {26, 2}, 300},
+    {controllers::Rabbit_ControllerNew, {2, -6}, 10},
+    {controllers::Rabbit_Idle, {-10, -18}, 40},
+    {controllers::Rabbit_Controller, {16, -4}, 0},
+    {controllers::Rabbit_ControllerNew, {22, -14}, -30},
+    {controllers::Rabbit_Idle, {12, 22}, 200},
+    {controllers::Rabbit_ControllerNew, {30, 14}, 60},
+    {controllers::Rabbit_Controller, {-4, 20}, 0},
+    {controllers::Rabbit_Idle, {4, 34}, 150},
+    {controllers::Rabbit_ControllerNew, {-16, 10}, -60},
+    {controllers::Rabbit_Controller, {26, 32}, 0},
+    {controllers::Rabbit_Idle, {26, 2}, 300},
 };
 
 Vec3 Flat(Vec2 p) {
@@ -63,7 +72,7 @@ Vec3 Flat(Vec2 p) {
 MapDef MeadowMap() {
     MapDef m;
     m.scene = scenes::Level5;
-    m.setupScript = "StagInstantiate";
+    m.setupScript = kStagInstantiate.className;
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
@@ -75,30 +84,30 @@ MapDef MeadowMap() {
     m.day = meadow::Day();
     m.night = NightOver(m.day);
     m.landmarks.push_back(meadow::BuildScenery);
-    m.stands = {{"campoint1", kStagStand, kStagStandYaw},
-                {"campoint2", kStagStand2, kStagStand2Yaw},
-                {"Rabbitcampoint", kRabbitStand, kRabbitStandYaw},
-                {"Rabbitcampoint2", kRabbitStand2, kRabbitStand2Yaw}};
+    m.stands = {{stands::campoint1, kStagStand, kStagStandYaw},
+                {stands::campoint2, kStagStand2, kStagStand2Yaw},
+                {stands::Rabbitcampoint, kRabbitStand, kRabbitStandYaw},
+                {stands::Rabbitcampoint2, kRabbitStand2, kRabbitStand2Yaw}};
 
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const Stag& s = kStags[i];
-        m.animals.push_back(HerdSlot(
-            "Stag" + std::to_string(i + 1), s.controller, AnimalKind::Stag, {s.centre, s.half, s.turn},
-            FleeTo(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f), {.moveSpeed = 1.6f, .runSpeed = 8}));
+        m.animals.push_back(
+            HerdSlot(SlotName(slots::Stag, i + 1), s.controller, AnimalKind::Stag, {s.centre, s.half, s.turn},
+                     FleeTo(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f), {.moveSpeed = 1.6f, .runSpeed = 8}));
     }
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
         const Rabbit& r = kRabbits[i];
-        const std::string name = "Rabbit" + std::to_string(i);
+        const std::string name = SlotName(slots::Rabbit, i);
         SlotDef slot{.name = name,
                      .controller = r.controller,
                      .model = AnimalKind::Rabbit,
                      .at = Flat(kRabbitField + r.at * 0.6f),
                      .yaw = r.turn};
-        if (r.controller == "Rabbit_ControllerNew") {
+        if (r.controller == controllers::Rabbit_ControllerNew) {
             slot.route.waypoints = HerdLoop({kRabbitField + r.at * 0.6f, {4, 3}, r.turn});
             slot.at = slot.route.waypoints[3];
             slot.pace.moveSpeed = 2.4f;
-        } else if (r.controller == "Rabbit_Controller") {
+        } else if (r.controller == controllers::Rabbit_Controller) {
             for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)})
                 slot.route.targets.push_back(Flat(kRabbitField + r.at * 0.6f + d * 0.7f));
             slot.pace.moveSpeed = 3.2f;

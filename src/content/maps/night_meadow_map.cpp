@@ -1,9 +1,12 @@
 #include "content/maps/night_meadow_map.h"
 
+#include "animals/controller_names.h"
 #include "content/maps/night_looks.h"
 #include "content/maps/plants.h"
 #include "content/maps/routes.h"
+#include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
 
 namespace rl::content {
 
@@ -37,7 +40,7 @@ constexpr Circuit kEagles[] = {
 MapDef NightMeadowMap() {
     MapDef map;
     map.scene = scenes::Level2;
-    map.setupScript = "Level_2_Controller";
+    map.setupScript = kLevel_2_Controller.className;
 
     TerrainDef& t = map.terrain;
     t.size = 900;
@@ -144,13 +147,15 @@ MapDef NightMeadowMap() {
 
     // Rabbits hop their rounds; two sit still in the grass and two dart between spots of their own.
     constexpr std::string_view kRabbitControllers[] = {
-        "Rabbit_ControllerNew", "Rabbit_ControllerNew", "Rabbit_Idle", "Rabbit_ControllerNew",
-        "Rabbit_Controller",    "Rabbit_ControllerNew", "Rabbit_Idle", "Rabbit_Controller"};
+        controllers::Rabbit_ControllerNew, controllers::Rabbit_ControllerNew,
+        controllers::Rabbit_Idle,          controllers::Rabbit_ControllerNew,
+        controllers::Rabbit_Controller,    controllers::Rabbit_ControllerNew,
+        controllers::Rabbit_Idle,          controllers::Rabbit_Controller};
     const PaceDef rabbitPace{.moveSpeed = 2.4f};
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
-        SlotDef rabbit = HerdSlot("Rabbit" + std::to_string(i + 1), kRabbitControllers[i], AnimalKind::Rabbit,
+        SlotDef rabbit = HerdSlot(SlotName(slots::Rabbit, i + 1), kRabbitControllers[i], AnimalKind::Rabbit,
                                   kRabbits[i], {}, rabbitPace);
-        if (rabbit.controller == "Rabbit_Controller") {
+        if (rabbit.controller == controllers::Rabbit_Controller) {
             const Vec2 c = kRabbits[i].centre;
             rabbit.route.targets = {{c.x - 9, 0, c.y - 7}, {c.x + 10, 0, c.y + 2}, {c.x - 3, 0, c.y + 10}};
             rabbit.pace.moveSpeed = 2;
@@ -162,9 +167,9 @@ MapDef NightMeadowMap() {
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& c = kEagles[i];
         const bool roams = i == 3 || i == 7;
-        SlotDef eagle =
-            HerdSlot("Eagle" + std::to_string(i + 1), roams ? "Eagle_Controller" : "Eagle_controllerNew",
-                     AnimalKind::Eagle, c.herd, {}, eaglePace);
+        SlotDef eagle = HerdSlot(SlotName(slots::Eagle, i + 1),
+                                 roams ? controllers::Eagle_Controller : controllers::Eagle_controllerNew,
+                                 AnimalKind::Eagle, c.herd, {}, eaglePace);
         Soar(eagle, c.height, c.climb);
         if (roams) {
             const Vec2 m = c.herd.centre;

@@ -1,9 +1,12 @@
 #include "content/maps/night_woods_map.h"
 
+#include "animals/controller_names.h"
 #include "content/maps/night_looks.h"
 #include "content/maps/plants.h"
 #include "content/maps/routes.h"
+#include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
 
 namespace rl::content {
 
@@ -48,7 +51,7 @@ const std::vector<Vec2> kStalkingBearAttack{{-20, 20}, {20, 15}, {35, 25}, {0, -
 MapDef NightWoodsMap() {
     MapDef map;
     map.scene = scenes::Level1;
-    map.setupScript = "LevelController";
+    map.setupScript = kLevelController.className;
 
     TerrainDef& t = map.terrain;
     t.size = 900;
@@ -150,36 +153,37 @@ MapDef NightWoodsMap() {
     // Most wolves patrol and charge once he fires; one walks its round heedless of shots and one
     // stands watch at the edge of the woods.
     constexpr std::string_view kWolfControllers[] = {
-        "Wolf_Controller", "Wolf_Controller", "Wolf_Controller_New", "Wolf_Controller",
-        "Wolf_Idle",       "Wolf_Controller", "Wolf_Controller_New"};
+        controllers::Wolf_Controller,    controllers::Wolf_Controller, controllers::Wolf_Controller_New,
+        controllers::Wolf_Controller,    controllers::Wolf_Idle,       controllers::Wolf_Controller,
+        controllers::Wolf_Controller_New};
     const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        map.animals.push_back(HerdSlot("wolfnight" + std::to_string(i + 1), kWolfControllers[i],
+        map.animals.push_back(HerdSlot(SlotName(slots::wolfnight, i + 1), kWolfControllers[i],
                                        AnimalKind::Wolf, kWolves[i],
                                        ChargeAt(kWolves[i].centre, kStand, i % 2 ? 1.f : -1.f), wolfPace));
     // Boars root their way round the boulders; two stand rooting in one place.
-    constexpr std::string_view kBoarControllers[] = {"BoarController_Walk", "BoarController_Walk",
-                                                     "BoarController_Idle", "BoarController_Walk",
-                                                     "BoarController_Walk", "BoarController_Idle"};
+    constexpr std::string_view kBoarControllers[] = {
+        controllers::BoarController_Walk, controllers::BoarController_Walk, controllers::BoarController_Idle,
+        controllers::BoarController_Walk, controllers::BoarController_Walk, controllers::BoarController_Idle};
     const PaceDef boarPace{.moveSpeed = 1.8f};
     for (size_t i = 0; i < std::size(kBoars); ++i)
-        map.animals.push_back(HerdSlot("boar" + std::to_string(i + 1), kBoarControllers[i], AnimalKind::Boar,
+        map.animals.push_back(HerdSlot(SlotName(slots::boar, i + 1), kBoarControllers[i], AnimalKind::Boar,
                                        kBoars[i], {}, boarPace));
 
     const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
     for (size_t i = 0; i < std::size(kBears); ++i)
-        map.animals.push_back(HerdSlot("bear" + std::to_string(i + 1), "Bear_Controller_Snow",
+        map.animals.push_back(HerdSlot(SlotName(slots::bear, i + 1), controllers::Bear_Controller_Snow,
                                        AnimalKind::Bear, kBears[i],
                                        ChargeAt(kBears[i].centre, kStand, i % 2 ? 1.f : -1.f), bearPace));
-    map.animals.push_back(WanderSlot("bear4", "BearEnemy1", AnimalKind::Bear, kChargingBearRound, {},
-                                     {.moveSpeed = 1.8f, .runSpeed = 6}));
-    map.animals.push_back(WanderSlot("bear5", "BearEnemy", AnimalKind::Bear, kStalkingBearRound,
+    map.animals.push_back(WanderSlot("bear4", controllers::BearEnemy1, AnimalKind::Bear, kChargingBearRound,
+                                     {}, {.moveSpeed = 1.8f, .runSpeed = 6}));
+    map.animals.push_back(WanderSlot("bear5", controllers::BearEnemy, AnimalKind::Bear, kStalkingBearRound,
                                      kStalkingBearAttack, {.moveSpeed = 1.8f}));
     const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
     for (size_t i = 0; i < std::size(kLions); ++i)
-        map.animals.push_back(HerdSlot("lion" + std::to_string(i + 1), "LionController", AnimalKind::Lion,
-                                       kLions[i], ChargeAt(kLions[i].centre, kStand, i % 2 ? 1.f : -1.f),
-                                       lionPace));
+        map.animals.push_back(HerdSlot(SlotName(slots::lion, i + 1), controllers::LionController,
+                                       AnimalKind::Lion, kLions[i],
+                                       ChargeAt(kLions[i].centre, kStand, i % 2 ? 1.f : -1.f), lionPace));
 
     map.ambience = {{.name = "NightAmbience", .clip = "night_ambience", .volume = 0.6f}};
     return map;

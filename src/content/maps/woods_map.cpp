@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "animals/controller_names.h"
 #include "content/levels/woods_valley.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
+#include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -26,10 +30,14 @@ struct Boar {
     float turn;
 };
 constexpr Boar kBoars[] = {
-    {"BoarController_Walk", {-42, -92}, {5, 4}, 15},  {"BoarController_Idle", {-14, -84}, {}, 200},
-    {"BoarController_Walk", {-8, -48}, {6, 5}, -30}, {"BoarController_Idle", {-58, -122}, {}, 80},
-    {"BoarController_Walk", {-56, -132}, {7, 5}, 40}, {"BoarController_Idle", {-66, -70}, {}, 130},
-    {"BoarController_Walk", {-62, -76}, {6, 5}, -20}, {"BoarController_Idle", {-12, -56}, {}, 250},
+    {controllers::BoarController_Walk, {-42, -92}, {5, 4}, 15},
+    {controllers::BoarController_Idle, {-14, -84}, {}, 200},
+    {controllers::BoarController_Walk, {-8, -48}, {6, 5}, -30},
+    {controllers::BoarController_Idle, {-58, -122}, {}, 80},
+    {controllers::BoarController_Walk, {-56, -132}, {7, 5}, 40},
+    {controllers::BoarController_Idle, {-66, -70}, {}, 130},
+    {controllers::BoarController_Walk, {-62, -76}, {6, 5}, -20},
+    {controllers::BoarController_Idle, {-12, -56}, {}, 250},
 };
 
 // Eagles over the pond and the valley head, seen from both eagle stands: the first eight fly fixed
@@ -64,7 +72,7 @@ Vec3 Flat(Vec2 p, float height = 0) {
 MapDef WoodsMap() {
     MapDef m;
     m.scene = scenes::Level4;
-    m.setupScript = "WolfInstantiate";
+    m.setupScript = kWolfInstantiate.className;
     m.terrain.size = kFieldSize;
     m.terrain.resolution = kResolution;
     m.terrain.centre = kFieldCentre;
@@ -82,18 +90,19 @@ MapDef WoodsMap() {
                        .rim = 4,
                        .color = Color::Rgb(56, 100, 120)});
     m.landmarks.push_back(woods::BuildScenery);
-    m.stands = {{"wolfcampoint", kWolfStand, kWolfStandYaw},
-                {"BoarCamPoint1", kBoarStand, kBoarStandYaw},
-                {"eagle1campoint", kEagleStand, kEagleStandYaw},
-                {"eagle1campoint2", kEagleStand2, kEagleStand2Yaw}};
+    m.stands = {{stands::wolfcampoint, kWolfStand, kWolfStandYaw},
+                {stands::BoarCamPoint1, kBoarStand, kBoarStandYaw},
+                {stands::eagle1campoint, kEagleStand, kEagleStandYaw},
+                {stands::eagle1campoint2, kEagleStand2, kEagleStand2Yaw}};
 
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        m.animals.push_back(HerdSlot("wolf" + std::to_string(i + 1), "Wolf_Controller", AnimalKind::Wolf,
-                                     kWolves[i], ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
+        m.animals.push_back(HerdSlot(SlotName(slots::wolf, i + 1), controllers::Wolf_Controller,
+                                     AnimalKind::Wolf, kWolves[i],
+                                     ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
                                      {.moveSpeed = 2.2f, .runSpeed = 6.5f}));
     for (size_t i = 0; i < std::size(kBoars); ++i) {
         const Boar& b = kBoars[i];
-        SlotDef slot{.name = "boar" + std::to_string(i + 1),
+        SlotDef slot{.name = SlotName(slots::boar, i + 1),
                      .controller = b.controller,
                      .model = AnimalKind::Boar,
                      .at = Flat(b.at),
@@ -108,8 +117,8 @@ MapDef WoodsMap() {
     int n = 1;
     for (const Eagle& e : kCircuits) {
         const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
-        m.animals.push_back({.name = "eagle" + std::to_string(n++),
-                             .controller = "Eagle_controllerNew",
+        m.animals.push_back({.name = SlotName(slots::eagle, n++),
+                             .controller = controllers::Eagle_controllerNew,
                              .model = AnimalKind::Eagle,
                              .at = circuit[3],
                              .yaw = e.phase,
@@ -117,9 +126,9 @@ MapDef WoodsMap() {
                              .pace = {.moveSpeed = 7, .rotationSpeed = 1.6f}});
     }
     for (const Wanderer& w : kWanderers) {
-        const std::string name = "eagle" + std::to_string(n++);
+        const std::string name = SlotName(slots::eagle, n++);
         SlotDef slot{.name = name,
-                     .controller = "Eagle_Controller",
+                     .controller = controllers::Eagle_Controller,
                      .model = AnimalKind::Eagle,
                      .at = Flat(w.start, w.height),
 

@@ -8,7 +8,7 @@
 #include "content/menus/menu_scenes.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
-#include "menus/select_level_script.h"
+#include "menus/career_screen.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include "content/menus/menu_scenes.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
-#include "menus/levelselect.h"
+#include "menus/level_picker.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "content/menus/shapes.h"
-#include "content/rifles/rifle_catalogue.h"
 #include "content/rifles/rifle_geometry.h"
+#include "content/rifles/scope_steps.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 
@@ -301,10 +301,10 @@ Mesh Bipod(const RifleLook& r) {
     return m;
 }
 
-Mesh Body(const RifleStats& s) {
+Mesh Body(const RifleRow& s) {
     const RifleLook& r = s.look;
     Mesh m;
-    if (s.action == Action::Bolt) {
+    if (s.action == RifleAction::Bolt) {
         m.Append(Loft({{-0.065f, 0, 0.015f, 0.015f},
                        {-0.058f, 0, 0.017f, 0.017f},
                        {kBarrelStart - 0.01f, 0, 0.017f, 0.017f},
@@ -336,10 +336,10 @@ Mesh Body(const RifleStats& s) {
     return m;
 }
 
-Mesh BoltMesh(const RifleStats& s) {
+Mesh BoltMesh(const RifleRow& s) {
     const RifleLook& r = s.look;
     Mesh m;
-    if (s.action == Action::Bolt) {
+    if (s.action == RifleAction::Bolt) {
         // The bolt body shows when drawn back; the handle swings up and the knob reads from the right.
         m.Append(Tube(0.0095f, 0.15f, 16, kPolished), Place({0, 0, -0.05f}));
         m.Append(
@@ -399,7 +399,7 @@ const RifleParts& RifleMeshes(int number) {
     static std::array<std::unique_ptr<RifleParts>, kRifleCount> cache;
     auto& slot = cache[static_cast<size_t>(std::clamp(number, 1, kRifleCount) - 1)];
     if (!slot) {
-        const RifleStats& s = Rifle(number);
+        const RifleRow& s = Rifle(number);
         slot = std::make_unique<RifleParts>();
         const std::string tag = "rifle " + std::to_string(number);
         slot->body = Share(Body(s), tag + " body");
@@ -413,7 +413,7 @@ const RifleParts& RifleMeshes(int number) {
 }
 
 std::vector<AnimationClipPtr> RifleClips(int number) {
-    const RifleStats& s = Rifle(number);
+    const RifleRow& s = Rifle(number);
     const RifleParts& p = RifleMeshes(number);
     const Quat rest = math::Identity();
     const float kick = s.recoil;
@@ -436,7 +436,7 @@ std::vector<AnimationClipPtr> RifleClips(int number) {
         .AddRotationKey("Body", 0.35f, rest);
 
     // The bolt: lift, draw back (the casing flies out), push home, turn down.
-    const bool bolt = s.action == Action::Bolt;
+    const bool bolt = s.action == RifleAction::Bolt;
     const float len = bolt ? 0.9f : 0.45f;
     auto cycle = std::make_shared<AnimationClip>("Bolt", len, WrapMode::ClampForever);
     const Vec3 back = p.boltRest + Vec3(0, 0, -0.09f);
@@ -483,7 +483,7 @@ std::vector<AnimationClipPtr> RifleClips(int number) {
 }
 
 GameObject& BuildRifleModel(Runtime& rt, int number, Transform* parent, int layer) {
-    const RifleStats& s = Rifle(number);
+    const RifleRow& s = Rifle(number);
     const RifleParts& p = RifleMeshes(number);
     GameObject& root = rt.CreateObject(s.model, parent);
     GameObject& body = rt.CreateObject("Body", &root.transform());

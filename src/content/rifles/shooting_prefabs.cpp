@@ -1,7 +1,7 @@
 #include "content/rifles/shooting_prefabs.h"
 
-#include "content/rifles/rifle_catalogue.h"
 #include "content/rifles/rifle_models.h"
+#include "content/rifles/scope_steps.h"
 #include "content/rifles/shooting_art.h"
 #include "content/sounds/sounds.h"
 #include "platform/audio.h"
@@ -37,7 +37,7 @@ constexpr Vec3 kRifleTurn{0, -1.f, 0};
 
 void WireRifle(Gun& gun, int number, GameObject& camera, const PlayerOptions& options, int screenW,
                int screenH) {
-    const RifleStats& stats = Rifle(number);
+    const RifleRow& stats = Rifle(number);
     gun.Bullets = BulletPrefab(options.ground);
     gun.Shell = ShellPrefab();
     gun.ShellSpawn = gun.transform().Find("Body/ShellSpawn")

@@ -253,6 +253,10 @@ void Renderer::SetPassUniforms(Program& p) {
     skyColor("uSkyColor", "_SkyColor");
     skyColor("uHorizonColor", "_HorizonColor");
     glUniform1f(p.Uniform("uTime"), static_cast<float>(std::fmod(rt_->time().time, 3600.0)));
+    const bool goggles = std::any_of(pass.effects.begin(), pass.effects.end(), [](const ImageEffect* e) {
+        return e->shader == "Image Effects/Night Vision";
+    });
+    glUniform1f(p.Uniform("uLamp"), goggles ? 1.f : 0.f);
 }
 
 Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
@@ -663,7 +667,19 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         const auto count = part ? static_cast<GLsizei>(item.indexCount) : g.indexCount;
         const void* offset = reinterpret_cast<const void*>(part ? item.firstIndex * sizeof(uint32_t) : 0);
         if (item.partCount) {
-            for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(kModel + c);
+            // The copy's look rides in the first two instance columns; the parts come from the texture.
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            for (GLuint c = 0; c < 4; ++c) {
+                if (c >= 2) {
+                    glDisableVertexAttribArray(kModel + c);
+                    continue;
+                }
+                const size_t at = item.firstInstance * sizeof(Mat4) + c * sizeof(Vec4);
+                glEnableVertexAttribArray(kModel + c);
+                glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                      reinterpret_cast<void*>(at));
+                glVertexAttribDivisor(kModel + c, 1);
+            }
             glUniform1i(p->Uniform("uFirstPart"), static_cast<GLint>(item.firstPart));
             glUniform1i(p->Uniform("uPartCount"), static_cast<GLint>(item.partCount));
             glActiveTexture(GL_TEXTURE1);

@@ -27,6 +27,7 @@ uniform vec3 uFogParams;  // density, start, end
 layout(location = 8) in vec4 aBones;
 layout(location = 9) in vec4 aWeights;
 uniform highp sampler2D uParts;
+uniform float uLamp;  // 1 under night-vision goggles
 uniform int uFirstPart;
 uniform int uPartCount;
 mat4 PartMatrix(int i) {
@@ -57,12 +58,44 @@ void main() {
     float facing = dot(n, -uSunDirection);
     vLightFront = uUnlit != 0 ? vec3(1.0) : uAmbient + uSunColor * max(facing, 0.0);
     vLightBack = uUnlit != 0 ? vec3(1.0) : uAmbient + uSunColor * max(-facing, 0.0);
+#ifdef SKINNED
+    // The copy's look (SkinLook): coat and dappling in the first instance column; rim, wrap and eye
+    // shine in the second. Fur takes the coat as much as its first texture coordinate says.
+    vec4 coat = aModel0;
+    vec4 look = aModel1;
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    if (uUnlit == 0) {
+        // Soft light wrapping round the form, and a rim of sky and sun light on the outline, strongest
+        // when the light comes from behind the body and in the dark, where the outline is what shows.
+        float dark = clamp(1.0 - 1.5 * dot(uAmbient + uSunColor, vec3(0.30, 0.59, 0.11)), 0.0, 1.0);
+        float soft = max((facing + look.y) / (1.0 + look.y), 0.0);
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        float against = max(dot(uSunDirection, toEye), 0.0);
+        vec3 rim = look.x * (0.35 + 0.65 * dark) * edge * edge *
+                   (uAmbient * 2.0 + uSunColor * (0.25 + 0.75 * against));
+        // The goggles' lamp lights what the hunter looks at.
+        vLightFront = uAmbient + uSunColor * soft + rim + vec3(uLamp * 2.5 * max(dot(n, toEye), 0.0));
+        vLightBack = vLightFront;
+        // Eyes return a light from behind the viewer (the moon at the hunter's back, the goggles'
+        // lamp), and show it only where the night is dark.
+        float behind = max(dot(-uSunDirection, toEye), 0.0);
+        float shine = look.z * aUv.y * dark * max(0.1 + 0.9 * behind * behind * behind, uLamp);
+        vLightFront += vec3(9.0, 10.0, 7.0) * shine;
+    }
+    float dapple = 1.0 + step(0.001, look.x) * (0.06 * sin(dot(aPosition, vec3(23.0, 9.0, 17.0)) + coat.w) +
+                                                0.04 * sin(dot(aPosition, vec3(-7.0, 31.0, 13.0)) + 2.0 * coat.w));
+    vec4 fur = vec4(aColor.rgb * mix(vec3(1.0), coat.rgb * dapple, aUv.x), aColor.a);
+#endif
     float d = length(uCameraPosition - world.xyz);
     if (uFogMode == 0) vFog = 1.0;
     else if (uFogMode == 1) vFog = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
     else if (uFogMode == 2) vFog = exp(-uFogParams.x * d);
     else vFog = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+#ifdef SKINNED
+    vColor = fur;
+#else
     vColor = aColor;
+#endif
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }

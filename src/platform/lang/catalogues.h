@@ -14,5 +14,13 @@ int PluralEastSlavic(long long n);
 int PluralPolish(long long n);
 
 extern const Catalogue kEnglish;
+extern const Catalogue kSpanish;
+extern const Catalogue kPortuguese;
+extern const Catalogue kFrench;
+extern const Catalogue kGerman;
+extern const Catalogue kItalian;
+extern const Catalogue kRussian;
+extern const Catalogue kPolish;
+extern const Catalogue kTurkish;
 
 }  // namespace rl::lang

@@ -28,7 +28,7 @@
 
 namespace rl::test {
 
-class SnowHunt : public ::testing::Test {
+class MapHunt : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 30.f;
 

@@ -1,4 +1,4 @@
-#include "menus/select_level_script.h"
+#include "menus/career_screen.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "menus/levelselect.h"
+#include "menus/level_picker.h"
 
 #include <limits>
 #include <string>

@@ -1,0 +1,177 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/animals/animal_models.h"
+#include "content/scenes.h"
+#include "platform/animation.h"
+#include "platform/frame_capture.h"
+#include "platform/gui_system.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/terrain.h"
+#include "platform/window.h"
+#include "state/level_table.h"
+#include "state/mission_state.h"
+#include "state/pref_keys.h"
+
+using namespace rl;
+
+namespace {
+
+using content::AnimalKind;
+
+// How an animal is shown: the clip and the moment of it, from which side, how far off and how high.
+struct Pose {
+    const char* name;
+    const char* clip;
+    float at;      // of the clip
+    float turn;    // degrees the animal is turned from facing the hunter
+    float raised;  // units above the ground (birds in the air)
+};
+
+const Pose kGroundPoses[] = {
+    {"side", "idle", 0.3f, 90, 0}, {"walk", "walk", 0.25f, 60, 0}, {"fallen", "death", 1, 100, 0}};
+const Pose kBirdPoses[] = {
+    {"side", "fly", 0.5f, 90, 0.6f}, {"below", "fly", 0.2f, 90, 4}, {"fallen", "death", 1, 100, 0}};
+
+// Every kind of animal, one after another, through the scope (8 degrees, its last step) from the
+// stand of a map's busiest level in that look, in its own clips and poses: what each draw and each
+// triangle of a view full of animal costs. RIDGELINE_VIEW_SHOTS=folder keeps every picture.
+void BM_AnimalPortraits(benchmark::State& state, std::string_view scene, Look look, int width, int height,
+                        bool goggles) {
+    WindowOptions wo;
+    wo.width = width;
+    wo.height = height;
+    wo.vsync = false;
+    std::string error;
+    auto window = Window::Open(wo, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    const LevelRecord* level = nullptr;
+    for (const LevelRecord* l : LevelsOn(scene))
+        if (l->look == look && (!level || l->slots.size() > level->slots.size())) level = l;
+    if (!level) {
+        state.SkipWithError("no level in that look");
+        return;
+    }
+    Prefs::SetCurrent(Prefs::InMemory());
+    ResetMissionState();
+    Runtime rt;
+    GuiSystem::Install(rt);
+    Input& input = rt.Get<Input>();
+    input.SetScreenSize(window->width(), window->height());
+    RegisterGameScenes(rt);
+    PlayerPrefs::SetInt(keys::Gun, 1);
+    PlayerPrefs::SetInt(level->flag, 1);
+    rt.LoadScene(scene);
+    rt.Step(1 / 60.f);
+    Camera* main = Camera::main();
+    const Terrain* ground = rt.FindObjectOfType<Terrain>();
+    if (!main || !ground) {
+        state.SkipWithError("no camera or ground");
+        return;
+    }
+    // A camera of our own at the hunter's eye; the game's cameras and the map's animals stand aside.
+    const Vec3 eye = main->transform().position();
+    Vec3 ahead = main->transform().forward();
+    ahead.y = 0;
+    ahead = math::Normalized(ahead);
+    for (Camera* c : rt.FindObjectsOfType<Camera>()) c->SetEnabled(false);
+    // Only the ground and the sky behind the animal: no tree or lake between it and the lens.
+    for (SkinnedMeshRenderer* s : rt.FindObjectsOfType<SkinnedMeshRenderer>()) s->SetVisible(false);
+    for (MeshRenderer* m : rt.FindObjectsOfType<MeshRenderer>()) m->SetVisible(false);
+    for (InstancedRenderer* r : rt.FindObjectsOfType<InstancedRenderer>()) r->SetEnabled(false);
+    GameObject& rig = rt.CreateObject("Portrait Camera");
+    Camera& cam = rig.AddComponent<Camera>();
+    cam.fieldOfView = 8;
+    cam.depth = 10;
+    if (goggles) {
+        auto& fx = rig.AddComponent<ImageEffect>("Image Effects/Night Vision");
+        fx.SetFloat("lum", 2);
+        fx.SetFloat("noiseFactor", 0.1f);
+    }
+    const char* shots = std::getenv("RIDGELINE_VIEW_SHOTS");
+    const std::string shotName = std::string(scene) + (look == Look::Day ? "-day" : "-night") +
+                                 (goggles ? "-goggles" : "") + "-" + std::to_string(width) + "x" +
+                                 std::to_string(height);
+    std::vector<GameObject*> models;
+    for (size_t k = 0; k < content::kAnimalKindNames.size(); ++k) {
+        const auto kind = static_cast<AnimalKind>(k);
+        models.push_back(
+            &content::BuildAnimalModel(rt, kind, "Portrait " + std::string(content::NameOf(kind))));
+        models.back()->SetActive(false);
+    }
+    int frame = 0, densest = 0, busiest = 0;
+    for (auto _ : state) {
+        const size_t k = static_cast<size_t>(frame / 3) % models.size();
+        const auto kind = static_cast<AnimalKind>(k);
+        const bool bird = content::IsBird(kind);
+        const Pose& pose = (bird ? kBirdPoses : kGroundPoses)[frame % 3];
+        for (size_t i = 0; i < models.size(); ++i) models[i]->SetActive(i == k);
+        GameObject& a = *models[k];
+        const float tall = std::max(content::AimHeight(kind) * 2, 0.35f);
+        const float dist = std::clamp(tall * 16, 9.f, 32.f);
+        Vec3 at = eye + ahead * dist;
+        at.y = ground->SampleHeight(at) + pose.raised;
+        a.transform().SetPosition(at);
+        const float face = std::atan2(-ahead.x, -ahead.z) * math::kRad2Deg + pose.turn;
+        a.transform().SetEulerAngles({0, face, 0});
+        auto& anim = *a.GetComponent<Animation>();
+        const char* clip = bird && pose.raised > 0 && kind == AnimalKind::Eagle ? "flyNormal" : pose.clip;
+        anim.Play(clip);
+        anim.State(clip).SetNormalizedTime(pose.at);
+        anim.Sample();
+        // The hunter sees a bird from below from a step aside and down, as it passes over.
+        const Vec3 from = pose.raised > 2 ? eye + Vec3(0, -1.5f, 0) : eye;
+        rig.transform().SetPosition(from);
+        rig.transform().LookAt(at + Vec3(0, bird ? 0.1f : tall * 0.4f, 0));
+        window->PumpEvents(input);
+        window->Render(rt);
+        densest = std::max(densest, rt.Get<RenderStats>().triangles);
+        busiest = std::max(busiest, rt.Get<RenderStats>().drawCalls);
+        if (shots && frame < static_cast<int>(models.size()) * 3) {
+            // Drawn again off screen without the HUD, at the window's size.
+            char name[128];
+            std::snprintf(name, sizeof name, "%s-%s-%s.png", shotName.c_str(),
+                          std::string(content::NameOf(kind)).c_str(), pose.name);
+            FrameCapture& capture = rt.Get<FrameCapture>();
+            capture.Request({std::string(shots) + "/" + name, width, height});
+            window->Render(rt);
+            capture.TakeResults();
+        }
+        ++frame;
+    }
+    state.counters["densest_triangles"] = densest;
+    state.counters["most_draws"] = busiest;
+}
+
+const bool kRegistered = [] {
+    struct Shoot {
+        std::string_view scene;
+        Look look;
+        bool goggles;
+    };
+    for (const Shoot& s : {Shoot{"Level3", Look::Day, false}, Shoot{"Level3", Look::Night, false},
+                           Shoot{"Level1", Look::Night, false}, Shoot{"Level1", Look::Night, true}})
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}})
+            benchmark::RegisterBenchmark(
+                ("BM_AnimalPortraits/" + std::string(s.scene) + (s.look == Look::Day ? "/day/" : "/night/") +
+                 (s.goggles ? "goggles/" : "") + std::to_string(w) + "x" + std::to_string(h))
+                    .c_str(),
+                BM_AnimalPortraits, s.scene, s.look, w, h, s.goggles)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(24);
+    return true;
+}();
+
+}  // namespace
