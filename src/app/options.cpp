@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/checked_text.h"
+#include "platform/text.h"
 
 namespace rl {
 
@@ -12,6 +13,8 @@ std::string UsageText() {
   --headless            run with no window and no sound, at a fixed frame time
   --scene NAME          scene to start in (default "Newmenu")
   --prefs PATH          preference store file (default: the user's data folder)
+  --language CODE       speak this language as if the system named it (en, es, pt-BR, fr, de, it, ru,
+                        pl, tr); a language chosen in the settings still wins
   --seed N              seed of the game's random numbers (default 1)
   --frames N            stop after N frames
   --seconds S           stop after S seconds of run time
@@ -79,6 +82,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--dump-state") {
             if (!value(v)) return false;
             o.dumpState = v;
+        } else if (arg == "--language") {
+            if (!value(v)) return false;
+            if (!LanguageOfLocale(v)) {
+                error =
+                    "--language takes one of en, es, pt-BR, fr, de, it, ru, pl, tr, not " + QuoteForError(v);
+                return false;
+            }
+            o.language = v;
         } else if (arg == "--frame-log") {
             if (!value(v)) return false;
             o.frameLog = v;

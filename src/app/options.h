@@ -15,6 +15,7 @@ struct Options {
     bool autoplay = false;
     std::string scene = "Newmenu";
     std::string prefsPath;  // empty: the user's data folder
+    std::string language;   // stands for the system's language; empty: the system's own
     uint64_t seed = 1;
     bool seedGiven = false;
     long frames = -1;     // stop after this many frames (-1: no limit)

@@ -30,6 +30,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "shooting/shooting_dump.h"
+#include "state/language_choice.h"
 #include "state/level_start.h"
 #include "state/scene_catalogue.h"
 #include "state/starting_cash.h"
@@ -106,6 +107,13 @@ public:
         InstallAudio(*rt, window != nullptr);
         Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
         WriteStartingCash();
+        // A headless run is the same everywhere, so only a window asks the system for its language.
+        std::vector<std::string> locales;
+        if (!o.language.empty())
+            locales = {o.language};
+        else if (!o.headless)
+            locales = Device::SystemLocales();
+        ApplyLanguageChoice(locales);
         // A map named on the command line plays its first level: with no level chosen it would hold
         // no animals to hunt and no target.
         if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);

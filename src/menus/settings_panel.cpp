@@ -12,6 +12,7 @@
 #include "shooting/breath_control.h"
 #include "state/control_settings.h"
 #include "state/fitted_text.h"
+#include "state/language_choice.h"
 #include "state/pref_keys.h"
 #include "state/virtual_canvas.h"
 
@@ -19,6 +20,14 @@ namespace rl {
 
 namespace {
 constexpr int kOn = 1, kOff = 2;
+// The menu's pictures carry painted words, so a new language reloads the menu; the panel opens again
+// on the reloaded menu, where the player pressed.
+bool g_reopen = false;
+}  // namespace
+
+void SettingsPanel::Start() {
+    if (g_reopen) open = true;
+    g_reopen = false;
 }
 
 SettingsPanel* SettingsPanel::Find() {
@@ -224,8 +233,9 @@ void SettingsPanel::DrawSound() {
     GuiStyle label = labelstyle;
     label.wordWrap = false;
     // Set smaller where the longer label would reach its switch (a 4:3 screen gives text the least room).
-    const std::array<std::string, 2> labels{std::string(Text(Txt::kMusic)),
-                                            std::string(Text(Txt::kSoundEffects))};
+    const std::array<std::string, 3> labels{std::string(Text(Txt::kMusic)),
+                                            std::string(Text(Txt::kSoundEffects)),
+                                            std::string(Text(Txt::kLanguage))};
     label = FittedStyle(label, labels, kMusicToggle.x - 322 - 20);
     Gui::Label({322, kMusicToggle.y, 220, kMusicToggle.height}, labels[0], label);
     if (Gui::Button(kMusicToggle, Text(musicOn ? Txt::kOn : Txt::kOff), musicOn ? onstyle : offstyle)) {
@@ -240,6 +250,17 @@ void SettingsPanel::DrawSound() {
         // The lake's ambience follows the switch at once, not only on the next visit.
         for (waterSound* w : World().FindObjectsOfType<waterSound>()) w->Apply();
         Click();
+    }
+
+    Gui::Label({322, kLanguageButton.y, kLanguageButton.x - 322 - 20, kLanguageButton.height},
+               Text(Txt::kLanguage), label);
+    const std::array<std::string, 1> name{std::string(CatalogueOf(CurrentLanguage()).name)};
+    GuiStyle nameStyle = FittedStyle(widestyle, name, kLanguageButton.width - 24);
+    if (Gui::Button(kLanguageButton, name[0], nameStyle)) {
+        ChooseLanguage(NextLanguage(CurrentLanguage()));
+        Click();
+        g_reopen = true;
+        World().LoadScene(World().activeSceneName());
     }
 
     if (Gui::Button(kClose, Text(Txt::kClose), closestyle)) {

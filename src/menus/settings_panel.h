@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel behind the main menu's Settings button: music on or off ("Music" 1 or 2) and
-// sound effects on or off ("FX" 1 or 2), each shown with its current state. Its Controls page sets
-// the look speed, the zoomed look speed, the buttons' opacity, the inverted look and the left-handed
-// layout, and opens the layout editor: the hunt's buttons over a dimmed screen, dragged to place,
+// sound effects on or off ("FX" 1 or 2), each shown with its current state, and the language. Its Controls
+// page sets the look speed, the zoomed look speed, the buttons' opacity, the inverted look and the
+// left-handed layout, and opens the layout editor: the hunt's buttons over a dimmed screen, dragged to place,
 // sized, put back to their own places.
 #include <optional>
 
@@ -35,11 +35,14 @@ public:
     // What the back key does while the panel is open: leaves the editor, else closes the panel.
     void Back();
 
+    void Start() override;
     void OnGUI() override;
 
     static constexpr Rect kPanel{262, 170, 500, 420};
-    static constexpr Rect kMusicToggle{552, 300, 150, 64};
-    static constexpr Rect kEffectsToggle{552, 396, 150, 64};
+    static constexpr Rect kMusicToggle{552, 264, 150, 64};
+    static constexpr Rect kEffectsToggle{552, 340, 150, 64};
+    // Shows the language the game speaks, in its own words; a press moves to the next one at once.
+    static constexpr Rect kLanguageButton{522, 416, 180, 64};
     static constexpr Rect kClose{302, 494, 180, 64};
     static constexpr Rect kControls{542, 494, 180, 64};  // wide enough for its word on a 20:9 screen
     // The Controls page: each speed has a minus and a plus button beside its figure.

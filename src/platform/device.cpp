@@ -151,6 +151,10 @@ const std::vector<ShareRequest>& Device::shares() {
     return Current().shares_;
 }
 
+std::vector<std::string> Device::SystemLocales() {
+    return device_backend::SystemLocales();
+}
+
 void Device::Quit() {
     Current().quit_ = true;
 }

@@ -53,6 +53,10 @@ public:
     static const std::string& notice();  // empty when none shows
     static constexpr float kNoticeSeconds = 2.5f;
 
+    // The languages the system's user reads, most wanted first, as the system names them ("de_DE.UTF-8",
+    // "pt-BR"): the desktop's locale, the browser's navigator.languages.
+    static std::vector<std::string> SystemLocales();
+
     // Asks the runner to close the game after this frame.
     static void Quit();
     static bool quitRequested();

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/device_backend.h"
 #include "platform/log.h"
 
@@ -29,6 +31,13 @@ void OpenPage(const std::string& url) {
 
 bool ShareSheet(const std::string&, const std::string&) {
     return false;  // a desktop has no share sheet
+}
+
+// The locale messages are shown in, as POSIX picks it: LC_ALL over LC_MESSAGES over LANG.
+std::vector<std::string> SystemLocales() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return {value};
+    return {};
 }
 
 }  // namespace rl::device_backend

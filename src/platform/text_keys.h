@@ -14,7 +14,7 @@
     X(kBack) X(kHome) X(kEquip) X(kEquipped) X(kBuy) X(kSuccess) X(kKills) X(kReward) X(kTime) \
     X(kComingSoon) X(kGroundNotReady) \
     /* settings */ \
-    X(kSettings) X(kMusic) X(kSoundEffects) X(kOn) X(kOff) X(kClose) X(kControls) \
+    X(kSettings) X(kMusic) X(kSoundEffects) X(kLanguage) X(kOn) X(kOff) X(kClose) X(kControls) \
     X(kLookSpeed) X(kZoomedLook) X(kButtons) X(kInvertLook) X(kLeftHanded) X(kLayout) X(kButtonLayout) \
     X(kDragToPlace) X(kFireSize) X(kZoomSize) X(kReset) X(kDone) \
     /* level screens and the shop */ \

@@ -58,167 +58,76 @@ void AS_ActionPreset::PlaceCamera(Vec3 position, GameObject& lookAt) {
         cam.SetRotation(what.rotation());
 }
 
-// ---- bullet follow ----
+// ---- a program's row, played ----
 
-void AP_BulletFollowPreset::Shoot(GameObject& bullet) {
+void ProgrammedPreset::Play(const ActionCut& cut) {
+    if (cut.slowFor > 0) ActionCam->Slowmotion(cut.timeScale, cut.slowFor);
+    ActionCam->ActionBullet(cut.holds);
+}
+
+void ProgrammedPreset::Shoot(GameObject& bullet) {
     if (ActionCam) locked = false;
     AS_ActionPreset::Shoot(bullet);
 }
 
-void AP_BulletFollowPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
+void ProgrammedPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
-        locked = false;
-        if (!cam.InAction) {
+        const ActionProgram& p = *program_;
+        if (p.ridesBullet) locked = false;
+        if (!cam.InAction && p.ridesBullet) {
             cam.ObjectTarget = &bullet;
             cam.ObjectFollowing = &bullet;
             const Transform& b = bullet.transform();
             cam.PositionOffset = (b.right() + b.up()) * 2.f;
             PlaceCamera(b.position(), bullet);
-            cam.ActionBullet(1);
-            cam.Slowmotion(0.3f, 0.5f);
-            cam.FollowingReduceMult = 30;
-            cam.FollowingMult = 20;
+            Play(p.ride);
+            cam.FollowingReduceMult = p.rideReduce;
+            cam.FollowingMult = p.rideFollow;
             locked = true;
+        } else if (!cam.InAction) {
+            cam.ObjectTarget = &target;
         }
     }
     AS_ActionPreset::FirstDetected(target, bullet, receiver);
 }
 
-void AP_BulletFollowPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
+void ProgrammedPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
-        if (locked && cam.ObjectFollowing) {
+        const ActionProgram& p = *program_;
+        if (p.ridesBullet && locked && cam.ObjectFollowing) {
             cam.ObjectTarget = &target;
-            cam.FollowingReduceMult = 80;
-            cam.FollowingMult = 100;
-            cam.Slowmotion(0.3f, 0.2f);
-            cam.ActionBullet(2);
-        } else {
+            cam.FollowingReduceMult = p.nearReduce;
+            cam.FollowingMult = p.nearFollow;
+            Play(p.seenRiding);
+        } else if (p.cutsWhenSeen && (p.cutsInAction || !cam.InAction)) {
             cam.ObjectTarget = &target;
             PlaceCamera(FrontView(target, receiver), bullet);
-            cam.Slowmotion(0.1f, 0.05f);
-            cam.ActionBullet(2);
+            Play(p.seen);
+            if (p.locksWhenSeen) locked = true;
         }
     }
     AS_ActionPreset::TargetDetected(target, bullet, receiver);
 }
 
-void AP_BulletFollowPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
+void ProgrammedPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
     if (ActionCam) {
         AS_ActionCamera& cam = *ActionCam;
+        const ActionProgram& p = *program_;
         cam.ObjectTarget = &target;
-        if (locked && cam.ObjectFollowing) {
-            cam.ActionBullet(0.2f);
-            cam.Slowmotion(0.1f, 0.2f);
+        const bool keeps = (p.keeps == KeepAtHit::InAction && cam.InAction) ||
+                           (p.keeps == KeepAtHit::Detected && cam.Detected);
+        if (p.ridesBullet && locked && cam.ObjectFollowing) {
+            Play(p.hitRiding);
+        } else if (keeps) {
+            Play(p.kept);
+            if (!locked) PlaceCamera(FrontView(target, receiver), bullet);
         } else {
-            PlaceCamera(SideView(target, bullet), target);
-            cam.ActionBullet(1.2f);
-            cam.Slowmotion(0.01f, 0.034f);
+            PlaceCamera(p.hitFromFront ? FrontView(target, receiver) : SideView(target, bullet), target);
+            Play(p.hit);
         }
-        cam.ObjectFollowing = nullptr;
-    }
-    AS_ActionPreset::TargetHited(target, bullet, receiver);
-}
-
-// ---- fast hit ----
-
-void AP_FastHit::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
-    AS_ActionPreset::FirstDetected(target, bullet, receiver);
-}
-
-void AP_FastHit::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam) {
-        ActionCam->ObjectTarget = &target;
-        PlaceCamera(FrontView(target, receiver), target);
-        ActionCam->ActionBullet(1);
-    }
-    AS_ActionPreset::TargetHited(target, bullet, receiver);
-}
-
-// ---- hit, slow ----
-
-void AP_HitSlowPreset::Shoot(GameObject& bullet) {
-    if (ActionCam) locked = false;
-    AS_ActionPreset::Shoot(bullet);
-}
-
-void AP_HitSlowPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
-    AS_ActionPreset::FirstDetected(target, bullet, receiver);
-}
-
-void AP_HitSlowPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam && !ActionCam->InAction) {
-        AS_ActionCamera& cam = *ActionCam;
-        cam.ObjectTarget = &target;
-        PlaceCamera(FrontView(target, receiver), bullet);
-        cam.Slowmotion(0.1f, 0.05f);
-        cam.ActionBullet(1);
-        locked = true;
-    }
-    AS_ActionPreset::TargetDetected(target, bullet, receiver);
-}
-
-void AP_HitSlowPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam) {
-        AS_ActionCamera& cam = *ActionCam;
-        cam.ObjectTarget = &target;
-        if (cam.InAction) {
-            cam.ActionBullet(1.2f);
-            cam.Slowmotion(0.01f, 0.034f);
-            if (!locked) {
-                PlaceCamera(FrontView(target, receiver), bullet);
-            }
-        } else {
-            PlaceCamera(SideView(target, bullet), target);
-            cam.ActionBullet(1.2f);
-            cam.Slowmotion(0.01f, 0.034f);
-        }
-    }
-    AS_ActionPreset::TargetHited(target, bullet, receiver);
-}
-
-// ---- slow, hit ----
-
-void AP_SlowHitPreset::Shoot(GameObject& bullet) {
-    if (ActionCam) locked = false;
-    AS_ActionPreset::Shoot(bullet);
-}
-
-void AP_SlowHitPreset::FirstDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam && !ActionCam->InAction) ActionCam->ObjectTarget = &target;
-    AS_ActionPreset::FirstDetected(target, bullet, receiver);
-}
-
-void AP_SlowHitPreset::TargetDetected(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam && !ActionCam->InAction) {
-        AS_ActionCamera& cam = *ActionCam;
-        cam.ObjectTarget = &target;
-        PlaceCamera(FrontView(target, receiver), bullet);
-        locked = true;
-        cam.Slowmotion(0.1f, 1);
-        cam.ActionBullet(1);
-    }
-    AS_ActionPreset::TargetDetected(target, bullet, receiver);
-}
-
-void AP_SlowHitPreset::TargetHited(GameObject& target, GameObject& bullet, HitReceiver& receiver) {
-    if (ActionCam) {
-        AS_ActionCamera& cam = *ActionCam;
-        cam.ObjectTarget = &target;
-        if (cam.Detected) {
-            cam.Slowmotion(0.1f, 0.05f);
-            cam.ActionBullet(1);
-            if (!locked) {
-                PlaceCamera(FrontView(target, receiver), bullet);
-            }
-        } else {
-            PlaceCamera(SideView(target, bullet), target);
-            cam.ActionBullet(1.5f);
-            cam.Slowmotion(0.01f, 0.05f);
-        }
+        if (p.ridesBullet) cam.ObjectFollowing = nullptr;
     }
     AS_ActionPreset::TargetHited(target, bullet, receiver);
 }

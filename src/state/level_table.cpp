@@ -6,6 +6,8 @@
 
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl {
 
@@ -24,65 +26,42 @@ constexpr std::array<std::string_view, 4> kWolfFlags3468{keys::Wolflevel3, keys:
                                                          keys::Wolflevel8};
 
 // ---- animal slots of the maps; a level wakes a run of them or a list of its own ----
-constexpr std::array<std::string_view, 7> kWolfnight{"wolfnight1", "wolfnight2", "wolfnight3", "wolfnight4",
-                                                     "wolfnight5", "wolfnight6", "wolfnight7"};
-constexpr std::array<std::string_view, 8> kBoar{"boar1", "boar2", "boar3", "boar4",
-                                                "boar5", "boar6", "boar7", "boar8"};
-constexpr std::array<std::string_view, 8> kLevel2Rabbits{"Rabbit1", "Rabbit2", "Rabbit3", "Rabbit4",
-                                                         "Rabbit5", "Rabbit6", "Rabbit7", "Rabbit8"};
-constexpr std::array<std::string_view, 5> kLevel2Rabbits12368{"Rabbit1", "Rabbit2", "Rabbit3", "Rabbit6",
-                                                              "Rabbit8"};
-constexpr std::array<std::string_view, 10> kLevel2Eagles{"Eagle1", "Eagle2", "Eagle3", "Eagle4", "Eagle5",
-                                                         "Eagle6", "Eagle7", "Eagle8", "Eagle9", "Eagle10"};
-constexpr std::array<std::string_view, 5> kLevel2Eagles12579{"Eagle1", "Eagle2", "Eagle5", "Eagle7",
-                                                             "Eagle9"};
-constexpr std::array<std::string_view, 7> kLevel2Eagles2356790{"Eagle2", "Eagle3", "Eagle5", "Eagle6",
-                                                               "Eagle7", "Eagle9", "Eagle10"};
-constexpr std::array<std::string_view, 3> kLevel4Wolves{"wolf1", "wolf2", "wolf3"};
-constexpr std::array<std::string_view, 12> kLevel4Eagles{"eagle1", "eagle2",  "eagle3",  "eagle4",
-                                                         "eagle5", "eagle6",  "eagle7",  "eagle8",
-                                                         "eagle9", "eagle10", "eagle11", "eagle12"};
-constexpr std::array<std::string_view, 4> kLevel4Eagles1_2_11_12{"eagle1", "eagle2", "eagle11", "eagle12"};
-constexpr std::array<std::string_view, 8> kLevel4Eagles123_8to12{"eagle1", "eagle2",  "eagle3",  "eagle8",
-                                                                 "eagle9", "eagle10", "eagle11", "eagle12"};
-constexpr std::array<std::string_view, 8> kLevel5Stags{"Stag1", "Stag2", "Stag3", "Stag4",
-                                                       "Stag5", "Stag6", "Stag7", "Stag8"};
-constexpr std::array<std::string_view, 8> kLevel5Stags1to6_8_10{"Stag1", "Stag2", "Stag3", "Stag4",
-                                                                "Stag5", "Stag6", "Stag8", "Stag10"};
-constexpr std::array<std::string_view, 11> kLevel5Rabbits{"Rabbit0", "Rabbit1", "Rabbit2", "Rabbit3",
-                                                          "Rabbit4", "Rabbit5", "Rabbit6", "Rabbit7",
-                                                          "Rabbit8", "Rabbit9", "Rabbit10"};
-constexpr std::array<std::string_view, 5> kLevel5Rabbits0_4to7{"Rabbit0", "Rabbit4", "Rabbit5", "Rabbit6",
-                                                               "Rabbit7"};
-constexpr std::array<std::string_view, 4> kLevel6Stags{"Stag1", "Stag2", "Stag3", "Stag4"};
-constexpr std::array<std::string_view, 6> kLevel6Wolves{"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf5", "Wolf6"};
-constexpr std::array<std::string_view, 5> kLevel6Wolves1to4_6{"Wolf1", "Wolf2", "Wolf3", "Wolf4", "Wolf6"};
-constexpr std::array<std::string_view, 12> kDucks{"Duck1", "Duck2", "Duck3", "Duck4",  "Duck5",  "Duck6",
-                                                  "Duck7", "Duck8", "Duck9", "Duck10", "Duck11", "Duck12"};
-constexpr std::array<std::string_view, 6> kDucks1to3_10to12{"Duck1",  "Duck2",  "Duck3",
-                                                            "Duck10", "Duck11", "Duck12"};
-constexpr std::array<std::string_view, 10> kDucks1to6_9to12{"Duck1", "Duck2", "Duck3",  "Duck4",  "Duck5",
-                                                            "Duck6", "Duck9", "Duck10", "Duck11", "Duck12"};
-constexpr std::array<std::string_view, 7> kLevel3Stags{"Stag1", "Stag2", "Stag3", "Stag4",
-                                                       "Stag5", "Stag6", "Stag7"};
+constexpr auto& kWolfnight = kSlots<slots::wolfnight, 1, 2, 3, 4, 5, 6, 7>;
+constexpr auto& kBoar = kSlots<slots::boar, 1, 2, 3, 4, 5, 6, 7, 8>;
+constexpr auto& kLevel2Rabbits = kSlots<slots::Rabbit, 1, 2, 3, 4, 5, 6, 7, 8>;
+constexpr auto& kLevel2Rabbits12368 = kSlots<slots::Rabbit, 1, 2, 3, 6, 8>;
+constexpr auto& kLevel2Eagles = kSlots<slots::Eagle, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10>;
+constexpr auto& kLevel2Eagles12579 = kSlots<slots::Eagle, 1, 2, 5, 7, 9>;
+constexpr auto& kLevel2Eagles2356790 = kSlots<slots::Eagle, 2, 3, 5, 6, 7, 9, 10>;
+constexpr auto& kLevel4Wolves = kSlots<slots::wolf, 1, 2, 3>;
+constexpr auto& kLevel4Eagles = kSlots<slots::eagle, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12>;
+constexpr auto& kLevel4Eagles1_2_11_12 = kSlots<slots::eagle, 1, 2, 11, 12>;
+constexpr auto& kLevel4Eagles123_8to12 = kSlots<slots::eagle, 1, 2, 3, 8, 9, 10, 11, 12>;
+constexpr auto& kLevel5Stags = kSlots<slots::Stag, 1, 2, 3, 4, 5, 6, 7, 8>;
+constexpr auto& kLevel5Stags1to6_8_10 = kSlots<slots::Stag, 1, 2, 3, 4, 5, 6, 8, 10>;
+constexpr auto& kLevel5Rabbits = kSlots<slots::Rabbit, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10>;
+constexpr auto& kLevel5Rabbits0_4to7 = kSlots<slots::Rabbit, 0, 4, 5, 6, 7>;
+constexpr auto& kLevel6Stags = kSlots<slots::Stag, 1, 2, 3, 4>;
+constexpr auto& kLevel6Wolves = kSlots<slots::Wolf, 1, 2, 3, 4, 5, 6>;
+constexpr auto& kLevel6Wolves1to4_6 = kSlots<slots::Wolf, 1, 2, 3, 4, 6>;
+constexpr auto& kDucks = kSlots<slots::Duck, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12>;
+constexpr auto& kDucks1to3_10to12 = kSlots<slots::Duck, 1, 2, 3, 10, 11, 12>;
+constexpr auto& kDucks1to6_9to12 = kSlots<slots::Duck, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12>;
+constexpr auto& kLevel3Stags = kSlots<slots::Stag, 1, 2, 3, 4, 5, 6, 7>;
 // The career's own animals on maps it shares with the families.
 // The night woods' bears: the one that charges straight at the hunter first, so the first career level
 // meets it; the lion hunt wakes the bear that stalks the hunter by its attack points.
-constexpr std::array<std::string_view, 4> kLevel1Bears{"bear4", "bear1", "bear2", "bear3"};
-constexpr std::array<std::string_view, 3> kLevel1Lions{"lion1", "lion2", "bear5"};
-constexpr std::array<std::string_view, 3> kLevel6Bears{"SnowBear1", "SnowBear2", "SnowBear3"};
-constexpr std::array<std::string_view, 5> kPlainStags{"PlainStag1", "PlainStag2", "PlainStag3", "PlainStag4",
-                                                      "PlainStag5"};
-constexpr std::array<std::string_view, 3> kPlainLions{"PlainLion1", "PlainLion2", "PlainLion3"};
-constexpr std::array<std::string_view, 3> kPlainRabbits{"PlainRabbit1", "PlainRabbit2", "PlainRabbit3"};
-constexpr std::array<std::string_view, 6> kHighStags{"HighStag1", "HighStag2", "HighStag3",
-                                                     "HighStag4", "HighStag5", "HighStag6"};
-constexpr std::array<std::string_view, 5> kHighBears{"HighBear1", "HighBear2", "HighBear3", "HighBear4",
-                                                     "HighBear5"};
-constexpr std::array<std::string_view, 5> kHighLions{"HighLion1", "HighLion2", "HighLion3", "HighLion4",
-                                                     "HighLion5"};
-constexpr std::array<std::string_view, 6> kLevel6Eagles{"SnowEagle1", "SnowEagle2", "SnowEagle3",
-                                                        "SnowEagle4", "SnowEagle5", "SnowEagle6"};
+constexpr auto& kLevel1Bears = kSlots<slots::bear, 4, 1, 2, 3>;
+constexpr std::array<std::string_view, 3> kLevel1Lions{kSlot<slots::lion, 1>, kSlot<slots::lion, 2>,
+                                                       kSlot<slots::bear, 5>};
+constexpr auto& kLevel6Bears = kSlots<slots::SnowBear, 1, 2, 3>;
+constexpr auto& kPlainStags = kSlots<slots::PlainStag, 1, 2, 3, 4, 5>;
+constexpr auto& kPlainLions = kSlots<slots::PlainLion, 1, 2, 3>;
+constexpr auto& kPlainRabbits = kSlots<slots::PlainRabbit, 1, 2, 3>;
+constexpr auto& kHighStags = kSlots<slots::HighStag, 1, 2, 3, 4, 5, 6>;
+constexpr auto& kHighBears = kSlots<slots::HighBear, 1, 2, 3, 4, 5>;
+constexpr auto& kHighLions = kSlots<slots::HighLion, 1, 2, 3, 4, 5>;
+constexpr auto& kLevel6Eagles = kSlots<slots::SnowEagle, 1, 2, 3, 4, 5, 6>;
 
 // Slots `from` to `to` (1-based, inclusive) of a run.
 template <size_t N>
@@ -111,7 +90,6 @@ constexpr LevelRecord Family(LevelRecord row) {
 
 using enum Animal;
 constexpr Look Day = Look::Day, Night = Look::Night;
-constexpr Keys None{};
 
 const std::array<LevelRecord, 48> kFamilyLevels{{
     // ---- stag ----
@@ -124,7 +102,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 2,
             .time = 23,
             .hint = {.animals = Txt::kStags},
-            .stand = "stagcampoint",
+            .stand = stands::stagcampoint,
             .slots = Run(kLevel6Stags, 1, 2),
             .look = Day}),
     Family({.family = Stag,
@@ -146,7 +124,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 2,
             .time = 15,
             .hint = {.animals = Txt::kStags},
-            .stand = "campoint1",
+            .stand = stands::campoint1,
             .slots = Run(kLevel5Stags, 1, 2),
             .look = Day}),
     Family({.family = Stag,
@@ -157,7 +135,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 3,
             .time = 20,
             .hint = {.animals = Txt::kStags},
-            .stand = "campoint1",
+            .stand = stands::campoint1,
             .slots = kLevel5Stags1to6_8_10,
             .look = Day}),
     Family({.family = Stag,
@@ -178,7 +156,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 4,
             .time = 30,
             .hint = {.animals = Txt::kStags},
-            .stand = "stagcampoint",
+            .stand = stands::stagcampoint,
             .slots = Run(kLevel6Stags, 1, 4),
             .look = Day}),
     Family({.family = Stag,
@@ -190,7 +168,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 7,
             .time = 35,
             .hint = {.animals = Txt::kStags},
-            .stand = "campoint2",
+            .stand = stands::campoint2,
             .slots = Run(kLevel5Stags, 1, 8),
             .look = Day}),
     Family({.family = Stag,
@@ -213,7 +191,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 1,
             .time = 25,
             .hint = {.animals = Txt::kRabbits},
-            .stand = "Rabbitcampoint",
+            .stand = stands::Rabbitcampoint,
             .slots = Rabbits5(0, 1),
             .look = Day}),
     Family({.family = Rabbit,
@@ -225,7 +203,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 3,
             .time = 30,
             .hint = {.animals = Txt::kRabbits},
-            .stand = "Rabbitcampoint2",
+            .stand = stands::Rabbitcampoint2,
             .slots = kLevel5Rabbits0_4to7,
             .look = Day}),
     Family({.family = Rabbit,
@@ -247,7 +225,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 4,
             .time = 35,
             .hint = {.animals = Txt::kRabbits},
-            .stand = "Rabbitcampoint",
+            .stand = stands::Rabbitcampoint,
             .slots = Rabbits5(0, 4),
             .look = Day}),
     Family({.family = Rabbit,
@@ -269,7 +247,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 6,
             .time = 40,
             .hint = {.animals = Txt::kRabbits},
-            .stand = "Rabbitcampoint2",
+            .stand = stands::Rabbitcampoint2,
             .slots = Rabbits5(2, 10),
             .look = Day}),
     Family({.family = Rabbit,
@@ -281,7 +259,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 7,
             .time = 50,
             .hint = {.animals = Txt::kRabbits},
-            .stand = "Rabbitcampoint2",
+            .stand = stands::Rabbitcampoint2,
             .slots = Rabbits5(0, 10),
             .look = Day}),
     Family({.family = Rabbit,
@@ -303,7 +281,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 2,
             .time = 23,
             .hint = {.animals = Txt::kWolves},
-            .stand = "wolfcampoint",
+            .stand = stands::wolfcampoint,
             .slots = Run(kLevel4Wolves, 1, 2),
             .look = Day}),
     Family({.family = Wolf,
@@ -314,7 +292,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 3,
             .time = 30,
             .hint = {.animals = Txt::kWolves},
-            .stand = "wolfcampoint",
+            .stand = stands::wolfcampoint,
             .slots = Run(kLevel4Wolves, 1, 3),
             .look = Day}),
     Family({.family = Wolf,
@@ -346,7 +324,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 5,
             .time = 40,
             .hint = {.animals = Txt::kWolves},
-            .stand = "WolfCamPoint",
+            .stand = stands::WolfCamPoint,
             .slots = kLevel6Wolves1to4_6,
             .look = Day}),
     Family({.family = Wolf,
@@ -368,7 +346,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 6,
             .time = 50,
             .hint = {.animals = Txt::kWolves},
-            .stand = "WolfCamPoint",
+            .stand = stands::WolfCamPoint,
             .slots = Run(kLevel6Wolves, 1, 6),
             .look = Day}),
     Family({.family = Wolf,
@@ -391,7 +369,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 1,
             .time = 23,
             .hint = {.animals = Txt::kBoars},
-            .stand = "BoarCamPoint1",
+            .stand = stands::BoarCamPoint1,
             .slots = Run(kBoar, 1, 2),
             .look = Day}),
     Family({.family = Boar,
@@ -403,7 +381,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 2,
             .time = 25,
             .hint = {.animals = Txt::kBoars},
-            .stand = "BoarCamPoint1",
+            .stand = stands::BoarCamPoint1,
             .slots = Run(kBoar, 1, 3),
             .look = Day}),
     Family({.family = Boar,
@@ -426,7 +404,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 4,
             .time = 30,
             .hint = {.animals = Txt::kBoars},
-            .stand = "BoarCamPoint1",
+            .stand = stands::BoarCamPoint1,
             .slots = Run(kBoar, 1, 5),
             .look = Day}),
     Family({.family = Boar,
@@ -473,7 +451,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 7,
             .time = 50,
             .hint = {.animals = Txt::kBoars},
-            .stand = "BoarCamPoint1",
+            .stand = stands::BoarCamPoint1,
             .slots = Run(kBoar, 1, 8),
             .look = Day}),
     // ---- eagle ----
@@ -485,7 +463,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 1,
             .time = 23,
             .hint = {.animals = Txt::kEagles},
-            .stand = "eagle1campoint",
+            .stand = stands::eagle1campoint,
             .slots = kLevel4Eagles1_2_11_12,
             .look = Day}),
     Family({.family = Eagle,
@@ -496,7 +474,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 2,
             .time = 25,
             .hint = {.animals = Txt::kEagles},
-            .stand = "eagle1campoint",
+            .stand = stands::eagle1campoint,
             .slots = Run(kLevel4Eagles, 1, 4),
             .look = Day}),
     Family({.family = Eagle,
@@ -507,7 +485,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 4,
             .time = 35,
             .hint = {.animals = Txt::kEagles},
-            .stand = "eagle1campoint2",
+            .stand = stands::eagle1campoint2,
             .slots = Run(kLevel4Eagles, 6, 11),
             .look = Day}),
     Family({.family = Eagle,
@@ -518,7 +496,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 6,
             .time = 50,
             .hint = {.animals = Txt::kEagles},
-            .stand = "eagle1campoint2",
+            .stand = stands::eagle1campoint2,
             .slots = kLevel4Eagles123_8to12,
             .look = Day}),
     Family({.family = Eagle,
@@ -549,7 +527,7 @@ const std::array<LevelRecord, 48> kFamilyLevels{{
             .kills = 8,
             .time = 50,
             .hint = {.animals = Txt::kEagles},
-            .stand = "eagle1campoint2",
+            .stand = stands::eagle1campoint2,
             .slots = Run(kLevel4Eagles, 1, 12),
             .look = Day}),
     Family({.family = Eagle,
@@ -681,7 +659,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 1,
             .time = 30,
             .hint = {.animals = Txt::kRabbits},
-            .stand = "RabbitCamPoint",
+            .stand = stands::RabbitCamPoint,
             .slots = Run(kPlainRabbits, 1, 2),
             .look = Day,
             .label = {.animals = Txt::kRabbits, .titled = true},
@@ -706,7 +684,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 1,
             .time = 30,
             .hint = {.animals = Txt::kEagles},
-            .stand = "stagcampoint",
+            .stand = stands::stagcampoint,
             .slots = Run(kLevel6Eagles, 1, 3),
             .look = Day,
             .label = {.animals = Txt::kGoldenEagles, .titled = true},
@@ -719,7 +697,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kBears},
-            .stand = "WolfCamPoint",
+            .stand = stands::WolfCamPoint,
             .slots = kLevel6Bears,
             .look = Day,
             .label = {.animals = Txt::kBears, .titled = true},
@@ -732,7 +710,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 1,
             .time = 30,
             .hint = {.animals = Txt::kWolves},
-            .stand = "WolfCamPoint",
+            .stand = stands::WolfCamPoint,
             .slots = Run(kLevel6Wolves, 1, 2),
             .look = Day,
             .label = {.animals = Txt::kWolves, .titled = true},
@@ -757,7 +735,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 1,
             .time = 30,
             .hint = {.animals = Txt::kStags},
-            .stand = "StagCamPoint",
+            .stand = stands::StagCamPoint,
             .slots = Run(kPlainStags, 1, 2),
             .look = Day,
             .label = {.animals = Txt::kStags, .titled = true},
@@ -770,7 +748,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kStags},
-            .stand = "StagCamPoint",
+            .stand = stands::StagCamPoint,
             .slots = Run(kPlainStags, 1, 3),
             .look = Day,
             .label = {.animals = Txt::kStags, .titled = true},
@@ -783,7 +761,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kStags},
-            .stand = "StagCamPoint",
+            .stand = stands::StagCamPoint,
             .slots = Run(kPlainStags, 2, 4),
             .look = Day,
             .label = {.animals = Txt::kStags, .titled = true},
@@ -796,7 +774,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 1,
             .time = 30,
             .hint = {.animals = Txt::kLions, .titled = true},
-            .stand = "LionCamPoint",
+            .stand = stands::LionCamPoint,
             .slots = Run(kPlainLions, 1, 2),
             .look = Day,
             .label = {.animals = Txt::kLions, .titled = true},
@@ -809,7 +787,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kLions, .titled = true},
-            .stand = "LionCamPoint",
+            .stand = stands::LionCamPoint,
             .slots = kPlainLions,
             .look = Day,
             .label = {.animals = Txt::kLions, .titled = true},
@@ -822,7 +800,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kWolves, .titled = true},
-            .stand = "WolfCamPoint",
+            .stand = stands::WolfCamPoint,
             .slots = Run(kLevel6Wolves, 1, 3),
             .look = Day,
             .label = {.animals = Txt::kWolves, .titled = true},
@@ -835,7 +813,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 4,
             .time = 50,
             .hint = {.animals = Txt::kEagles, .titled = true},
-            .stand = "stagcampoint",
+            .stand = stands::stagcampoint,
             .slots = kLevel6Eagles,
             .look = Day,
             .label = {.animals = Txt::kEagles, .titled = true},
@@ -896,7 +874,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 4,
             .time = 50,
             .hint = {.animals = Txt::kStags, .titled = true},
-            .stand = "StagCamPoint",
+            .stand = stands::StagCamPoint,
             .slots = kPlainStags,
             .look = Day,
             .label = {.animals = Txt::kStags, .titled = true},
@@ -909,7 +887,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kStags, .titled = true},
-            .stand = "SnowStagCamPoint",
+            .stand = stands::SnowStagCamPoint,
             .slots = Run(kHighStags, 1, 3),
             .look = Day,
             .label = {.animals = Txt::kStags, .titled = true},
@@ -922,7 +900,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kBears, .titled = true},
-            .stand = "SnowPredatorCamPoint",
+            .stand = stands::SnowPredatorCamPoint,
             .slots = Run(kHighBears, 1, 3),
             .look = Day,
             .label = {.animals = Txt::kBears, .titled = true},
@@ -935,7 +913,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 2,
             .time = 35,
             .hint = {.animals = Txt::kLions, .titled = true},
-            .stand = "SnowPredatorCamPoint",
+            .stand = stands::SnowPredatorCamPoint,
             .slots = Run(kHighLions, 1, 3),
             .look = Day,
             .label = {.animals = Txt::kLions, .titled = true},
@@ -948,7 +926,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 4,
             .time = 50,
             .hint = {.animals = Txt::kStags, .titled = true},
-            .stand = "SnowStagCamPoint",
+            .stand = stands::SnowStagCamPoint,
             .slots = Run(kHighStags, 1, 5),
             .look = Day,
             .label = {.animals = Txt::kStags, .titled = true},
@@ -961,7 +939,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 4,
             .time = 55,
             .hint = {.animals = Txt::kBears, .titled = true},
-            .stand = "SnowPredatorCamPoint",
+            .stand = stands::SnowPredatorCamPoint,
             .slots = kHighBears,
             .look = Day,
             .label = {.animals = Txt::kBears, .titled = true},
@@ -974,7 +952,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .kills = 4,
             .time = 55,
             .hint = {.animals = Txt::kLions, .titled = true},
-            .stand = "SnowPredatorCamPoint",
+            .stand = stands::SnowPredatorCamPoint,
             .slots = kHighLions,
             .look = Day,
             .label = {.animals = Txt::kLions, .titled = true},

@@ -11,6 +11,9 @@ namespace rl::keys {
 inline constexpr std::string_view FX = "FX";            // 1 = sound effects on; anything else = off
 inline constexpr std::string_view Music = "Music";      // 1 = background music plays; 2 = stops
 inline constexpr std::string_view soundfx = "soundfx";  // 1 = the main menu's image buttons click
+// The language the player chose in the settings: 1 + its Language number (1 English, 2 Spanish ...
+// 9 Turkish; the numbers never change). No key: the system's language.
+inline constexpr std::string_view Language = "Language";
 
 // ---- cash and rifles ----
 inline constexpr std::string_view Earnings = "Earnings";  // the player's stored cash

@@ -37,10 +37,10 @@ bool Parse(std::vector<const char*> args, Options& o, std::string& error) {
 TEST(Options, ReadsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(
-        Parse({"--headless", "--scene", "Level6", "--seed", "7", "--frames", "10", "--dt", "0.02", "--size",
-               "2048x1536", "--screenshot", "1.5:a.png", "--no-vsync", "--safe-area", "100,0,90,20"},
-              o, error))
+    ASSERT_TRUE(Parse({"--headless", "--scene", "Level6", "--seed", "7", "--frames", "10", "--dt", "0.02",
+                       "--size", "2048x1536", "--screenshot", "1.5:a.png", "--no-vsync", "--safe-area",
+                       "100,0,90,20", "--language", "pt-BR"},
+                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "Level6");
@@ -53,6 +53,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots[0].second, "a.png");
     EXPECT_FALSE(o.vsync);
     EXPECT_EQ(o.safeArea, (std::array<int, 4>{100, 0, 90, 20}));
+    EXPECT_EQ(o.language, "pt-BR");
 }
 
 TEST(Options, BadValuesSayWhatIsWrong) {
@@ -71,6 +72,8 @@ TEST(Options, BadValuesSayWhatIsWrong) {
         {{"--seed", "abc"}, "--seed"},
         {{"--screenshot", "x.png"}, "SECONDS:PATH"},
         {{"--wat"}, "unknown option"},
+        {{"--language", "xx"}, "--language takes one of"},
+        {{"--language", "C"}, "--language takes one of"},
         // Values that would make a run endless or meaningless.
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seconds", "inf"}, "--seconds"},
@@ -315,6 +318,32 @@ TEST(Executable, AMapNamedOnTheCommandLinePlaysItsFirstLevel) {
         EXPECT_EQ(dump.at(JsonPath("/level/level/flag")).get<std::string>(), first->flag);
         EXPECT_FALSE(dump.at(JsonPath("/mission/GUI_Controller/missionsuccess")).get<bool>());
     }
+}
+
+// A headless run is the same on every machine, whatever language its system speaks; --language stands in
+// for the system's, and a language the player chose wins over both.
+TEST(Executable, AHeadlessRunSpeaksTheChosenLanguageNotTheMachines) {
+    TempFolder dir;
+    const std::string out = dir / "hint.json";
+    const char* held = std::getenv("LC_ALL");
+    const std::string before = held ? held : "";
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    auto hint = [&](const std::string& more) {
+        EXPECT_EQ(RunRidgeline("--headless --scene Level6 --frames 2 --prefs " + dir / "p.db" +
+                               " --dump-state " + out + more),
+                  0);
+        return ReadDumpFile(out).at(JsonPath("/mission/GUI_Controller/hint")).get<std::string>();
+    };
+    EXPECT_TRUE(hint("").starts_with("Hunt ")) << hint("");
+    EXPECT_TRUE(hint(" --language ru").starts_with("Добудьте ")) << hint(" --language ru");
+    Prefs::SetCurrent(Prefs::Open(dir / "p.db"));
+    PlayerPrefs::SetInt(keys::Language, static_cast<int>(Language::Turkish) + 1);
+    Prefs::SetCurrent(nullptr);
+    EXPECT_TRUE(hint(" --language ru").starts_with("Keskin ")) << hint(" --language ru");
+    if (held)
+        ::setenv("LC_ALL", before.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 // Mended: --dt was kept as a float, so 0.02 s frames fell short of 60 s after 3,000 of them.

@@ -127,6 +127,8 @@ TEST_F(PadMenus, APanelOrPageThatAOpensTakesTheFocus) {
     EXPECT_NE(PlayerPrefs::GetInt(keys::Music), before) << "A switched the music";
     EXPECT_EQ(focus().focus()->screenRect, music) << "a press that opens nothing leaves the focus";
     // The Controls page: its first button takes the focus, and its Back gives it to Controls again.
+    // Down past the effects and language rows to Close, then right to Controls.
+    Press(PadButton::DpadDown);
     Press(PadButton::DpadDown);
     Press(PadButton::DpadDown);
     Press(PadButton::DpadRight);

@@ -238,6 +238,25 @@ TEST_F(MainMenu, SettingsSurviveARestartAndSilenceTheirSounds) {
     std::filesystem::remove_all(dir);
 }
 
+// The language button speaks the next language at once: the menu comes back in it, painted words and
+// all, with the panel still open where the player pressed, and the choice is kept.
+TEST_F(MainMenu, TheLanguageButtonSpeaksTheNextLanguageAtOnceAndKeepsIt) {
+    Open();
+    const Texture* englishPlay = Only<MenuScript>().playstyle.normal.background.get();
+    Tap(PictureRect("SettingButton"));
+    Tap(SettingsPanel::kLanguageButton);
+    Seconds(0.5f);
+    EXPECT_EQ(CurrentLanguage(), Language::Spanish);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::Language), static_cast<int>(Language::Spanish) + 1);
+    EXPECT_EQ(scene(), scenes::Newmenu);
+    EXPECT_TRUE(Only<SettingsPanel>().open);
+    EXPECT_NE(Only<MenuScript>().playstyle.normal.background.get(), englishPlay)
+        << "PLAY is painted in Spanish";
+
+    Tap(SettingsPanel::kClose);
+    EXPECT_FALSE(Only<SettingsPanel>().open);
+}
+
 TEST_F(MainMenu, FreeCashButtonHidesForThirtySeconds) {
     Open();
     MenuScript& menu = Only<MenuScript>();

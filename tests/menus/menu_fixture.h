@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
 #include "state/mission_state.h"
 #include "state/panel_layout.h"
 #include "state/virtual_canvas.h"
@@ -30,9 +31,13 @@ protected:
     void SetUp() override {
         Prefs::SetCurrent(Prefs::InMemory());
         ResetMissionState();
+        SetLanguage(Language::English);
         Start();
     }
-    void TearDown() override { rt.reset(); }
+    void TearDown() override {
+        rt.reset();
+        SetLanguage(Language::English);
+    }
 
     // A fresh runtime, as when the game is started again.
     void Start() {

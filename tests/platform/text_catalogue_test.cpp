@@ -14,8 +14,11 @@
 
 #include "platform/gui_font.h"
 #include "platform/lang/catalogues.h"
+#include "platform/prefs.h"
 #include "platform/text.h"
+#include "state/language_choice.h"
 #include "state/level_table.h"
+#include "state/pref_keys.h"
 #include "todays_english.h"
 
 namespace rl::test {
@@ -96,7 +99,8 @@ protected:
 
 TEST_F(TextCatalogue, EnglishIsTodaysTextWithOnlyTheListedCorrections) {
     std::set<std::string_view> used;
-    std::set<Txt> covered{Txt::kTaskHint, Txt::kTaskHintTitled};
+    // Texts the game had no words for before: the task lines' pattern, the language choice.
+    std::set<Txt> covered{Txt::kTaskHint, Txt::kTaskHintTitled, Txt::kLanguage};
     for (const TodaysText& t : kTodaysTexts) {
         EXPECT_EQ(Text(lang::kEnglish, t.key), Corrected(t.text, &used))
             << kKeyNames[static_cast<int>(t.key)];
@@ -286,6 +290,51 @@ TEST_F(TextCatalogue, CapitalsFollowTheLanguage) {
     SetLanguage(Language::English);
     EXPECT_EQ(UpperCase("istiridye"), "ISTIRIDYE");
     EXPECT_EQ(UpperCase("ёлка żółć déjà"), "ЁЛКА ŻÓŁĆ DÉJÀ");
+}
+
+// The system's languages name a territory, an encoding and a modifier the game does not care about;
+// the first one the game speaks wins, and a language the player chose wins over all of them.
+TEST_F(TextCatalogue, TheSystemsLanguageIsSpokenUntilThePlayerChoosesOne) {
+    struct Case {
+        std::vector<std::string> system;
+        int stored;  // 0: no key
+        Language spoken;
+    };
+    const Case kCases[] = {
+        {{"de_DE.UTF-8"}, 0, Language::German},
+        {{"pt_BR.UTF-8@euro"}, 0, Language::Portuguese},
+        {{"pt-PT"}, 0, Language::Portuguese},
+        {{"TR_tr"}, 0, Language::Turkish},
+        {{"ja-JP", "zh", "ru-RU", "en-US"}, 0, Language::Russian},
+        {{"C.UTF-8"}, 0, Language::English},
+        {{"POSIX"}, 0, Language::English},
+        {{""}, 0, Language::English},
+        {{}, 0, Language::English},
+        {{"de_DE.UTF-8"}, 9, Language::Turkish},
+        {{"de_DE.UTF-8"}, 1, Language::English},
+        {{"pl_PL"}, 99, Language::Polish},  // a number this build does not know: the system's
+        {{"pl_PL"}, -4, Language::Polish},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.system.empty() ? std::string("(none)") : c.system.front());
+        Prefs::SetCurrent(Prefs::InMemory());
+        SetLanguage(Language::French);
+        if (c.stored) PlayerPrefs::SetInt(keys::Language, c.stored);
+        ApplyLanguageChoice(c.system);
+        EXPECT_EQ(CurrentLanguage(), c.spoken);
+        EXPECT_EQ(PlayerPrefs::HasKey(keys::Language), c.stored != 0)
+            << "following the system writes nothing";
+    }
+    // A choice is kept, and every language is one press from the one before, round to the first.
+    Prefs::SetCurrent(Prefs::InMemory());
+    Language l = Language::English;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        ChooseLanguage(l = NextLanguage(l));
+        ApplyLanguageChoice(std::vector<std::string>{"de"});
+        EXPECT_EQ(CurrentLanguage(), l);
+    }
+    EXPECT_EQ(l, Language::English);
+    Prefs::SetCurrent(Prefs::InMemory());
 }
 
 TEST(Placeholders, FillReplacesNamedOnesAndLeavesTheRest) {

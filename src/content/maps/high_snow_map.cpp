@@ -7,6 +7,8 @@
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -129,22 +131,23 @@ MapDef HighSnowMap() {
                   .clearing = {.side = 30, .back = 32, .front = 27, .water = 4}};
     map.rocks = {rocks};
 
-    map.stands = {{"SnowStagCamPoint", kStagStand, 0}, {"SnowPredatorCamPoint", kPredatorStand, -30}};
+    map.stands = {{stands::SnowStagCamPoint, kStagStand, 0},
+                  {stands::SnowPredatorCamPoint, kPredatorStand, -30}};
 
     const PaceDef stagPace{.moveSpeed = 1.6f, .runSpeed = 9};
     for (size_t i = 0; i < std::size(kStags); ++i)
-        map.animals.push_back(HerdSlot("HighStag" + std::to_string(i + 1), controllers::Stag_Controller_Snow,
+        map.animals.push_back(HerdSlot(SlotName(slots::HighStag, i + 1), controllers::Stag_Controller_Snow,
                                        AnimalKind::Stag, kStags[i],
                                        FleeNorth(kStags[i].centre, i % 2 ? 1.f : -1.f), stagPace));
     const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
     for (size_t i = 0; i < std::size(kBears); ++i)
         map.animals.push_back(
-            HerdSlot("HighBear" + std::to_string(i + 1), controllers::Bear_Controller_Snow, AnimalKind::Bear,
+            HerdSlot(SlotName(slots::HighBear, i + 1), controllers::Bear_Controller_Snow, AnimalKind::Bear,
                      kBears[i], ChargeAt(kBears[i].centre, kPredatorStand, i % 2 ? 1.f : -1.f), bearPace));
     const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
     for (size_t i = 0; i < std::size(kLions); ++i)
         map.animals.push_back(
-            HerdSlot("HighLion" + std::to_string(i + 1), controllers::LionController, AnimalKind::Lion,
+            HerdSlot(SlotName(slots::HighLion, i + 1), controllers::LionController, AnimalKind::Lion,
                      kLions[i], ChargeAt(kLions[i].centre, kPredatorStand, i % 2 ? 1.f : -1.f), lionPace));
 
     map.ambience = {{.name = "WindAmbience", .clip = "wind_ambience", .volume = 0.6f}};

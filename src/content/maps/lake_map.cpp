@@ -10,6 +10,8 @@
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -176,12 +178,12 @@ MapDef LakeMap() {
          .glades = meadows},
     };
     map.landmarks = {BuildShore};
-    map.stands = {{"duckcampoint", kStand, kStandYaw}};
+    map.stands = {{stands::duckcampoint, kStand, kStandYaw}};
 
     int n = 1;
     for (const Circuit& c : kCircuits) {
         const auto circuit = SkyCircuit(c.centre, c.radius, c.height, c.swell, c.phase);
-        map.animals.push_back({.name = "Duck" + std::to_string(n++),
+        map.animals.push_back({.name = SlotName(slots::Duck, n++),
                                .controller = controllers::Duck_ControllerNew,
                                .model = AnimalKind::Duck,
                                .at = circuit[3],
@@ -190,7 +192,7 @@ MapDef LakeMap() {
                                .pace = {.moveSpeed = 5, .rotationSpeed = 1.5f}});
     }
     for (const Wanderer& w : kWanderers) {
-        SlotDef slot{.name = "Duck" + std::to_string(n++),
+        SlotDef slot{.name = SlotName(slots::Duck, n++),
                      .controller = controllers::Duck_Controller,
                      .model = AnimalKind::Duck,
                      .at = Flat(w.start, w.height),
@@ -201,7 +203,7 @@ MapDef LakeMap() {
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const HerdDef& h = kStags[i];
         const Vec2 refuge = h.centre.x > 0 ? kEastRefuge : kWestRefuge;
-        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), controllers::Stag_Controller,
+        map.animals.push_back(HerdSlot(SlotName(slots::Stag, i + 1), controllers::Stag_Controller,
                                        AnimalKind::Stag, h, FleeTo(h.centre, refuge, i % 2 ? 1.f : -1.f),
                                        {.moveSpeed = 1.6f, .runSpeed = 8}));
     }

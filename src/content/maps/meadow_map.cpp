@@ -8,6 +8,8 @@
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -82,20 +84,20 @@ MapDef MeadowMap() {
     m.day = meadow::Day();
     m.night = NightOver(m.day);
     m.landmarks.push_back(meadow::BuildScenery);
-    m.stands = {{"campoint1", kStagStand, kStagStandYaw},
-                {"campoint2", kStagStand2, kStagStand2Yaw},
-                {"Rabbitcampoint", kRabbitStand, kRabbitStandYaw},
-                {"Rabbitcampoint2", kRabbitStand2, kRabbitStand2Yaw}};
+    m.stands = {{stands::campoint1, kStagStand, kStagStandYaw},
+                {stands::campoint2, kStagStand2, kStagStand2Yaw},
+                {stands::Rabbitcampoint, kRabbitStand, kRabbitStandYaw},
+                {stands::Rabbitcampoint2, kRabbitStand2, kRabbitStand2Yaw}};
 
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const Stag& s = kStags[i];
-        m.animals.push_back(HerdSlot(
-            "Stag" + std::to_string(i + 1), s.controller, AnimalKind::Stag, {s.centre, s.half, s.turn},
-            FleeTo(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f), {.moveSpeed = 1.6f, .runSpeed = 8}));
+        m.animals.push_back(
+            HerdSlot(SlotName(slots::Stag, i + 1), s.controller, AnimalKind::Stag, {s.centre, s.half, s.turn},
+                     FleeTo(s.centre, kStagRefuge, i % 2 ? 1.f : -1.f), {.moveSpeed = 1.6f, .runSpeed = 8}));
     }
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
         const Rabbit& r = kRabbits[i];
-        const std::string name = "Rabbit" + std::to_string(i);
+        const std::string name = SlotName(slots::Rabbit, i);
         SlotDef slot{.name = name,
                      .controller = r.controller,
                      .model = AnimalKind::Rabbit,

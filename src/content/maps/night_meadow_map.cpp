@@ -6,6 +6,7 @@
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
 
 namespace rl::content {
 
@@ -152,7 +153,7 @@ MapDef NightMeadowMap() {
         controllers::Rabbit_Idle,          controllers::Rabbit_Controller};
     const PaceDef rabbitPace{.moveSpeed = 2.4f};
     for (size_t i = 0; i < std::size(kRabbits); ++i) {
-        SlotDef rabbit = HerdSlot("Rabbit" + std::to_string(i + 1), kRabbitControllers[i], AnimalKind::Rabbit,
+        SlotDef rabbit = HerdSlot(SlotName(slots::Rabbit, i + 1), kRabbitControllers[i], AnimalKind::Rabbit,
                                   kRabbits[i], {}, rabbitPace);
         if (rabbit.controller == controllers::Rabbit_Controller) {
             const Vec2 c = kRabbits[i].centre;
@@ -166,7 +167,7 @@ MapDef NightMeadowMap() {
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& c = kEagles[i];
         const bool roams = i == 3 || i == 7;
-        SlotDef eagle = HerdSlot("Eagle" + std::to_string(i + 1),
+        SlotDef eagle = HerdSlot(SlotName(slots::Eagle, i + 1),
                                  roams ? controllers::Eagle_Controller : controllers::Eagle_controllerNew,
                                  AnimalKind::Eagle, c.herd, {}, eaglePace);
         Soar(eagle, c.height, c.climb);

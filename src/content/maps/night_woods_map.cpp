@@ -6,6 +6,7 @@
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
 
 namespace rl::content {
 
@@ -157,7 +158,7 @@ MapDef NightWoodsMap() {
         controllers::Wolf_Controller_New};
     const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        map.animals.push_back(HerdSlot("wolfnight" + std::to_string(i + 1), kWolfControllers[i],
+        map.animals.push_back(HerdSlot(SlotName(slots::wolfnight, i + 1), kWolfControllers[i],
                                        AnimalKind::Wolf, kWolves[i],
                                        ChargeAt(kWolves[i].centre, kStand, i % 2 ? 1.f : -1.f), wolfPace));
     // Boars root their way round the boulders; two stand rooting in one place.
@@ -166,12 +167,12 @@ MapDef NightWoodsMap() {
         controllers::BoarController_Walk, controllers::BoarController_Walk, controllers::BoarController_Idle};
     const PaceDef boarPace{.moveSpeed = 1.8f};
     for (size_t i = 0; i < std::size(kBoars); ++i)
-        map.animals.push_back(HerdSlot("boar" + std::to_string(i + 1), kBoarControllers[i], AnimalKind::Boar,
+        map.animals.push_back(HerdSlot(SlotName(slots::boar, i + 1), kBoarControllers[i], AnimalKind::Boar,
                                        kBoars[i], {}, boarPace));
 
     const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
     for (size_t i = 0; i < std::size(kBears); ++i)
-        map.animals.push_back(HerdSlot("bear" + std::to_string(i + 1), controllers::Bear_Controller_Snow,
+        map.animals.push_back(HerdSlot(SlotName(slots::bear, i + 1), controllers::Bear_Controller_Snow,
                                        AnimalKind::Bear, kBears[i],
                                        ChargeAt(kBears[i].centre, kStand, i % 2 ? 1.f : -1.f), bearPace));
     map.animals.push_back(WanderSlot("bear4", controllers::BearEnemy1, AnimalKind::Bear, kChargingBearRound,
@@ -180,7 +181,7 @@ MapDef NightWoodsMap() {
                                      kStalkingBearAttack, {.moveSpeed = 1.8f}));
     const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
     for (size_t i = 0; i < std::size(kLions); ++i)
-        map.animals.push_back(HerdSlot("lion" + std::to_string(i + 1), controllers::LionController,
+        map.animals.push_back(HerdSlot(SlotName(slots::lion, i + 1), controllers::LionController,
                                        AnimalKind::Lion, kLions[i],
                                        ChargeAt(kLions[i].centre, kStand, i % 2 ? 1.f : -1.f), lionPace));
 

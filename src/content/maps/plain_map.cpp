@@ -7,6 +7,8 @@
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -140,25 +142,24 @@ MapDef PlainMap() {
                   .clearing = {.side = 30, .back = 30, .front = 27, .water = 4}};
     map.rocks = {rocks};
 
-    map.stands = {{"StagCamPoint", kStagStand, 0},
-                  {"LionCamPoint", kLionStand, 35},
-                  {"RabbitCamPoint", kRabbitStand, -60}};
+    map.stands = {{stands::StagCamPoint, kStagStand, 0},
+                  {stands::LionCamPoint, kLionStand, 35},
+                  {stands::RabbitCamPoint, kRabbitStand, -60}};
 
     const PaceDef stagPace{.moveSpeed = 1.6f, .runSpeed = 9};
     for (size_t i = 0; i < std::size(kStags); ++i)
-        map.animals.push_back(HerdSlot("PlainStag" + std::to_string(i + 1), controllers::Stag_Controller,
+        map.animals.push_back(HerdSlot(SlotName(slots::PlainStag, i + 1), controllers::Stag_Controller,
                                        AnimalKind::Stag, kStags[i],
                                        FleeNorth(kStags[i].centre, i % 2 ? 1.f : -1.f), stagPace));
     const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
     for (size_t i = 0; i < std::size(kLions); ++i)
-        map.animals.push_back(HerdSlot("PlainLion" + std::to_string(i + 1), controllers::LionController,
+        map.animals.push_back(HerdSlot(SlotName(slots::PlainLion, i + 1), controllers::LionController,
                                        AnimalKind::Lion, kLions[i],
                                        ChargeAt(kLions[i].centre, kLionStand, i % 2 ? 1.f : -1.f), lionPace));
     const PaceDef rabbitPace{.moveSpeed = 2.4f};
     for (size_t i = 0; i < std::size(kRabbits); ++i)
-        map.animals.push_back(HerdSlot("PlainRabbit" + std::to_string(i + 1),
-                                       controllers::Rabbit_ControllerNew, AnimalKind::Rabbit, kRabbits[i], {},
-                                       rabbitPace));
+        map.animals.push_back(HerdSlot(SlotName(slots::PlainRabbit, i + 1), controllers::Rabbit_ControllerNew,
+                                       AnimalKind::Rabbit, kRabbits[i], {}, rabbitPace));
 
     map.ambience = {{.name = "WindAmbience", .clip = "wind_ambience", .volume = 0.35f}};
     return map;

@@ -5,6 +5,8 @@
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -147,30 +149,30 @@ MapDef SnowMap() {
                   .clearing = {.side = 30, .back = 32, .front = 27, .water = 4}};
     map.rocks = {rocks};
 
-    map.stands = {{"stagcampoint", kStagStand, 0}, {"WolfCamPoint", kWolfStand, 28}};
+    map.stands = {{stands::stagcampoint, kStagStand, 0}, {stands::WolfCamPoint, kWolfStand, 28}};
 
     const PaceDef stagPace{.moveSpeed = 1.6f, .runSpeed = 9};
     for (size_t i = 0; i < std::size(kStags); ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        map.animals.push_back(HerdSlot("Stag" + std::to_string(i + 1), controllers::Stag_Controller_Snow,
+        map.animals.push_back(HerdSlot(SlotName(slots::Stag, i + 1), controllers::Stag_Controller_Snow,
                                        AnimalKind::Stag, kStags[i], FleeNorth(kStags[i].centre, side),
                                        stagPace));
     }
     const PaceDef wolfPace{.moveSpeed = 2.2f, .runSpeed = 6.5f};
     for (size_t i = 0; i < std::size(kWolves); ++i)
         map.animals.push_back(
-            HerdSlot("Wolf" + std::to_string(i + 1), controllers::Wolf_Controller, AnimalKind::Wolf,
-                     kWolves[i], ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), wolfPace));
+            HerdSlot(SlotName(slots::Wolf, i + 1), controllers::Wolf_Controller, AnimalKind::Wolf, kWolves[i],
+                     ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), wolfPace));
 
     const PaceDef bearPace{.moveSpeed = 1.8f, .runSpeed = 6};
     for (size_t i = 0; i < std::size(kBears); ++i)
-        map.animals.push_back(HerdSlot("SnowBear" + std::to_string(i + 1), controllers::Bear_Controller_Snow,
+        map.animals.push_back(HerdSlot(SlotName(slots::SnowBear, i + 1), controllers::Bear_Controller_Snow,
                                        AnimalKind::Bear, kBears[i],
                                        ChargeAt(kBears[i].centre, kWolfStand, i % 2 ? 1.f : -1.f), bearPace));
     for (size_t i = 0; i < std::size(kEagles); ++i) {
         const Circuit& e = kEagles[i];
         const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
-        map.animals.push_back({.name = "SnowEagle" + std::to_string(i + 1),
+        map.animals.push_back({.name = SlotName(slots::SnowEagle, i + 1),
                                .controller = controllers::Eagle_controllerNew,
                                .model = AnimalKind::Eagle,
                                .at = circuit[3],

@@ -8,6 +8,8 @@
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
+#include "state/slot_names.h"
+#include "state/stand_names.h"
 
 namespace rl::content {
 
@@ -78,7 +80,6 @@ MapDef WoodsMap() {
         return woods::Height(p);
     };
     m.terrain.painter = woods::Ground;
-    m.terrain.detail = 0.7f;
     m.terrain.ground = Ground::Dust;
     m.day = woods::Day();
     m.night = NightOver(m.day);
@@ -89,19 +90,19 @@ MapDef WoodsMap() {
                        .rim = 4,
                        .color = Color::Rgb(56, 100, 120)});
     m.landmarks.push_back(woods::BuildScenery);
-    m.stands = {{"wolfcampoint", kWolfStand, kWolfStandYaw},
-                {"BoarCamPoint1", kBoarStand, kBoarStandYaw},
-                {"eagle1campoint", kEagleStand, kEagleStandYaw},
-                {"eagle1campoint2", kEagleStand2, kEagleStand2Yaw}};
+    m.stands = {{stands::wolfcampoint, kWolfStand, kWolfStandYaw},
+                {stands::BoarCamPoint1, kBoarStand, kBoarStandYaw},
+                {stands::eagle1campoint, kEagleStand, kEagleStandYaw},
+                {stands::eagle1campoint2, kEagleStand2, kEagleStand2Yaw}};
 
     for (size_t i = 0; i < std::size(kWolves); ++i)
-        m.animals.push_back(HerdSlot("wolf" + std::to_string(i + 1), controllers::Wolf_Controller,
+        m.animals.push_back(HerdSlot(SlotName(slots::wolf, i + 1), controllers::Wolf_Controller,
                                      AnimalKind::Wolf, kWolves[i],
                                      ChargeAt(kWolves[i].centre, kWolfStand, i % 2 ? 1.f : -1.f),
                                      {.moveSpeed = 2.2f, .runSpeed = 6.5f}));
     for (size_t i = 0; i < std::size(kBoars); ++i) {
         const Boar& b = kBoars[i];
-        SlotDef slot{.name = "boar" + std::to_string(i + 1),
+        SlotDef slot{.name = SlotName(slots::boar, i + 1),
                      .controller = b.controller,
                      .model = AnimalKind::Boar,
                      .at = Flat(b.at),
@@ -116,7 +117,7 @@ MapDef WoodsMap() {
     int n = 1;
     for (const Eagle& e : kCircuits) {
         const auto circuit = SkyCircuit(e.centre, e.radius, e.height, e.swell, e.phase);
-        m.animals.push_back({.name = "eagle" + std::to_string(n++),
+        m.animals.push_back({.name = SlotName(slots::eagle, n++),
                              .controller = controllers::Eagle_controllerNew,
                              .model = AnimalKind::Eagle,
                              .at = circuit[3],
@@ -125,7 +126,7 @@ MapDef WoodsMap() {
                              .pace = {.moveSpeed = 7, .rotationSpeed = 1.6f}});
     }
     for (const Wanderer& w : kWanderers) {
-        const std::string name = "eagle" + std::to_string(n++);
+        const std::string name = SlotName(slots::eagle, n++);
         SlotDef slot{.name = name,
                      .controller = controllers::Eagle_Controller,
                      .model = AnimalKind::Eagle,

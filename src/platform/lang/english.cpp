@@ -44,6 +44,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "SETTINGS"},
     {kMusic, "Music"},
     {kSoundEffects, "Sound effects"},
+    {kLanguage, "Language"},
     {kOn, "ON"},
     {kOff, "OFF"},
     {kClose, "CLOSE"},

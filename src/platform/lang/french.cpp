@@ -43,6 +43,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "RÉGLAGES"},
     {kMusic, "Musique"},
     {kSoundEffects, "Effets sonores"},
+    {kLanguage, "Langue"},
     {kOn, "OUI"},
     {kOff, "NON"},
     {kClose, "FERMER"},

@@ -41,6 +41,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "EINSTELLUNGEN"},
     {kMusic, "Musik"},
     {kSoundEffects, "Soundeffekte"},
+    {kLanguage, "Sprache"},
     {kOn, "AN"},
     {kOff, "AUS"},
     {kClose, "SCHLIESSEN"},

@@ -41,6 +41,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "IMPOSTAZIONI"},
     {kMusic, "Musica"},
     {kSoundEffects, "Effetti sonori"},
+    {kLanguage, "Lingua"},
     {kOn, "SÌ"},
     {kOff, "NO"},
     {kClose, "CHIUDI"},

@@ -41,6 +41,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "USTAWIENIA"},
     {kMusic, "Muzyka"},
     {kSoundEffects, "Efekty dźwiękowe"},
+    {kLanguage, "Język"},
     {kOn, "WŁ."},
     {kOff, "WYŁ."},
     {kClose, "ZAMKNIJ"},

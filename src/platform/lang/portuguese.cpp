@@ -40,6 +40,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "OPÇÕES"},
     {kMusic, "Música"},
     {kSoundEffects, "Efeitos sonoros"},
+    {kLanguage, "Idioma"},
     {kOn, "LIG."},
     {kOff, "DESL."},
     {kClose, "FECHAR"},

@@ -42,6 +42,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "НАСТРОЙКИ"},
     {kMusic, "Музыка"},
     {kSoundEffects, "Звуки"},
+    {kLanguage, "Язык"},
     {kOn, "ВКЛ"},
     {kOff, "ВЫКЛ"},
     {kClose, "ЗАКРЫТЬ"},

@@ -40,6 +40,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "AJUSTES"},
     {kMusic, "Música"},
     {kSoundEffects, "Efectos de sonido"},
+    {kLanguage, "Idioma"},
     {kOn, "SÍ"},
     {kOff, "NO"},
     {kClose, "CERRAR"},

@@ -41,6 +41,7 @@ constexpr TextEntry kEntries[] = {
     {kSettings, "AYARLAR"},
     {kMusic, "Müzik"},
     {kSoundEffects, "Ses efektleri"},
+    {kLanguage, "Dil"},
     {kOn, "AÇIK"},
     {kOff, "KAPALI"},
     {kClose, "KAPAT"},
