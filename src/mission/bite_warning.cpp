@@ -4,6 +4,7 @@
 
 #include "mission/player_health.h"
 #include "platform/render.h"
+#include "state/hud_places.h"
 #include "state/mission_state.h"
 
 namespace rl {
@@ -31,25 +32,29 @@ void BiteWarning::OnGUI() {
     const Side side = Shown();
     if (side == Side::None) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float reach = h * kReach;
     const Color was = Gui::color();
+    const int depth = Gui::depth();
+    Gui::SetDepth(HudPlaces::kViewWarningDepth);
     Gui::SetColor({1, 1, 1, PlayerHealth::Warning()});
     switch (side) {
         case Side::Left:
-            Gui::DrawTexture({0, 0, w * kDepth, h}, left.get());
+            Gui::DrawTexture({0, 0, reach, h}, left.get());
             break;
         case Side::Right:
-            Gui::DrawTexture({w * (1 - kDepth), 0, w * kDepth, h}, right.get());
+            Gui::DrawTexture({w - reach, 0, reach, h}, right.get());
             break;
         case Side::Front:
-            Gui::DrawTexture({0, 0, w, h * kDepth}, top.get());
+            Gui::DrawTexture({0, 0, w, reach}, top.get());
             break;
         case Side::Behind:
-            Gui::DrawTexture({0, h * (1 - kDepth), w, h * kDepth}, bottom.get());
+            Gui::DrawTexture({0, h - reach, w, reach}, bottom.get());
             break;
         case Side::None:
             break;
     }
     Gui::SetColor(was);
+    Gui::SetDepth(depth);
 }
 
 }  // namespace rl

@@ -1,7 +1,8 @@
 #pragma once
 // Being bitten shows: a red glow along the edge of the screen on the side the bite comes from (the
 // top edge for a biter in front, the bottom edge for one behind), fading within a moment of the
-// last bite. The health panel's pulse and the biter's snarl go with it (the HUD and the animal).
+// last bite. It lies over the scope and under every readout and control. The health panel's pulse
+// and the biter's snarl go with it (the HUD and the animal).
 #include "platform/gui.h"
 #include "platform/object.h"
 #include "platform/texture.h"
@@ -13,7 +14,9 @@ public:
     enum class Side { None, Left, Right, Front, Behind };
     // Pictures of the glow for each edge: opaque at the screen's edge, clear towards the middle.
     TexturePtr left, right, top, bottom;
-    static constexpr float kDepth = 0.16f;  // of the screen's width (sides) or height (top, bottom)
+    // How far in from its edge the glow reaches, as a share of the screen's height on every edge, so
+    // the sides read as strong as the top and bottom on a wide screen too.
+    static constexpr float kReach = 0.16f;
 
     // The side of the view a bite from `from` comes from, for an eye at `eye` looking along `forward`.
     static Side SideOf(Vec3 eye, Vec3 forward, Vec3 from);

@@ -32,6 +32,13 @@ inline constexpr Rect kNightButton{1024 - 150, 240, 112, 112};  // a level may s
 inline constexpr Rect kRangeReadout{532, 674, 140, 32};         // beside the scope's lower post
 inline constexpr Rect kZoomReadout{352, 674, 140, 32};          // the zoom step, across the post from it
 
+// ---- which lies over which (GUI depth: lower is drawn on top) ----
+// The scope's black surround and the crosshair are part of the view: everything else lies over them.
+inline constexpr int kScopeDepth = 2;
+// A warning washed over the view, such as the bite's red edge: over the scope, under every readout and
+// control, so the buttons keep their colours while it shows.
+inline constexpr int kViewWarningDepth = 1;
+
 // A HUD canvas rectangle on the 1024 x 768 canvas.
 inline constexpr Rect FromHudCanvas(Rect r) {
     constexpr float s = 768 / kHudH;

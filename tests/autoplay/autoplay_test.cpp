@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,8 @@
 #include "platform/runtime.h"
 #include "platform/screen_elements.h"
 #include "shooting/fps_input_controller.h"
+#include "shooting/gun.h"
+#include "shooting/gun_handdle.h"
 #include "state/button_layout.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
@@ -408,14 +411,15 @@ TEST_F(AutoplayTest, ABearEnemysBiteEndsInTheFailureScreen) {
 }
 
 // Being bitten shows and sounds: the red edge on the side the bear bites from (right, left, in
-// front, behind), the health panel's pulse, and the bear's snarl from where it stands.
+// front, behind), over the scope the hunter looks through and under his controls and readouts, the
+// health panel's pulse, and the bear's snarl from where it stands.
 struct BiteCase {
     Vec3 at;  // the bear's place; the hunter looks along +Z
     BiteWarning::Side side;
 };
 class BiteSide : public AutoplayTest, public ::testing::WithParamInterface<BiteCase> {};
 
-TEST_P(BiteSide, ShowsItsSideThePanelPulsesAndTheBiterSnarls) {
+TEST_P(BiteSide, ShowsItsSideBetweenScopeAndControlsThePanelPulsesAndTheBiterSnarls) {
     const BiteCase c = GetParam();
     PlayerPrefs::SetInt(keys::FX, 1);
     // A bear that charges once the alarm is raised and bites within a few units.
@@ -439,6 +443,18 @@ TEST_P(BiteSide, ShowsItsSideThePanelPulsesAndTheBiterSnarls) {
     };
     const uint32_t unbitten = PanelIndices();
     ASSERT_GT(unbitten, 0u);
+    FPSInputController& controls = *rt.FindObjectOfType<FPSInputController>();
+    controls.PressZoom();
+    rt.Step(kFrame);
+    const Gun& rifle = *rt.FindObjectOfType<GunHanddle>()->CurrentGun;
+    ASSERT_TRUE(rifle.Zooming);
+    // Where a picture is last drawn in the frame (later is on top); -1 if it is not drawn.
+    const auto DrawnAt = [](const Texture* picture) {
+        const auto& cmds = Gui::FrameDrawList().commands;
+        for (int k = static_cast<int>(cmds.size()) - 1; k >= 0; --k)
+            if (cmds[static_cast<size_t>(k)].texture == picture) return k;
+        return -1;
+    };
     FPSInputController::firestatus = true;  // the alarm
     bool shown = false, snarled = false, pulsed = false;
     for (int i = 0; i < 900 && !GUI_Controller::missionfailed && !(shown && snarled && pulsed); ++i) {
@@ -449,6 +465,19 @@ TEST_P(BiteSide, ShowsItsSideThePanelPulsesAndTheBiterSnarls) {
         if (warning->Shown() != BiteWarning::Side::None) {
             ASSERT_EQ(warning->Shown(), c.side);
             shown = true;
+            const Texture* glow = c.side == BiteWarning::Side::Left    ? warning->left.get()
+                                  : c.side == BiteWarning::Side::Right ? warning->right.get()
+                                  : c.side == BiteWarning::Side::Front ? warning->top.get()
+                                                                       : warning->bottom.get();
+            const int glowAt = DrawnAt(glow), scopeAt = DrawnAt(rifle.CrosshairZoom.get());
+            ASSERT_GE(scopeAt, 0);
+            EXPECT_GT(glowAt, scopeAt) << "the glow shows over the scope's surround";
+            for (const Texture* control :
+                 {controls.shootstyle.normal.background.get(), controls.zoomButton.normal.background.get(),
+                  rt.FindObjectOfType<GUI_Controller>()->counterbg.get()}) {
+                ASSERT_GE(DrawnAt(control), 0);
+                EXPECT_LT(glowAt, DrawnAt(control)) << "every control and readout lies over the glow";
+            }
         }
         const AnimalBehaviour* bear = rt.FindObjectOfType<AnimalBehaviour>();
         if (const auto* voice = bear->GetComponent<AudioSource>(); voice && voice->isPlaying())
