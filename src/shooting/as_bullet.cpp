@@ -56,19 +56,20 @@ float AS_Bullet::Speed() const {
     return rb ? glm::length(rb->velocity()) : 0.f;
 }
 
-float AS_Bullet::FlightTimeTo(Vec3 point) const {
+float AS_Bullet::FlightTimeTo(Vec3 point, Vec3 from) const {
     const float speed = Speed() > 0 ? Speed() : launchSpeed_;
-    const float ahead = glm::dot(point - transform().position(), transform().forward());
+    const float ahead = glm::dot(point - from, transform().forward());
     const float flown = static_cast<float>(SimulatedTime() - launchTime_);
     return std::max(0.f, flown + (speed > 0 ? ahead / speed : 0.f));
 }
 
-void AS_Bullet::NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const {
+void AS_Bullet::NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) {
     ShotRecord strike;
     strike.rifle = PlayerPrefs::GetInt(keys::Gun);
     strike.distance = math::Distance(muzzle_, hit.point);
     strike.flightTime = flightTime;
-    strike.head = receiver.HeadZone();
+    struckHead_ = struckHead_ || receiver.HeadZone();
+    strike.head = struckHead_;
     ShotLogState::NoteStrike(strike);
 }
 
@@ -167,7 +168,8 @@ bool AS_Bullet::HitStep(bool first) {
         if (seen) continue;
         objectHittedList.emplace_back(&struck);
 
-        const float flightTime = FlightTimeTo(hit.point);  // from where the bullet is before the jump
+        // From where the bullet flew to in physics, before it jumped to this step's first strike.
+        const float flightTime = FlightTimeTo(hit.point, here);
         transform().SetPosition(hit.point);
         if (hit.rigidbody)
             hit.rigidbody->AddForceAtPosition(forward * static_cast<float>(HitForce), hit.point);

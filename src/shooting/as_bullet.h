@@ -57,9 +57,11 @@ private:
     bool Skipped(const RaycastHit& hit) const;
     void PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain);
     float Speed() const;
-    // Game seconds from the trigger until the bullet reaches `point` on its line.
-    float FlightTimeTo(Vec3 point) const;
-    void NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const;
+    // Game seconds from the trigger until the bullet, where physics has it at `from`, reaches `point`
+    // on its line.
+    float FlightTimeTo(Vec3 point, Vec3 from) const;
+    void NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime);
+    bool struckHead_ = false;  // a head shot stays one when the bullet goes on into the neck or body
     Ref<ShotRecorder> recorder_;
     Vec3 lastPosition_{0};
     Vec3 muzzle_{0};         // where the bullet left
