@@ -18,6 +18,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "shooting/fps_controller.h"
+#include "shooting/gun.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
@@ -36,8 +37,9 @@ const LevelRecord* BusiestLevel(std::string_view scene, Look look) {
 
 // A map drawn from the stand of its busiest level, the view swept round at the open sight and through
 // the scope while the animals move: frame time (median and 99th percentile of the frames), and the
-// triangles and draw calls of the densest and busiest views (the budgets are 30k and 100). Run at a
-// laptop's 1280 x 720 and at a phone's 2400 x 1080, where the picture's effects cost most.
+// triangles (with the ground's and the scenery's share) and draw calls of the densest and busiest
+// views (the budgets are 30k and 100). Run at a laptop's 1280 x 720 and at a phone's 2400 x 1080,
+// where the picture's effects cost most.
 // With `goggles`, night vision is on throughout (every camera's effect), as a hunter wears it at night.
 void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRecord* level, int width,
                  int height, bool goggles) {
@@ -68,6 +70,9 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
         return;
     }
     auto* look = rt.FindObjectOfType<FPSController>();
+    Gun* gun = nullptr;
+    for (Gun* g : rt.FindObjectsOfType<Gun>())
+        if (g->Active && !g->ZoomFOVLists.empty()) gun = g;
     if (goggles)
         for (ImageEffect* e : rt.FindObjectsOfType<ImageEffect>())
             if (e->shader == "Image Effects/Night Vision") e->SetEnabled(true);
@@ -78,7 +83,7 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
     const std::string shotName = std::string(scene) + (level->look == Look::Day ? "-day" : "-night") +
                                  (goggles ? "-goggles" : "") + "-" + std::to_string(width) + "x" +
                                  std::to_string(height);
-    int densest = 0, busiest = 0, frame = 0;
+    int densest = 0, busiest = 0, frame = 0, terrain = 0, scenery = 0;
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -86,12 +91,22 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
         const float yaw = static_cast<float>(frame % 24) * 15;
         const bool scoped = (frame / 24) % 2 == 1;
         cam->fieldOfView = scoped ? 8 : 60;
+        // Through the rifle's scope, overlay and all, at its last step.
+        if (gun) {
+            gun->Zooming = scoped;
+            gun->IndexZoom = static_cast<int>(gun->ZoomFOVLists.size()) - 1;
+        }
         // Turned as a drag turns it: through the look rig's own angles.
         if (look) look->rotationXtemp = yaw, look->rotationYtemp = -4;
         rt.Step(1 / 60.f);
         window->Render(rt);
-        densest = std::max(densest, rt.Get<RenderStats>().triangles);
-        busiest = std::max(busiest, rt.Get<RenderStats>().drawCalls);
+        const RenderStats& stats = rt.Get<RenderStats>();
+        if (stats.triangles > densest) {
+            densest = stats.triangles;
+            terrain = stats.terrainTriangles;
+            scenery = stats.sceneryTriangles;
+        }
+        busiest = std::max(busiest, stats.drawCalls);
         if (shots && frame < 48) {
             char name[96];
             std::snprintf(name, sizeof name, "%s-%02d-%s-yaw%03d.png", shotName.c_str(), frame,
@@ -99,8 +114,8 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
             std::string error;
             window->SaveScreenshot(std::string(shots) + "/" + name, error);
             if (FILE* f = std::fopen((std::string(shots) + "/views.csv").c_str(), "a")) {
-                std::fprintf(f, "%s,%d,%d\n", name, rt.Get<RenderStats>().triangles,
-                             rt.Get<RenderStats>().drawCalls);
+                std::fprintf(f, "%s,%d,%d,%d,%d\n", name, stats.triangles, stats.drawCalls,
+                             stats.terrainTriangles, stats.sceneryTriangles);
                 std::fclose(f);
             }
         }
@@ -110,6 +125,8 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
     }
     std::sort(ms.begin(), ms.end());
     state.counters["densest_triangles"] = densest;
+    state.counters["of_it_terrain"] = terrain;
+    state.counters["of_it_scenery"] = scenery;
     state.counters["most_draws"] = busiest;
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];

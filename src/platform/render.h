@@ -143,8 +143,10 @@ struct TerrainBand {
 };
 
 // Draws a height field as a quadtree of chunks: every chunk is a grid of the same number of quads,
-// so a chunk covering four times the ground is a quarter as detailed, and near ground splits into
-// small detailed chunks while far ground stays in a few coarse ones (few triangles, few draws).
+// so a chunk covering four times the ground is a quarter as detailed. A chunk splits into finer ones
+// while what its coarser grid gets wrong (height, colour, shading) would show as more than
+// `pixelError` pixels from the camera, so far or flat ground stays in a few coarse chunks (few
+// triangles, few draws) and a zoomed lens, which magnifies that error, sees far ground in detail.
 // Chunk edges hang a skirt below the surface so neighbours of different detail leave no cracks.
 // The field is placed in world space by its own origin.
 class TerrainRenderer : public Component {
@@ -158,8 +160,10 @@ public:
 
     Material material;    // multiplies the vertex colours
     int chunkQuads = 16;  // quads per chunk side (a power of two); call Refresh after a change
-    // A chunk splits into four finer ones while the camera is nearer than `detail` times its width.
-    float detail = 1.0f;
+    // The most by which the drawn ground may stray from the ground at full detail, in pixels of a
+    // picture 720 rows tall (a taller picture shows the same share of itself). It bounds the worst
+    // spot of a chunk; most of the ground strays far less.
+    float pixelError = 16;
 
     void SetHeightField(std::shared_ptr<const HeightField> field);
     const std::shared_ptr<const HeightField>& heightField() const { return field_; }
@@ -179,17 +183,22 @@ public:
         int step;           // samples skipped between vertices (1: full detail)
         float skirt;        // how far the edge curtain hangs below the surface
         float surfaceMin;   // lowest height of the surface itself
-        Bounds bounds;      // world space, skirts included
-        int children[4];    // -1: a leaf at full detail
+        // How far this chunk's grid strays from the full detail, in world units: the height, and
+        // the colour and shading lost (a full change of colour counts as the width of one of its
+        // quads, the blur it becomes). 0 at full detail.
+        float error;
+        Bounds bounds;    // world space, skirts included
+        int children[4];  // -1: a leaf at full detail
     };
     // Every chunk of the tree; the root is the first.
     const std::vector<Chunk>& chunks() const { return chunks_; }
     // The chunks to draw for a camera at `eye`, each at the detail its distance asks for;
-    // `visible` culls whole branches. `lodScale` below 1 is a zoomed lens: distances count for
-    // less, so a scope sees far ground in detail.
+    // `visible` culls whole branches. `pixelsPerUnit` is what one world unit spans at a distance of
+    // one in a picture 720 rows tall: 360 / tan(fov / 2), so a scope's narrow lens asks for more
+    // detail.
     template <class Visible>
-    void Select(Vec3 eye, float lodScale, Visible&& visible, std::vector<size_t>& out) const {
-        if (!chunks_.empty()) SelectFrom(0, eye, lodScale, visible, out);
+    void Select(Vec3 eye, float pixelsPerUnit, Visible&& visible, std::vector<size_t>& out) const {
+        if (!chunks_.empty()) SelectFrom(0, eye, pixelsPerUnit, visible, out);
     }
     // The mesh of one chunk, built on first use.
     const Mesh& ChunkMesh(size_t chunk) const;
@@ -206,23 +215,31 @@ public:
 
 private:
     template <class Visible>
-    void SelectFrom(size_t i, Vec3 eye, float lodScale, Visible& visible, std::vector<size_t>& out) const {
+    void SelectFrom(size_t i, Vec3 eye, float pixelsPerUnit, Visible& visible,
+                    std::vector<size_t>& out) const {
         const Chunk& c = chunks_[i];
         if (!visible(c.bounds)) return;
-        if (c.children[0] < 0 || !WantsSplit(c, eye, lodScale)) {
+        if (c.children[0] < 0 || !WantsSplit(c, eye, pixelsPerUnit)) {
             out.push_back(i);
             return;
         }
         for (int child : c.children)
-            if (child >= 0) SelectFrom(static_cast<size_t>(child), eye, lodScale, visible, out);
+            if (child >= 0) SelectFrom(static_cast<size_t>(child), eye, pixelsPerUnit, visible, out);
     }
-    bool WantsSplit(const Chunk& c, Vec3 eye, float lodScale) const;
+    bool WantsSplit(const Chunk& c, Vec3 eye, float pixelsPerUnit) const;
     int BuildNode(int x0, int z0, int quads);
+    struct Sample {
+        Vec3 normal;
+        Color color;
+    };
+    Sample SampleAt(int x, int z) const;
+    float ChunkError(const Chunk& c, const std::vector<Sample>& samples) const;
     void BuildChunks();
     std::shared_ptr<const HeightField> field_;
     ColorFunction colorFn_;
     GroundColorFunction groundFn_;
     std::vector<Chunk> chunks_;
+    float lowest_ = 0, highest_ = 1;  // the field's, for the height colours
     mutable std::vector<std::unique_ptr<Mesh>> meshes_;
     mutable std::vector<ChunkLayout> layouts_;
 };
@@ -239,6 +256,9 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     uint32_t cullingMask = 0xffffffffu;  // bit n draws objects of layer n
     Rect rect{0, 0, 1, 1};               // part of the screen, 0..1 from the bottom-left
+    // The share of the picture's width, about its middle, that anyone sees: a scope's tube hides the
+    // sides, so nothing wholly beyond them is drawn. 1: all of it.
+    float seenWidth = 1;
 
     // The first enabled camera tagged "MainCamera" of the current runtime, or null.
     static Camera* main();
@@ -334,6 +354,8 @@ private:
 class RenderStats : public Service {
 public:
     int triangles = 0;
+    int terrainTriangles = 0;  // of those, the ground's
+    int sceneryTriangles = 0;  // and the instanced copies' (trees, bushes, rocks, grass)
     int drawCalls = 0;
     int cameras = 0;
     int instances = 0;                    // copies drawn by instanced renderers

@@ -16,7 +16,7 @@ void FramePlan::Clear() {
     partData.clear();
     sunDirection = {0, -1, 0};
     sunColor = {0, 0, 0, 1};
-    triangles = draws = instances = 0;
+    triangles = terrainTriangles = sceneryTriangles = draws = instances = 0;
 }
 
 Frustum::Frustum(const Mat4& m) {
@@ -228,8 +228,12 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
 void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
                  float farClip) {
     std::vector<size_t> picked;
+    // Pixels per world unit at a distance of one in a 720-row picture: projection[1][1] is
+    // 1 / tan(fov / 2). The lens counts, the screen's pixel count does not: a phone's finer
+    // pixels show the same picture.
+    const float pixelsPerUnit = pass.projection[1][1] * 360;
     t.Select(
-        pass.position, pass.lodScale,
+        pass.position, pixelsPerUnit,
         [&](const Bounds& b) { return DistanceToBox(pass.position, b) <= farClip && frustum.Intersects(b); },
         picked);
     if (picked.empty()) return;
@@ -342,7 +346,14 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
         pass.viewProjection = pass.projection * pass.view;
         // Detail is tuned for a 60 degree lens; a narrower one magnifies, a wider one shrinks.
         pass.lodScale = std::tan(fov * 0.5f) / std::tan(30 * math::kDeg2Rad);
-        const Frustum frustum(pass.viewProjection);
+        // What the picture hides at its sides is culled as if the picture were that much narrower.
+        const float seen = std::clamp(cam->seenWidth, 0.05f, 1.f);
+        const Frustum frustum(seen < 1 ? glm::perspectiveLH_NO(fov,
+                                                               seen * static_cast<float>(pass.viewport[2]) /
+                                                                   static_cast<float>(pass.viewport[3]),
+                                                               nearZ, farZ) *
+                                             pass.view
+                                       : pass.viewProjection);
 
         for (const MeshRenderer* m : scene.meshes) {
             if (!m->visible() || !m->mesh || m->mesh->indices.empty() || !InMask(*cam, *m)) continue;
@@ -354,10 +365,14 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
                 pass, plan,
                 DrawItem{m->mesh.get(), &m->material, model, 0, 0, dist, glm::determinant(Mat4(model)) < 0});
         }
+        int before = plan.triangles;
         for (const InstancedRenderer* i : scene.instanced)
             if (InMask(*cam, *i)) PlanInstanced(*i, pass, plan, frustum, farZ);
+        plan.sceneryTriangles += plan.triangles - before;
+        before = plan.triangles;
         for (const TerrainRenderer* t : scene.terrains)
             if (InMask(*cam, *t)) PlanTerrain(*t, pass, plan, frustum, farZ);
+        plan.terrainTriangles += plan.triangles - before;
         PlanSkinned(scene.skinned, *cam, pass, plan, frustum);
 
         // Near to far, so the depth test rejects hidden pixels before they are shaded.

@@ -45,6 +45,8 @@ struct FramePlan {
     Vec3 sunDirection{0, -1, 0};  // the way the light travels
     Color sunColor{0, 0, 0, 1};   // colour times intensity; black with no light
     int triangles = 0;
+    int terrainTriangles = 0;  // of those, the ground's
+    int sceneryTriangles = 0;  // and the instanced copies' (trees, bushes, rocks, grass)
     int draws = 0;
     int instances = 0;
     void Clear();

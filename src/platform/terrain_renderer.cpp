@@ -9,7 +9,7 @@ TerrainRenderer::TerrainRenderer(const TerrainRenderer& o)
     : Component(o),
       material(o.material),
       chunkQuads(o.chunkQuads),
-      detail(o.detail),
+      pixelError(o.pixelError),
       field_(o.field_),
       colorFn_(o.colorFn_),
       groundFn_(o.groundFn_) {
@@ -49,7 +49,7 @@ void TerrainRenderer::Refresh() {
 Color TerrainRenderer::ColorAt(float h, float slope) const {
     if (colorFn_) return colorFn_(h, slope);
     // Grass in the valleys, rock on steep ground, snow on the tops.
-    const float lo = field_ ? field_->minHeight() : 0, hi = field_ ? field_->maxHeight() : 1;
+    const float lo = lowest_, hi = highest_;
     const float t = hi > lo ? (h - lo) / (hi - lo) : 0;
     if (slope > 38) return Color::Rgb(118, 110, 100);
     if (t > 0.85f) return Color::Rgb(236, 240, 244);
@@ -88,6 +88,8 @@ void TerrainRenderer::BuildChunks() {
         field_->heights.size() <
             static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution))
         return;
+    lowest_ = field_->minHeight();
+    highest_ = field_->maxHeight();
     const int quads = field_->resolution - 1;
     int root = 1;
     while (root < quads || root < chunkQuads) root *= 2;
@@ -98,9 +100,14 @@ void TerrainRenderer::BuildChunks() {
     for (const Chunk& c : chunks_)
         worst = std::max(worst, EdgeError(*field_, c.x0, c.z0, std::min(c.quads, quads - c.x0),
                                           std::min(c.quads, quads - c.z0), c.step));
+    std::vector<Sample> samples;
+    samples.reserve(static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution));
+    for (int z = 0; z < field_->resolution; ++z)
+        for (int x = 0; x < field_->resolution; ++x) samples.push_back(SampleAt(x, z));
     for (Chunk& c : chunks_) {
         c.skirt = worst + field_->spacing() + 0.5f;
         c.bounds.min.y = c.surfaceMin - c.skirt;
+        c.error = ChunkError(c, samples);
     }
     meshes_.resize(chunks_.size());
     layouts_.assign(chunks_.size(), ChunkLayout{});
@@ -113,7 +120,7 @@ int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
     if (qx <= 0 || qz <= 0) return -1;
     const int per = std::max(1, chunkQuads);
     const int index = static_cast<int>(chunks_.size());
-    chunks_.push_back({x0, z0, quads, std::max(1, quads / per), 0, 0, {}, {-1, -1, -1, -1}});
+    chunks_.push_back({x0, z0, quads, std::max(1, quads / per), 0, 0, 0, {}, {-1, -1, -1, -1}});
     Bounds b;
     if (quads > per) {
         const int half = quads / 2;
@@ -145,10 +152,10 @@ int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
     return index;
 }
 
-bool TerrainRenderer::WantsSplit(const Chunk& c, Vec3 eye, float lodScale) const {
+bool TerrainRenderer::WantsSplit(const Chunk& c, Vec3 eye, float pixelsPerUnit) const {
     const Bounds& b = c.bounds;
     const float dist = glm::length(glm::max(glm::max(b.min - eye, eye - b.max), Vec3(0)));
-    return dist * lodScale < detail * static_cast<float>(c.quads) * field_->spacing();
+    return c.error * pixelsPerUnit > pixelError * std::max(dist, 1e-3f);
 }
 
 namespace {
@@ -159,6 +166,67 @@ std::vector<int> Offsets(int quads, int step) {
     out.push_back(quads);
     return out;
 }
+
+// A value across one quad of a chunk's grid as its two triangles carry it: corners 00, 10 (along x),
+// 01 (along z) and 11, split on the diagonal from 10 to 01.
+template <class T>
+T OnQuad(T v00, T v10, T v01, T v11, float u, float v) {
+    if (u + v <= 1) return v00 + (v10 - v00) * u + (v01 - v00) * v;
+    return v11 + (v01 - v11) * (1 - u) + (v10 - v11) * (1 - v);
+}
+}  // namespace
+
+TerrainRenderer::Sample TerrainRenderer::SampleAt(int x, int z) const {
+    const HeightField& f = *field_;
+    const float d = f.spacing();
+    const Vec3 p{f.origin.x + static_cast<float>(x) * d, f.At(x, z), f.origin.z + static_cast<float>(z) * d};
+    const Vec3 n = f.NormalAt(p.x, p.z);
+    const float slope = std::acos(std::clamp(n.y, -1.f, 1.f)) * math::kRad2Deg;
+    return {n, groundFn_ ? groundFn_(p, slope) : ColorAt(p.y, slope)};
+}
+
+float TerrainRenderer::ChunkError(const Chunk& c, const std::vector<Sample>& samples) const {
+    if (c.step <= 1) return 0;
+    const HeightField& f = *field_;
+    const int quads = f.resolution - 1;
+    const int qx = std::min(c.quads, quads - c.x0), qz = std::min(c.quads, quads - c.z0);
+    const std::vector<int> xs = Offsets(qx, c.step), zs = Offsets(qz, c.step);
+    auto sample = [&](int ox, int oz) -> const Sample& {
+        return samples[static_cast<size_t>(c.z0 + oz) * static_cast<size_t>(f.resolution) +
+                       static_cast<size_t>(c.x0 + ox)];
+    };
+    auto height = [&](int ox, int oz) { return f.At(c.x0 + ox, c.z0 + oz); };
+    auto colour = [&](int ox, int oz) {
+        const Color k = sample(ox, oz).color;
+        return Vec3(k.r, k.g, k.b);
+    };
+    auto normal = [&](int ox, int oz) { return sample(ox, oz).normal; };
+    float heightError = 0, colourError = 0;
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const int xa = xs[i], xb = xs[i + 1], za = zs[j], zb = zs[j + 1];
+            for (int oz = za; oz <= zb; ++oz)
+                for (int ox = xa; ox <= xb; ++ox) {
+                    const float u = static_cast<float>(ox - xa) / static_cast<float>(xb - xa);
+                    const float v = static_cast<float>(oz - za) / static_cast<float>(zb - za);
+                    const float h =
+                        OnQuad(height(xa, za), height(xb, za), height(xa, zb), height(xb, zb), u, v);
+                    heightError = std::max(heightError, std::abs(h - height(ox, oz)));
+                    const Vec3 k =
+                        OnQuad(colour(xa, za), colour(xb, za), colour(xa, zb), colour(xb, zb), u, v);
+                    const Vec3 dk = glm::abs(k - colour(ox, oz));
+                    const Vec3 n =
+                        OnQuad(normal(xa, za), normal(xb, za), normal(xa, zb), normal(xb, zb), u, v);
+                    // Sunlight on the ground follows the normal: a turn of it lights the colour
+                    // about half as much as a change of colour would.
+                    const float shade = 0.5f * glm::length(math::Normalized(n) - normal(ox, oz));
+                    colourError = std::max(colourError, std::max({dk.x, dk.y, dk.z}) + shade);
+                }
+        }
+    return std::max(heightError, colourError * static_cast<float>(c.step) * f.spacing());
+}
+
+namespace {
 
 // Adds a triangle wound so that it faces along `facing` (clockwise seen from there).
 void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 facing) {
@@ -190,14 +258,11 @@ const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
     for (int oz : zs)
         for (int ox : xs) {
             const int sx = c.x0 + ox, sz = c.z0 + oz;
-            const Vec3 p{f.origin.x + static_cast<float>(sx) * d, f.At(sx, sz),
-                         f.origin.z + static_cast<float>(sz) * d};
-            const Vec3 n = f.NormalAt(p.x, p.z);
-            const float slope = std::acos(std::clamp(n.y, -1.f, 1.f)) * math::kRad2Deg;
-            const Color col = groundFn_ ? groundFn_(p, slope) : ColorAt(p.y, slope);
-            m.positions.push_back(p);
-            m.normals.push_back(n);
-            m.colors.push_back({col.r, col.g, col.b, col.a});
+            const Sample s = SampleAt(sx, sz);
+            m.positions.push_back({f.origin.x + static_cast<float>(sx) * d, f.At(sx, sz),
+                                   f.origin.z + static_cast<float>(sz) * d});
+            m.normals.push_back(s.normal);
+            m.colors.push_back({s.color.r, s.color.g, s.color.b, s.color.a});
         }
     auto at = [nx](size_t ix, size_t iz) { return static_cast<uint32_t>(iz * nx + ix); };
     for (size_t iz = 0; iz + 1 < nz; ++iz)

@@ -169,6 +169,33 @@ void Gun::ViewWork() {
     if (HideGunWhileZooming && FPSmotor && cam && cam->isActiveAndEnabled()) FPSmotor->HideGun(!Zooming);
 }
 
+void Gun::NarrowTheView(Camera* cam, bool lens) {
+    if (lens) {
+        cam->seenWidth = ScopeSeenWidth();
+        narrowed_ = true;
+    } else if (narrowed_) {
+        if (cam) cam->seenWidth = 1;
+        narrowed_ = false;
+    }
+}
+
+void Gun::OnDisable() {
+    NarrowTheView(MainCamera(), false);
+}
+
+float Gun::ScopeSeenWidth() const {
+    // The overlay covers the canvas, laid over the safe area; its lens is a circle 0.46 of the
+    // overlay's height across each way from the middle, round on the screen because the overlay
+    // was painted at the screen's shape. What shows is that circle, off the screen's middle by as
+    // much as the safe area is, with a margin for the lens's soft edge.
+    const Rect safe = Screen::safeArea();
+    const float w = static_cast<float>(Screen::width());
+    if (w <= 0 || safe.width <= 0) return 1;
+    const float radius = kScopeLensRadius * safe.height + 2;
+    const float offCentre = std::abs(safe.x + safe.width / 2 - w / 2);
+    return std::min(1.f, 2 * (radius + offCentre) / w);
+}
+
 void Gun::StateWork(Animation& anim) {
     switch (gunState) {
         case kReady:
@@ -262,6 +289,9 @@ void Gun::FixedUpdate() {
 
 void Gun::OnGUI() {
     Camera* cam = MainCamera();
+    // Set in the pass that draws the overlay, so the frame that shows the tube's black is the one
+    // culled by it, and no frame shows the sides bare.
+    NarrowTheView(cam, Active && cam && cam->isActiveAndEnabled() && Zooming && CrosshairZoom);
     if (!Active || !cam || !cam->isActiveAndEnabled()) return;
     const int depth = Gui::depth();
     Gui::SetDepth(HudPlaces::kScopeDepth);

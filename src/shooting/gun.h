@@ -14,6 +14,7 @@
 namespace rl {
 
 class FPSController;
+class Camera;
 
 class Gun : public Component {
 public:
@@ -23,6 +24,9 @@ public:
         float low, high, seconds;
     };
     static constexpr ShotRumble kShotRumble{0.6f, 0.9f, 0.12f};
+    // The scope overlay's lens: a circle about the middle, this share of the overlay's height in
+    // radius; the rest of the overlay is the tube's black.
+    static constexpr float kScopeLensRadius = 0.46f;
 
     float originalWidth = 1024, originalHeight = 768;
     Vec3 scale{1};
@@ -78,6 +82,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnGUI() override;
+    void OnDisable() override;
 
 private:
     Camera* MainCamera() const;
@@ -86,9 +91,13 @@ private:
     void ThrowShell();
     void StateWork(Animation& anim);
     void ViewWork();
+    float ScopeSeenWidth() const;
+    // While the scope's overlay shows, the camera culls what its tube hides (Camera::seenWidth).
+    void NarrowTheView(Camera* cam, bool lens);
     void TakeRestPose();
     void DrawSight();  // the crosshair, or the scope while zoomed
     bool restTaken_ = false;
+    bool narrowed_ = false;
 };
 
 }  // namespace rl

@@ -109,6 +109,23 @@ TEST_F(CameraRig, PlanDrawsOnlyWhatTheCameraCanSee) {
     EXPECT_EQ(p.draws, 1);
 }
 
+// A camera whose picture's sides are hidden (a scope's tube) culls what lies wholly there, and
+// only that: the picture itself keeps its projection.
+TEST_F(CameraRig, ThePicturesHiddenSidesAreCulled) {
+    const Transform& t = cam->transform();
+    const Vec3 ahead = t.position() + t.forward() * 20.f;
+    Box("middle", ahead);
+    Box("side", ahead + t.right() * 8.f);  // in the picture, off its middle half
+    const FramePlan whole = Plan();
+    EXPECT_EQ(whole.draws, 2);
+    cam->seenWidth = 0.5f;
+    const FramePlan narrowed = Plan();
+    EXPECT_EQ(narrowed.draws, 1);
+    ASSERT_EQ(narrowed.passes[0].opaque.size(), 1u);
+    EXPECT_EQ(narrowed.passes[0].opaque[0].model[3], whole.passes[0].opaque[0].model[3]) << "the middle one";
+    EXPECT_EQ(narrowed.passes[0].projection, whole.passes[0].projection);
+}
+
 // A two-part model (a box on a box) drawn as one skinned mesh: the second part hangs below the first.
 GameObject& TwoPartModel(Runtime& rt, const MeshPtr& mesh, const char* name, Vec3 at) {
     auto& o = rt.CreateObject(name);
@@ -227,6 +244,9 @@ TEST_F(CameraRig, InstancesSwitchToTheFarMeshAndCullOneByOne) {
     EXPECT_EQ(p.draws, 2);
 }
 
+// A 60 degree lens 720 pixels tall: what a world unit spans at a distance of one.
+const float kPixelsPerUnit = 360 / std::tan(30 * math::kDeg2Rad);
+
 std::shared_ptr<HeightField> Hills(int resolution, float roughness = 1) {
     auto f = std::make_shared<HeightField>();
     f->resolution = resolution;
@@ -250,7 +270,7 @@ TEST(TerrainRenderer, ChunksFaceUpAndCoverTheFieldOnceAtTheChosenDetail) {
     std::vector<size_t> picked;
     const Vec3 eye{-480, 60, -480};
     t.Select(
-        eye, 1, [](const Bounds&) { return true; }, picked);
+        eye, kPixelsPerUnit, [](const Bounds&) { return true; }, picked);
     float area = 0;
     int coarse = 0, fine = 0;
     for (size_t i : picked) {
@@ -290,7 +310,7 @@ TEST(TerrainRenderer, GroundColoursFollowThePlaceAndTakeOverFromTheBands) {
         [&](Vec3 p, float slope) { return slope > 20 ? steep : (p.x < 0 ? west : east); });
     std::vector<size_t> picked;
     t.Select(
-        {0, 300, 0}, 1, [](const Bounds&) { return true; }, picked);
+        {0, 300, 0}, kPixelsPerUnit, [](const Bounds&) { return true; }, picked);
     int seen[3] = {0, 0, 0};
     for (size_t i : picked) {
         const Mesh& m = t.ChunkMesh(i);
@@ -315,7 +335,7 @@ TEST(TerrainRenderer, NeighboursOfAnyDetailLeaveNoCracks) {
     auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
     std::vector<size_t> picked;
     t.Select(
-        {-500, 50, -500}, 1, [](const Bounds&) { return true; }, picked);
+        {-500, 50, -500}, kPixelsPerUnit, [](const Bounds&) { return true; }, picked);
     // The surface height a drawn chunk shows at a field sample on its edge (linear along the edge).
     auto shown = [&](const TerrainRenderer::Chunk& c, int x, int z) {
         const bool alongX = z == c.z0 || z == c.z0 + c.quads;
@@ -344,6 +364,77 @@ TEST(TerrainRenderer, NeighboursOfAnyDetailLeaveNoCracks) {
         const Mesh& m = t.ChunkMesh(i);
         for (const Vec3& p : m.positions) ASSERT_GE(p.y, t.chunks()[i].bounds.min.y - 1e-3f);
     }
+}
+
+// Detail follows what would show: wherever a chunk is drawn coarser than the field, its surface
+// strays from the true heights by no more than the pixel error seen from the eye; flat ground far
+// off stays coarse, and a scope's narrow lens, which magnifies the error, draws the same far hills
+// finer than the open sight does.
+TEST(TerrainRenderer, DetailFollowsTheErrorTheLensWouldShow) {
+    Runtime rt;
+    auto field = Hills(129, 3);
+    for (int z = 0; z < 129; ++z)  // the southern half lies flat
+        for (int x = 0; x < 129; ++x)
+            if (z < 64) field->heights[static_cast<size_t>(z * 129 + x)] = 5;
+    auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
+    t.pixelError = 2;
+    const Vec3 eye{0, 45, -100};
+    auto pick = [&](float fovDeg, const Bounds* only) {
+        std::vector<size_t> picked;
+        t.Select(
+            eye, 360 / std::tan(fovDeg * 0.5f * math::kDeg2Rad),
+            [&](const Bounds& b) {
+                return !only || (b.min.x <= only->max.x && b.max.x >= only->min.x && b.min.z <= only->max.z &&
+                                 b.max.z >= only->min.z);
+            },
+            picked);
+        return picked;
+    };
+    auto distance = [&](const Bounds& b) {
+        return glm::length(glm::max(glm::max(b.min - eye, eye - b.max), Vec3(0)));
+    };
+    const float d = field->spacing();
+    for (float fov : {60.f, 8.f}) {
+        SCOPED_TRACE(fov);
+        const float pixelsPerUnit = 360 / std::tan(fov * 0.5f * math::kDeg2Rad);
+        int flatCoarse = 0;
+        for (size_t i : pick(fov, nullptr)) {
+            const auto& c = t.chunks()[i];
+            const Mesh& m = t.ChunkMesh(i);
+            const float allowed = t.pixelError * distance(c.bounds) / pixelsPerUnit + 1e-3f;
+            if (c.step > 1 && c.bounds.max.y <= 5.01f) ++flatCoarse;
+            // Every field sample under each surface triangle, against the triangle's height there.
+            for (uint32_t k = 0; k < t.Layout(i).surface; k += 3) {
+                const Vec3 a = m.positions[m.indices[k]], b = m.positions[m.indices[k + 1]],
+                           e = m.positions[m.indices[k + 2]];
+                const float area = (b.x - a.x) * (e.z - a.z) - (e.x - a.x) * (b.z - a.z);
+                for (float z = std::min({a.z, b.z, e.z}); z <= std::max({a.z, b.z, e.z}) + 1e-3f; z += d)
+                    for (float x = std::min({a.x, b.x, e.x}); x <= std::max({a.x, b.x, e.x}) + 1e-3f;
+                         x += d) {
+                        const float wb = ((x - a.x) * (e.z - a.z) - (e.x - a.x) * (z - a.z)) / area;
+                        const float we = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / area;
+                        if (wb < -1e-4f || we < -1e-4f || wb + we > 1 + 1e-4f) continue;
+                        const float drawn = a.y + wb * (b.y - a.y) + we * (e.y - a.y);
+                        const int sx = static_cast<int>(std::lround((x - field->origin.x) / d));
+                        const int sz = static_cast<int>(std::lround((z - field->origin.z) / d));
+                        ASSERT_LE(std::abs(drawn - field->At(sx, sz)), allowed)
+                            << "chunk " << i << " at " << sx << "," << sz;
+                    }
+            }
+        }
+        EXPECT_GT(flatCoarse, 0) << "flat ground needs no detail";
+    }
+    // The far hills seen through the scope: more, finer chunks than at the open sight.
+    t.pixelError = 16;
+    const Bounds far{{-200, -100, 300}, {200, 100, 500}};
+    auto finest = [&](const std::vector<size_t>& picked) {
+        int step = 1 << 20;
+        for (size_t i : picked) step = std::min(step, t.chunks()[i].step);
+        return step;
+    };
+    const auto open = pick(60, &far), scope = pick(8, &far);
+    EXPECT_GT(scope.size(), open.size());
+    EXPECT_LT(finest(scope), finest(open));
 }
 
 TEST(FrameBudget, DensestViewsOfTheBenchMapStayWithinBudget) {

@@ -55,6 +55,32 @@ TEST_F(ZoomLook, ZoomButtonStepsUpTheListAndFlipsTheScope) {
     EXPECT_TRUE(rt.Find("GunView")->GetComponent<Camera>()->enabled());
 }
 
+// Through the scope only the lens's circle shows, so the main camera culls what the tube's black
+// hides; the whole view comes back with the rifle lowered from the eye, and when the rifle is put
+// away while zoomed (no overlay is drawn then, so nothing may stay culled).
+TEST_F(ZoomLook, TheScopeCullsWhatItsTubeHidesAndOnlyWhileItShows) {
+    Player(5);
+    Gun& g = gun();
+    ASSERT_FALSE(g.Zooming);
+    Frame();
+    EXPECT_EQ(mainCamera().seenWidth, 1);
+    const float lens = 2 * Gun::kScopeLensRadius * kHeight / kWidth;
+    for (int round = 0; round < 2; ++round) {
+        controls().PressZoom();
+        Frame();
+        ASSERT_TRUE(g.Zooming);
+        EXPECT_GE(mainCamera().seenWidth, lens) << "the lens's edge is never culled";
+        EXPECT_LT(mainCamera().seenWidth, lens * 1.05f) << "the tube's black is";
+        if (round == 0) {
+            controls().PressZoom();
+            Frame();
+        } else {
+            g.SetEnabled(false);
+        }
+        EXPECT_EQ(mainCamera().seenWidth, 1) << "round " << round;
+    }
+}
+
 TEST_F(ZoomLook, ScopeStepsShowTheShopsZoomFigures) {
     for (int k = 1; k <= 7; ++k) {
         // The shop's figure reads "2 x" ... "12 x".

@@ -48,7 +48,7 @@ MeshPtr OakTree(float height, Foliage leaves, bool far) {
     const Color bark = Color::Rgb(84, 64, 46);
     const float crownBase = height * 0.38f;
     if (far) {
-        m.Append(shapes::Cylinder(height * 0.05f, crownBase + 0.5f, 4, bark));
+        m.Append(shapes::Tube(height * 0.05f, crownBase + 0.5f, 4, bark));
         Mesh crown = Lump(height * 0.36f, 3, 6, leaves.light, 3);
         m.Append(crown, shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1.05f, 0.9f, 1.05f}));
         ShadeByHeight(m, crownBase, height, Under(leaves), kWhite);
@@ -82,7 +82,7 @@ MeshPtr BirchTree(float height, Foliage leaves, bool far) {
     Mesh m;
     const Color bark = Color::Rgb(222, 218, 206);
     if (far) {
-        m.Append(shapes::Cylinder(height * 0.03f, height * 0.5f, 4, bark));
+        m.Append(shapes::Tube(height * 0.03f, height * 0.5f, 4, bark));
         m.Append(Lump(height * 0.2f, 3, 5, leaves.light, 5),
                  shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1, 1.7f, 1}));
         ShadeByHeight(m, height * 0.3f, height, Under(leaves), kWhite);
@@ -107,7 +107,7 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far) {
     Mesh m;
     const Color bark = Color::Rgb(62, 46, 34);
     if (far) {
-        m.Append(shapes::Cylinder(height * 0.22f, height * 0.95f, 5, needles.light, 0),
+        m.Append(shapes::Tube(height * 0.22f, height * 0.95f, 5, needles.light, 0),
                  shapes::Place({0, height * 0.06f, 0}));
         ShadeByHeight(m, 0, height, Under(needles), kWhite);
         return FinishedMesh(std::move(m), "spruce_far");

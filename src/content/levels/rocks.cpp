@@ -17,8 +17,9 @@ namespace {
 constexpr int kKinds = 3;
 }  // namespace
 
-MeshPtr BoulderMesh(int seed, Color stone, Color lichen) {
-    Mesh m = shapes::Sphere(1, 5, 8, stone);
+MeshPtr BoulderMesh(int seed, Color stone, Color lichen, bool far) {
+    // Far off a stone is a few pixels across: the same lump on a coarser sphere.
+    Mesh m = far ? shapes::Sphere(1, 3, 6, stone) : shapes::Sphere(1, 5, 8, stone);
     // Flattened a little and sheared, then broken up so no two kinds share an outline.
     for (Vec3& p : m.positions) p = {p.x * 1.15f + p.y * 0.15f, p.y * 0.72f, p.z * 0.95f};
     Roughen(m, Vec3(0), 0.3f, seed);
@@ -34,7 +35,7 @@ MeshPtr BoulderMesh(int seed, Color stone, Color lichen) {
     ShadeByHeight(m, -0.7f, 0.7f, Color{0.62f, 0.62f, 0.66f, 1}, Color{1.08f, 1.08f, 1.06f, 1});
     for (Vec3& p : m.positions) p.y += 0.45f;  // rests on the ground with its foot sunk in
     auto out = std::make_shared<Mesh>(std::move(m));
-    out->name = "boulder";
+    out->name = far ? "boulder_far" : "boulder";
     out->RecalculateNormals();
     return out;
 }
@@ -62,6 +63,8 @@ void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field,
         o.transform().SetParent(&group.transform(), false);
         kinds[k] = &o.AddComponent<InstancedRenderer>();
         kinds[k]->mesh = BoulderMesh(61 + 13 * k, stone, lichen);
+        kinds[k]->farMesh = BoulderMesh(61 + 13 * k, stone, lichen, true);
+        kinds[k]->farDistance = 90;
         kinds[k]->cullDistance = 700;
     }
     for (size_t i = 0; i < stones.size(); ++i) {

@@ -16,7 +16,7 @@ namespace rl::content {
 
 // A boulder about 2 units across, resting on y = 0 (its lower part sunk below), with lighter tops
 // and darker, lichen-tinted flanks.
-MeshPtr BoulderMesh(int seed, Color stone, Color lichen);
+MeshPtr BoulderMesh(int seed, Color stone, Color lichen, bool far = false);
 
 struct Stone {
     Vec2 at;       // on the ground plane

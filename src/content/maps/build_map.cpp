@@ -70,7 +70,6 @@ GameObject& Land(Runtime& rt, const TerrainDef& t, std::shared_ptr<HeightField> 
     GameObject& ground = rt.CreateObject("Terrain");
     ground.AddComponent<Terrain>().data = field;
     TerrainRenderer& tr = ground.AddComponent<TerrainRenderer>(field);
-    tr.detail = t.detail;
     if (t.painter)
         tr.SetGroundColorFunction(t.painter);
     else

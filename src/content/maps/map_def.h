@@ -75,9 +75,6 @@ struct TerrainDef {
     std::vector<RiseDef> rises{};
     std::vector<TerrainBand> bands{};  // colours by height
     GroundPainter painter = nullptr;   // when set, colours by place in place of the bands
-    // How near the eye the ground keeps its full detail (the renderer's split distance, in chunk
-    // widths): below 1 a fine field spends fewer triangles on the middle distance.
-    float detail = 1;
     Color steepColor{0.45f, 0.45f, 0.48f, 1};
     float steepSlope = 40;         // degrees
     Ground ground = Ground::Dust;  // what a bullet kicks up

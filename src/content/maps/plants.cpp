@@ -50,9 +50,9 @@ MeshPtr SnowPine(float height, bool far) {
     const Color needles = Color::Rgb(30, 56, 44);
     const Color snow = Color::Rgb(232, 238, 246);
     if (far) {
-        m->Append(shapes::Cylinder(height * 0.3f, height * 0.92f, 5, needles, 0),
+        m->Append(shapes::Tube(height * 0.3f, height * 0.92f, 5, needles, 0),
                   shapes::Place({0, height * 0.1f, 0}));
-        m->Append(shapes::Cylinder(height * 0.2f, height * 0.35f, 5, snow, 0),
+        m->Append(shapes::Tube(height * 0.2f, height * 0.35f, 5, snow, 0),
                   shapes::Place({0, height * 0.66f, 0}));
     } else {
         m->Append(shapes::Cylinder(height * 0.035f, height * 0.3f, 5, bark));
@@ -75,7 +75,7 @@ MeshPtr BroadleafTree(float height, bool far) {
     const Color leaves = Color::Rgb(58, 88, 46), inner = Color::Rgb(30, 50, 28);
     Mesh m;
     if (far) {
-        m.Append(shapes::Cylinder(height * 0.05f, height * 0.45f, 4, kBark, height * 0.03f));
+        m.Append(shapes::Tube(height * 0.05f, height * 0.45f, 4, kBark, height * 0.03f));
         m.Append(Lump(height * 0.3f, 3, 5, leaves, inner, 0.1f, 4),
                  shapes::Place({0, height * 0.66f, 0}, Vec3(0), {1, 1.05f, 1}));
         return FinishedMesh(std::move(m), "broadleaf_far");
@@ -105,7 +105,7 @@ MeshPtr FirTree(float height, bool far) {
     const Color needles = Color::Rgb(34, 58, 42), low = Color::Rgb(22, 38, 30);
     Mesh m;
     if (far) {
-        m.Append(shapes::Cylinder(height * 0.24f, height * 0.95f, 5, needles, 0),
+        m.Append(shapes::Tube(height * 0.24f, height * 0.95f, 5, needles, 0),
                  shapes::Place({0, height * 0.05f, 0}));
         return FinishedMesh(std::move(m), "fir_far");
     }
@@ -124,7 +124,7 @@ MeshPtr MeadowTree(float height, bool far) {
     const Color leaves = Color::Rgb(66, 92, 48), inner = Color::Rgb(34, 52, 30);
     Mesh m;
     if (far) {
-        m.Append(shapes::Cylinder(height * 0.07f, height * 0.45f, 4, kBark, height * 0.05f));
+        m.Append(shapes::Tube(height * 0.07f, height * 0.45f, 4, kBark, height * 0.05f));
         m.Append(Lump(height * 0.36f, 3, 6, leaves, inner, 0.1f, 21),
                  shapes::Place({0, height * 0.62f, 0}, Vec3(0), {1.25f, 0.75f, 1.25f}));
         return FinishedMesh(std::move(m), "meadow_tree_far");

@@ -80,7 +80,6 @@ MapDef WoodsMap() {
         return woods::Height(p);
     };
     m.terrain.painter = woods::Ground;
-    m.terrain.detail = 0.7f;
     m.terrain.ground = Ground::Dust;
     m.day = woods::Day();
     m.night = NightOver(m.day);

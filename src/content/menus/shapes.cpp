@@ -42,7 +42,8 @@ Mesh Box(Vec3 size, Color color) {
     return m;
 }
 
-Mesh Cylinder(float radius, float height, int segments, Color color, float topRadius) {
+namespace {
+Mesh Round(float radius, float height, int segments, Color color, float topRadius, bool ends) {
     if (topRadius < 0) topRadius = radius;
     Mesh m;
     const float step = 6.2831853f / static_cast<float>(segments);
@@ -54,10 +55,20 @@ Mesh Cylinder(float radius, float height, int segments, Color color, float topRa
         const Vec3 out = math::Normalized(d0 + d1);
         Tri(m, b0, b1, t1, out, color);
         if (topRadius > 0) Tri(m, b0, t1, t0, out, color);
+        if (!ends) continue;
         Tri(m, Vec3(0), b1, b0, Vec3(0, -1, 0), color);
         if (topRadius > 0) Tri(m, Vec3(0, height, 0), t0, t1, Vec3(0, 1, 0), color);
     }
     return m;
+}
+}  // namespace
+
+Mesh Cylinder(float radius, float height, int segments, Color color, float topRadius) {
+    return Round(radius, height, segments, color, topRadius, true);
+}
+
+Mesh Tube(float radius, float height, int segments, Color color, float topRadius) {
+    return Round(radius, height, segments, color, topRadius, false);
 }
 
 Mesh Sphere(float radius, int rings, int segments, Color color) {

@@ -10,6 +10,9 @@ namespace rl::content::shapes {
 Mesh Box(Vec3 size, Color color);
 // Upright along +Y from y = 0 to y = height; `top` < radius makes a tapered trunk, 0 a cone.
 Mesh Cylinder(float radius, float height, int segments, Color color, float topRadius = -1);
+// A cylinder's side alone, for ends nobody sees: a trunk's foot in the ground and its top in the
+// crown, the underside of a far tree's cone.
+Mesh Tube(float radius, float height, int segments, Color color, float topRadius = -1);
 Mesh Sphere(float radius, int rings, int segments, Color color);
 // A flat disc facing up at y = 0.
 Mesh Disc(float radius, int segments, Color color);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/menus/paint.h"
+#include "shooting/gun.h"
 
 namespace rl::content {
 
@@ -52,7 +53,7 @@ TexturePtr ScopeOverlay(int screenWidth, int screenHeight) {
     slot = paint::NewTexture(w, h, "scope overlay");
     Texture& t = *slot;
     const Vec2 c{w * 0.5f, h * 0.5f};
-    const float r = h * 0.46f;
+    const float r = h * Gun::kScopeLensRadius;
     Fill(
         t, [&](Vec2 p) { return -Circle(p, c, r); }, kInk);
     // The inside of the tube darkens toward the lens edge.

@@ -409,6 +409,8 @@ void Renderer::Draw(Runtime& rt, int width, int height, float sceneScale) {
 
     RenderStats& stats = rt.Get<RenderStats>();
     stats.triangles = plan_.triangles + extraTriangles_;
+    stats.terrainTriangles = plan_.terrainTriangles;
+    stats.sceneryTriangles = plan_.sceneryTriangles;
     stats.drawCalls = plan_.draws + extraDraws_;
     stats.cameras = static_cast<int>(plan_.passes.size());
     stats.instances = plan_.instances;
