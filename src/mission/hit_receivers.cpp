@@ -61,6 +61,10 @@ void Hit_Head::OnHit(const HitRecord& hit, GameObject* bullet) {
     AS_BulletHiter::OnHit(hit, bullet);
 }
 
+void Hit_BodyPart::OnHit(const HitRecord& hit, GameObject* bullet) {
+    if (Hit_Body* b = body.get()) b->OnHit(hit, bullet);
+}
+
 void Hit_Normal::OnHit(const HitRecord& hit, GameObject* bullet) {
     AddAudio(hit.point);
     AS_BulletHiter::OnHit(hit, bullet);

@@ -45,6 +45,15 @@ public:
     bool HeadZone() const override { return true; }
 };
 
+// A drawn part that scores as the body zone it belongs to (a neck, a head with no zone of its own, a
+// bird's wing): the hit is the body's, and the action camera follows the body.
+class Hit_BodyPart : public AS_BulletHiter {
+public:
+    Ref<Hit_Body> body;
+
+    void OnHit(const HitRecord& hit, GameObject* bullet) override;
+};
+
 class Hit_Normal : public AS_BulletHiter {
 public:
     void OnHit(const HitRecord& hit, GameObject* bullet) override;

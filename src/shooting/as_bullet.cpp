@@ -7,6 +7,7 @@
 #include "platform/rigidbody.h"
 #include "platform/terrain.h"
 #include "platform/time.h"
+#include "platform/water.h"
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/fps_input_controller.h"
@@ -56,19 +57,20 @@ float AS_Bullet::Speed() const {
     return rb ? glm::length(rb->velocity()) : 0.f;
 }
 
-float AS_Bullet::FlightTimeTo(Vec3 point) const {
+float AS_Bullet::FlightTimeTo(Vec3 point, Vec3 from) const {
     const float speed = Speed() > 0 ? Speed() : launchSpeed_;
-    const float ahead = glm::dot(point - transform().position(), transform().forward());
+    const float ahead = glm::dot(point - from, transform().forward());
     const float flown = static_cast<float>(SimulatedTime() - launchTime_);
     return std::max(0.f, flown + (speed > 0 ? ahead / speed : 0.f));
 }
 
-void AS_Bullet::NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const {
+void AS_Bullet::NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) {
     ShotRecord strike;
     strike.rifle = PlayerPrefs::GetInt(keys::Gun);
     strike.distance = math::Distance(muzzle_, hit.point);
     strike.flightTime = flightTime;
-    strike.head = receiver.HeadZone();
+    struckHead_ = struckHead_ || receiver.HeadZone();
+    strike.head = struckHead_;
     ShotLogState::NoteStrike(strike);
 }
 
@@ -131,9 +133,20 @@ bool AS_Bullet::Skipped(const RaycastHit& hit) const {
 }
 
 void AS_Bullet::PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain) {
+    // A miss under water splashes where the bullet went in, not on the unseen bed.
+    if (terrain && WaterHit)
+        if (const auto water = WaterSurface::SurfaceAt(hit.point); water && *water > hit.point.y) {
+            const Vec3 d = transform().forward();
+            const float back = d.y < -1e-4f ? (*water - hit.point.y) / -d.y : 0.f;
+            GameObject& fx = World().Instantiate(WaterHit, hit.point - d * back, math::Identity());
+            fx.transform().SetRotation(math::LookRotation(Vec3(0, 1, 0), Vec3(0, 0, 1)));
+            World().Destroy(fx, kEffectLife);
+            return;
+        }
     if (!effect) return;
     GameObject& fx = World().Instantiate(effect, hit.point, hit.gameObject->transform().rotation());
-    fx.transform().SetRotation(math::LookRotation(terrain ? hit.normal : transform().forward()));
+    // Thrown out of the struck surface, back toward the hunter.
+    fx.transform().SetRotation(math::LookRotation(hit.normal));
     World().Destroy(fx, kEffectLife);
 }
 
@@ -167,7 +180,8 @@ bool AS_Bullet::HitStep(bool first) {
         if (seen) continue;
         objectHittedList.emplace_back(&struck);
 
-        const float flightTime = FlightTimeTo(hit.point);  // from where the bullet is before the jump
+        // From where the bullet flew to in physics, before it jumped to this step's first strike.
+        const float flightTime = FlightTimeTo(hit.point, here);
         transform().SetPosition(hit.point);
         if (hit.rigidbody)
             hit.rigidbody->AddForceAtPosition(forward * static_cast<float>(HitForce), hit.point);

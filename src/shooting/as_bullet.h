@@ -20,7 +20,8 @@ public:
     // Every collision layer but 2, 4, 26, 27 and 29.
     static constexpr int kLayerMask = static_cast<int>(0xD3FFFFEBu);
 
-    Prefab ParticleHit;
+    Prefab ParticleHit;  // where a miss strikes the ground or anything without a hit zone
+    Prefab WaterHit;     // where a miss goes into water on its way to the bed
     float ForceShoot = 1500;
     int LifeTime = 3;
     int HitForce = 3000;
@@ -57,9 +58,11 @@ private:
     bool Skipped(const RaycastHit& hit) const;
     void PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain);
     float Speed() const;
-    // Game seconds from the trigger until the bullet reaches `point` on its line.
-    float FlightTimeTo(Vec3 point) const;
-    void NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime) const;
+    // Game seconds from the trigger until the bullet, where physics has it at `from`, reaches `point`
+    // on its line.
+    float FlightTimeTo(Vec3 point, Vec3 from) const;
+    void NoteStrike(const RaycastHit& hit, const HitReceiver& receiver, float flightTime);
+    bool struckHead_ = false;  // a head shot stays one when the bullet goes on into the neck or body
     Ref<ShotRecorder> recorder_;
     Vec3 lastPosition_{0};
     Vec3 muzzle_{0};         // where the bullet left

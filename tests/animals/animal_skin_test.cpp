@@ -18,6 +18,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
+#include "state/hit_receiver.h"
 
 namespace rl::test {
 namespace {
@@ -201,8 +202,47 @@ TEST(AnimalSkin, WingsHaveAShapeFromTheSideNotASliver) {
     }
 }
 
-// Rays at the drawn trunk find the body zone; at the stag's drawn skull and muzzle, the head zone:
-// what a player aims at is what the game scores.
+// What a bullet on a line scores: every zone it passes through, as far as the animal.
+enum class Zone { None, Body, Head };
+
+// What a bullet scores of the zones it enters within `slack` past the drawn surface at `surface` (a
+// zone is a box or a capsule round a rounded body, a little outside it or inside it): a head where it
+// enters a head, as the game counts a head shot before a body shot.
+Zone Scored(Vec3 from, Vec3 dir, float surface, float slack) {
+    Zone z = Zone::None;
+    for (const RaycastHit& hit : Physics::RaycastAll(from, dir, surface + slack))
+        if (const auto* r = hit.gameObject->GetComponent<HitReceiver>())
+            z = r->HeadZone() || z == Zone::Head ? Zone::Head : Zone::Body;
+    return z;
+}
+
+// The nearest triangle of the posed skin that the ray meets (Moller-Trumbore), or `none`.
+size_t FirstTriangle(const std::vector<Vec3>& at, const std::vector<uint32_t>& tris, Vec3 from, Vec3 dir,
+                     size_t none) {
+    float nearest = 1e9f;
+    size_t seen = none;
+    for (size_t j = 0; j < tris.size(); j += 3) {
+        const Vec3 a0 = at[tris[j]], e1 = at[tris[j + 1]] - a0, e2 = at[tris[j + 2]] - a0;
+        const Vec3 pv = glm::cross(dir, e2);
+        const float det = glm::dot(e1, pv);
+        if (std::abs(det) < 1e-9f) continue;
+        const Vec3 tv = from - a0;
+        const float u = glm::dot(tv, pv) / det;
+        if (u < 0 || u > 1) continue;
+        const Vec3 qv = glm::cross(tv, e1);
+        const float v = glm::dot(dir, qv) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float t = glm::dot(e2, qv) / det;
+        if (t > 0 && t < nearest) nearest = t, seen = j;
+    }
+    return seen;
+}
+
+// Rays at every drawn piece of every animal, from four sides, standing, walking and fallen, score
+// the zone the piece shows: the trunk, the neck (a lion's mane round it) and a bird's wings are the
+// body; the stag's skull and muzzle are its head, another animal's head is its body (only a stag
+// scores head shots); the lower legs, ears, antlers and tusks score nothing. What a player aims at is
+// what the game scores.
 TEST(AnimalSkin, RaysAtTheDrawnBodyFindTheZoneItShowsInEveryPose) {
     struct PoseCase {
         const char* name;
@@ -213,67 +253,73 @@ TEST(AnimalSkin, RaysAtTheDrawnBodyFindTheZoneItShowsInEveryPose) {
     const PoseCase poses[] = {{"standing", "idle", "idle", 0.3f},
                               {"walking", "walk", "fly", 0.4f},
                               {"fallen", "death", "death", 1}};
+    struct PieceCase {
+        const char* piece;
+        Zone stag, others;  // None: nothing is scored there
+        bool lowOnly;       // only the part below the trunk, standing or walking
+    };
+    const PieceCase cases[] = {{"trunk", Zone::Body, Zone::Body, false},
+                               {"neck", Zone::Body, Zone::Body, false},
+                               {"skull", Zone::Head, Zone::Body, false},
+                               {"wings", Zone::Body, Zone::Body, false},
+                               {"legs", Zone::None, Zone::None, true}};
     for (AnimalKind kind : kKinds)
         for (const PoseCase& pose : poses) {
             SCOPED_TRACE(std::string(content::NameOf(kind)) + " " + pose.name);
             Runtime rt;
             GameObject& a = content::BuildAnimalModel(rt, kind, "Target");
-            a.transform().SetPosition({3, 0, 7});
+            const Vec3 place{3, 0, 7};
+            a.transform().SetPosition(place);
             a.transform().SetEulerAngles({0, 30, 0});
             rt.Step(1 / 60.f);
             Pose(a, content::IsBird(kind) ? pose.birdClip : pose.clip, pose.at);
             Physics::SyncTransforms();
             const std::vector<content::SkinPiece> pieces = PiecesOf(a, kind);
-            const content::SkinPiece& trunk = Piece(pieces, "trunk");
-            const content::SkinPiece& skull = Piece(pieces, "skull");
             const std::vector<Vec3> now = Posed(a);
             const Mesh& m = *a.GetComponent<SkinnedMeshRenderer>()->mesh;
-            // From the hunter's side and three more, aimed at the middle of every drawn triangle.
-            int body = 0, bodyFound = 0, head = 0, headFound = 0;
-            for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
-                const Vec3 dir = math::Euler(Vec3(-12, yaw, 0)) * math::kForward;
-                // Every third triangle is enough to cover each piece.
-                for (size_t i = 0; i < m.indices.size(); i += 9) {
-                    const Vec3 p0 = now[m.indices[i]], p1 = now[m.indices[i + 1]], p2 = now[m.indices[i + 2]];
-                    const Vec3 mid = (p0 + p1 + p2) / 3.f;
-                    const bool inTrunk = i >= trunk.firstIndex && i < trunk.firstIndex + trunk.indexCount;
-                    const bool inSkull = i >= skull.firstIndex && i < skull.firstIndex + skull.indexCount;
-                    if (!inTrunk && !(inSkull && kind == AnimalKind::Stag)) continue;
-                    const Vec3 from = mid - dir * 30.f;
-                    float nearest = 1e9f;
-                    size_t seen = i;
-                    for (size_t j = 0; j < m.indices.size(); j += 3) {
-                        const Vec3 a0 = now[m.indices[j]], a1 = now[m.indices[j + 1]],
-                                   a2 = now[m.indices[j + 2]];
-                        // Moller-Trumbore
-                        const Vec3 e1 = a1 - a0, e2 = a2 - a0, pv = glm::cross(dir, e2);
-                        const float det = glm::dot(e1, pv);
-                        if (std::abs(det) < 1e-9f) continue;
-                        const Vec3 tv = from - a0;
-                        const float u = glm::dot(tv, pv) / det;
-                        if (u < 0 || u > 1) continue;
-                        const Vec3 qv = glm::cross(tv, e1);
-                        const float v = glm::dot(dir, qv) / det;
-                        if (v < 0 || u + v > 1) continue;
-                        const float t = glm::dot(e2, qv) / det;
-                        if (t > 0 && t < nearest) nearest = t, seen = j;
+            const content::BodyPlan& plan = content::PlanOf(kind);
+            // The lower legs: well below the trunk's underside.
+            const float shin = place.y + content::LayoutOf(plan, content::IsBird(kind)).legLength * 0.4f;
+            for (const PieceCase& c : cases) {
+                if (std::string(c.piece) == "wings" && !content::IsBird(kind)) continue;
+                // A rabbit's long hind feet lie along the ground under its haunch, in the trunk's box.
+                if (c.lowOnly && (content::IsBird(kind) || kind == AnimalKind::Rabbit ||
+                                  std::string(pose.name) == "fallen"))
+                    continue;
+                const content::SkinPiece& piece = Piece(pieces, c.piece);
+                const Zone want = kind == AnimalKind::Stag ? c.stag : c.others;
+                int shots = 0, wrong = 0;
+                std::string first;
+                for (float yaw : {0.f, 90.f, 180.f, 270.f}) {
+                    const Vec3 dir = math::Euler(Vec3(-12, yaw, 0)) * math::kForward;
+                    // Every third triangle is enough to cover each piece.
+                    for (size_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; i += 9) {
+                        const Vec3 mid =
+                            (now[m.indices[i]] + now[m.indices[i + 1]] + now[m.indices[i + 2]]) / 3.f;
+                        if (c.lowOnly && mid.y > shin) continue;
+                        const Vec3 from = mid - dir * 30.f;
+                        // Hidden behind another part of the body: that part's case.
+                        if (FirstTriangle(now, m.indices, from, dir, i) != i) continue;
+                        ++shots;
+                        // Nothing is scored in a leg (the bullet may go on into the body beyond it).
+                        const Zone got =
+                            Scored(from, dir, 30, want == Zone::None ? plan.legRadius * 0.5f : plan.body.x);
+                        // Where the stag's neck meets its skull, either zone is what is drawn.
+                        const bool either = kind == AnimalKind::Stag && want == Zone::Body &&
+                                            got == Zone::Head && std::string(c.piece) == "neck";
+                        if (got != want && !either) {
+                            if (!wrong)
+                                first = "yaw " + std::to_string(static_cast<int>(yaw)) + " at " +
+                                        std::to_string(mid.x) + "," + std::to_string(mid.y) + "," +
+                                        std::to_string(mid.z) + " scored " +
+                                        std::to_string(static_cast<int>(got));
+                            ++wrong;
+                        }
                     }
-                    if (seen != i) continue;  // hidden behind another part of the body
-                    // A bullet strikes every zone on its line (as far as the animal), as the game's does.
-                    bool isHead = false, isBody = false;
-                    for (const RaycastHit& hit : Physics::RaycastAll(from, dir, 60)) {
-                        isHead = isHead || hit.gameObject->GetComponent<Hit_Head>();
-                        isBody = isBody || hit.gameObject->GetComponent<Hit_Body>();
-                    }
-                    if (inTrunk) ++body, bodyFound += isBody ? 1 : 0;
-                    if (inSkull) ++head, headFound += isHead ? 1 : 0;
                 }
-            }
-            EXPECT_GT(body, 10);
-            EXPECT_EQ(bodyFound, body) << "shots at the drawn trunk that miss the body zone";
-            if (kind == AnimalKind::Stag) {
-                EXPECT_GT(head, 5);
-                EXPECT_EQ(headFound, head) << "shots at the drawn skull that miss the head zone";
+                EXPECT_GT(shots, c.lowOnly ? 3 : 5) << c.piece << ": too few rays reach it";
+                EXPECT_EQ(wrong, 0) << c.piece << ": " << wrong << " of " << shots
+                                    << " shots score another zone than it shows, first " << first;
             }
         }
 }

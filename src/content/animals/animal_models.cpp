@@ -10,6 +10,7 @@
 #include "content/animals/animal_clips.h"
 #include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
+#include "content/rifles/projectiles.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/animation.h"
@@ -34,11 +35,73 @@ GameObject& Part(Runtime& rt, Transform& parent, std::string name, Vec3 at, Vec3
 
 // Every model of a kind wears the same skin, so it is made once and shared (one upload, and one
 // draw for all of them), near and far.
+struct PartZone {
+    size_t bone;
+    Bounds box;  // in the part's own space
+};
+
 struct SkinnedModel {
     MeshPtr near, far;
     std::vector<std::string> bones;
     std::vector<Mat4> bindPoses;
+    Bounds trunk;                     // the drawn trunk, in the trunk's space: the body zone
+    std::vector<PartZone> bodyParts;  // drawn parts beyond the trunk that score as the body
 };
+
+// The pieces of a kind's skin that score as its body though they lie outside the trunk's box: the
+// neck (with a mane), a head where the kind has no head zone of its own, a bird's wings.
+bool ScoresAsBody(AnimalKind kind, std::string_view piece) {
+    return piece == "neck" || (piece == "skull" && kind != AnimalKind::Stag) || piece == "wings";
+}
+
+// The part that carries the most of a vertex.
+size_t CarrierOf(const Mesh& mesh, size_t v) {
+    const Vec4 w = mesh.boneWeights[v];
+    int k = 0;
+    for (int j = 1; j < 4; ++j)
+        if (w[j] > w[k]) k = j;
+    return static_cast<size_t>(mesh.boneIndices[v][k]);
+}
+
+// The box round what the trunk piece draws on the trunk itself.
+Bounds TrunkOf(const AnimalSkin& skin, const Mat4& bindPose) {
+    Bounds b{Vec3(1e9f), Vec3(-1e9f)};
+    for (const SkinPiece& piece : skin.pieces) {
+        if (piece.name != "trunk") continue;
+        for (size_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i) {
+            const uint32_t v = skin.mesh.indices[i];
+            if (CarrierOf(skin.mesh, v) != 0) continue;
+            const Vec3 p = Vec3(bindPose * Vec4(skin.mesh.positions[v], 1));
+            b = {glm::min(b.min, p), glm::max(b.max, p)};
+        }
+    }
+    return b;
+}
+
+// A box on each part round the vertices of those pieces it carries most, so a zone covers what is
+// drawn whatever the pose; a vertex shared across a joint counts for the part that carries more of it.
+std::vector<PartZone> BodyPartsOf(AnimalKind kind, const AnimalSkin& skin, std::span<const Mat4> bindPoses) {
+    std::vector<PartZone> zones;
+    std::vector<bool> taken(skin.mesh.positions.size(), false);
+    for (const SkinPiece& piece : skin.pieces) {
+        if (!ScoresAsBody(kind, piece.name)) continue;
+        for (size_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i)
+            taken[skin.mesh.indices[i]] = true;
+    }
+    for (size_t v = 0; v < taken.size(); ++v) {
+        if (!taken[v]) continue;
+        const size_t bone = CarrierOf(skin.mesh, v);
+        // The trunk's own box covers what the trunk carries, a head zone what the head does.
+        if (bone == 0 || (kind == AnimalKind::Stag && BonePaths(kind)[bone] == "Body/Neck/Head")) continue;
+        const Vec3 p = Vec3(bindPoses[bone] * Vec4(skin.mesh.positions[v], 1));
+        auto z = std::find_if(zones.begin(), zones.end(), [&](const PartZone& q) { return q.bone == bone; });
+        if (z == zones.end())
+            zones.push_back({bone, {p, p}});
+        else
+            z->box = {glm::min(z->box.min, p), glm::max(z->box.max, p)};
+    }
+    return zones;
+}
 
 const SkinnedModel& ModelOf(AnimalKind kind, const Transform& root) {
     static std::array<SkinnedModel, kAnimalKindNames.size()> made;
@@ -52,7 +115,10 @@ const SkinnedModel& ModelOf(AnimalKind kind, const Transform& root) {
         m.bones.emplace_back(path);
         m.bindPoses.push_back(glm::inverse(rest.back()));
     }
-    m.near = std::make_shared<Mesh>(BuildAnimalSkin(kind, rest, SkinDetail::Near).mesh);
+    AnimalSkin near = BuildAnimalSkin(kind, rest, SkinDetail::Near);
+    m.trunk = TrunkOf(near, m.bindPoses[0]);
+    m.bodyParts = BodyPartsOf(kind, near, m.bindPoses);
+    m.near = std::make_shared<Mesh>(std::move(near.mesh));
     m.far = std::make_shared<Mesh>(BuildAnimalSkin(kind, rest, SkinDetail::Far).mesh);
     return m;
 }
@@ -133,9 +199,24 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
     // The zones carry the animal's own name: a hit reports the name, and the animal knows it.
     GameObject& bodyZone = rt.CreateObject(std::string(name), &bodyT);
     auto& box = bodyZone.AddComponent<BoxCollider>();
-    box.size = p.body * 2.f;
+    box.center = model.trunk.center();
+    box.size = model.trunk.max - model.trunk.min;
     auto& bodyHit = bodyZone.AddComponent<Hit_Body>();
     bodyHit.Sounds = {Sound("impact_flesh")};
+    bodyHit.ParticleHit = FurImpact(p.coat, p.belly);
+    for (const PartZone& part : model.bodyParts) {
+        Transform* bone = rootT.Find(model.bones[part.bone]);
+        if (!bone) continue;
+        GameObject& zone = rt.CreateObject(std::string(name), bone);
+        auto& fit = zone.AddComponent<BoxCollider>();
+        fit.center = part.box.center();
+        fit.size = part.box.max - part.box.min;
+        auto& scores = zone.AddComponent<Hit_BodyPart>();
+        scores.body = &bodyHit;
+        scores.RootObject = &bodyZone;
+        scores.Sounds = bodyHit.Sounds;
+        scores.ParticleHit = bodyHit.ParticleHit;
+    }
     if (kind == AnimalKind::Stag) {
         GameObject& headZone = rt.CreateObject(std::string(name), &head.transform());
         // From the back of the skull to the nose: a shot at any of the drawn head is a head shot.
@@ -147,6 +228,7 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
         capsule.center = {0, -p.head.y * 0.1f, (skull.front + skull.back) * 0.5f};
         auto& headHit = headZone.AddComponent<Hit_Head>();
         headHit.Sounds = {Sound("impact_flesh")};
+        headHit.ParticleHit = bodyHit.ParticleHit;
     }
 
     auto& anim = root.AddComponent<Animation>();

@@ -29,8 +29,9 @@ inline bool IsBird(AnimalKind k) {
 }
 
 // A whole animal named `name`: its parts with their meshes, an Animation with every clip the kind
-// plays, an AudioSource for its calls, a body zone (`Hit_Body`) and, on the stag, a head zone
-// (`Hit_Head`). The zones' objects carry `name`, so a hit names the animal.
+// plays, an AudioSource for its calls, a body zone (`Hit_Body`) round the drawn trunk, boxes round the
+// drawn neck, a bird's wings and (but on the stag) the head that score as the body (`Hit_BodyPart`),
+// and on the stag a head zone (`Hit_Head`). The zones' objects carry `name`, so a hit names the animal.
 GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name);
 
 // Height of the top of the animal's back above its feet, in world units (where a hunter aims).
