@@ -82,7 +82,8 @@ void Gun_Select::DrawBrowsing() {
     for (int i = 0; i < static_cast<int>(guns.size()); ++i)
         if (GameObject* gun = guns[static_cast<size_t>(i)].get()) gun->SetActive(i + 1 == k);
     const RifleRow& rifle = Rifle(k);
-    Gui::Label({437, 246, 150, 100}, menus::NameOf(rifle), lblstyle);
+    // The name has the width of the rifle's picture under it, centred on it as before.
+    Gui::Label({262, 246, 500, 100}, menus::NameOf(rifle), lblstyle);
 
     if (Owned(k)) {
         if (PlayerPrefs::GetInt(keys::Gun) == k) {

@@ -64,11 +64,12 @@ std::string HuntingJournal::SummaryLine() const {
 void HuntingJournal::OnGUI() {
     VirtualCanvas canvas;
     Gui::Label({0, 24, kCanvasWidth, 70}, Text(Txt::kHuntingJournal), titlestyle);
-    // One size for every column's figures, small enough that the longest stays inside its frame.
+    // One size for every column's figures, small enough that the longest stays inside its frame: a
+    // column of short figures is small beside one long one, so this may go below the usual limit.
     std::vector<std::string> all;
     for (const auto& column : kColumns)
         for (const std::string& line : ColumnLines(column)) all.push_back(line);
-    const GuiStyle figures = FittedStyle(figurestyle, all, kFigureWidth);
+    const GuiStyle figures = FittedStyle(figurestyle, all, kFigureWidth, 0.4f);
     for (size_t i = 0; i < kColumns.size(); ++i) {
         const float x = kColumnsLeft + kColumnWidth * static_cast<float>(i);
         // The model stands in the open upper part of the column; the figures sit under it.

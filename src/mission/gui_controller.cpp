@@ -291,7 +291,9 @@ void GUI_Controller::DrawRunningHud() {
     }
     Gui::DrawTexture(HudPlaces::kCounterPanel, healthbg.get());
     Gui::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
-    Gui::Label({90, 195, 60, 60}, HealthText(PlayerHealth::playerhealth), Timerstyle);
+    // The health figure has the clock panel's width right of its heart.
+    Gui::Label({90, 195, HudPlaces::kClockPanel.x + HudPlaces::kClockPanel.width - 100, 60},
+               HealthText(PlayerHealth::playerhealth), Timerstyle);
     const int kills = DragonCounter::allKills();
     Gui::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
     Gui::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);

@@ -109,10 +109,12 @@ struct GuiDrawList {
     std::vector<GuiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<GuiDrawCmd> commands;
-    // Every text drawn (for tests and the state dump): its screen rectangle and the words.
+    // Every text drawn (for tests and the state dump): the screen rectangle its lines cover, the words,
+    // and the rectangle it was given to stay in.
     struct Text {
         Rect screenRect;
         std::string text;
+        Rect place{};
     };
     std::vector<Text> texts;
     void Clear() {

@@ -85,6 +85,19 @@ bool HasGlyph(const FontFace& face, uint32_t codepoint);
 // Lays `utf8` out at `fontSize` GUI units; wrapWidth <= 0 breaks only at newlines.
 TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth);
 
+// The smallest share of its size a text is set at to fit its place: smaller is no longer read at a glance.
+inline constexpr float kFitLimit = 0.6f;
+struct FittedLayout {
+    TextLayout layout;
+    float fontSize;
+};
+// `utf8` laid out to fit a `width` x `height` place: as asked when it fits; else set smaller, down to
+// kFitLimit of `fontSize`; then, where that is still too wide and the place is tall enough for more
+// lines, wrapped at the place's width, as large as the lines fit. A text that fits nowhere is set at the
+// limit (its overflow is for the screen tests to find). A place of no width or height is not fitted.
+FittedLayout FitLayout(const FontFace& face, std::string_view utf8, float fontSize, bool wrap, float width,
+                       float height);
+
 }  // namespace GuiFonts
 
 }  // namespace rl

@@ -131,11 +131,14 @@ void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text,
     }
     const FontFace* face = GuiFonts::Face(style.fontStyle);
     if (!face) {
-        list.texts.push_back({ScreenBounds(m, content), std::string(text)});
+        list.texts.push_back({ScreenBounds(m, content), std::string(text), ScreenBounds(m, content)});
         return;
     }
-    const TextLayout layout =
-        GuiFonts::Layout(*face, text, style.fontSize, style.wordWrap ? content.width : 0.f);
+    // Set smaller, then wrapped, where the words outgrow their place (another language's are longer).
+    const GuiFonts::FittedLayout fitted =
+        GuiFonts::FitLayout(*face, text, style.fontSize, style.wordWrap, content.width, content.height);
+    const TextLayout& layout = fitted.layout;
+    const float fontSize = fitted.fontSize;
     const float blockY =
         content.y + (content.height - layout.height()) * 0.5f * static_cast<float>(Row(style.alignment));
     float left = content.x + content.width, right = content.x;
@@ -146,19 +149,18 @@ void Text(GuiDrawList& list, const Mat4& m, Rect content, std::string_view text,
         right = std::max(right, x + line.width);
     }
     const Rect box{left, blockY, std::max(0.f, right - left), layout.height()};
-    list.texts.push_back({ScreenBounds(m, box), std::string(text)});
+    list.texts.push_back({ScreenBounds(m, box), std::string(text), ScreenBounds(m, content)});
     if (color.w <= 0) return;
 
     // Glyphs are rasterised at the size they cover on screen, both ways, so scaled text stays crisp.
     const float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1]));
     auto pixels = [&](float scale) {
-        return std::clamp(static_cast<int>(std::lround(style.fontSize * scale)), 1, 512);
+        return std::clamp(static_cast<int>(std::lround(fontSize * scale)), 1, 512);
     };
     const int down = pixels(sy), across = pixels(sx);
     GlyphAtlas& atlas = GuiFonts::Atlas(*face, down, across, frame);
     // GUI units per atlas pixel, down and across.
-    const float ky = style.fontSize / static_cast<float>(down),
-                kx = style.fontSize / static_cast<float>(across);
+    const float ky = fontSize / static_cast<float>(down), kx = fontSize / static_cast<float>(across);
     const bool snap = AxisAligned(m);
     for (const auto& line : layout.lines) {
         const float x0 =

@@ -7,6 +7,7 @@
 #include "platform/rigidbody.h"
 #include "platform/terrain.h"
 #include "platform/time.h"
+#include "platform/water.h"
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/fps_input_controller.h"
@@ -132,9 +133,20 @@ bool AS_Bullet::Skipped(const RaycastHit& hit) const {
 }
 
 void AS_Bullet::PlaceEffect(const Prefab& effect, const RaycastHit& hit, bool terrain) {
+    // A miss under water splashes where the bullet went in, not on the unseen bed.
+    if (terrain && WaterHit)
+        if (const auto water = WaterSurface::SurfaceAt(hit.point); water && *water > hit.point.y) {
+            const Vec3 d = transform().forward();
+            const float back = d.y < -1e-4f ? (*water - hit.point.y) / -d.y : 0.f;
+            GameObject& fx = World().Instantiate(WaterHit, hit.point - d * back, math::Identity());
+            fx.transform().SetRotation(math::LookRotation(Vec3(0, 1, 0), Vec3(0, 0, 1)));
+            World().Destroy(fx, kEffectLife);
+            return;
+        }
     if (!effect) return;
     GameObject& fx = World().Instantiate(effect, hit.point, hit.gameObject->transform().rotation());
-    fx.transform().SetRotation(math::LookRotation(terrain ? hit.normal : transform().forward()));
+    // Thrown out of the struck surface, back toward the hunter.
+    fx.transform().SetRotation(math::LookRotation(hit.normal));
     World().Destroy(fx, kEffectLife);
 }
 

@@ -20,7 +20,8 @@ public:
     // Every collision layer but 2, 4, 26, 27 and 29.
     static constexpr int kLayerMask = static_cast<int>(0xD3FFFFEBu);
 
-    Prefab ParticleHit;
+    Prefab ParticleHit;  // where a miss strikes the ground or anything without a hit zone
+    Prefab WaterHit;     // where a miss goes into water on its way to the bed
     float ForceShoot = 1500;
     int LifeTime = 3;
     int HitForce = 3000;

@@ -169,6 +169,8 @@ void ParticleSetting::Update() {
         return;
     }
     if (auto* light = GetComponent<Light>()) light->intensity += LightIntensityMult * Time::deltaTime();
+    if (Grow != 0 && LifeTime > 0)
+        transform().localScale = Vec3(1 + Grow * math::Clamp01((Time::time() - timetemp) / LifeTime));
 }
 
 void destroyThisTimed::Start() {

@@ -88,6 +88,7 @@ public:
     float LifeTime = 1;
     bool RandomRotation = false;
     Vec3 PositionOffset{0};
+    float Grow = 0;  // how much larger it is at the end of its life than at the start (a puff spreading)
     Prefab SpawnEnd;
     float timetemp = 0;
 

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "platform/gui.h"
+#include "platform/gui_font.h"
 
 namespace rl {
 
 // `style` with its type made smaller, if need be, so that the widest of `lines` is at most `width`
-// GUI units wide; unchanged when they fit.
-GuiStyle FittedStyle(GuiStyle style, std::span<const std::string> lines, float width);
+// GUI units wide, but never below `limit` of its size: lines still too wide then wrap.
+// Unchanged when they fit.
+GuiStyle FittedStyle(GuiStyle style, std::span<const std::string> lines, float width,
+                     float limit = GuiFonts::kFitLimit);
 
 }  // namespace rl

@@ -59,8 +59,15 @@ constexpr auto& kPlainStags = kSlots<slots::PlainStag, 1, 2, 3, 4, 5>;
 constexpr auto& kPlainLions = kSlots<slots::PlainLion, 1, 2, 3>;
 constexpr auto& kPlainRabbits = kSlots<slots::PlainRabbit, 1, 2, 3>;
 constexpr auto& kHighStags = kSlots<slots::HighStag, 1, 2, 3, 4, 5, 6>;
-constexpr auto& kHighBears = kSlots<slots::HighBear, 1, 2, 3, 4, 5>;
-constexpr auto& kHighLions = kSlots<slots::HighLion, 1, 2, 3, 4, 5>;
+// The high snow's bears: the one that charges straight at the hunter first, so the first bear hunt there
+// meets it; the lion hunts wake the bear that stalks him by its attack points, after the lions.
+constexpr auto& kHighBears = kSlots<slots::HighBear, 6, 1, 2, 3, 4, 5>;
+constexpr std::array<std::string_view, 4> kHighLions1to3{kSlot<slots::HighLion, 1>, kSlot<slots::HighLion, 2>,
+                                                         kSlot<slots::HighLion, 3>,
+                                                         kSlot<slots::HighBear, 7>};
+constexpr std::array<std::string_view, 6> kHighLions{kSlot<slots::HighLion, 1>, kSlot<slots::HighLion, 2>,
+                                                     kSlot<slots::HighLion, 3>, kSlot<slots::HighLion, 4>,
+                                                     kSlot<slots::HighLion, 5>, kSlot<slots::HighBear, 7>};
 constexpr auto& kLevel6Eagles = kSlots<slots::SnowEagle, 1, 2, 3, 4, 5, 6>;
 
 // Slots `from` to `to` (1-based, inclusive) of a run.
@@ -914,7 +921,7 @@ const std::array<LevelRecord, 25> kCareerLevels{{
             .time = 35,
             .hint = {.animals = Txt::kLions, .titled = true},
             .stand = stands::SnowPredatorCamPoint,
-            .slots = Run(kHighLions, 1, 3),
+            .slots = kHighLions1to3,
             .look = Day,
             .label = {.animals = Txt::kLions, .titled = true},
             .reward = 2500,

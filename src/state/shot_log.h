@@ -28,11 +28,13 @@ struct ShotLogState {
     static inline ShotRecord lastStrike;          // the latest bullet strike on a hit zone
     static inline bool strikePending = false;     // no kill has claimed `lastStrike` yet
     static inline std::vector<ShotRecord> kills;  // this hunt's kills, oldest first
+    static inline int strikes = 0;                // strikes on hit zones this hunt (the hit marker's)
 
     // A bullet struck a hit zone.
     static void NoteStrike(const ShotRecord& strike) {
         lastStrike = strike;
         strikePending = true;
+        ++strikes;
     }
     // An animal died: the latest strike becomes its kill (a kill with no strike behind it keeps the
     // strike's figures at 0, with the rifle held).
@@ -42,6 +44,7 @@ struct ShotLogState {
         lastStrike = {};
         strikePending = false;
         kills.clear();
+        strikes = 0;
     }
 };
 

@@ -76,16 +76,18 @@ TEST_P(CareerLevels_, PlayFromTheCareerScreenIsWonInTime) {
 INSTANTIATE_TEST_SUITE_P(Career, CareerLevels_, ::testing::ValuesIn(CareerOnBuiltMaps()),
                          [](const auto& info) { return "Level" + std::to_string(info.param->number); });
 
-// The night woods' charging bears, placed as their levels wake them, come for a hunter who fires
-// once and then holds his fire: BearEnemy1 straight at him, biting his health away; BearEnemy by its
-// attack points, its bite ending the hunt 2 s later.
-TEST_F(CareerHunt, TheNightWoodsChargingBearsComeForAHunterWhoFiresAndHolds) {
+// The charging bears of the night woods and the high snow, placed as their levels wake them, come for
+// a hunter who fires once and then holds his fire: BearEnemy1 straight at him, biting his health away;
+// BearEnemy by its attack points, its bite ending the hunt 2 s later.
+TEST_F(CareerHunt, TheChargingBearsComeForAHunterWhoFiresAndHolds) {
     struct Case {
         int level;
         std::string_view bear, controller;
     };
-    for (const Case c : {Case{1, "bear4", "BearEnemy1"}, Case{17, "bear5", "BearEnemy"}}) {
-        SCOPED_TRACE(c.bear);
+    for (const Case c : {Case{1, "bear4", "BearEnemy1"}, Case{17, "bear5", "BearEnemy"},
+                         Case{21, "HighBear6", "BearEnemy1"}, Case{24, "HighBear6", "BearEnemy1"},
+                         Case{22, "HighBear7", "BearEnemy"}, Case{25, "HighBear7", "BearEnemy"}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::string(c.bear));
         ResetMissionState();
         const LevelRecord& level = *CareerLevel(c.level);
         ASSERT_NE(std::find(level.slots.begin(), level.slots.end(), c.bear), level.slots.end());

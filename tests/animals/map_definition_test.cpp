@@ -51,10 +51,10 @@ TEST(MapDefinitions, AgreeWithTheLevelsTheirSetupScriptPlays) {
     }
 }
 
-// The charging bears are on a map and a level wakes them, with the three wander targets they roam
-// and, for BearEnemy, its four attack points.
+// The charging bears are on the maps where the career hunts bears and lions at close quarters, each
+// woken by a level, with the three wander targets they roam and, for BearEnemy, its four attack points.
 TEST(MapDefinitions, PlaceTheChargingBearsWhereALevelWakesThem) {
-    std::set<std::string_view> woken;
+    std::set<std::string_view> woken, maps;
     for (const content::MapRow& row : content::MapCatalogue()) {
         const content::MapDef map = row.make();
         for (const content::SlotDef& s : map.animals) {
@@ -62,13 +62,17 @@ TEST(MapDefinitions, PlaceTheChargingBearsWhereALevelWakesThem) {
             SCOPED_TRACE(s.name);
             EXPECT_EQ(s.route.targets.size(), 3u);
             EXPECT_EQ(s.route.points.size(), s.controller == "BearEnemy" ? 4u : 0u);
+            bool wokenHere = false;
             for (Task task : {Task::Family, Task::Career})
                 for (const LevelRecord* l : LevelsOn(map.scene, task))
-                    if (std::find(l->slots.begin(), l->slots.end(), s.name) != l->slots.end())
-                        woken.insert(s.controller);
+                    wokenHere |= std::find(l->slots.begin(), l->slots.end(), s.name) != l->slots.end();
+            EXPECT_TRUE(wokenHere) << "a charging bear no level wakes";
+            if (wokenHere) woken.insert(s.controller);
+            maps.insert(row.scene);
         }
     }
     EXPECT_EQ(woken, (std::set<std::string_view>{"BearEnemy", "BearEnemy1"}));
+    EXPECT_EQ(maps, (std::set<std::string_view>{scenes::Level1, scenes::Level9}));
 }
 
 // Whether water covers the ground at a place: a lake or pond where its drawn surface lies over the

@@ -70,6 +70,37 @@ TEST(TextMeasure, WrappedLinesFitTheWidthUnlessAWordIsWider) {
 
 class Texts : public GuiFixture {};
 
+// Words longer than their place are set smaller down to the limit, then wrapped where the place has the
+// height, and left at the limit where nothing fits; words that fit are left as asked.
+TEST(TextMeasure, FittingShrinksWithinTheLimitThenWraps) {
+    const FontFace* face = GuiFonts::Face(FontStyle::Bold);
+    ASSERT_NE(face, nullptr);
+    const float wide = GuiFonts::Layout(*face, "Sound effects", 20, 0).width;
+    const struct {
+        const char* why;
+        float width, height, size;
+        size_t lines;
+    } kCases[] = {
+        {"fits", wide + 1, 30, 20, 1},
+        {"a little too wide", wide * 0.8f, 30, 20 * 0.8f, 1},
+        {"too wide, one line high", wide * 0.4f, 20, 20 * GuiFonts::kFitLimit, 1},
+        {"too wide, room for two lines", wide * 0.55f, 60, 0, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const GuiFonts::FittedLayout fit =
+            GuiFonts::FitLayout(*face, "Sound effects", 20, false, c.width, c.height);
+        EXPECT_EQ(fit.layout.lines.size(), c.lines);
+        if (c.size > 0) {
+            EXPECT_NEAR(fit.fontSize, c.size, 0.6f);
+        }
+        EXPECT_GE(fit.fontSize, 20 * GuiFonts::kFitLimit - 1e-3f);
+        if (c.lines == 2) {
+            EXPECT_LE(fit.layout.width, c.width + 0.5f);
+        }
+    }
+}
+
 TEST_F(Texts, DrawnTextsAreListedWithTheirScreenRectangles) {
     GuiStyle centred = Gui::DefaultLabel();
     centred.alignment = TextAnchor::MiddleCenter;

@@ -174,17 +174,7 @@ class ForeignDatabase : public PrefsStore, public ::testing::WithParamInterface<
 TEST_P(ForeignDatabase, IsLeftUntouchedAndTheGameRunsInMemory) {
     MakeDatabase(path, GetParam().sql);
     const std::string before = ReadBytes(path);
-    testing::internal::CaptureStderr();
-    auto store = Prefs::Open(path);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(store->persistent());
-    EXPECT_EQ(store->trouble(), StoreTrouble::NotOurs);
-    EXPECT_TRUE(store->All().empty()) << "another program's rows are not the player's progress";
-    EXPECT_EQ(Count(err, "warning"), 1) << err;
-    EXPECT_NE(err.find("left untouched"), std::string::npos) << err;
-    store->SetInt("Earnings", 600);
-    EXPECT_EQ(store->GetInt("Earnings"), 600);
-    store.reset();
+    ExpectLeftUntouched(path);  // the store it opens is closed again at once
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_FALSE(fs::exists(path + "-wal"));
     EXPECT_TRUE(SetAsideFiles().empty());

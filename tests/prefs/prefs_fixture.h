@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +40,23 @@ inline int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
+}
+
+// Opens the store on a file that is another program's and checks the game turns it down as it should:
+// nothing kept, none of its rows taken for progress, one warning saying the file is left untouched,
+// and the game going on in memory. The store is returned for the caller's own checks.
+inline std::unique_ptr<rl::Prefs> ExpectLeftUntouched(const std::string& path) {
+    testing::internal::CaptureStderr();
+    auto store = rl::Prefs::Open(path);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->trouble(), rl::StoreTrouble::NotOurs);
+    EXPECT_TRUE(store->All().empty()) << "another program's rows are not the player's progress";
+    EXPECT_EQ(Count(err, "warning"), 1) << err;
+    EXPECT_NE(err.find("left untouched"), std::string::npos) << err;
+    store->SetInt("Earnings", 600);
+    EXPECT_EQ(store->GetInt("Earnings"), 600);
+    return store;
 }
 
 inline std::string ReadBytes(const fs::path& p) {

@@ -114,17 +114,8 @@ class ForeignFileTest : public PrefsStore, public ::testing::WithParamInterface<
 TEST_P(ForeignFileTest, IsLeftByteForByteAsItLayWithItsJournal) {
     GetParam().make(path);
     const auto before = FolderBytes(fs::path(path).parent_path());
-    testing::internal::CaptureStderr();
-    auto store = Prefs::Open(path);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(store->persistent());
-    EXPECT_EQ(store->trouble(), StoreTrouble::NotOurs);
-    EXPECT_TRUE(store->All().empty()) << "another program's rows are not the player's progress";
-    EXPECT_EQ(Count(err, "warning"), 1) << err;
-    EXPECT_NE(err.find("left untouched"), std::string::npos) << err;
-    store->SetInt("Earnings", 600);
+    auto store = ExpectLeftUntouched(path);
     store->AddJournalEntry({.animal = "Stag", .level = "Level1", .rifle = 1, .distance = 80, .head = true});
-    EXPECT_EQ(store->GetInt("Earnings"), 600);
     store.reset();
     EXPECT_EQ(FolderBytes(fs::path(path).parent_path()), before) << "the same files, byte for byte";
 }

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "content/animals/animal_models.h"
 #include "content/rifles/projectiles.h"
 #include "platform/heightfield.h"
 #include "platform/terrain.h"
 #include "platform/time.h"
+#include "platform/water.h"
 #include "shooting/action_presets.h"
 #include "shooting/as_bullet.h"
+#include "shooting/hit_marker.h"
 #include "shooting_fixture.h"
 #include "state/rifle_table.h"
 
@@ -178,6 +181,73 @@ TEST_F(BulletFlight, GroundHitsRaiseTheMissCount) {
         holder().Shoot();
         ASSERT_TRUE(RunUntil([&] { return FPSInputController::firecount == shot; }, 1));
         EXPECT_NE(rt.Find("DustImpact"), nullptr) << "dust where it struck";
+    }
+}
+
+// A struck animal puffs its fur where the bullet went in and the scope shows a hit marker for a moment;
+// a miss kicks up the ground, or splashes where it goes into water, and marks nothing.
+TEST_F(BulletFlight, WhatAShotStrikesIsSeen) {
+    Player(1);
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 9;
+    field->size = 400;
+    field->origin = {-200, 0, -200};
+    field->heights.assign(81, 0.f);
+    {
+        Runtime::BuildScope scope(rt);
+        GameObject& ground = rt.CreateObject("Terrain");
+        ground.AddComponent<Terrain>().data = field;
+        ground.AddComponent<TerrainCollider>();
+        GameObject& pond = rt.CreateObject("Pond");
+        auto& water = pond.AddComponent<WaterSurface>();
+        water.centre = {-30, 40};
+        water.radius = 8;
+        water.height = 0.6f;
+    }
+    HitMarker& marker = *player->GetComponent<HitMarker>();
+    const auto near = [&](const char* effect, Vec3 at, float within) {
+        for (const auto& o : rt.objects())
+            if (o->name == effect && glm::distance(o->transform().position(), at) < within) return true;
+        return false;
+    };
+    const auto ready = [&] { return gun().gunState == Gun::kReady && gun().AmmoIn > 0; };
+
+    GameObject& stag = content::BuildAnimalModel(rt, content::AnimalKind::Stag, "Stag");
+    stag.transform().SetPosition({12, 0, 40});
+    stag.transform().SetEulerAngles({0, 90, 0});
+    Frame();
+    const Vec3 flank =
+        stag.transform().position() + Vec3(0, content::AimHeight(content::AnimalKind::Stag) * 0.8f, 0);
+    AimAt(flank);
+    holder().Shoot();
+    ASSERT_TRUE(RunUntil([&] { return !Hit_Body::name.empty(); }, 1));
+    EXPECT_TRUE(near("FurImpact", flank, 0.6f)) << "fur where the flank was struck";
+    Frame();  // the marker reads the strike in its next update
+    EXPECT_TRUE(marker.showing());
+    EXPECT_FALSE(marker.head());
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(marker.showing()) << "a moment, not until the next shot";
+    rt.Destroy(stag);
+
+    const Vec3 dry{10, 0, 30}, wet{-30, 0, 40};
+    for (Vec3 at : {dry, wet}) {
+        SCOPED_TRACE(at.x);
+        ASSERT_TRUE(RunUntil(ready, 3));
+        const int misses = FPSInputController::firecount;
+        AimAt(at);
+        holder().Shoot();
+        ASSERT_TRUE(RunUntil([&] { return FPSInputController::firecount > misses; }, 1));
+        Frame();
+        EXPECT_FALSE(marker.showing()) << "a miss marks nothing";
+        if (at.x == dry.x) {
+            EXPECT_TRUE(near("DustImpact", at, 0.5f)) << "the ground kicked up where it struck";
+        } else {
+            // Where the line from the eye meets the surface, not on the bed under it.
+            const Vec3 eye = mainCamera().transform().position();
+            const Vec3 in = eye + (at - eye) * ((eye.y - 0.6f) / (eye.y - at.y));
+            EXPECT_TRUE(near("WaterImpact", in, 0.5f)) << "a splash on the water";
+            EXPECT_FALSE(near("DustImpact", at, 3)) << "no dust under water";
+        }
     }
 }
 

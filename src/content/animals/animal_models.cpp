@@ -10,6 +10,7 @@
 #include "content/animals/animal_clips.h"
 #include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
+#include "content/rifles/projectiles.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/animation.h"
@@ -202,6 +203,7 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
     box.size = model.trunk.max - model.trunk.min;
     auto& bodyHit = bodyZone.AddComponent<Hit_Body>();
     bodyHit.Sounds = {Sound("impact_flesh")};
+    bodyHit.ParticleHit = FurImpact(p.coat, p.belly);
     for (const PartZone& part : model.bodyParts) {
         Transform* bone = rootT.Find(model.bones[part.bone]);
         if (!bone) continue;
@@ -213,6 +215,7 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
         scores.body = &bodyHit;
         scores.RootObject = &bodyZone;
         scores.Sounds = bodyHit.Sounds;
+        scores.ParticleHit = bodyHit.ParticleHit;
     }
     if (kind == AnimalKind::Stag) {
         GameObject& headZone = rt.CreateObject(std::string(name), &head.transform());
@@ -225,6 +228,7 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
         capsule.center = {0, -p.head.y * 0.1f, (skull.front + skull.back) * 0.5f};
         auto& headHit = headZone.AddComponent<Hit_Head>();
         headHit.Sounds = {Sound("impact_flesh")};
+        headHit.ParticleHit = bodyHit.ParticleHit;
     }
 
     auto& anim = root.AddComponent<Animation>();

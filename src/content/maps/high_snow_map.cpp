@@ -1,6 +1,8 @@
 #include "content/maps/high_snow_map.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "animals/controller_names.h"
 #include "content/maps/plants.h"
@@ -33,6 +35,15 @@ const HerdDef kLions[] = {
     {{-80, 60}, {9, 7}, 15}, {{-30, 82}, {10, 7}, -20}, {{-100, 100}, {9, 8}, 25},
     {{-55, 40}, {9, 6}, 0},  {{-5, 66}, {9, 6}, -30},
 };
+
+// Two charging bears roam the foot of the predators' ledge. One, a quarry of the bear hunts, comes straight
+// at the hunter once he has fired if it strays within 50 units (its round takes it 40 to 49 from him). The
+// other is the lion hunts' danger: within 80 units of a shot (its round runs 74 to 84 out) it makes for one
+// of three points 53 to 64 out, then the one 25 out on the ledge's slope, then the hunter, whose hunt ends
+// 2 s after its bite unless it is shot. Both stay within 56° of where he faces.
+constexpr std::array<Vec2, 3> kChargingBearRound{{{-62, 8}, {-35, 12}, {-80, 0}}};
+constexpr std::array<Vec2, 3> kStalkingBearRound{{{-55, 45}, {-100, 30}, {-78, 38}}};
+const std::vector<Vec2> kStalkingBearAttack{{-70, 20}, {-35, 25}, {-95, 5}, {-50, -5}};
 
 LookDef HighDay() {
     LookDef look;
@@ -144,6 +155,12 @@ MapDef HighSnowMap() {
         map.animals.push_back(
             HerdSlot(SlotName(slots::HighBear, i + 1), controllers::Bear_Controller_Snow, AnimalKind::Bear,
                      kBears[i], ChargeAt(kBears[i].centre, kPredatorStand, i % 2 ? 1.f : -1.f), bearPace));
+    map.animals.push_back(WanderSlot(SlotName(slots::HighBear, static_cast<int>(std::size(kBears)) + 1),
+                                     controllers::BearEnemy1, AnimalKind::Bear, kChargingBearRound, {},
+                                     bearPace));
+    map.animals.push_back(WanderSlot(SlotName(slots::HighBear, static_cast<int>(std::size(kBears)) + 2),
+                                     controllers::BearEnemy, AnimalKind::Bear, kStalkingBearRound,
+                                     kStalkingBearAttack, {.moveSpeed = 1.8f}));
     const PaceDef lionPace{.moveSpeed = 2, .runSpeed = 7};
     for (size_t i = 0; i < std::size(kLions); ++i)
         map.animals.push_back(

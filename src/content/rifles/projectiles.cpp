@@ -1,7 +1,11 @@
 #include "content/rifles/projectiles.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "content/menus/shapes.h"
 #include "content/rifles/rifle_models.h"
@@ -50,13 +54,14 @@ void HitSound(GameObject& o, const char* clip) {
     src.mute = PlayerPrefs::GetInt(keys::FX) != 1;
 }
 
-GameObject& Effect(Runtime& rt, const char* name, const MeshPtr& mesh, float life) {
+GameObject& Effect(Runtime& rt, const char* name, const MeshPtr& mesh, float life, float grow = 0) {
     GameObject& o = rt.CreateObject(name);
     Material mat;
     mat.unlit = true;
     o.AddComponent<MeshRenderer>(mesh, mat);
     auto& p = o.AddComponent<ParticleSetting>();
     p.LifeTime = life;
+    p.Grow = grow;
     return o;
 }
 }  // namespace
@@ -92,6 +97,7 @@ Prefab BulletPrefab(Ground ground) {
         t.AddComponent<MeshRenderer>(tracer, glow);
         auto& bullet = b.AddComponent<AS_Bullet>();
         bullet.ParticleHit = GroundImpact(ground);
+        bullet.WaterHit = WaterImpact();
         return b;
     });
 }
@@ -136,6 +142,27 @@ Prefab FleshImpact() {
     });
 }
 
+Prefab FurImpact(Color coat, Color belly) {
+    return Prefab([coat, belly](Runtime& rt) -> GameObject& {
+        // One burst per coat, made once: animals of a kind share it.
+        static std::vector<std::pair<std::array<float, 6>, MeshPtr>> made;
+        const std::array<float, 6> key{coat.r, coat.g, coat.b, belly.r, belly.g, belly.b};
+        auto it = std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == key; });
+        if (it == made.end())
+            it = made.insert(made.end(), {key, Burst(coat, belly, 0.09f, 12, 11, "fur impact")});
+        // No sound of its own: the struck zone sounds.
+        return Effect(rt, "FurImpact", it->second, 0.6f, 1.5f);
+    });
+}
+
+Prefab WaterImpact() {
+    return Prefab([](Runtime& rt) -> GameObject& {
+        static const MeshPtr splash =
+            Burst(Color::Rgb(170, 196, 210), Color::Rgb(235, 245, 250), 0.3f, 18, 13, "water impact");
+        return Effect(rt, "WaterImpact", splash, 0.9f, 1.2f);
+    });
+}
+
 Prefab GroundImpact(Ground ground) {
     return Prefab([ground](Runtime& rt) -> GameObject& {
         static const MeshPtr dust =
@@ -143,7 +170,7 @@ Prefab GroundImpact(Ground ground) {
         static const MeshPtr snow =
             Burst(Color::Rgb(220, 228, 240), Color::Rgb(250, 252, 255), 0.3f, 18, 9, "snow impact");
         const bool isSnow = ground == Ground::Snow;
-        GameObject& o = Effect(rt, isSnow ? "SnowImpact" : "DustImpact", isSnow ? snow : dust, 1.0f);
+        GameObject& o = Effect(rt, isSnow ? "SnowImpact" : "DustImpact", isSnow ? snow : dust, 1.0f, 1.2f);
         HitSound(o, isSnow ? "impact_snow" : "impact_ground");
         return o;
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The objects a shot makes: the bullet with its tracer, the shell casing, and the impact effects
-// for flesh and for the ground (dust, or snow on the snow maps).
+// for flesh, fur and water and for the ground (dust, or snow on the snow maps).
+#include "platform/math.h"
 #include "platform/runtime.h"
 
 namespace rl::content {
@@ -15,6 +16,10 @@ enum class Ground { Dust, Snow };
 Prefab BulletPrefab(Ground ground = Ground::Dust);
 Prefab ShellPrefab();
 Prefab FleshImpact();
+// A puff of an animal's fur, in its coat's colours, where a bullet strikes it.
+Prefab FurImpact(Color coat, Color belly);
+// A splash where a bullet that missed goes into water.
+Prefab WaterImpact();
 Prefab GroundImpact(Ground ground);
 
 }  // namespace rl::content

@@ -19,6 +19,7 @@
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
+#include "shooting/hit_marker.h"
 #include "shooting/rangefinder.h"
 #include "shooting/shot_recorder.h"
 #include "shooting/shot_replay.h"
@@ -126,6 +127,8 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     rangefinder.rangestyle.fontStyle = FontStyle::Bold;
     rangefinder.rangestyle.alignment = TextAnchor::MiddleLeft;
     rangefinder.rangestyle.normal.textColor = {1.f, 0.42f, 0.22f, 1};  // the reticle's red, lit
+
+    player.AddComponent<HitMarker>();
 
     auto& breath = player.AddComponent<BreathControl>();
     breath.breathstyle = BreathButtonStyle();
