@@ -42,7 +42,7 @@ public:
     static constexpr Rect kMusicToggle{552, 264, 150, 64};
     static constexpr Rect kEffectsToggle{552, 340, 150, 64};
     // Shows the language the game speaks, in its own words; a press moves to the next one at once.
-    static constexpr Rect kLanguageButton{522, 416, 180, 64};
+    static constexpr Rect kLanguageButton{552, 416, 150, 64};
     static constexpr Rect kClose{302, 494, 180, 64};
     static constexpr Rect kControls{542, 494, 180, 64};  // wide enough for its word on a 20:9 screen
     // The Controls page: each speed has a minus and a plus button beside its figure.
