@@ -20,6 +20,7 @@ void LevelsChoice::OnEnable() {
         for (int i = 0; i < 6; ++i)
             if (GameObject* screen = screens[static_cast<size_t>(i)]) screen->SetActive(i == selected);
     }
+    const Prefs::Batch batch;
     for (const LevelRecord& level : FamilyLevels()) PlayerPrefs::SetInt(level.flag, 0);
 }
 

@@ -284,11 +284,9 @@ void SettingsPanel::DrawSound() {
         Click();
     }
 
-    Gui::Label({322, kLanguageButton.y, kLanguageButton.x - 322 - 20, kLanguageButton.height},
-               Text(Txt::kLanguage), label);
-    const std::array<std::string, 1> name{std::string(CatalogueOf(CurrentLanguage()).name)};
-    GuiStyle nameStyle = FittedStyle(widestyle, name, kLanguageButton.width - 24);
-    if (Gui::Button(kLanguageButton, name[0], nameStyle)) {
+    Gui::Label({322, kLanguageButton.y, 220, kLanguageButton.height}, labels[2], label);
+    // The language's own name; a long one is set smaller or wrapped to fit the switch.
+    if (Gui::Button(kLanguageButton, CatalogueOf(CurrentLanguage()).name, offstyle)) {
         ChooseLanguage(NextLanguage(CurrentLanguage()));
         Click();
         g_reopen = true;

@@ -44,7 +44,7 @@ public:
     static constexpr Rect kMusicToggle{552, 226, 150, 60};
     static constexpr Rect kEffectsToggle{552, 296, 150, 60};
     // Shows the language the game speaks, in its own words; a press moves to the next one at once.
-    static constexpr Rect kLanguageButton{522, 366, 180, 60};
+    static constexpr Rect kLanguageButton{552, 366, 150, 60};
     // The pages' buttons side by side, each wide enough for its word on a 20:9 screen; CLOSE under them.
     static constexpr Rect kControls{302, 450, 180, 60};
     static constexpr Rect kDisplay{542, 450, 180, 60};

@@ -242,27 +242,38 @@ bool HasGlyph(const FontFace& face, uint32_t codepoint) {
 FittedLayout FitLayout(const FontFace& face, std::string_view utf8, float fontSize, bool wrap, float width,
                        float height) {
     constexpr float kSlack = 0.5f;
-    auto fits = [&](const TextLayout& l) {
-        return l.width <= width + kSlack && (l.lines.size() < 2 || l.height() <= height + kSlack);
+    // Lines may part only between words: a word wider than the place would be broken inside itself.
+    float widestWord = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        const size_t end = std::min(utf8.find_first_of(" \n", at), utf8.size());
+        if (end > at)
+            widestWord = std::max(widestWord, Layout(face, utf8.substr(at, end - at), fontSize, 0).width);
+        at = end + 1;
+    }
+    auto fits = [&](const TextLayout& l, float size) {
+        return l.width <= width + kSlack &&
+               (l.lines.size() < 2 ||
+                (l.height() <= height + kSlack && widestWord * size / fontSize <= width + kSlack));
     };
     FittedLayout out{Layout(face, utf8, fontSize, wrap ? width : 0.f), fontSize};
-    if (width <= 0 || height <= 0 || fits(out.layout)) return out;
+    if (width <= 0 || height <= 0 || fits(out.layout, fontSize)) return out;
     const float floor = fontSize * kFitLimit;
     // Shrinking scales a layout's width and height alike, so one step finds the size, a second one
     // settles what rounding moved; wrapped lines can break elsewhere at another size, so they take more.
     for (int pass = 0; pass < 6; ++pass) {
-        const float wide = out.layout.width > 0 ? width / out.layout.width : 1.f;
+        const float need = std::max(out.layout.width, widestWord * out.fontSize / fontSize);
+        const float wide = need > 0 ? width / need : 1.f;
         const float tall =
             out.layout.lines.size() > 1 && out.layout.height() > 0 ? height / out.layout.height() : 1.f;
         const float next = std::max(floor, out.fontSize * std::min({wide, tall, 0.98f}));
         out = {Layout(face, utf8, next, wrap ? width : 0.f), next};
-        if (fits(out.layout) || next <= floor) break;
+        if (fits(out.layout, next) || next <= floor) break;
     }
-    if (fits(out.layout) || wrap) return out;
+    if (fits(out.layout, out.fontSize) || wrap) return out;
     // Still too wide on one line: wrapped, from the size asked down to the limit, where the lines fit.
     for (float size = fontSize; size >= floor - 1e-3f; size -= fontSize * 0.05f) {
         FittedLayout wrapped{Layout(face, utf8, size, width), size};
-        if (fits(wrapped.layout)) return wrapped;
+        if (fits(wrapped.layout, size)) return wrapped;
     }
     return out;
 }

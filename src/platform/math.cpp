@@ -51,7 +51,9 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
@@ -76,12 +78,24 @@ float MoveTowards(float from, float to, float maxDelta) {
     return from + (to > from ? maxDelta : -maxDelta);
 }
 
-float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
-float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+float Clamp(float v, float lo, float hi) {
+    return std::max(lo, std::min(hi, v));
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : Clamp01((v - a) / (b - a));
+}
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 
 float DeltaAngle(float from, float to) {
     float d = Repeat(to - from, 360.f);
@@ -89,7 +103,14 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float SmoothStep(float edge0, float edge1, float v) {
+    const float t = Clamp01((v - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
@@ -107,8 +128,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
-float Magnitude(Vec3 v) { return glm::length(v); }
+float Distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
+float Magnitude(Vec3 v) {
+    return glm::length(v);
+}
 Vec3 Normalized(Vec3 v) {
     const float len = glm::length(v);
     return len > 1e-8f ? v / len : Vec3(0);

@@ -57,6 +57,8 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t);     // t clamped to 0..1
 float InverseLerp(float a, float b, float v);
 float Clamp(float v, float lo, float hi);
 float Clamp01(float v);
+// 0 below edge0, 1 above edge1, and an S-curve between them.
+float SmoothStep(float edge0, float edge1, float v);
 float Repeat(float t, float length);
 float DeltaAngle(float from, float to);  // shortest signed difference in degrees
 float LerpAngle(float a, float b, float t);

@@ -85,6 +85,21 @@ public:
     // journal. A store running in memory has only this session's entries.
     std::vector<JournalEntry> Journal() const;
 
+    // Changes made while a batch is open wait, and land in one disk transaction when the last open
+    // batch closes: durable then, not at each SetInt. Reads see them at once, and a disk that refuses
+    // them keeps them pending as ever. For many keys at once (a level's flags): each commit is a
+    // write to a phone's storage, and in the browser a copy of the store to the page's storage.
+    class Batch {
+    public:
+        explicit Batch(Prefs& store = Current());
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& store_;
+    };
+
     // For tests: every disk write fails as it does on a full disk, until switched off.
     void SimulateFullDisk(bool on);
 

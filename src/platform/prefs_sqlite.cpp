@@ -268,6 +268,7 @@ struct Prefs::Impl {
     Stmt addEntry;
     mutable Stmt readTally;
     long diskWrites = 0;
+    int batches = 0;       // open Prefs::Batch scopes: changes wait for the last to close
     bool marked = false;   // the file carries our mark
     bool failing = false;  // saving fails: warned once, and once more when it works again
     bool simulateFull = false;
@@ -841,7 +842,7 @@ struct Prefs::Impl {
             pending.emplace(std::string(key), value);
         else
             it->second = value;
-        Flush();
+        if (batches == 0) Flush();
     }
 };
 
@@ -996,6 +997,14 @@ void Prefs::DeleteKey(std::string_view key) {
 bool Prefs::Flush() {
     return impl_->Flush();
 }
+
+Prefs::Batch::Batch(Prefs& store) : store_(store) {
+    ++store_.impl_->batches;
+}
+
+Prefs::Batch::~Batch() {
+    if (--store_.impl_->batches == 0) store_.impl_->Flush();
+}
 size_t Prefs::pendingWrites() const {
     return impl_->Unsaved();
 }
@@ -1012,7 +1021,7 @@ void Prefs::AddJournalEntry(const JournalEntry& entry) {
         impl_->journalSaved = impl_->journal.size();  // in memory there is nothing to save
         return;
     }
-    impl_->Flush();
+    if (impl_->batches == 0) impl_->Flush();
 }
 
 std::vector<JournalTally> Prefs::JournalTallies(std::span<const std::string_view> animals) const {

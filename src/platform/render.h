@@ -191,13 +191,17 @@ public:
         int children[4];  // -1: a leaf at full detail
     };
     // Every chunk of the tree; the root is the first.
-    const std::vector<Chunk>& chunks() const { return chunks_; }
+    const std::vector<Chunk>& chunks() const {
+        MeasureErrors();
+        return chunks_;
+    }
     // The chunks to draw for a camera at `eye`, each at the detail its distance asks for;
     // `visible` culls whole branches. `pixelsPerUnit` is what one world unit spans at a distance of
     // one in a picture 720 rows tall: 360 / tan(fov / 2), so a scope's narrow lens asks for more
     // detail.
     template <class Visible>
     void Select(Vec3 eye, float pixelsPerUnit, Visible&& visible, std::vector<size_t>& out) const {
+        MeasureErrors();
         if (!chunks_.empty()) SelectFrom(0, eye, pixelsPerUnit, visible, out);
     }
     // The mesh of one chunk, built on first use.
@@ -238,7 +242,11 @@ private:
     std::shared_ptr<const HeightField> field_;
     ColorFunction colorFn_;
     GroundColorFunction groundFn_;
-    std::vector<Chunk> chunks_;
+    // The chunks' errors are measured when first asked for: a run that draws nothing (headless)
+    // never pays for them.
+    void MeasureErrors() const;
+    mutable std::vector<Chunk> chunks_;
+    mutable bool measured_ = false;
     float lowest_ = 0, highest_ = 1;  // the field's, for the height colours
     mutable std::vector<std::unique_ptr<Mesh>> meshes_;
     mutable std::vector<ChunkLayout> layouts_;

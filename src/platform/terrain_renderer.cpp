@@ -82,6 +82,7 @@ float EdgeError(const HeightField& f, int x0, int z0, int qx, int qz, int step) 
 
 void TerrainRenderer::BuildChunks() {
     chunks_.clear();
+    measured_ = false;
     meshes_.clear();
     layouts_.clear();
     if (!field_ || field_->resolution < 2 ||
@@ -100,17 +101,23 @@ void TerrainRenderer::BuildChunks() {
     for (const Chunk& c : chunks_)
         worst = std::max(worst, EdgeError(*field_, c.x0, c.z0, std::min(c.quads, quads - c.x0),
                                           std::min(c.quads, quads - c.z0), c.step));
+    for (Chunk& c : chunks_) {
+        c.skirt = worst + field_->spacing() + 0.5f;
+        c.bounds.min.y = c.surfaceMin - c.skirt;
+    }
+    measured_ = false;
+    meshes_.resize(chunks_.size());
+    layouts_.assign(chunks_.size(), ChunkLayout{});
+}
+
+void TerrainRenderer::MeasureErrors() const {
+    if (measured_ || chunks_.empty()) return;
+    measured_ = true;
     std::vector<Sample> samples;
     samples.reserve(static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution));
     for (int z = 0; z < field_->resolution; ++z)
         for (int x = 0; x < field_->resolution; ++x) samples.push_back(SampleAt(x, z));
-    for (Chunk& c : chunks_) {
-        c.skirt = worst + field_->spacing() + 0.5f;
-        c.bounds.min.y = c.surfaceMin - c.skirt;
-        c.error = ChunkError(c, samples);
-    }
-    meshes_.resize(chunks_.size());
-    layouts_.assign(chunks_.size(), ChunkLayout{});
+    for (Chunk& c : chunks_) c.error = ChunkError(c, samples);
 }
 
 int TerrainRenderer::BuildNode(int x0, int z0, int quads) {

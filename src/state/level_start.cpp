@@ -8,6 +8,7 @@
 namespace rl {
 
 void StartLevelSelection(const LevelRecord& level) {
+    const Prefs::Batch batch;  // the flags land together, in one commit
     if (level.task == Task::Family) {
         for (const LevelRecord& sibling : FamilyLevels())
             if (sibling.family == level.family) PlayerPrefs::SetInt(sibling.flag, 0);

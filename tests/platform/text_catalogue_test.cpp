@@ -254,7 +254,8 @@ TEST_F(TextCatalogue, NumbersAreWrittenAsEachLanguageWritesThem) {
 }
 
 // A count's noun takes the form its language's rule gives: Russian and Polish part at 1, 2-4, 5 and
-// the teens, and return at 21 and 22; a task line puts the figure and the noun where its language does.
+// the teens, and return at 21 and 22; a task line puts the figure and the noun where its language does,
+// joined by a no-break space so a line never parts them.
 TEST_F(TextCatalogue, CountsTakeTheirLanguagesFormsInsideTheirSentences) {
     struct Case {
         Language language;
@@ -274,11 +275,11 @@ TEST_F(TextCatalogue, CountsTakeTheirLanguagesFormsInsideTheirSentences) {
     for (const Case& c : kCases) EXPECT_EQ(Count(CatalogueOf(c.language), Txt::kBullets, c.n), c.text);
 
     SetLanguage(Language::Russian);
-    EXPECT_EQ(TaskText({Txt::kStags}, 5), "Добудьте 5 оленей из снайперской винтовки.");
+    EXPECT_EQ(TaskText({Txt::kStags}, 5), "Добудьте 5\u00a0оленей из снайперской винтовки.");
     SetLanguage(Language::Polish);
-    EXPECT_EQ(TaskText({Txt::kDucks, true}, 2), "Upoluj 2 kaczki z karabinu snajperskiego.");
+    EXPECT_EQ(TaskText({Txt::kDucks, true}, 2), "Upoluj 2\u00a0kaczki z karabinu snajperskiego.");
     SetLanguage(Language::Turkish);
-    EXPECT_EQ(TaskText({Txt::kStags}, 3), "Keskin nişancı tüfeğiyle 3 geyik avla.");
+    EXPECT_EQ(TaskText({Txt::kStags}, 3), "Keskin nişancı tüfeğiyle 3\u00a0geyik avla.");
     SetLanguage(Language::English);
     EXPECT_EQ(TaskText({Txt::kStags}, 2), "Hunt Two Stags by sniper gun.");
 }

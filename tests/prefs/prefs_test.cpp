@@ -223,6 +223,35 @@ TEST_F(PrefsStore, ReadOnlyFoldersKeepSavedSettingsForTheSession) {
     EXPECT_EQ(Prefs::Open(path)->GetInt("Earnings"), 900);
 }
 
+// A batch's changes are read at once and land in one commit when the outer batch closes; a store
+// opened afterwards (as after a crash at that moment) has every one of them.
+TEST_F(PrefsStore, ABatchLandsItsChangesInOneCommit) {
+    {
+        auto store = Prefs::Open(path);
+        ASSERT_TRUE(store->persistent());
+        {
+            const Prefs::Batch outer(*store);
+            for (int i = 0; i < 40; ++i) store->SetInt("Level" + std::to_string(i), i);
+            {
+                const Prefs::Batch inner(*store);
+                store->SetInt("Earnings", 850);
+                store->DeleteKey("Level0");
+            }
+            EXPECT_EQ(store->diskWrites(), 0) << "the inner batch waits for the outer one";
+            EXPECT_EQ(store->GetInt("Level39"), 39);
+            EXPECT_FALSE(store->HasKey("Level0"));
+        }
+        EXPECT_EQ(store->diskWrites(), 1);
+        EXPECT_EQ(store->pendingWrites(), 0u);
+        store->SetInt("Shoot", 1);  // after the batch, each change is its own commit again
+        EXPECT_EQ(store->diskWrites(), 2);
+    }
+    auto again = Prefs::Open(path);
+    EXPECT_EQ(again->GetInt("Level39"), 39);
+    EXPECT_EQ(again->GetInt("Earnings"), 850);
+    EXPECT_FALSE(again->HasKey("Level0"));
+}
+
 TEST_F(PrefsStore, UnchangedWritesNeverTouchTheDisk) {
     auto store = Prefs::Open(path);
     ASSERT_TRUE(store->persistent());

@@ -29,11 +29,6 @@ constexpr float kGridTurn = 12;
 constexpr Vec2 kFieldCell{92, 74};
 constexpr Vec2 kBarn{262, 352};
 
-float Smooth(float edge0, float edge1, float v) {
-    const float t = math::Clamp01((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
-
 Vec2 ToGrid(Vec2 p) {
     const float r = -kGridTurn * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {c * p.x - s * p.y, s * p.x + c * p.y};
@@ -92,9 +87,9 @@ float Height(Vec2 p) {
     }
     // Downs all round the farmland, blue in the distance.
     const float r = glm::length(p - Vec2(0, 80));
-    h += 70 * Smooth(360, 500, r) * (0.45f + 0.9f * n);
+    h += 70 * math::SmoothStep(360, 500, r) * (0.45f + 0.9f * n);
     // The track lies a little sunk in its ruts.
-    h -= 0.25f * Smooth(5, 2, TrackDistance(p));
+    h -= 0.25f * math::SmoothStep(5, 2, TrackDistance(p));
     return h;
 }
 
@@ -124,10 +119,10 @@ Color Ground(Vec3 p, float slope) {
     const float mx = std::abs(std::remainder(q.x, kFieldCell.x)),
                 mz = std::abs(std::remainder(q.y, kFieldCell.y));
     c = paint::Mix(paint::Mix(Color::Rgb(96, 130, 56), c, 0.4f), c,
-                   Smooth(1, 6, std::min(kFieldCell.x * 0.5f - mx, kFieldCell.y * 0.5f - mz)));
-    c = paint::Mix(c, Color::Rgb(150, 126, 90), Smooth(5, 2.5f, TrackDistance(g)));
-    c = paint::Mix(c, Color::Rgb(112, 140, 104), Smooth(30, 70, p.y));
-    c = paint::Mix(c, Color::Rgb(120, 116, 100), Smooth(30, 42, slope));
+                   math::SmoothStep(1, 6, std::min(kFieldCell.x * 0.5f - mx, kFieldCell.y * 0.5f - mz)));
+    c = paint::Mix(c, Color::Rgb(150, 126, 90), math::SmoothStep(5, 2.5f, TrackDistance(g)));
+    c = paint::Mix(c, Color::Rgb(112, 140, 104), math::SmoothStep(30, 70, p.y));
+    c = paint::Mix(c, Color::Rgb(120, 116, 100), math::SmoothStep(30, 42, slope));
     return c;
 }
 

@@ -22,11 +22,6 @@ namespace {
 
 constexpr Vec3 kOrigin{kFieldCentre.x - kFieldSize / 2, 0, kFieldCentre.y - kFieldSize / 2};
 
-float Smooth(float edge0, float edge1, float v) {
-    const float t = math::Clamp01((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
-
 // The valley floor winds north; the stream keeps to it.
 float FloorX(float z) {
     return -10 + 28 * std::sin(z * 0.0085f);
@@ -72,11 +67,11 @@ float Height(Vec2 p) {
     const float fine = paint::Fbm(p * 0.035f, 3, 8);
     const float side = std::abs(p.x - FloorX(p.y));
     // Valley walls, steeper where the noise says so, onto rolling upland.
-    float h = 3 + 34 * Smooth(10, 125, side) * (0.75f + 0.5f * n);
-    h += (8 * n + 2.5f * fine) * Smooth(15, 90, side);
+    float h = 3 + 34 * math::SmoothStep(10, 125, side) * (0.75f + 0.5f * n);
+    h += (8 * n + 2.5f * fine) * math::SmoothStep(15, 90, side);
     // Hills all round close the view.
     const float r = glm::length(p - Vec2(10, 60));
-    h += 95 * Smooth(260, 400, r) * (0.5f + 0.8f * n);
+    h += 95 * math::SmoothStep(260, 400, r) * (0.5f + 0.8f * n);
     for (const Rise& k : kRises) {
         const float d = glm::length(p - k.at) / k.radius;
         const float crag = 0.75f + 0.5f * paint::Noise(p * 0.25f, 91);
@@ -84,9 +79,9 @@ float Height(Vec2 p) {
     }
     // The stream's bed and the pond's basin.
     const float ds = StreamDistance(p);
-    h -= 1.6f * Smooth(7, 2, ds);
+    h -= 1.6f * math::SmoothStep(7, 2, ds);
     const float dp = glm::length(p - kPondCentre);
-    const float shore = Smooth(kPondRadius + 14, kPondRadius - 6, dp);
+    const float shore = math::SmoothStep(kPondRadius + 14, kPondRadius - 6, dp);
     return h * (1 - shore) + (kPondWater - 1.4f) * shore;
 }
 
@@ -96,10 +91,11 @@ Color Ground(Vec3 p, float slope) {
     const float wood = paint::Fbm(g * 0.012f, 3, 5);
     // Lush grass on the valley floor, darker leaf-litter under the woods, grey rock on crags.
     Color c = paint::Mix(Color::Rgb(92, 136, 56), Color::Rgb(118, 150, 64), n);
-    c = paint::Mix(c, Color::Rgb(70, 88, 44), Smooth(0.45f, 0.62f, wood) * Smooth(8, 30, p.y));
-    c = paint::Mix(c, Color::Rgb(96, 84, 60), Smooth(5, 1.5f, StreamDistance(g)));
-    c = paint::Mix(c, Color::Rgb(120, 118, 108), Smooth(28, 40, slope));
-    c = paint::Mix(c, Color::Rgb(104, 118, 90), Smooth(60, 110, p.y));
+    c = paint::Mix(c, Color::Rgb(70, 88, 44),
+                   math::SmoothStep(0.45f, 0.62f, wood) * math::SmoothStep(8, 30, p.y));
+    c = paint::Mix(c, Color::Rgb(96, 84, 60), math::SmoothStep(5, 1.5f, StreamDistance(g)));
+    c = paint::Mix(c, Color::Rgb(120, 118, 108), math::SmoothStep(28, 40, slope));
+    c = paint::Mix(c, Color::Rgb(104, 118, 90), math::SmoothStep(60, 110, p.y));
     return c;
 }
 
@@ -169,7 +165,7 @@ void Woods(Runtime& rt, const HeightField& field) {
         const float wood = paint::Fbm(p * 0.012f, 3, 5);
         const float h = field.SampleHeight(p.x, p.y);
         // Woods thicken up the flanks; the floor keeps meadows and the crags stay bare.
-        const float want = 0.42f + 0.08f * Smooth(20, 4, h);
+        const float want = 0.42f + 0.08f * math::SmoothStep(20, 4, h);
         if (wood < want || h > 120) continue;
         if (field.NormalAt(p.x, p.y).y < 0.82f) continue;
         const float ds = StreamDistance(p);

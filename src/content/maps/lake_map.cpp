@@ -51,10 +51,6 @@ constexpr HerdDef kStags[] = {
 };
 constexpr Vec2 kEastRefuge{112, 62}, kWestRefuge{-108, 70};
 
-Vec3 Flat(Vec2 p, float height = 0) {
-    return {p.x, height, p.y};
-}
-
 // A clear summer day over the water: haze on the far hills, the sun high in the south-west behind
 // the hunter's left shoulder so the water before him shows the sky. The ambient is the lake's own.
 LookDef LakeDay() {
@@ -195,9 +191,9 @@ MapDef LakeMap() {
         SlotDef slot{.name = SlotName(slots::Duck, n++),
                      .controller = controllers::Duck_Controller,
                      .model = AnimalKind::Duck,
-                     .at = Flat(w.start, w.height),
+                     .at = OnGround(w.start, w.height),
                      .pace = {.moveSpeed = 4.5f}};
-        for (Vec2 p : w.targets) slot.route.targets.push_back(Flat(p, w.height));
+        for (Vec2 p : w.targets) slot.route.targets.push_back(OnGround(p, w.height));
         map.animals.push_back(slot);
     }
     for (size_t i = 0; i < std::size(kStags); ++i) {

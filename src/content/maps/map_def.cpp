@@ -6,11 +6,6 @@ namespace rl::content {
 
 namespace {
 
-float Smooth(float edge0, float edge1, float v) {
-    const float t = math::Clamp01((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
-
 float Sample(const NoiseDef& n, Vec2 p) {
     return paint::Fbm(p * n.scale + n.offset, n.octaves, n.seed);
 }
@@ -23,11 +18,11 @@ float RollingHeights(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef
     float h = terrain.base + terrain.broad.amplitude * n + terrain.fine.amplitude * fine;
     for (const RiseDef& r : terrain.rises) {
         const float at = r.shape == RiseDef::Shape::Along ? glm::dot(p, r.axis) : glm::length(p - r.axis);
-        h += r.height * Smooth(r.from, r.to, at) * (r.steady + r.withNoise * n);
+        h += r.height * math::SmoothStep(r.from, r.to, at) * (r.steady + r.withNoise * n);
     }
     for (const WaterDef& w : water) {
         const float d = glm::length(p - w.centre);
-        const float shore = Smooth(w.radius + w.shoreOut, w.radius - w.shoreIn, d);
+        const float shore = math::SmoothStep(w.radius + w.shoreOut, w.radius - w.shoreIn, d);
         h = h * (1 - shore) + (w.surface - w.bedBelow) * shore;
     }
     return h;

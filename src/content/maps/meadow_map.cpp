@@ -63,10 +63,6 @@ constexpr Rabbit kRabbits[] = {
     {controllers::Rabbit_Idle, {26, 2}, 300},
 };
 
-Vec3 Flat(Vec2 p) {
-    return {p.x, 0, p.y};
-}
-
 }  // namespace
 
 MapDef MeadowMap() {
@@ -101,7 +97,7 @@ MapDef MeadowMap() {
         SlotDef slot{.name = name,
                      .controller = r.controller,
                      .model = AnimalKind::Rabbit,
-                     .at = Flat(kRabbitField + r.at * 0.6f),
+                     .at = OnGround(kRabbitField + r.at * 0.6f),
                      .yaw = r.turn};
         if (r.controller == controllers::Rabbit_ControllerNew) {
             slot.route.waypoints = HerdLoop({kRabbitField + r.at * 0.6f, {4, 3}, r.turn});
@@ -109,7 +105,7 @@ MapDef MeadowMap() {
             slot.pace.moveSpeed = 2.4f;
         } else if (r.controller == controllers::Rabbit_Controller) {
             for (Vec2 d : {Vec2(14, -6), Vec2(-10, 12), Vec2(6, 16)})
-                slot.route.targets.push_back(Flat(kRabbitField + r.at * 0.6f + d * 0.7f));
+                slot.route.targets.push_back(OnGround(kRabbitField + r.at * 0.6f + d * 0.7f));
             slot.pace.moveSpeed = 3.2f;
         }
         m.animals.push_back(slot);

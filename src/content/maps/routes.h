@@ -9,6 +9,11 @@
 
 namespace rl::content {
 
+// A point of the ground plan at a height above the map's zero.
+inline Vec3 OnGround(Vec2 p, float height = 0) {
+    return {p.x, height, p.y};
+}
+
 // Where a herd grazes: a rectangle of waypoints round a centre, turned by `turn` degrees.
 struct HerdDef {
     Vec2 centre{0};

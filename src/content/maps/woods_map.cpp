@@ -63,10 +63,6 @@ constexpr Wanderer kWanderers[] = {
     {{35, 205}, 48, {{40, 210}, {-10, 150}, {65, 120}}},
 };
 
-Vec3 Flat(Vec2 p, float height = 0) {
-    return {p.x, height, p.y};
-}
-
 }  // namespace
 
 MapDef WoodsMap() {
@@ -105,7 +101,7 @@ MapDef WoodsMap() {
         SlotDef slot{.name = SlotName(slots::boar, i + 1),
                      .controller = b.controller,
                      .model = AnimalKind::Boar,
-                     .at = Flat(b.at),
+                     .at = OnGround(b.at),
                      .yaw = b.turn,
                      .pace = {.moveSpeed = 1.5f}};
         if (b.half.x > 0) {
@@ -130,10 +126,10 @@ MapDef WoodsMap() {
         SlotDef slot{.name = name,
                      .controller = controllers::Eagle_Controller,
                      .model = AnimalKind::Eagle,
-                     .at = Flat(w.start, w.height),
+                     .at = OnGround(w.start, w.height),
 
                      .pace = {.moveSpeed = 5}};
-        for (Vec2 t : w.targets) slot.route.targets.push_back(Flat(t, w.height));
+        for (Vec2 t : w.targets) slot.route.targets.push_back(OnGround(t, w.height));
         m.animals.push_back(slot);
     }
     m.ambience = {{"StreamAmbience", sound::kWaterAmbience, 0.35f},

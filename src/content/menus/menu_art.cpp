@@ -209,6 +209,8 @@ GuiStyle TextStyle(float size, Color color, TextAnchor anchor, bool bold) {
 
 GuiStyle ButtonStyle(Tint tint, int w, int h, std::string_view caption, float captionPx) {
     GuiStyle s = TextStyle(static_cast<float>(h) * 0.4f, kCream);
+    // Words written over the button keep off its rounded ends.
+    s.padding.left = s.padding.right = static_cast<float>(h) * 0.1f;
     s.normal.background = ButtonPicture(tint, w, h, caption, captionPx, 0);
     s.hover.background = ButtonPicture(tint, w, h, caption, captionPx, 1);
     s.active.background = ButtonPicture(tint, w, h, caption, captionPx, 2);

@@ -98,8 +98,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Édition Eliminator"},
     {kRifleNumber, "Carabine {number}"},
 
-    {kTaskHint, "Abattez {count} {animals} à la carabine de précision."},
-    {kTaskHintTitled, "Abattez {count} {animals} à la carabine de précision."},
+    {kTaskHint, "Abattez {count}\u00a0{animals} à la carabine de précision."},
+    {kTaskHintTitled, "Abattez {count}\u00a0{animals} à la carabine de précision."},
 
     {kStag, "Cerf"},
     {kRabbit, "Lapin"},

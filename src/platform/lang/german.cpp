@@ -96,8 +96,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Eliminator-Edition"},
     {kRifleNumber, "Gewehr {number}"},
 
-    {kTaskHint, "Erlege {count} {animals} mit dem Scharfschützengewehr."},
-    {kTaskHintTitled, "Erlege {count} {animals} mit dem Scharfschützengewehr."},
+    {kTaskHint, "Erlege {count}\u00a0{animals} mit dem Scharfschützengewehr."},
+    {kTaskHintTitled, "Erlege {count}\u00a0{animals} mit dem Scharfschützengewehr."},
 
     {kStag, "Hirsch"},
     {kRabbit, "Kaninchen"},
@@ -128,7 +128,7 @@ constexpr TextEntry kEntries[] = {
 
     {kMission, "AUFTRAG"},
     {kStart, "LOS"},
-    {kUpgradeAdvice, "Rüste deine Waffe auf\nfür mehr Leistung."},
+    {kUpgradeAdvice, "Rüste deine Waffe für\nmehr Leistung auf."},
     {kUpgradeYour, "RÜSTE DEINE"},
     {kWeaponBang, "WAFFE AUF!"},
     {kPaused, "PAUSE"},

@@ -96,8 +96,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Edizione Eliminator"},
     {kRifleNumber, "Fucile {number}"},
 
-    {kTaskHint, "Abbatti {count} {animals} con il fucile di precisione."},
-    {kTaskHintTitled, "Abbatti {count} {animals} con il fucile di precisione."},
+    {kTaskHint, "Abbatti {count}\u00a0{animals} con il fucile di precisione."},
+    {kTaskHintTitled, "Abbatti {count}\u00a0{animals} con il fucile di precisione."},
 
     {kStag, "Cervo"},
     {kRabbit, "Coniglio"},

@@ -96,8 +96,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Edycja Eliminator"},
     {kRifleNumber, "Karabin {number}"},
 
-    {kTaskHint, "Upoluj {count} {animals} z karabinu snajperskiego."},
-    {kTaskHintTitled, "Upoluj {count} {animals} z karabinu snajperskiego."},
+    {kTaskHint, "Upoluj {count}\u00a0{animals} z karabinu snajperskiego."},
+    {kTaskHintTitled, "Upoluj {count}\u00a0{animals} z karabinu snajperskiego."},
 
     {kStag, "Jeleń"},
     {kRabbit, "Królik"},

@@ -95,8 +95,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Edição Eliminator"},
     {kRifleNumber, "Rifle {number}"},
 
-    {kTaskHint, "Abata {count} {animals} com o rifle de precisão."},
-    {kTaskHintTitled, "Abata {count} {animals} com o rifle de precisão."},
+    {kTaskHint, "Abata {count}\u00a0{animals} com o rifle de precisão."},
+    {kTaskHintTitled, "Abata {count}\u00a0{animals} com o rifle de precisão."},
 
     {kStag, "Cervo"},
     {kRabbit, "Coelho"},

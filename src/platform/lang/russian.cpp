@@ -97,8 +97,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Серия Eliminator"},
     {kRifleNumber, "Винтовка {number}"},
 
-    {kTaskHint, "Добудьте {count} {animals} из снайперской винтовки."},
-    {kTaskHintTitled, "Добудьте {count} {animals} из снайперской винтовки."},
+    {kTaskHint, "Добудьте {count}\u00a0{animals} из снайперской винтовки."},
+    {kTaskHintTitled, "Добудьте {count}\u00a0{animals} из снайперской винтовки."},
 
     {kStag, "Олень"},
     {kRabbit, "Кролик"},
@@ -142,7 +142,7 @@ constexpr TextEntry kEntries[] = {
     {kMissionComplete, "ЗАДАНИЕ ВЫПОЛНЕНО"},
     {kMissionFailed, "ЗАДАНИЕ ПРОВАЛЕНО"},
     {kHeadShotBonus, "БОНУС ЗА ВЫСТРЕЛЫ В ГОЛОВУ"},
-    {kBodyKillBonus, "БОНУС ЗА ПОПАДАНИЯ И ДОБЫЧУ"},
+    {kBodyKillBonus, "БОНУС ЗА ДОБЫЧУ"},
     {kTimeBonus, "БОНУС ЗА ВРЕМЯ"},
     {kLevelReward, "НАГРАДА ЗА УРОВЕНЬ"},
     {kTotal, "ИТОГО"},

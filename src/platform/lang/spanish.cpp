@@ -95,8 +95,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Edición Eliminator"},
     {kRifleNumber, "Rifle {number}"},
 
-    {kTaskHint, "Caza {count} {animals} con el rifle de precisión."},
-    {kTaskHintTitled, "Caza {count} {animals} con el rifle de precisión."},
+    {kTaskHint, "Caza {count}\u00a0{animals} con el rifle de precisión."},
+    {kTaskHintTitled, "Caza {count}\u00a0{animals} con el rifle de precisión."},
 
     {kStag, "Ciervo"},
     {kRabbit, "Conejo"},

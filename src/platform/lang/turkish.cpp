@@ -96,8 +96,8 @@ constexpr TextEntry kEntries[] = {
     {kRifle7, "AR 25 - Eliminator Serisi"},
     {kRifleNumber, "Tüfek {number}"},
 
-    {kTaskHint, "Keskin nişancı tüfeğiyle {count} {animals} avla."},
-    {kTaskHintTitled, "Keskin nişancı tüfeğiyle {count} {animals} avla."},
+    {kTaskHint, "Keskin nişancı tüfeğiyle {count}\u00a0{animals} avla."},
+    {kTaskHintTitled, "Keskin nişancı tüfeğiyle {count}\u00a0{animals} avla."},
 
     {kStag, "Geyik"},
     {kRabbit, "Tavşan"},
