@@ -54,14 +54,19 @@ c.executemany("INSERT OR REPLACE INTO prefs VALUES (?, ?)", [("FrameRate", ${cho
 c.commit()`, prefs]);
   const args = ["--scene", scene, "--size", "2400x1080", "--seed", "3", "--prefs", prefs, "--frame-log", log,
                 "--seconds", String(kWarmUp + seconds + 2), ...(scene === "Newmenu" ? [] : ["--autoplay"])];
+  const spawned = Date.now();
   const child = spawn(nativeExe, args, {stdio: "ignore", env: {...process.env, ALSOFT_DRIVERS: "null"}});
-  const lines = () => fs.existsSync(log) ? fs.readFileSync(log, "utf8").split("\n").filter(Boolean) : [];
   await sleep(kWarmUp * 1000);
-  const a = {frames: lines().length, cpu: treeCpu(child.pid), at: Date.now()};
+  const a = {cpu: treeCpu(child.pid), at: Date.now()};
   await sleep(seconds * 1000);
-  const b = {frames: lines().length, cpu: treeCpu(child.pid), at: Date.now()};
-  child.kill();
+  const b = {cpu: treeCpu(child.pid), at: Date.now()};
   await new Promise((r) => child.on("exit", r));
+  // The frame log is written as the run goes but reaches the file at its end: count its frames
+  // shown between the two samples (its times count from the game's start, a few ms after the spawn).
+  const shown = fs.readFileSync(log, "utf8").split("\n").filter(Boolean).map((l) => Number(l.split(" ")[0]));
+  const count = (t) => shown.filter((ms) => ms <= t - spawned).length;
+  a.frames = count(a.at);
+  b.frames = count(b.at);
   fs.rmSync(dir, {recursive: true, force: true});
   return figures(a, b);
 }
@@ -84,7 +89,9 @@ function settingsScript(choice) {
 }
 
 async function browserRun(browser, site, scriptDir, scene, choice) {
-  const page = await browser.newPage();
+  // A fresh store for each choice: the settings script starts from the phone's own choices.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.emulate({viewport: kPhone, userAgent: await browser.userAgent()});
   const name = `display-${choice.rate}-${choice.scale}.txt`;
   fs.writeFileSync(path.join(scriptDir, name), settingsScript(choice));
@@ -92,7 +99,7 @@ async function browserRun(browser, site, scriptDir, scene, choice) {
   await page.goto(site.url + `?input=${name}`);
   await page.waitForFunction(() => window.ridgeline && window.ridgeline.state() && JSON.parse(window.ridgeline.state()).time > 9, {timeout: 120000, polling: 200});
   const set = (await state()).prefs;
-  if (set.FrameRate !== choice.rate || set.RenderScale !== choice.scale) throw new Error(`the settings page left ${set.FrameRate} / ${set.RenderScale}`);
+  if ((set.FrameRate ?? 60) !== choice.rate || (set.RenderScale ?? 75) !== choice.scale) throw new Error(`the settings page left ${set.FrameRate} / ${set.RenderScale}`);
   await page.goto(site.url + `?scene=${scene}&seed=3` + (scene === "Newmenu" ? "" : "&autoplay"));
   await page.waitForFunction((w) => window.ridgeline && window.ridgeline.state() && JSON.parse(window.ridgeline.state()).unscaledTime > w, {timeout: 120000, polling: 200}, kWarmUp);
   const pid = browser.process().pid;
@@ -101,7 +108,7 @@ async function browserRun(browser, site, scriptDir, scene, choice) {
   await sleep(seconds * 1000);
   const s2 = await state();
   const b = {frames: s2.frame, cpu: treeCpu(pid), at: Date.now()};
-  await page.close();
+  await context.close();
   return {...figures(a, b), drawn: s2.screen.drawn.join("x")};
 }
 
