@@ -6,9 +6,9 @@
 
 #include "menus/menu_services.h"
 #include "menus/menu_sounds.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "shooting/breath_control.h"
 #include "state/control_settings.h"
 #include "state/fitted_text.h"

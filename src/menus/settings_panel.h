@@ -6,8 +6,8 @@
 // sized, put back to their own places.
 #include <optional>
 
-#include "platform/gui.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 #include "state/button_layout.h"
 
 namespace rl {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gui.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
-#include "platform/rigidbody.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/prefs.h"
 #include "shooting/fps_controller.h"
 #include "state/control_settings.h"
 #include "state/hud_places.h"

@@ -14,7 +14,7 @@
 #include "menus/menu_script.h"
 #include "menus/settings_panel.h"
 #include "mission/gui_controller.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "state/hud_places.h"
 #include "state/level_start.h"
 #include "state/level_table.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/background_work.h"
-#include "platform/frame_loop.h"
+#include "platform/core/background_work.h"
+#include "platform/core/frame_loop.h"
 
 namespace rl {
 
