@@ -3,26 +3,31 @@
 #include <string>
 
 #include "content/hud/hud_art.h"
+#include "content/menus/menu_art.h"
 #include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
 #include "menus/menu_sounds.h"
 #include "platform/core/runtime.h"
 #include "platform/render/render.h"
+#include "state/selection_flags.h"
 
 namespace rl::content {
 
 namespace {
 // Menus paint the hunt's HUD pictures a step a frame once their own first frames are out, so the
-// first hunt of a session opens without a long stall.
+// first hunt of a session opens without a long stall; then the level screens' maps, one a frame, so
+// the level screen opens at once too (each is cached once painted).
 class HudArtWarmer final : public Component {
 public:
     void Update() override {
-        if (++frames_ > kSettleFrames) PaintHudArtStep();
+        if (++frames_ <= kSettleFrames || PaintHudArtStep()) return;
+        if (nextMap_ < kAnimalFamilies.size()) MapPicture(static_cast<int>(nextMap_++));
     }
 
 private:
     static constexpr int kSettleFrames = 10;
     int frames_ = 0;
+    size_t nextMap_ = 0;  // one map for each animal's levels
 };
 }  // namespace
 
