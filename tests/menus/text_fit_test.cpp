@@ -14,6 +14,7 @@
 #include "menus/menu_script.h"
 #include "menus/settings_panel.h"
 #include "mission/gui_controller.h"
+#include "platform/advert_screen.h"
 #include "platform/log.h"
 #include "state/hud_places.h"
 #include "state/level_start.h"
@@ -100,8 +101,23 @@ protected:
         Load(scenes::Newmenu);
         Seconds(2.5f);
         Check("main menu");
+        Tap({0, 628, 232, 129});  // free cash: a video advert
+        ASSERT_EQ(rt->Get<AdvertScreen>().card(), AdvertScreen::Card::RewardedVideo);
+        Check("advert");
+        Seconds(AdvertScreen::kVideoSeconds + 0.5f);
+        Check("advert: reward earned");
+        const Rect close = AdvertScreen::CloseRect(kScreenW, kScreenH);
+        input().FingerDown(0, {close.x + close.width / 2, close.y + close.height / 2});
+        Frame();
+        input().FingerUp(0);
+        Frame(2);
+        ASSERT_FALSE(rt->Get<AdvertScreen>().showing());
         Tap(Object("SettingButton").GetComponent<ImageButton>()->rect);
         Check("settings");
+        Tap(SettingsPanel::kDisplay);
+        EXPECT_TRUE(Only<SettingsPanel>().display);
+        Check("settings: display");
+        Tap(SettingsPanel::kControlsBack);  // the page's BACK, to the sound switches
         Tap(SettingsPanel::kControls);
         Check("settings: controls");
         Tap(SettingsPanel::kLayout);
@@ -118,6 +134,9 @@ protected:
             Seconds(0.5f);
             Check(name);
         }
+        Load(scenes::Game);  // a hunting ground not open yet
+        Seconds(0.5f);
+        Check("ground not ready");
         Load(scenes::GunSelection);
         for (int k = 2; k <= 7; ++k) Tap({944, 384, 53, 71});
         Check("weapons");
