@@ -19,6 +19,8 @@ std::string UsageText() {
   --frames N            stop after N frames
   --seconds S           stop after S seconds of run time
   --dt S                frame time of a headless run (default 1/60)
+  --refresh HZ          a headless run's display refreshes HZ times a second and frames come at
+                        the player's frame-rate setting, as on a screen (default: a frame every --dt)
   --input FILE          scripted input, one event a line (see README)
   --dump-state FILE     write the game state as JSON at exit
   --frame-log FILE      write when each frame was shown (ms from the start) and its scene
@@ -119,6 +121,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             if (!value(v)) return false;
             if (!ParseNumberIn(v, kMinFrameTime, kMaxFrameTime, o.dt)) {
                 error = "--dt takes a frame time in seconds from 0.0001 to 1, not " + QuoteForError(v);
+                return false;
+            }
+        } else if (arg == "--refresh") {
+            if (!value(v)) return false;
+            if (!ParseNumberIn(v, kMinRefresh, kMaxRefresh, o.refresh)) {
+                error = "--refresh takes refreshes a second from 1 to 1000, not " + QuoteForError(v);
                 return false;
             }
         } else if (arg == "--size") {

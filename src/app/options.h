@@ -26,6 +26,7 @@ struct Options {
     int width = 1280, height = 720;
     std::array<int, 4> safeArea{};  // left, top, right, bottom insets in pixels
     double dt = 1.0 / 60.0;         // headless frame time
+    double refresh = 0;             // headless: the display's refreshes a second, 0 = a frame every --dt
     bool fullscreen = false;
     bool vsync = true;
     std::vector<std::pair<double, std::string>> screenshots;  // at seconds, to path
@@ -35,6 +36,7 @@ struct Options {
 inline constexpr double kMaxRunSeconds = 1e6;
 inline constexpr long kMaxFrames = 100'000'000;
 inline constexpr double kMinFrameTime = 1e-4, kMaxFrameTime = 1;
+inline constexpr double kMinRefresh = 1, kMaxRefresh = 1000;
 
 // Fills `out`; false with `error` saying what is wrong (the caller prints it and exits with 2).
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);

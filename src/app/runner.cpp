@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "animals/animal_dump.h"
 #include "app/autoplay.h"
@@ -21,6 +20,7 @@
 #include "platform/background_work.h"
 #include "platform/device.h"
 #include "platform/frame_loop.h"
+#include "platform/frame_pacer.h"
 #include "platform/gui_system.h"
 #include "platform/host_page.h"
 #include "platform/input.h"
@@ -30,6 +30,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "shooting/shooting_dump.h"
+#include "state/display_settings.h"
 #include "state/language_choice.h"
 #include "state/level_start.h"
 #include "state/scene_catalogue.h"
@@ -136,6 +137,14 @@ public:
         Input& input = rt->Get<Input>();
 
         double dt = o.dt;
+        if (!window && o.refresh > 0) {
+            // The headless clock as a screen's: a refresh every 1/refresh s, a frame at those the
+            // frame-rate cap lets through, moving the game by the time since the last frame.
+            ++refreshes;
+            const double now = static_cast<double>(refreshes) / o.refresh;
+            if (!headlessPacer.Due(now, FramesPerSecond())) return true;
+            dt = now - runTime;
+        }
         if (window) {
             if (!window->PumpEvents(input)) return false;
             const auto now = Clock::now();
@@ -159,6 +168,9 @@ public:
 
         if (autoplay && !rt->held()) autoplay->BeforeFrame(*rt, input);  // a replay plays over a held hunt
         rt->Step(static_cast<float>(dt));
+        if (window)
+            window->SetRenderScale(
+                static_cast<float>(DisplaySettings::RenderScalePercent(input.pixelDensity())) / 100.f);
         runTime += dt;
         // Changes a full disk refused are tried again now and then, not only with the next change:
         // a phone may end the game without the exit that would land them.
@@ -180,8 +192,6 @@ public:
             }
         }
         ++frame;
-        // Nobody sees the frames of a window in the background: a few a second keep it answering.
-        if (window && !input.inView()) std::this_thread::sleep_until(last + std::chrono::milliseconds(100));
         return !Device::quitRequested();
     }
 
@@ -196,11 +206,25 @@ public:
         return 0;
     }
 
-    bool holdSixty() const { return window && o.vsync; }
+    // The cap on frames a second for the loop that shows them (0: every refresh of the display).
+    double WindowFramesPerSecond() const {
+        if (!window) return 0;  // a headless run goes as fast as it can, or paces its own clock
+        if (const int cap = FramesPerSecond(); cap > 0) return cap;
+        // As many as the display shows: where nothing waits for the display (a virtual one has no
+        // vsync) that is its refresh rate, unless the run asked not to wait at all.
+        return window->vsync() || !o.vsync ? 0 : window->refreshRate();
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr double kSaveRetrySeconds = 5;
+
+    int FramesPerSecond() const {
+        const Input& input = rt->Get<Input>();
+        return DisplaySettings::FramesPerSecond({.hunt = scenes::IsMapScene(rt->activeSceneName()),
+                                                 .touching = input.touchCount() > 0,
+                                                 .inView = input.inView()});
+    }
 
     void Dump(const std::string& path) {
         std::string error;
@@ -228,6 +252,8 @@ private:
     double runTime = 0;
     double nextSaveRetry = kSaveRetrySeconds;
     long frame = 0;
+    long refreshes = 0;  // of a headless run with --refresh
+    FramePacer headlessPacer;
 };
 
 }  // namespace
@@ -235,9 +261,8 @@ private:
 int RunGame(const Options& o) {
     auto session = std::make_shared<Session>(o);
     if (const int code = session->Start(); code != 0) return code;
-    const bool holdSixty = session->holdSixty();
     return RunFrames([session] { return session->Frame(); }, [session] { return session->Finish(); },
-                     holdSixty);
+                     [session] { return session->WindowFramesPerSecond(); });
 }
 
 }  // namespace rl

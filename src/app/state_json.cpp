@@ -13,6 +13,7 @@
 
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/state_dump.h"
 
@@ -27,14 +28,18 @@ std::string StateJson(Runtime& rt) {
     out += "  \"time\": " + JsonNumber(t.time) + ",\n";
     out += "  \"unscaledTime\": " + JsonNumber(t.unscaledTime) + ",\n";
     out += "  \"timeScale\": " + JsonNumber(t.timeScale) + ",\n";
-    // What the player sees of the game: the screen, the part of it controls keep to, and whether
-    // it is in view at all (a hidden page, a minimised window).
+    // What the player sees of the game: the screen and its pixels a point, the part of it controls
+    // keep to, whether it is in view at all (a hidden page, a minimised window), and the pixels the
+    // world was last drawn at (none headless).
     const Input& input = rt.Get<Input>();
     const Rect safe = input.safeArea();
+    const RenderStats& drawn = rt.Get<RenderStats>();
     out += "  \"screen\": {\"width\": " + JsonNumber(input.screenWidth()) +
-           ", \"height\": " + JsonNumber(input.screenHeight()) + ", \"safeArea\": [" + JsonNumber(safe.x) +
-           ", " + JsonNumber(safe.y) + ", " + JsonNumber(safe.width) + ", " + JsonNumber(safe.height) +
-           "], \"inView\": " + (input.inView() ? "true" : "false") + "},\n";
+           ", \"height\": " + JsonNumber(input.screenHeight()) +
+           ", \"pixelDensity\": " + JsonNumber(input.pixelDensity()) + ", \"safeArea\": [" +
+           JsonNumber(safe.x) + ", " + JsonNumber(safe.y) + ", " + JsonNumber(safe.width) + ", " +
+           JsonNumber(safe.height) + "], \"inView\": " + (input.inView() ? "true" : "false") +
+           ", \"drawn\": [" + JsonNumber(drawn.sceneWidth) + ", " + JsonNumber(drawn.sceneHeight) + "]},\n";
     out += "  \"prefs\": {";
     bool first = true;
     for (auto& [key, value] : Prefs::Current().All()) {

@@ -6,11 +6,13 @@
 
 #include "menus/menu_services.h"
 #include "menus/menu_sounds.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "shooting/breath_control.h"
 #include "state/control_settings.h"
+#include "state/display_settings.h"
 #include "state/fitted_text.h"
 #include "state/language_choice.h"
 #include "state/pref_keys.h"
@@ -57,7 +59,7 @@ void SettingsPanel::Click() const {
 
 void SettingsPanel::OnGUI() {
     if (!open) {
-        controls = layout = false;  // it opens on the sound switches
+        controls = layout = display = false;  // it opens on the sound switches
         grab_.reset();
         return;
     }
@@ -70,6 +72,8 @@ void SettingsPanel::OnGUI() {
     Gui::DrawTexture(kPanel, panelbg.get());
     if (controls)
         DrawControls();
+    else if (display)
+        DrawDisplay();
     else
         DrawSound();
 }
@@ -133,6 +137,34 @@ void SettingsPanel::DrawControls() {
     }
     if (Gui::Button(kLayout, Text(Txt::kLayout), widestyle)) {
         layout = true;
+        Click();
+    }
+}
+
+void SettingsPanel::DrawDisplay() {
+    using namespace DisplaySettings;
+    Gui::Label({kPanel.x, kPanel.y + 24, kPanel.width, 60}, Text(Txt::kDisplay), titlestyle);
+    const FrameRate rate = Rate();
+    const std::string shown =
+        rate == FrameRate::Display
+            ? std::string(Text(Txt::kMaxRate))
+            : Text(Txt::kFramesPerSecond, {{"value", Number(rate == FrameRate::Thirty ? 30 : 60)}});
+    Gui::Label({kLabelX, kFrameRateButton.y, kLabelWidth, kFrameRateButton.height}, Text(Txt::kFrameRate),
+               RowLabel());
+    if (Gui::Button(kFrameRateButton, shown, offstyle)) {
+        SetRate(NextRate(rate));
+        Click();
+    }
+    const int scale = RenderScalePercent(World().Get<Input>().pixelDensity());
+    const int next = PercentRow(
+        {Text(Txt::kResolution), scale, kScaleMinus, kScalePlus, kMinScale, kMaxScale, kScaleStep});
+    if (next != scale) SetRenderScalePercent(next);
+    GuiStyle hint = labelstyle;
+    hint.fontSize = 20;
+    hint.alignment = TextAnchor::MiddleCenter;
+    Gui::Label(kDisplayHintBox, Text(Txt::kDisplayHint), hint);
+    if (Gui::Button(kControlsBack, Text(Txt::kBack), closestyle)) {
+        display = false;
         Click();
     }
 }
@@ -267,6 +299,10 @@ void SettingsPanel::DrawSound() {
     }
     if (Gui::Button(kControls, Text(Txt::kControls), widestyle)) {
         controls = true;
+        Click();
+    }
+    if (Gui::Button(kDisplay, Text(Txt::kDisplay), widestyle)) {
+        display = true;
         Click();
     }
 }

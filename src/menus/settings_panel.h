@@ -3,7 +3,8 @@
 // sound effects on or off ("FX" 1 or 2), each shown with its current state, and the language. Its Controls
 // page sets the look speed, the zoomed look speed, the buttons' opacity, the inverted look and the
 // left-handed layout, and opens the layout editor: the hunt's buttons over a dimmed screen, dragged to place,
-// sized, put back to their own places.
+// sized, put back to their own places. Its Display page sets the frame rate and the resolution the world
+// is drawn at, for battery and heat.
 #include <optional>
 
 #include "platform/gui.h"
@@ -19,6 +20,7 @@ public:
     bool open = false;
     bool controls = false;  // the Controls page shows instead of the sound switches
     bool layout = false;    // the layout editor shows over the Controls page
+    bool display = false;   // the Display page shows instead of the sound switches
 
     // Scene-assigned.
     TexturePtr panelbg, layoutbg;  // the panel's and the layout editor's box
@@ -38,13 +40,15 @@ public:
     void Start() override;
     void OnGUI() override;
 
-    static constexpr Rect kPanel{262, 170, 500, 420};
-    static constexpr Rect kMusicToggle{552, 264, 150, 64};
-    static constexpr Rect kEffectsToggle{552, 340, 150, 64};
+    static constexpr Rect kPanel{262, 130, 500, 500};
+    static constexpr Rect kMusicToggle{552, 226, 150, 60};
+    static constexpr Rect kEffectsToggle{552, 296, 150, 60};
     // Shows the language the game speaks, in its own words; a press moves to the next one at once.
-    static constexpr Rect kLanguageButton{552, 416, 150, 64};
-    static constexpr Rect kClose{302, 494, 180, 64};
-    static constexpr Rect kControls{542, 494, 180, 64};  // wide enough for its word on a 20:9 screen
+    static constexpr Rect kLanguageButton{552, 366, 150, 60};
+    // The pages' buttons side by side, each wide enough for its word on a 20:9 screen; CLOSE under them.
+    static constexpr Rect kControls{302, 450, 180, 60};
+    static constexpr Rect kDisplay{542, 450, 180, 60};
+    static constexpr Rect kClose{422, 534, 180, 60};
     // The Controls page: each speed has a minus and a plus button beside its figure.
     // Labels start at kLabelX; the figure between minus and plus is wide enough for "300%" on a
     // 4:3 screen, where the canvas gives text the least room.
@@ -62,12 +66,18 @@ public:
     static constexpr Rect kZoomSizeMinus{488, 370, 44, 44}, kZoomSizePlus{652, 370, 44, 44};
     static constexpr Rect kLayoutReset{302, 448, 180, 60};
     static constexpr Rect kLayoutDone{542, 448, 180, 60};
+    // The Display page: the frame rate steps 30, 60, the display's own; the resolution is a percent
+    // figure between a minus and a plus; BACK stands where the Controls page has it.
+    static constexpr Rect kFrameRateButton{546, 290, 150, 56};
+    static constexpr Rect kScaleMinus{488, 380, 44, 44}, kScalePlus{652, 380, 44, 44};
+    static constexpr Rect kDisplayHintBox{292, 432, 440, 60};
 
 private:
     void Click() const;
     void DrawSound();
     void DrawControls();
     void DrawLayout();
+    void DrawDisplay();
     // Presses and drags of the hunt's buttons in the editor, from this pass's pointer event.
     void DragButtons(Rect fire, Rect zoom, Rect breath);
     struct Row {

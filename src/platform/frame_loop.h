@@ -6,10 +6,11 @@
 
 namespace rl {
 
-// Calls `frame` until it returns false, then `finish`, whose result is the run's exit code. With
-// `holdSixty`, frames come no faster than about 60 a second (a display without vsync would spin).
-// On the desktop this returns the exit code; in the browser it returns 0 at once and the page runs
-// the frames, each followed by queued background work in the frame's spare time.
-int RunFrames(std::function<bool()> frame, std::function<int()> finish, bool holdSixty);
+// Calls `frame` until it returns false, then `finish`, whose result is the run's exit code. Frames
+// come at most `perSecond()` times a second, asked before each one so a new choice holds at once
+// (0: as often as the display refreshes; on the desktop, where nothing waits for a display, as
+// fast as the frames run). On the desktop this returns the exit code; in the browser it returns 0
+// at once and the page runs the frames, with queued background work in each refresh's spare time.
+int RunFrames(std::function<bool()> frame, std::function<int()> finish, std::function<double()> perSecond);
 
 }  // namespace rl

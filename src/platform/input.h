@@ -83,6 +83,8 @@ class Input : public Service {
 public:
     // ---- feeding ----
     void SetScreenSize(int width, int height);
+    // Screen pixels a point (the browser's devicePixelRatio): 3 on many phones, 1 on most desktops.
+    void SetPixelDensity(float pixelsPerPoint) { pixelDensity_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
     // The screen's edges a notch or a rounded corner takes, in pixels (a desktop may pretend some).
     void SetSafeInsets(float left, float top, float right, float bottom);
     void FingerDown(int finger, Vec2 windowPx);
@@ -106,6 +108,7 @@ public:
     // ---- reading ----
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
+    float pixelDensity() const { return pixelDensity_; }
     // The part of the screen every button and readout keeps inside, pixels from the top-left corner;
     // the whole screen when nothing is taken. Insets that would leave less than half the screen
     // across or down shrink together.
@@ -220,6 +223,7 @@ private:
 
     int width_ = 1280, height_ = 720;
     float insetLeft_ = 0, insetTop_ = 0, insetRight_ = 0, insetBottom_ = 0;
+    float pixelDensity_ = 1;
     std::vector<Raw> queue_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;

@@ -366,9 +366,10 @@ public:
     int sceneryTriangles = 0;  // and the instanced copies' (trees, bushes, rocks, grass)
     int drawCalls = 0;
     int cameras = 0;
-    int instances = 0;            // copies drawn by instanced renderers
-    double planMilliseconds = 0;  // choosing what to draw: culling, detail, sorting
-    double cpuMilliseconds = 0;   // planning and submitting the frame (the software GL shades vertices here)
+    int instances = 0;                    // copies drawn by instanced renderers
+    int sceneWidth = 0, sceneHeight = 0;  // pixels the cameras drew at (below the screen's at a render scale)
+    double planMilliseconds = 0;          // choosing what to draw: culling, detail, sorting
+    double cpuMilliseconds = 0;  // planning and submitting the frame (the software GL shades vertices here)
 };
 
 }  // namespace rl

@@ -17,6 +17,7 @@
     X(kSettings) X(kMusic) X(kSoundEffects) X(kLanguage) X(kOn) X(kOff) X(kClose) X(kControls) \
     X(kLookSpeed) X(kZoomedLook) X(kButtons) X(kInvertLook) X(kLeftHanded) X(kLayout) X(kButtonLayout) \
     X(kDragToPlace) X(kFireSize) X(kZoomSize) X(kReset) X(kDone) \
+    X(kDisplay) X(kFrameRate) X(kResolution) X(kFramesPerSecond) X(kMaxRate) X(kDisplayHint) \
     /* level screens and the shop */ \
     X(kSelectLevel) X(kSelectLevelCaps) X(kLevelNumber) X(kCompleteInTime) X(kRewardLine) \
     X(kInsufficientCash) X(kNeedCashForLevel) X(kNeedCash) X(kLevelUnlocked) X(kPlayEarlierLevels) \

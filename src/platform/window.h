@@ -29,8 +29,8 @@ public:
     // Feeds the events since the last call into `input` (fingers, the left mouse button as a finger,
     // keys, Escape and the phone's back key as "back", gamepads as they come and go with their
     // buttons, sticks and triggers; the window losing the focus or being minimised as the game
-    // going out of view), keeps the input's screen size current and handles F11. False once the
-    // player has closed the window.
+    // going out of view), keeps the input's screen size and pixel density current and handles F11.
+    // False once the player has closed the window.
     virtual bool PumpEvents(Input& input) = 0;
     // Draws the runtime's cameras in depth order and then the GUI, and presents the frame.
     virtual void Render(Runtime& rt) = 0;
@@ -38,8 +38,14 @@ public:
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
-    // Whether swaps wait for the display (virtual displays have no vsync to offer).
+    // Whether frames wait for the display (virtual displays have no vsync to offer; the browser's
+    // animation frames always come at the display's refresh).
     virtual bool vsync() const = 0;
+    // How often the display refreshes a second (60 where it does not say).
+    virtual int refreshRate() const = 0;
+    // The share of the window's pixels, across and down, the world is drawn at before it is scaled up
+    // to fill the window; the GUI keeps every pixel. Taken as 1 above 1, and never below 0.1.
+    virtual void SetRenderScale(float scale) = 0;
 };
 
 }  // namespace rl

@@ -136,6 +136,12 @@ inline constexpr std::string_view ZoomButtonY = "ZoomButtonY";
 inline constexpr std::string_view ZoomButtonSize = "ZoomButtonSize";
 inline constexpr std::string_view LeftHanded = "LeftHanded";  // 1 = the hunt's layout is mirrored
 
+// ---- display, for battery and heat (0, never written, is the device's own choice) ----
+// Frames a second: 30 or 60, -1 = as many as the display shows; 0 = 60.
+inline constexpr std::string_view FrameRate = "FrameRate";
+// Percent of the screen's pixels the world is drawn at, 50 to 100 (the buttons and words keep every pixel).
+inline constexpr std::string_view RenderScale = "RenderScale";
+
 // ---- markers written and never read ----
 inline constexpr std::string_view Shoot = "Shoot";
 inline constexpr std::string_view Aim = "Aim";

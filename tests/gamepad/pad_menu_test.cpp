@@ -127,16 +127,17 @@ TEST_F(PadMenus, APanelOrPageThatAOpensTakesTheFocus) {
     EXPECT_NE(PlayerPrefs::GetInt(keys::Music), before) << "A switched the music";
     EXPECT_EQ(focus().focus()->screenRect, music) << "a press that opens nothing leaves the focus";
     // The Controls page: its first button takes the focus, and its Back gives it to Controls again.
-    // Down past the effects and language rows to Close, then right to Controls.
+    // Down past the effects and language rows to Display, then left to Controls beside it.
     Press(PadButton::DpadDown);
     Press(PadButton::DpadDown);
     Press(PadButton::DpadDown);
-    Press(PadButton::DpadRight);
+    Press(PadButton::DpadLeft);
     const Rect controls = focus().focus()->screenRect;
-    EXPECT_GT(controls.x, music.x - music.width) << "on the Controls button";
+    EXPECT_LT(controls.x, music.x - music.width) << "on the Controls button";
+    EXPECT_GT(controls.y, music.y);
     Press(PadButton::A);
     ASSERT_NE(focus().focus()->screenRect, controls);
-    EXPECT_LT(focus().focus()->screenRect.y, music.y) << "on the page's first button, above the music one";
+    EXPECT_LT(focus().focus()->screenRect.y, controls.y) << "on the page's first button, high on the page";
     Press(PadButton::B);  // the back key closes the panel, page and all
     EXPECT_FALSE(SettingsPanel::IsOpen());
     EXPECT_EQ(Focused(), "SettingButton") << "back on the button that opened it";

@@ -57,16 +57,18 @@ TEST_F(ControlsPage, SetsTheSpeedsAndInversionAndKeepsThemAcrossARestart) {
 TEST_F(ControlsPage, ThePanelsFrameHoldsItsWordsAtEveryScreenShape) {
     struct Page {
         const char* name;
-        bool controls, layout;
+        bool controls, layout, display;
         std::vector<std::string> words;
     };
     const Page pages[] = {
-        {"sound", false, false, {"Music", "Sound effects", "CLOSE", "CONTROLS"}},
+        {"sound", false, false, false, {"Music", "Sound effects", "CLOSE", "CONTROLS", "DISPLAY"}},
         {"controls",
          true,
          false,
+         false,
          {"Look speed", "Zoomed look", "Invert look", "Left-handed", "BACK", "LAYOUT"}},
-        {"layout", true, true, {"BUTTON LAYOUT", "Fire size", "Zoom size", "RESET", "DONE"}},
+        {"layout", true, true, false, {"BUTTON LAYOUT", "Fire size", "Zoom size", "RESET", "DONE"}},
+        {"display", false, false, true, {"DISPLAY", "Frame rate", "60 FPS", "Resolution", "100%", "BACK"}},
     };
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
         input().SetScreenSize(w, h);
@@ -78,6 +80,7 @@ TEST_F(ControlsPage, ThePanelsFrameHoldsItsWordsAtEveryScreenShape) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " " << page.name);
             panel.controls = page.controls;
             panel.layout = page.layout;
+            panel.display = page.display;
             Frame();
             const Texture* picture = page.layout ? panel.layoutbg.get() : panel.panelbg.get();
             const Rect want = page.layout ? SettingsPanel::kLayoutBox : SettingsPanel::kPanel;

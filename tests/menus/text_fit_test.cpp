@@ -114,6 +114,10 @@ protected:
         ASSERT_FALSE(rt->Get<AdvertScreen>().showing());
         Tap(Object("SettingButton").GetComponent<ImageButton>()->rect);
         Check("settings");
+        Tap(SettingsPanel::kDisplay);
+        EXPECT_TRUE(Only<SettingsPanel>().display);
+        Check("settings: display");
+        Tap(SettingsPanel::kControlsBack);  // the page's BACK, to the sound switches
         Tap(SettingsPanel::kControls);
         Check("settings: controls");
         Tap(SettingsPanel::kLayout);

@@ -388,6 +388,52 @@ TEST_F(WindowRig, NightVisionAtAPhonesSizeKeepsTheSceneInPlace) {
     EXPECT_NEAR(greenEdge, plainEdge, 2);
 }
 
+// Below full resolution the world is drawn smaller and stretched over the whole window, in place,
+// while the GUI over it keeps every pixel.
+TEST_F(WindowRig, AtAResolutionScaleTheWorldFillsTheWindowInPlaceUnderASharpGui) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    AddBox("Wall", {-5.3f, 0, 0}, Vec3(10, 20, 1), {1, 1, 1, 1});
+    struct Restore {
+        Window* w;
+        ~Restore() { w->SetRenderScale(1); }  // the window serves every test
+    } restore{window};
+    GuiDrawList& gui = Gui::FrameDrawList();
+    const Rect square{kW - 41.f, 10, 31, 31};
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+        gui.vertices.push_back({{square.x + corner.x * square.width, square.y + corner.y * square.height},
+                                corner,
+                                {1, 1, 0, 1}});
+    gui.indices.insert(gui.indices.end(), {0, 1, 2, 0, 2, 3});
+    gui.commands.push_back({nullptr, 0, 6});
+    // Each picture on its own background, so nothing left from the one before passes for it.
+    auto draw = [&](float scale, Color background) {
+        cam.backgroundColor = background;
+        window->SetRenderScale(scale);
+        return Draw();
+    };
+    auto edge = [](const Picture& p) {  // the first column of the middle row that is not the wall
+        for (int x = 0; x < p.w; ++x)
+            if (p.At(x, p.h / 2).g < 0.5f) return x;
+        return -1;
+    };
+    const Picture full = draw(1, {1, 0, 0, 1});
+    EXPECT_EQ(rt.Get<RenderStats>().sceneWidth, kW);
+    const Picture half = draw(0.5f, {0, 0, 1, 1});
+    const RenderStats& stats = rt.Get<RenderStats>();
+    EXPECT_EQ(stats.sceneWidth, kW / 2);
+    EXPECT_EQ(stats.sceneHeight, kH / 2);
+    ASSERT_EQ(half.w, kW);
+    ASSERT_GT(edge(full), 0);
+    EXPECT_NEAR(edge(half), edge(full), 2);
+    const Rgb far = half.At(kW - 60, kH - 5);
+    EXPECT_COLOR(far, far.b > 0.9f && far.r < 0.1f);
+    // The GUI square's edges fall on the pixels it asks for, not on the world's coarser ones.
+    const Rgb in = half.At(kW - 41, kH - 11), out = half.At(kW - 42, kH - 11);
+    EXPECT_COLOR(in, in.r > 0.9f && in.g > 0.9f && in.b < 0.1f);
+    EXPECT_COLOR(out, out.b > 0.9f && out.g < 0.1f);
+}
+
 // The sun is a round disc wherever it stands in the view: at the centre and near a corner its
 // width and height on the screen agree.
 TEST_F(WindowRig, TheSunIsRoundAnywhereInTheView) {

@@ -49,6 +49,16 @@ async function body({browser, page, site, step}) {
   if (!kept) throw new Error("the service worker kept no copy of the build");
   step(`cache ${kept.names.join(", ")}: ${kept.files.length} files`);
 
+  step("a phone draws the world at 75 % of its pixels, and a menu nobody touches at most 30 frames a second");
+  const menu = await state(page);
+  if (menu.screen.pixelDensity !== 3 || menu.screen.drawn.join() !== "1800,810")
+    throw new Error(`the world is drawn at ${menu.screen.drawn} on a screen of ${menu.screen.pixelDensity} pixels a point`);
+  await new Promise((r) => setTimeout(r, 2000));
+  const menuLater = await state(page);
+  const rate = (menuLater.frame - menu.frame) / (menuLater.unscaledTime - menu.unscaledTime);
+  step(`the menu at ${rate.toFixed(1)} frames a second`);
+  if (rate > 32) throw new Error(`the menu drew ${rate.toFixed(1)} frames a second`);
+
   step("the page is installable: its manifest reads clean and every icon is the size it says");
   const cdp = await page.target().createCDPSession();
   const manifest = await cdp.send("Page.getAppManifest");

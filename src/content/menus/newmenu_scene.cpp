@@ -188,7 +188,7 @@ void BuildNewmenu(Runtime& rt) {
 
     GameObject& settingsObj = rt.CreateObject("Settings");
     SettingsPanel& settings = settingsObj.AddComponent<SettingsPanel>();
-    settings.panelbg = PanelPicture(500, 420, true);
+    settings.panelbg = PanelPicture(500, 500, true);
     settings.layoutbg = PanelPicture(500, 330, true);
     settings.titlestyle = TextStyle(40, Color::Rgb(255, 214, 120));
     settings.labelstyle = TextStyle(30, Color::Rgb(250, 244, 226), TextAnchor::MiddleLeft);

@@ -100,10 +100,10 @@ Renderer::~Renderer() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-    for (Target& t : targets_) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.color);
-        glDeleteRenderbuffers(1, &t.depth);
+    for (Target* t : std::initializer_list<Target*>{&targets_[0], &targets_[1], &capture_, &scaled_}) {
+        glDeleteFramebuffers(1, &t->fbo);
+        glDeleteTextures(1, &t->color);
+        glDeleteRenderbuffers(1, &t->depth);
     }
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &guiVao_);
@@ -377,14 +377,30 @@ void Renderer::EnsureTarget(Target& t, int w, int h, bool withDepth) {
     t.height = h;
 }
 
-void Renderer::Draw(Runtime& rt, int width, int height) {
+void Renderer::Draw(Runtime& rt, int width, int height, float sceneScale) {
     const auto started = std::chrono::steady_clock::now();
     ++frame_;
     extraDraws_ = extraTriangles_ = 0;
-    PlanFrame(rt, width, height, plan_);
+    const float scale = std::clamp(sceneScale, 0.1f, 1.f);
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    const bool scaled = sw < width || sh < height;
+    PlanFrame(rt, sw, sh, plan_);
     const auto planned = std::chrono::steady_clock::now();
     output_ = 0;
-    DrawPlan(rt, width, height);
+    if (scaled) {
+        EnsureTarget(scaled_, sw, sh, true);
+        output_ = scaled_.fbo;
+    }
+    DrawPlan(rt, sw, sh);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        output_ = 0;
+        ++extraDraws_;
+    }
     DrawGui(Gui::FrameDrawList(), width, height);
 
     glBindVertexArray(0);
@@ -398,6 +414,8 @@ void Renderer::Draw(Runtime& rt, int width, int height) {
     stats.drawCalls = plan_.draws + extraDraws_;
     stats.cameras = static_cast<int>(plan_.passes.size());
     stats.instances = plan_.instances;
+    stats.sceneWidth = sw;
+    stats.sceneHeight = sh;
     stats.planMilliseconds = std::chrono::duration<double, std::milli>(planned - started).count();
     stats.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

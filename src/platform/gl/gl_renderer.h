@@ -42,8 +42,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool Init(std::string& error);
-    // Plans and draws every camera of the runtime, then the GUI, into the default framebuffer.
-    void Draw(Runtime& rt, int width, int height);
+    // Plans and draws every camera of the runtime, then the GUI, into the default framebuffer. Below a
+    // `sceneScale` of 1 the cameras draw into a smaller picture, which is then stretched over the
+    // screen under the GUI.
+    void Draw(Runtime& rt, int width, int height, float sceneScale = 1);
     // Draws the cameras alone (no GUI) off screen at `width` x `height` and reads the picture back,
     // top row first; false when no such target can be had.
     bool Capture(Runtime& rt, int width, int height, std::vector<uint8_t>& rgba);
@@ -100,6 +102,7 @@ private:
     std::unordered_map<uint64_t, GpuTexture> textures_;
     Target targets_[2];
     Target capture_;
+    Target scaled_;      // the cameras' picture below full size
     GLuint output_ = 0;  // the framebuffer the passes end in: the window's, or capture_
     FramePlan plan_;
     long frame_ = 0;

@@ -129,8 +129,12 @@ public:
 #endif
         focusIsView_ = o.focusIsView;
         // Under a virtual display there is no vsync to have: that is not an error.
+#ifdef __EMSCRIPTEN__
+        vsync_ = true;  // the page's animation frames come at the display's refresh
+#else
         vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
         if (!o.vsync) SDL_GL_SetSwapInterval(0);
+#endif
         renderer_ = std::make_unique<gl::Renderer>();
         std::string why;
         if (!renderer_->Init(why)) {
@@ -225,13 +229,14 @@ public:
         }
         UpdateSize();
         input.SetScreenSize(width_, height_);
+        input.SetPixelDensity(scaleX_);
         return open;
     }
 
     void Render(Runtime& rt) override {
         Present();
         UpdateSize();
-        renderer_->Draw(rt, width_, height_);
+        renderer_->Draw(rt, width_, height_, renderScale_);
         ServeCaptures(rt);
         // The swap waits for the next call, so a screenshot can still read this frame's back buffer.
         pending_ = true;
@@ -266,6 +271,14 @@ public:
     }
     bool vsync() const override {
         return vsync_;
+    }
+    int refreshRate() const override {
+        SDL_DisplayMode mode{};
+        if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+        return 60;
+    }
+    void SetRenderScale(float scale) override {
+        renderScale_ = scale >= 1 ? 1 : scale > 0.1f ? scale : 0.1f;  // a NaN too
     }
 
 private:
@@ -385,6 +398,7 @@ private:
     bool focusIsView_ = true;
     int width_ = 1, height_ = 1;
     float scaleX_ = 1, scaleY_ = 1;
+    float renderScale_ = 1;
     std::map<SDL_FingerID, int> fingers_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };

@@ -61,6 +61,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Zoom size"},
     {kReset, "RESET"},
     {kDone, "DONE"},
+    {kDisplay, "DISPLAY"},
+    {kFrameRate, "Frame rate"},
+    {kResolution, "Resolution"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MAX"},
+    {kDisplayHint, "Lower settings save battery and keep the phone cool."},
 
     {kSelectLevel, "Select Level"},
     {kSelectLevelCaps, "SELECT LEVEL"},

@@ -60,6 +60,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Taille du zoom"},
     {kReset, "RÉTABLIR"},
     {kDone, "OK"},
+    {kDisplay, "AFFICHAGE"},
+    {kFrameRate, "Images/s"},
+    {kResolution, "Résolution"},
+    {kFramesPerSecond, "{value} IPS"},
+    {kMaxRate, "MAX"},
+    {kDisplayHint, "Plus bas : la batterie dure plus longtemps et le téléphone chauffe moins."},
 
     {kSelectLevel, "Choisir le niveau"},
     {kSelectLevelCaps, "CHOISIR LE NIVEAU"},

@@ -58,6 +58,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Größe Zoom"},
     {kReset, "ZURÜCKSETZEN"},
     {kDone, "FERTIG"},
+    {kDisplay, "ANZEIGE"},
+    {kFrameRate, "Bildrate"},
+    {kResolution, "Auflösung"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MAX"},
+    {kDisplayHint, "Niedriger: Der Akku hält länger und das Handy bleibt kühler."},
 
     {kSelectLevel, "Level wählen"},
     {kSelectLevelCaps, "LEVEL WÄHLEN"},

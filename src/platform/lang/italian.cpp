@@ -58,6 +58,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Dimensione zoom"},
     {kReset, "RIPRISTINA"},
     {kDone, "FATTO"},
+    {kDisplay, "SCHERMO"},
+    {kFrameRate, "Fotogrammi"},
+    {kResolution, "Risoluzione"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MAX"},
+    {kDisplayHint, "Più basso: la batteria dura di più e il telefono scalda meno."},
 
     {kSelectLevel, "Scegli il livello"},
     {kSelectLevelCaps, "SCEGLI IL LIVELLO"},

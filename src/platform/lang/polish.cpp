@@ -58,6 +58,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Rozmiar zoomu"},
     {kReset, "RESETUJ"},
     {kDone, "GOTOWE"},
+    {kDisplay, "EKRAN"},
+    {kFrameRate, "Klatki/s"},
+    {kResolution, "Rozdzielczość"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MAKS."},
+    {kDisplayHint, "Niżej: bateria starcza na dłużej, a telefon mniej się grzeje."},
 
     {kSelectLevel, "Wybierz poziom"},
     {kSelectLevelCaps, "WYBIERZ POZIOM"},

@@ -57,6 +57,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Tamanho do zoom"},
     {kReset, "REDEFINIR"},
     {kDone, "PRONTO"},
+    {kDisplay, "TELA"},
+    {kFrameRate, "Quadros/s"},
+    {kResolution, "Resolução"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MÁX."},
+    {kDisplayHint, "Mais baixo: a bateria dura mais e o celular esquenta menos."},
 
     {kSelectLevel, "Escolha a fase"},
     {kSelectLevelCaps, "ESCOLHA A FASE"},

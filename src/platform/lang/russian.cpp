@@ -59,6 +59,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Размер «Зум»"},
     {kReset, "СБРОС"},
     {kDone, "ГОТОВО"},
+    {kDisplay, "ЭКРАН"},
+    {kFrameRate, "Частота кадров"},
+    {kResolution, "Разрешение"},
+    {kFramesPerSecond, "{value} к/с"},
+    {kMaxRate, "МАКС."},
+    {kDisplayHint, "Ниже — дольше держит батарея и меньше греется телефон."},
 
     {kSelectLevel, "Выбор уровня"},
     {kSelectLevelCaps, "ВЫБОР УРОВНЯ"},

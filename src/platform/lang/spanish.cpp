@@ -57,6 +57,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Tamaño de zoom"},
     {kReset, "RESTABLECER"},
     {kDone, "LISTO"},
+    {kDisplay, "PANTALLA"},
+    {kFrameRate, "Fotogramas"},
+    {kResolution, "Resolución"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MÁX."},
+    {kDisplayHint, "Más bajo: la batería dura más y el móvil se calienta menos."},
 
     {kSelectLevel, "Elige nivel"},
     {kSelectLevelCaps, "ELIGE NIVEL"},

@@ -58,6 +58,12 @@ constexpr TextEntry kEntries[] = {
     {kZoomSize, "Zoom boyutu"},
     {kReset, "SIFIRLA"},
     {kDone, "TAMAM"},
+    {kDisplay, "EKRAN"},
+    {kFrameRate, "Kare hızı"},
+    {kResolution, "Çözünürlük"},
+    {kFramesPerSecond, "{value} FPS"},
+    {kMaxRate, "MAKS."},
+    {kDisplayHint, "Daha düşük: pil daha uzun gider, telefon daha az ısınır."},
 
     {kSelectLevel, "Seviye Seç"},
     {kSelectLevelCaps, "SEVİYE SEÇ"},

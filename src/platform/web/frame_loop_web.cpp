@@ -6,6 +6,7 @@
 
 #include "platform/background_work.h"
 #include "platform/frame_loop.h"
+#include "platform/frame_pacer.h"
 
 namespace rl {
 
@@ -14,6 +15,8 @@ namespace {
 struct Loop {
     std::function<bool()> frame;
     std::function<int()> finish;
+    std::function<double()> perSecond;
+    FramePacer pacer;
 };
 
 std::unique_ptr<Loop>& TheLoop() {
@@ -26,6 +29,11 @@ constexpr double kWorkSeconds = 0.006;
 
 void Tick() {
     Loop& loop = *TheLoop();
+    // A refresh the frame cap passes over is all spare time.
+    if (!loop.pacer.Due(emscripten_get_now() / 1000, loop.perSecond())) {
+        BackgroundWork::RunSteps(kWorkSeconds);
+        return;
+    }
     if (loop.frame()) {
         BackgroundWork::RunSteps(kWorkSeconds);
         return;
@@ -41,8 +49,8 @@ void Tick() {
 
 }  // namespace
 
-int RunFrames(std::function<bool()> frame, std::function<int()> finish, bool) {
-    TheLoop() = std::make_unique<Loop>(Loop{std::move(frame), std::move(finish)});
+int RunFrames(std::function<bool()> frame, std::function<int()> finish, std::function<double()> perSecond) {
+    TheLoop() = std::make_unique<Loop>(Loop{std::move(frame), std::move(finish), std::move(perSecond), {}});
     // 0 frames a second: the browser's animation frames set the pace (the display's refresh).
     emscripten_set_main_loop(Tick, 0, false);
     return 0;
