@@ -170,13 +170,10 @@ void Gun::ViewWork() {
 }
 
 void Gun::NarrowTheView(Camera* cam, bool lens) {
-    if (lens) {
-        cam->seenWidth = ScopeSeenWidth();
-        narrowed_ = true;
-    } else if (narrowed_) {
-        if (cam) cam->seenWidth = 1;
-        narrowed_ = false;
-    }
+    // The camera narrowed before gets its whole view back, whichever camera this is.
+    if (Camera* before = narrowed_.get(); before && (before != cam || !lens)) before->seenWidth = 1;
+    narrowed_.Reset(lens ? cam : nullptr);
+    if (lens) cam->seenWidth = ScopeSeenWidth();
 }
 
 void Gun::OnDisable() {

@@ -14,7 +14,6 @@
 namespace rl {
 
 class FPSController;
-class Camera;
 
 class Gun : public Component {
 public:
@@ -97,7 +96,7 @@ private:
     void TakeRestPose();
     void DrawSight();  // the crosshair, or the scope while zoomed
     bool restTaken_ = false;
-    bool narrowed_ = false;
+    Ref<Camera> narrowed_;  // the camera culled to the lens, while it is
 };
 
 }  // namespace rl
