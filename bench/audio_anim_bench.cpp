@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/sounds/sounds.h"
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/animation.h"
+#include "platform/core/runtime.h"
 
 using namespace rl;
 

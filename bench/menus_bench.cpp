@@ -6,10 +6,10 @@
 #include <string>
 
 #include "content/scenes.h"
-#include "platform/gui_system.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input.h"
+#include "platform/store/prefs.h"
 
 using namespace rl;
 

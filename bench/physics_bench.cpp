@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/physics.h"
-#include "platform/runtime.h"
-#include "platform/terrain.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/physics.h"
+#include "platform/render/terrain.h"
 
 using namespace rl;
 

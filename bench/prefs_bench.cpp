@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 using namespace rl;
 

@@ -1,8 +1,8 @@
 // One frame of a busy scene: 1,000 objects, each with three small scripts.
 #include <benchmark/benchmark.h>
 
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 
 using namespace rl;
 

@@ -38,7 +38,7 @@ target_link_libraries(rl_web_bullet INTERFACE ${prefix}/lib/libBulletDynamics.a
 set(RL_ENGINE_LIBS rl_web_sdl2 rl_web_sqlite rl_web_bullet)
 set(RL_ENGINE_PUBLIC_LIBS rl_web_glm)
 set(RL_ENGINE_EXCLUDE ${RL_NATIVE_BACKEND})
-# libc++ 13 keeps the coroutine names under std::experimental (see src/platform/coroutine.h).
+# libc++ 13 keeps the coroutine names under std::experimental (see src/platform/core/coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The program as the page loads it: ridgeline.js, ridgeline.wasm and ridgeline.data (fonts), with the

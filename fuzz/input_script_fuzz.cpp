@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/input_script.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
 
 namespace fs = std::filesystem;
 

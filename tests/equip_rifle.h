@@ -1,6 +1,6 @@
 #pragma once
 // Equips a rifle as a player who bought it would have it: its bought key set, then "Gun".
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl {

@@ -1,12 +1,12 @@
 #include "ads/ad_scheduler.h"
 
 #include "mission/coins.h"
-#include "platform/device.h"
-#include "platform/message_table.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
-#include "platform/web.h"
+#include "platform/core/message_table.h"
+#include "platform/core/runtime.h"
+#include "platform/services/device.h"
+#include "platform/services/web.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 

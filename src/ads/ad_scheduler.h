@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "ads/advert_pacing.h"
-#include "platform/adverts.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/services/adverts.h"
 #include "state/mission_state.h"
 
 namespace rl {

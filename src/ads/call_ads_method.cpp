@@ -1,8 +1,8 @@
 #include "ads/call_ads_method.h"
 
 #include "ads/ad_scheduler.h"
-#include "platform/message_table.h"
-#include "platform/runtime.h"
+#include "platform/core/message_table.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

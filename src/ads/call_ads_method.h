@@ -3,7 +3,7 @@
 // scheduler and calls the operation named; without that object it does nothing.
 #include <string_view>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

@@ -1,8 +1,8 @@
 #include "ads/share_app_rate_more_game.h"
 
-#include "platform/device.h"
-#include "platform/message_table.h"
-#include "platform/store_links.h"
+#include "platform/core/message_table.h"
+#include "platform/services/device.h"
+#include "platform/services/store_links.h"
 
 namespace rl {
 

@@ -4,7 +4,7 @@
 // store pages of the app's settings.
 #include <string>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

@@ -4,11 +4,11 @@
 
 #include "mission/dragon_counter.h"
 #include "mission/player_health.h"
-#include "platform/animation.h"
-#include "platform/collider.h"
-#include "platform/prefs.h"
-#include "platform/terrain.h"
-#include "platform/time.h"
+#include "platform/core/animation.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/render/terrain.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 #include "state/shot_log.h"
 

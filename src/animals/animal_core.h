@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

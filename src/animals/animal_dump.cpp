@@ -1,7 +1,7 @@
 #include "animals/animal_dump.h"
 
 #include "animals/animal_core.h"
-#include "platform/state_dump.h"
+#include "platform/core/state_dump.h"
 
 namespace rl {
 

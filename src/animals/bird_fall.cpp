@@ -1,9 +1,9 @@
 #include "animals/bird_fall.h"
 
 #include "mission/dragon_counter.h"
-#include "platform/rigidbody.h"
-#include "platform/terrain.h"
-#include "platform/water.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/terrain.h"
+#include "platform/render/water.h"
 #include "state/shot_log.h"
 
 namespace rl {

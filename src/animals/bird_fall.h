@@ -9,8 +9,8 @@
 #include "animals/animal_core.h"
 #include "animals/bird_member.h"
 #include "animals/wander_animal.h"
-#include "platform/animation.h"
-#include "platform/physics.h"
+#include "platform/core/animation.h"
+#include "platform/physics/physics.h"
 
 namespace rl {
 

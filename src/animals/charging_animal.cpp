@@ -3,8 +3,8 @@
 #include "mission/failure_reason.h"
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "shooting/fps_input_controller.h"
 
 namespace rl {

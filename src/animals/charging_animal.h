@@ -6,7 +6,7 @@
 
 #include "animals/charging_member.h"
 #include "animals/wander_animal.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace rl {
 

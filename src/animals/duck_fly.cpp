@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/animation.h"
-#include "platform/time.h"
+#include "platform/core/animation.h"
+#include "platform/core/time.h"
 
 namespace rl {
 

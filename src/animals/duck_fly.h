@@ -4,7 +4,7 @@
 // game raises the flag (every duck clears it on start), so a duck with this script sits where the
 // scene put it.
 #include "animals/animal_core.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

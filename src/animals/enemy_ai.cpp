@@ -1,6 +1,6 @@
 #include "animals/enemy_ai.h"
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

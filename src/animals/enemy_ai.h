@@ -1,6 +1,6 @@
 #pragma once
 // A watcher: its flag says whether the hunter (the first object tagged "Player") is within sight.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

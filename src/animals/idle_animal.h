@@ -6,7 +6,7 @@
 
 #include "animals/animal_core.h"
 #include "animals/controller_names.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace rl {
 

@@ -1,8 +1,8 @@
 #include "animals/wander_animal.h"
 
 #include "mission/gui_controller.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 
 namespace rl {
 

@@ -2,10 +2,10 @@
 
 #include "mission/gui_controller.h"
 #include "mission/hit_receivers.h"
-#include "platform/log.h"
-#include "platform/screen_elements.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/gui/screen_elements.h"
+#include "platform/text/text.h"
 #include "shooting/fps_input_controller.h"
 
 namespace rl {

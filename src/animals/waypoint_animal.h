@@ -9,9 +9,9 @@
 
 #include "animals/animal_core.h"
 #include "animals/waypoint_member.h"
-#include "platform/audio.h"
-#include "platform/object.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

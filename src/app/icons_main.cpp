@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/menus/app_icon.h"
-#include "platform/png_file.h"
+#include "platform/files/png_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

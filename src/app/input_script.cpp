@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/checked_text.h"
-#include "platform/input.h"
-#include "platform/small_file.h"
+#include "platform/files/small_file.h"
+#include "platform/input/input.h"
 
 namespace rl {
 

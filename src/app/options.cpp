@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/checked_text.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace rl {
 

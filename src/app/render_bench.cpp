@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/render.h"
-#include "platform/render_bench_scene.h"
-#include "platform/runtime.h"
-#include "platform/window.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
+#include "platform/render/render.h"
+#include "platform/render/render_bench_scene.h"
+#include "platform/render/window.h"
 
 namespace rl {
 

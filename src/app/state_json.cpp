@@ -11,11 +11,11 @@
 
 #include "app/checked_text.h"
 
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/state_dump.h"
+#include "platform/core/runtime.h"
+#include "platform/core/state_dump.h"
+#include "platform/input/input.h"
+#include "platform/render/render.h"
+#include "platform/store/prefs.h"
 
 namespace rl {
 

@@ -8,8 +8,8 @@
 #include "content/menus/menu_scenes.h"
 #include "content/unbuilt_scene.h"
 #include "menus/menus_dump.h"
-#include "platform/advert_screen.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/services/advert_screen.h"
 #include "state/scene_catalogue.h"
 
 namespace rl {

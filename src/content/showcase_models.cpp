@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
 
 namespace rl::content {
 

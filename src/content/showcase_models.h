@@ -3,7 +3,7 @@
 // the shop's stand, fetched by name. Each is a whole object, ready to be placed.
 #include <string_view>
 
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl {
 class GameObject;

@@ -1,12 +1,12 @@
 #include "content/unbuilt_scene.h"
 
 #include "content/menus/menu_art.h"
-#include "platform/device.h"
-#include "platform/gui.h"
-#include "platform/input.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/render/render.h"
+#include "platform/services/device.h"
+#include "platform/text/text.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 

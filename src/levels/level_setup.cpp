@@ -4,10 +4,10 @@
 #include <array>
 
 #include "mission/gui_controller.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/state_dump.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/state_dump.h"
+#include "platform/core/time.h"
+#include "platform/store/prefs.h"
 #include "state/button_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"

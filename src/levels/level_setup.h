@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "levels/map_look.h"
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/render.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
+#include "platform/render/render.h"
 #include "state/button_layout.h"
 #include "state/hud_places.h"
 #include "state/level_table.h"

@@ -1,7 +1,7 @@
 #include "levels/map_look.h"
 
-#include "platform/object.h"
-#include "platform/runtime.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

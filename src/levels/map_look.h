@@ -2,8 +2,8 @@
 // How a map looks by day or by night: sky, fog, the sun (the scene's main light) and the light of the
 // sky around it. A map describes both looks once; the map builder starts the scene in one, and a
 // level's setup script switches to the look its level asks for.
-#include "platform/math.h"
-#include "platform/render.h"
+#include "platform/core/math.h"
+#include "platform/render/render.h"
 
 namespace rl {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "menus/menu_services.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/equipped_rifle.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"

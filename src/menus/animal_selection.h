@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

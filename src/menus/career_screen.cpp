@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "menus/menu_services.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/panel_layout.h"

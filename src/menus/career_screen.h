@@ -6,9 +6,9 @@
 #include <array>
 
 #include "menus/cash_pill.h"
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

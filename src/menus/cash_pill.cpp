@@ -1,13 +1,13 @@
 #include "menus/cash_pill.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/fitted_text.h"
 #include "state/panel_layout.h"
 #include "state/pref_keys.h"

@@ -2,7 +2,7 @@
 // The player's balance as the menu screens show it: a coin pill with the figure. A change of the
 // stored cash (a reward, a purchase) is not swapped in silently: the figure counts to the new balance
 // while the change itself ("+250", "-4000") shows under the pill and fades.
-#include "platform/gui.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

@@ -5,9 +5,9 @@
 
 #include "menus/menu_services.h"
 #include "menus/shop_figures.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/store/prefs.h"
 #include "state/equipped_rifle.h"
 #include "state/panel_layout.h"
 #include "state/pref_keys.h"

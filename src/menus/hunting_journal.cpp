@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "menus/menu_services.h"
-#include "platform/audio.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/animal_words.h"
 #include "state/fitted_text.h"
 #include "state/scene_catalogue.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 #include "state/journal_figures.h"
 #include "state/virtual_canvas.h"
 

@@ -2,8 +2,8 @@
 // The main menu's picture buttons: a flat picture on the screen that swaps to its hover picture
 // while a finger is over it and acts when pressed. Each sits on an object with a ScreenPicture,
 // which reports the finger. One implementation; each button a named class.
-#include "platform/object.h"
-#include "platform/texture.h"
+#include "platform/core/object.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "menus/menu_services.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"

@@ -4,9 +4,9 @@
 // the build's scene list. A next-page button with no end, a home button, and the back key quits.
 #include <array>
 
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/texture.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "menus/menu_services.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The level screen chooser of "LevelSelection": shows the level screen of "SelectedAnimal" and clears
 // every family's selection flags, so only the level pressed next is set.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

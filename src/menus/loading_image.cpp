@@ -1,6 +1,6 @@
 #include "menus/loading_image.h"
 
-#include "platform/gui.h"
+#include "platform/gui/gui.h"
 #include "state/virtual_canvas.h"
 
 namespace rl {

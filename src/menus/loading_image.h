@@ -1,8 +1,8 @@
 #pragma once
 // The full-screen loading picture, shown from the frame after a button asks for the next scene
 // until that scene replaces this one.
-#include "platform/object.h"
-#include "platform/texture.h"
+#include "platform/core/object.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 

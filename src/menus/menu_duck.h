@@ -1,7 +1,7 @@
 #pragma once
 // A decoration of the main menu: a duck that circles three points over the lake, level at its own
 // height. It takes no part in any hunt.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

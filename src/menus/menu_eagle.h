@@ -1,7 +1,7 @@
 #pragma once
 // An eagle of the menu scenery with its speed, turning rate and three points; it takes the first
 // leg of its route on start and keeps still after that, where the scene put it.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

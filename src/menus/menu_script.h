@@ -3,9 +3,9 @@
 // from the right one after another, the free-cash button and the exit dialog of the back key. It also
 // stores the first-run defaults of the music and sound settings.
 #include "menus/cash_pill.h"
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

@@ -1,11 +1,11 @@
 #include "menus/menu_services.h"
 
-#include "platform/store_links.h"
-#include "platform/audio.h"
-#include "platform/device.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
+#include "platform/services/device.h"
+#include "platform/services/store_links.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl::menus {

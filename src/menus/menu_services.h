@@ -1,6 +1,6 @@
 #pragma once
 // What the menu screens ask of the device and the sound system, in the words of the screens.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 class AudioSource;

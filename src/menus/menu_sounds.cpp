@@ -1,8 +1,8 @@
 #include "menus/menu_sounds.h"
 
-#include "platform/audio.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menus' sound companions: background music that follows "Music" through every menu screen, and
 // the main menu's lake ambience that follows "FX".
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

@@ -5,9 +5,9 @@
 #include "menus/gun_select.h"
 #include "menus/menu_script.h"
 #include "menus/settings_panel.h"
-#include "platform/store_links.h"
-#include "platform/runtime.h"
-#include "platform/state_dump.h"
+#include "platform/core/runtime.h"
+#include "platform/core/state_dump.h"
+#include "platform/services/store_links.h"
 
 namespace rl {
 

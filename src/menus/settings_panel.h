@@ -7,8 +7,8 @@
 // is drawn at, for battery and heat.
 #include <optional>
 
-#include "platform/gui.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 #include "state/button_layout.h"
 
 namespace rl {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "mission/player_health.h"
-#include "platform/render.h"
+#include "platform/render/render.h"
 #include "state/hud_places.h"
 #include "state/mission_state.h"
 

@@ -3,9 +3,9 @@
 // top edge for a biter in front, the bottom edge for one behind), fading within a moment of the
 // last bite. It lies over the scope and under every readout and control. The health panel's pulse
 // and the biter's snarl go with it (the HUD and the animal).
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/texture.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 

@@ -1,7 +1,7 @@
 #include "mission/bullet_catchers.h"
 
-#include "platform/physics.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/physics.h"
 
 namespace rl {
 

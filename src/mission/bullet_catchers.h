@@ -1,7 +1,7 @@
 #pragma once
 // Surfaces that swallow physical bullets: a "Bullet"-tagged object that collides with them is
 // removed in the same step. The two behave alike; scenes use whichever name their template carries.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

@@ -1,6 +1,6 @@
 #include "mission/coins.h"
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl {

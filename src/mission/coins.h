@@ -1,7 +1,7 @@
 #pragma once
 // The cash holder of a map scene: an in-memory copy of the stored cash for the HUD's payout, at most
 // one frame old.
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "state/mission_state.h"
 #include "state/starting_cash.h"
 

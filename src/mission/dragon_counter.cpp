@@ -1,7 +1,7 @@
 #include "mission/dragon_counter.h"
 
 #include "mission/gui_controller.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

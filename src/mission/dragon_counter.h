@@ -1,8 +1,8 @@
 #pragma once
 // The kill counter of a map scene: watches the kill counts the animals raise and, once the target is
 // reached, freezes the countdown and declares the success 2 s of game time later.
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
 #include "state/mission_state.h"
 
 namespace rl {

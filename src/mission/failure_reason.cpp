@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "state/animal_words.h"
 
 namespace rl {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "mission/mission_sound.h"
-#include "platform/gui.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 #include "state/mission_state.h"
 
 namespace rl {

@@ -1,6 +1,6 @@
 #pragma once
 // Deaths counted by the damage model (Status). It draws nothing.
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "state/mission_state.h"
 
 namespace rl {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "mission/mission_sound.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "state/hit_receiver.h"
 #include "state/mission_state.h"
 

@@ -6,8 +6,8 @@
 #include "mission/gui_score.h"
 #include "mission/hit_receivers.h"
 #include "mission/player_health.h"
-#include "platform/runtime.h"
-#include "platform/state_dump.h"
+#include "platform/core/runtime.h"
+#include "platform/core/state_dump.h"
 #include "shooting/fps_input_controller.h"
 
 namespace rl {

@@ -1,6 +1,6 @@
 #include "mission/mission_sound.h"
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl::MissionSound {
 

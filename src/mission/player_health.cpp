@@ -4,7 +4,7 @@
 
 #include "mission/failure_reason.h"
 #include "mission/gui_controller.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

@@ -3,7 +3,7 @@
 // the hunter. The map scene's player-health object resets it and fails the mission when it runs out.
 #include <string_view>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "state/mission_state.h"
 
 namespace rl {

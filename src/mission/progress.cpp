@@ -1,6 +1,6 @@
 #include "mission/progress.h"
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/level_table.h"
 
 namespace rl {

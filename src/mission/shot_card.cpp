@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/runtime.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/text/text.h"
 #include "shooting/shot_replay.h"
 #include "state/animal_words.h"
 #include "state/fitted_text.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 #include "state/hud_places.h"
 #include "state/shot_log.h"
 

@@ -1,8 +1,8 @@
 #include "mission/status.h"
 
 #include "mission/gui_score.h"
-#include "platform/random.h"
-#include "platform/rigidbody.h"
+#include "platform/core/random.h"
+#include "platform/physics/rigidbody.h"
 #include "shooting/as_action_camera.h"
 #include "state/scene_catalogue.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/runtime.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 

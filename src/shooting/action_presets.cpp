@@ -1,6 +1,6 @@
 #include "shooting/action_presets.h"
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 #include "shooting/as_action_camera.h"
 #include "state/hit_receiver.h"
 

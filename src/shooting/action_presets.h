@@ -2,7 +2,7 @@
 // Camera programs of the action camera. The bullet calls the hooks as its flight goes on (launch,
 // a hit zone found at launch, a hit zone seen in flight, a hit zone struck, the bullet finished);
 // each preset decides where the camera looks and how slow the game runs.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

@@ -1,10 +1,10 @@
 #include "shooting/as_action_camera.h"
 
-#include "platform/log.h"
-#include "platform/physics.h"
-#include "platform/random.h"
-#include "platform/terrain.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics.h"
+#include "platform/render/terrain.h"
 #include "shooting/action_presets.h"
 
 namespace rl {

@@ -4,9 +4,9 @@
 // program runs is one of its presets, chosen per bullet.
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/object.h"
-#include "platform/render.h"
+#include "platform/audio/audio.h"
+#include "platform/core/object.h"
+#include "platform/render/render.h"
 
 namespace rl {
 

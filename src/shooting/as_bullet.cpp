@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/prefs.h"
-#include "platform/render.h"
-#include "platform/rigidbody.h"
-#include "platform/terrain.h"
-#include "platform/time.h"
-#include "platform/water.h"
+#include "platform/core/time.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/render.h"
+#include "platform/render/terrain.h"
+#include "platform/render/water.h"
+#include "platform/store/prefs.h"
 #include "shooting/action_presets.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/fps_input_controller.h"

@@ -5,9 +5,9 @@
 // in slow motion. Objects without a receiver count as misses for the HUD's upgrade hint.
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/physics.h"
-#include "platform/runtime.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/physics.h"
 
 namespace rl {
 

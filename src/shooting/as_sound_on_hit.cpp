@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "shooting/as_action_camera.h"
 
 namespace rl {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/input.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "shooting/fps_input_controller.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"

@@ -3,9 +3,9 @@
 // desktop) steadies the scope's breathing sway for up to 4 s; then the hunter gasps for a recovery
 // in which the sway is stronger, 3 s after a full hold and shorter after a short one. A small ring
 // round the button shows the breath left, and the recovery.
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/text.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
+#include "platform/text/text.h"
 #include "state/button_layout.h"
 
 namespace rl {

@@ -1,7 +1,7 @@
 #include "shooting/buttons.h"
 
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
 #include "shooting/gun_handdle.h"
 
 namespace rl {

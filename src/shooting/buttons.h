@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/screen_elements.h"
+#include "platform/core/object.h"
+#include "platform/gui/screen_elements.h"
 
 namespace rl {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace rl {
 

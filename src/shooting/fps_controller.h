@@ -2,9 +2,9 @@
 // The look controller on the look rig: turns the rig from the drag of the look pad, lifts it by the
 // rifle's recoil kick, shakes the scope view and bobs the view camera. The hunter never walks; the
 // character motor only stands the rig on the ground.
-#include "platform/character_motor.h"
-#include "platform/object.h"
-#include "platform/render.h"
+#include "platform/core/object.h"
+#include "platform/physics/character_motor.h"
+#include "platform/render/render.h"
 #include "shooting/look_core.h"
 
 namespace rl {

@@ -1,8 +1,8 @@
 #include "shooting/fps_input_controller.h"
 
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
+#include "platform/store/prefs.h"
 #include "shooting/breath_control.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun_handdle.h"

@@ -8,9 +8,9 @@
 // predators and the count of shots that struck scenery.
 #include <vector>
 
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/screen_elements.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/screen_elements.h"
 #include "shooting/touch_screen_val.h"
 #include "state/button_layout.h"
 #include "state/mission_state.h"

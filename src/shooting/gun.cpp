@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gui.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
-#include "platform/rigidbody.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/prefs.h"
 #include "shooting/fps_controller.h"
 #include "state/control_settings.h"
 #include "state/hud_places.h"
@@ -170,13 +170,10 @@ void Gun::ViewWork() {
 }
 
 void Gun::NarrowTheView(Camera* cam, bool lens) {
-    if (lens) {
-        cam->seenWidth = ScopeSeenWidth();
-        narrowed_ = true;
-    } else if (narrowed_) {
-        if (cam) cam->seenWidth = 1;
-        narrowed_ = false;
-    }
+    // The camera narrowed before gets its whole view back, whichever camera this is.
+    if (Camera* before = narrowed_.get(); before && (before != cam || !lens)) before->seenWidth = 1;
+    narrowed_.Reset(lens ? cam : nullptr);
+    if (lens) cam->seenWidth = ScopeSeenWidth();
 }
 
 void Gun::OnDisable() {

@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/object.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/texture.h"
+#include "platform/audio/audio.h"
+#include "platform/core/animation.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 
 class FPSController;
-class Camera;
 
 class Gun : public Component {
 public:
@@ -97,7 +96,7 @@ private:
     void TakeRestPose();
     void DrawSight();  // the crosshair, or the scope while zoomed
     bool restTaken_ = false;
-    bool narrowed_ = false;
+    Ref<Camera> narrowed_;  // the camera culled to the lens, while it is
 };
 
 }  // namespace rl

@@ -1,6 +1,6 @@
 #include "shooting/gun_handdle.h"
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "shooting/fps_controller.h"
 #include "shooting/gun.h"
 #include "state/equipped_rifle.h"

@@ -3,7 +3,7 @@
 // starts and passes fire, zoom, reload and breath requests to it.
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

@@ -1,6 +1,6 @@
 #include "shooting/hit_marker.h"
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "state/shot_log.h"
 
 namespace rl {

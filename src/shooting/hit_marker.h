@@ -2,8 +2,8 @@
 // The hit marker: for a moment after a bullet strikes a hit zone, four short ticks round the middle
 // of the view where the reticle is (red for a head), so the hunter sees the shot went home before the
 // animal falls. Real time, so slow motion does not stretch it.
-#include "platform/gui.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

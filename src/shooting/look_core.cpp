@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 
 namespace rl {
 

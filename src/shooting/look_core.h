@@ -1,7 +1,7 @@
 #pragma once
 // The look maths that the rig's look controller and the stand-alone touch look share: yaw and
 // pitch from a drag, the recoil kick that fades, the scope's hand shake and the breath on it.
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace rl {
 

@@ -1,8 +1,8 @@
 #include "shooting/mouse_looking.h"
 
-#include "platform/input.h"
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 
 namespace rl {
 

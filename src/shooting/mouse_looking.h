@@ -1,7 +1,7 @@
 #pragma once
 // A self-contained touch look: turns its object from drags on the right half of the screen, with
 // the same limits, kick and shake as the look rig but no camera bob and no sensitivity factors.
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "shooting/look_core.h"
 #include "shooting/touch_screen_val.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/text.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
+#include "platform/text/text.h"
 #include "shooting/as_bullet.h"
 #include "shooting/fps_controller.h"
 #include "shooting/fps_input_controller.h"

@@ -4,8 +4,8 @@
 // with the scope's zoom step across the lower post from it.
 #include <string>
 
-#include "platform/gui.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
 #include "state/hud_places.h"
 
 namespace rl {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/collider.h"
-#include "platform/gui.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/rigidbody.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace rl {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/object.h"
-#include "platform/render.h"
-#include "platform/routine.h"
-#include "platform/runtime.h"
-#include "platform/texture.h"
+#include "platform/audio/audio.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 

@@ -1,7 +1,7 @@
 #include "shooting/shooting_dump.h"
 
-#include "platform/runtime.h"
-#include "platform/state_dump.h"
+#include "platform/core/runtime.h"
+#include "platform/core/state_dump.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/as_bullet.h"
 #include "shooting/fps_controller.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/animation.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/animation.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/render/render.h"
 #include "shooting/as_action_camera.h"
 #include "state/hit_receiver.h"
 #include "state/shot_log.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "shooting/shot_recording.h"
 
 namespace rl {

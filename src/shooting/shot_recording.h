@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation.h"
-#include "platform/math.h"
-#include "platform/mesh.h"
-#include "platform/object.h"
-#include "platform/render.h"
+#include "platform/core/animation.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render.h"
 
 namespace rl {
 

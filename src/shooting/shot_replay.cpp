@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/device.h"
-#include "platform/frame_capture.h"
-#include "platform/input.h"
-#include "platform/pictures_folder.h"
-#include "platform/render.h"
-#include "platform/text.h"
+#include "platform/input/input.h"
+#include "platform/render/frame_capture.h"
+#include "platform/render/render.h"
+#include "platform/services/device.h"
+#include "platform/services/pictures_folder.h"
+#include "platform/text/text.h"
 #include "shooting/shot_recorder.h"
 
 namespace rl {

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation.h"
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/animation.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/gui.h"
+#include "platform/text/text.h"
 #include "shooting/shot_recording.h"
 
 namespace rl {

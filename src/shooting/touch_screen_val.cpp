@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/gui.h"
-#include "platform/gui_system.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input.h"
 
 namespace rl {
 

@@ -3,9 +3,9 @@
 // plain object that a look controller owns, not a component of its own.
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/texture.h"
+#include "platform/core/math.h"
+#include "platform/input/input.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 

@@ -1,6 +1,6 @@
 #include "shooting/weapon_rotation.h"
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace rl {
 

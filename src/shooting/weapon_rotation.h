@@ -1,7 +1,7 @@
 #pragma once
 // A turntable: turns its object about the world's up axis at 100 degrees per second (the rifle on
 // its stand in the weapon shop).
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 

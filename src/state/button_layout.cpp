@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/prefs.h"
-#include "platform/text.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/hud_places.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"

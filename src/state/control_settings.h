@@ -4,7 +4,7 @@
 // game's own setting (factor 1, not inverted).
 #include <algorithm>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl::ControlSettings {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl::DisplaySettings {

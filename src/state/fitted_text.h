@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "platform/gui.h"
-#include "platform/gui_font.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_font.h"
 
 namespace rl {
 

@@ -2,10 +2,10 @@
 // What a bullet knows of the zone it strikes: a component with a focus point, an impact effect and
 // a whole target for the action camera, told of the hit. The mission's hit receivers implement it,
 // so the bullet never needs them.
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/physics.h"
-#include "platform/runtime.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/physics.h"
 
 namespace rl {
 

@@ -3,7 +3,7 @@
 // which keeps the player's placed buttons off them, read the same rectangles. The running HUD (clock,
 // counter, pause, shot card) lays out on its 1024 x 728 canvas, the night-vision button and the
 // rangefinder on the 1024 x 768 one; both are stretched over the whole screen.
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace rl::HudPlaces {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 namespace rl {
 

@@ -1,6 +1,6 @@
 #include "state/language_choice.h"
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/mission_state.h"
 
 namespace rl {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/text.h"
+#include "platform/core/math.h"
+#include "platform/text/text.h"
 #include "state/selection_flags.h"
 
 namespace rl {

@@ -2,7 +2,7 @@
 // A picture keeps the shape it was painted in on a screen that is not 4:3: it is drawn at the smaller
 // of the canvas's two scales, centred in its rectangle. Controls and texts laid out over such a panel
 // in its 4:3 proportions must draw in towards its centre with it, or they stick out of its sides.
-#include "platform/gui.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

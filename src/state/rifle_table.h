@@ -4,8 +4,8 @@
 // adverts and the models all read these rows by the rifle's number; nothing else keeps a rifle's facts.
 #include <span>
 
-#include "platform/math.h"
-#include "platform/text.h"
+#include "platform/core/math.h"
+#include "platform/text/text.h"
 
 namespace rl {
 

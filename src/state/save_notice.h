@@ -4,7 +4,7 @@
 // terminal, which a player never sees). Nothing is drawn while the store saves.
 #include <string_view>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 namespace rl {
 

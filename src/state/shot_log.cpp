@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 
 namespace rl {

@@ -4,8 +4,8 @@
 // top of its GUI pass; the previous GUI matrix comes back when it closes.
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/gui.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/gui/gui.h"
 
 namespace rl {
 

@@ -10,7 +10,7 @@
 #include "ads/call_ads_method.h"
 #include "content/ads/advert_art.h"
 #include "mission/test_map.h"
-#include "platform/advert_screen.h"
+#include "platform/services/advert_screen.h"
 
 namespace rl::test {
 namespace {

@@ -13,11 +13,11 @@
 #include "content/animals/animal_models.h"
 #include "content/animals/body_plans.h"
 #include "mission/hit_receivers.h"
-#include "platform/animation.h"
-#include "platform/collider.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/animation.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
 #include "state/hit_receiver.h"
 
 namespace rl::test {

@@ -8,9 +8,9 @@
 
 #include "content/animals/animal_models.h"
 #include "content/animals/body_plans.h"
-#include "platform/animation.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/animation.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
 
 namespace rl::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "animals/waypoint_bird.h"
 #include "content/animals/animal_placement.h"
 #include "menus/menu_eagle.h"
-#include "platform/rigidbody.h"
-#include "platform/water.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/water.h"
 #include "waypoint_fixture.h"
 
 namespace rl::test {

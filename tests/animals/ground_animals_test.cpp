@@ -11,10 +11,10 @@
 #include "animals/enemy_ai.h"
 #include "animals/idle_animal.h"
 #include "content/animals/animal_placement.h"
-#include "platform/collider.h"
-#include "platform/random.h"
-#include "platform/screen_elements.h"
-#include "platform/time.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/gui/screen_elements.h"
+#include "platform/physics/collider.h"
 #include "waypoint_fixture.h"
 
 namespace rl::test {

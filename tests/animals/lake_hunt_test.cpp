@@ -9,8 +9,8 @@
 #include "content/maps/map_catalogue.h"
 #include "levels/level_setup.h"
 #include "map_hunt_fixture.h"
-#include "platform/render.h"
-#include "platform/water.h"
+#include "platform/render/render.h"
+#include "platform/render/water.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 

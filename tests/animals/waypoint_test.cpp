@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/physics.h"
-#include "platform/screen_elements.h"
+#include "platform/gui/screen_elements.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "waypoint_fixture.h"
 
 namespace rl::test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dump_json.h"
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "run_command.h"
 #include "state/pref_keys.h"
 #include "temp_folder.h"

@@ -9,9 +9,9 @@
 
 #include "app/state_json.h"
 #include "dump_json.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
-#include "platform/state_dump.h"
+#include "platform/core/runtime.h"
+#include "platform/core/state_dump.h"
+#include "platform/store/prefs.h"
 #include "run_command.h"
 
 using namespace rl;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/animation.h"
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/animation.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 
 using namespace rl;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/audio.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/runtime.h"
 
 using namespace rl;
 

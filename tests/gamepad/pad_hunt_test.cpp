@@ -1,7 +1,7 @@
 // A gamepad in the hunt: the right stick looks at the rifle's zoom-dependent rate whatever the frame
 // rate, the right trigger fires through the fire button's path, the left trigger or shoulder zooms,
 // the right shoulder holds the breath.
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "shooting/breath_control.h"
 #include "shooting/shooting_fixture.h"
 #include "state/control_settings.h"

@@ -2,8 +2,8 @@
 // with one press per pull, several pads as one, and what an unplugged pad leaves behind.
 #include <gtest/gtest.h>
 
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
 
 namespace rl::test {
 namespace {

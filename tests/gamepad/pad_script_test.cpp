@@ -6,8 +6,8 @@
 
 #include "app/input_script.h"
 #include "dump_json.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
 #include "run_command.h"
 #include "temp_folder.h"
 

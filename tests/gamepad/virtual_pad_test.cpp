@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "menus/menu_fixture.h"
-#include "platform/window.h"
+#include "platform/render/window.h"
 #include "shooting/shooting_fixture.h"
 #include "state/scene_catalogue.h"
 

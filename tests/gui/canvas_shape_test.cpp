@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "gui_fixture.h"
-#include "platform/screen_elements.h"
-#include "platform/texture.h"
+#include "platform/gui/screen_elements.h"
+#include "platform/render/texture.h"
 #include "state/virtual_canvas.h"
 
 namespace rl::test {

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "platform/gui.h"
-#include "platform/gui_system.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input.h"
 
 namespace rl::test {
 

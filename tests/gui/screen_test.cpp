@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "gui_fixture.h"
-#include "platform/device.h"
-#include "platform/screen_elements.h"
+#include "platform/gui/screen_elements.h"
+#include "platform/services/device.h"
 
 using namespace rl;
 using rl::test::GuiFixture;

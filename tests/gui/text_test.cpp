@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "gui_fixture.h"
-#include "platform/gui_font.h"
+#include "platform/gui/gui_font.h"
 
 using namespace rl;
 using rl::test::GuiFixture;

@@ -7,12 +7,12 @@
 
 #include "content/maps/map_catalogue.h"
 #include "content/scenes.h"
-#include "platform/gui_system.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/render.h"
-#include "platform/render_plan.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input.h"
+#include "platform/render/render.h"
+#include "platform/render/render_plan.h"
+#include "platform/store/prefs.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"
 

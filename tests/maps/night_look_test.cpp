@@ -5,8 +5,8 @@
 
 #include "animals/map_hunt_fixture.h"
 #include "levels/map_look.h"
-#include "platform/render.h"
-#include "platform/render_plan.h"
+#include "platform/render/render.h"
+#include "platform/render/render_plan.h"
 #include "state/level_table.h"
 
 namespace rl::test {

@@ -9,7 +9,7 @@
 #include "menu_fixture.h"
 #include "menus/hunting_journal.h"
 #include "menus/image_buttons.h"
-#include "platform/render.h"
+#include "platform/render/render.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 

@@ -10,7 +10,7 @@
 #include "menus/menu_script.h"
 #include "menus/menu_sounds.h"
 #include "menus/settings_panel.h"
-#include "platform/store_links.h"
+#include "platform/services/store_links.h"
 #include "state/pref_keys.h"
 #include "state/save_notice.h"
 #include "state/scene_catalogue.h"

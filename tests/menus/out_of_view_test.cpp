@@ -3,8 +3,8 @@
 // lost press nothing.
 #include "menus/menu_fixture.h"
 #include "mission/gui_controller.h"
-#include "platform/audio.h"
-#include "platform/time.h"
+#include "platform/audio/audio.h"
+#include "platform/core/time.h"
 #include "state/hud_places.h"
 #include "state/level_start.h"
 #include "state/level_table.h"

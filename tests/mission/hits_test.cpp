@@ -4,8 +4,8 @@
 #include "content/sounds/sounds.h"
 #include "mission/bullet_catchers.h"
 #include "mission/status.h"
-#include "platform/physics.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics.h"
 #include "shooting/as_action_camera.h"
 #include "shooting/as_sound_on_hit.h"
 

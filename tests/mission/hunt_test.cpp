@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/text/text.h"
 #include "state/hud_places.h"
 
 namespace rl::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/level_start.h"
 #include "state/level_table.h"
 #include "state/mission_state.h"

@@ -3,7 +3,7 @@
 
 #include "dump_json.h"
 #include "mission/mission_dump.h"
-#include "platform/state_dump.h"
+#include "platform/core/state_dump.h"
 
 namespace rl::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "mission/progress.h"
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "state/level_table.h"
 #include "state/scene_catalogue.h"
 

@@ -14,10 +14,10 @@
 #include "mission/hit_receivers.h"
 #include "mission/mission_sound.h"
 #include "mission/player_health.h"
-#include "platform/gui_system.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input.h"
+#include "platform/store/prefs.h"
 #include "shooting/fps_input_controller.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
@@ -30,7 +30,7 @@ public:
     enum class Death { Plain, Head, Body };
     bool dead = false;
     bool biting = false;
-    float bite = 1;  // health per frame, like a wolf
+    float bite = 1;                                   // health per frame, like a wolf
     std::string controllerClass = "Wolf_Controller";  // who the bite is put down to
 
     void Die(Death how) {

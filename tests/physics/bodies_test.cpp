@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_fixture.h"
-#include "platform/character_motor.h"
+#include "platform/physics/character_motor.h"
 
 using namespace rl;
 using namespace rl::testing;

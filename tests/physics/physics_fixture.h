@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/physics.h"
-#include "platform/runtime.h"
-#include "platform/terrain.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/physics.h"
+#include "platform/render/terrain.h"
 
 namespace rl::testing {
 

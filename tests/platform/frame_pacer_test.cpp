@@ -3,7 +3,7 @@
 // stall does not bring a burst of frames after it.
 #include <gtest/gtest.h>
 
-#include "platform/frame_pacer.h"
+#include "platform/core/frame_pacer.h"
 
 namespace rl {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 
 using namespace rl;
 
@@ -55,7 +55,8 @@ TEST_F(Lifecycle, CreationEnableStartThenFrames) {
     }
     rt.Step(1 / 60.f);
     rt.Step(1 / 60.f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectStopsAndResumesWithoutSecondStart) {
@@ -66,8 +67,8 @@ TEST_F(Lifecycle, InactiveObjectStopsAndResumesWithoutSecondStart) {
     rt.Step(0.016f);
     obj.SetActive(true);
     rt.Step(0.016f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable",
-                                                 "a.OnEnable", "a.Update"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                 "a.OnDisable", "a.OnEnable", "a.Update"}));
 }
 
 TEST_F(Lifecycle, ObjectCreatedInactiveWakesWhenActivated) {
@@ -90,7 +91,8 @@ TEST_F(Lifecycle, ComponentAddedDuringFrameStartsBeforeItsFirstUpdate) {
     rt.Step(0.016f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     rt.Step(0.016f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
 }
 
 TEST_F(Lifecycle, RemovalDuringStepIsDeferredToTheEndOfTheFrame) {
@@ -103,8 +105,8 @@ TEST_F(Lifecycle, RemovalDuringStepIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(rt.Find("d"), nullptr);
     EXPECT_EQ(rt.Find("c"), nullptr);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable",
-                                                 "c.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update",
+                                                 "c.OnDisable", "c.OnDestroy"}));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include <future>
 #include <optional>
 
-#include "platform/pictures_folder.h"
-#include "platform/png_file.h"
+#include "platform/files/png_file.h"
+#include "platform/services/pictures_folder.h"
 #include "temp_folder.h"
 
 namespace rl::test {

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 using namespace rl;
 

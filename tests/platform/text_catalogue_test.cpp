@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui_font.h"
+#include "platform/gui/gui_font.h"
 #include "platform/lang/catalogues.h"
-#include "platform/prefs.h"
-#include "platform/text.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/language_choice.h"
 #include "state/level_table.h"
 #include "state/pref_keys.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/zip_file.h"
+#include "platform/files/zip_file.h"
 #include "temp_folder.h"
 
 using namespace rl;

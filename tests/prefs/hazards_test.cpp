@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "prefs_fixture.h"
 
 using namespace rl;

@@ -3,8 +3,8 @@
 // keeps its progress; an entry the full disk refuses is saved once the disk takes writes again.
 #include <gtest/gtest.h>
 
-#include "platform/prefs.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/store/prefs.h"
 #include "prefs_fixture.h"
 #include "state/journal_figures.h"
 #include "state/mission_state.h"

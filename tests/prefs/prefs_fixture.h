@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 namespace fs = std::filesystem;
 

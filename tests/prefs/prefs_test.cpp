@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "prefs_fixture.h"
 
 using namespace rl;

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "prefs_fixture.h"
 #include "state/journal_figures.h"
 

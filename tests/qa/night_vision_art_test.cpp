@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/maps/night_vision.h"
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/menus/menu_art.h"
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 namespace rl {
 namespace {

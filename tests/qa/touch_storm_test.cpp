@@ -9,7 +9,7 @@
 #include "../menus/menu_fixture.h"
 #include "content/hud/build_hud.h"
 #include "mission/mission_sound.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
 #include "state/selection_flags.h"

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/mesh_shapes.h"
-#include "platform/render.h"
-#include "platform/render_bench_scene.h"
-#include "platform/render_plan.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/render.h"
+#include "platform/render/render_bench_scene.h"
+#include "platform/render/render_plan.h"
 
 using namespace rl;
 

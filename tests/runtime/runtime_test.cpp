@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 
 using namespace rl;
 

@@ -1,9 +1,9 @@
 // Scope extras: the practice target's time-scale rule, the casing's clinks and dust, short-lived
 // effects, the dark zone's fades and the preset cycling aid.
 #include "dump_json.h"
-#include "platform/audio.h"
-#include "platform/rigidbody.h"
-#include "platform/time.h"
+#include "platform/audio/audio.h"
+#include "platform/core/time.h"
+#include "platform/physics/rigidbody.h"
 #include "shooting/as_sound_on_hit.h"
 #include "shooting/scope_extras.h"
 #include "shooting/shooting_dump.h"

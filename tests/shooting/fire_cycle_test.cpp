@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "shooting_fixture.h"
 
 namespace rl::test {

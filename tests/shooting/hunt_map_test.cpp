@@ -6,9 +6,9 @@
 
 #include "content/hud/build_hud.h"
 #include "equip_rifle.h"
-#include "platform/heightfield.h"
-#include "platform/terrain.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/physics/heightfield.h"
+#include "platform/render/terrain.h"
 #include "shooting_fixture.h"
 #include "state/scene_catalogue.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/shop_figures.h"
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "shooting/gun.h"
 #include "state/rifle_table.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "mission/shot_card.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "shooting/as_bullet.h"
 #include "shooting_fixture.h"
 #include "state/rifle_table.h"

@@ -6,7 +6,7 @@
 
 #include "content/menus/paint.h"
 #include "menus/shop_figures.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace rl::content {
 

@@ -3,7 +3,7 @@
 // style, each with its line.
 #include <vector>
 
-#include "platform/advert_screen.h"
+#include "platform/services/advert_screen.h"
 
 namespace rl::content {
 

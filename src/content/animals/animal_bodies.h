@@ -9,7 +9,7 @@
 
 #include "content/animals/animal_models.h"
 #include "content/animals/skin_builder.h"
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content {
 

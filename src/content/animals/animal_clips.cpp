@@ -7,7 +7,7 @@
 
 #include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
-#include "platform/animation.h"
+#include "platform/core/animation.h"
 
 namespace rl::content {
 

@@ -13,11 +13,11 @@
 #include "content/rifles/projectiles.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/collider.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/core/animation.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/collider.h"
+#include "platform/render/render.h"
 
 namespace rl::content {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace rl {
 class Runtime;

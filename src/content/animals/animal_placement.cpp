@@ -9,8 +9,8 @@
 #include "animals/waypoint_animal.h"
 #include "animals/waypoint_bird.h"
 #include "content/sounds/sounds.h"
-#include "platform/animation.h"
-#include "platform/log.h"
+#include "platform/core/animation.h"
+#include "platform/core/log.h"
 
 namespace rl::content {
 

@@ -5,9 +5,9 @@
 #include "animals/waypoint_factory.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
-#include "platform/gui.h"
-#include "platform/log.h"
-#include "platform/screen_elements.h"
+#include "platform/core/log.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/screen_elements.h"
 #include "shooting/scope_extras.h"
 
 namespace rl::content {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/animals/animal_models.h"
-#include "platform/math.h"
-#include "platform/runtime.h"
+#include "platform/core/math.h"
+#include "platform/core/runtime.h"
 
 namespace rl {
 struct WaypointMember;

@@ -6,7 +6,7 @@
 // arched behind a thick leading edge and the primaries curl up, so it has a shape from the side too.
 #include "content/animals/animal_models.h"
 #include "content/animals/body_plans.h"
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content {
 

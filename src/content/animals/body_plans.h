@@ -2,7 +2,7 @@
 // The measurements of each animal's body, in world units (about metres): what makes a wolf long and
 // low, a bear broad and a stag tall. The model builder and the clips both read them.
 #include "content/animals/animal_models.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace rl::content {
 

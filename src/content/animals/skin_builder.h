@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content {
 

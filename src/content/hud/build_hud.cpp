@@ -11,8 +11,8 @@
 #include "mission/mission_sound.h"
 #include "mission/player_health.h"
 #include "mission/shot_card.h"
-#include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
 
 namespace rl::content {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/menus/paint.h"
-#include "platform/gui_font.h"
+#include "platform/gui/gui_font.h"
 
 namespace rl::content {
 

@@ -2,9 +2,9 @@
 // The hunt HUD's pictures and styles, painted once per process: the start panel with its "MISSION"
 // title, the counter and health panels with their icons, the buttons, the pause screen and the two
 // result screens whose backgrounds carry the captions of the number columns.
-#include "platform/gui.h"
-#include "platform/text.h"
-#include "platform/texture.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
+#include "platform/text/text.h"
 #include "state/hud_places.h"
 
 namespace rl::content {

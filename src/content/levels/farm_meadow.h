@@ -6,8 +6,8 @@
 #include <array>
 
 #include "levels/map_look.h"
-#include "platform/heightfield.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/physics/heightfield.h"
 
 namespace rl {
 class Runtime;

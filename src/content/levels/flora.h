@@ -2,8 +2,8 @@
 // Trees and bushes of the day maps, built from low solids: each kind has a near mesh and a far mesh
 // of a few faces, so a wood of hundreds draws as a handful of instanced draws. Every mesh stands on
 // y = 0 and is about `height` tall.
-#include "platform/math.h"
-#include "platform/mesh.h"
+#include "platform/core/math.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content {
 

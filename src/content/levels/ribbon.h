@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/heightfield.h"
-#include "platform/math.h"
-#include "platform/mesh.h"
+#include "platform/core/math.h"
+#include "platform/physics/heightfield.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content {
 

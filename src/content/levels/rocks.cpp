@@ -7,9 +7,9 @@
 #include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
-#include "platform/collider.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/collider.h"
+#include "platform/render/render.h"
 
 namespace rl::content {
 

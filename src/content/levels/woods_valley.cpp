@@ -11,10 +11,10 @@
 #include "content/menus/scene_parts.h"
 #include "content/menus/shapes.h"
 #include "content/sounds/sound_names.h"
-#include "platform/audio.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/terrain.h"
+#include "platform/audio/audio.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
+#include "platform/render/terrain.h"
 
 namespace rl::content::woods {
 

@@ -15,13 +15,13 @@
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
 #include "mission/hit_receivers.h"
-#include "platform/collider.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/terrain.h"
-#include "platform/water.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/collider.h"
+#include "platform/render/render.h"
+#include "platform/render/terrain.h"
+#include "platform/render/water.h"
 
 namespace rl::content {
 

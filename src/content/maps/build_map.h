@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/maps/map_def.h"
-#include "platform/heightfield.h"
+#include "platform/physics/heightfield.h"
 
 namespace rl {
 class Runtime;

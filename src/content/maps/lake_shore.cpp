@@ -6,10 +6,10 @@
 #include "content/maps/plants.h"
 #include "content/menus/paint.h"
 #include "content/menus/shapes.h"
-#include "platform/heightfield.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/heightfield.h"
+#include "platform/render/render.h"
 
 namespace rl::content::lake {
 

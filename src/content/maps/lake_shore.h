@@ -1,7 +1,7 @@
 #pragma once
 // The lake's shore: where the water lies, the hunter's hide on the south bank, the jetty beside it
 // and the reeds round the shallows.
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace rl {
 class Runtime;

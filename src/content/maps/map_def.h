@@ -11,9 +11,9 @@
 #include "content/animals/animal_models.h"
 #include "content/rifles/projectiles.h"
 #include "levels/map_look.h"
-#include "platform/math.h"
-#include "platform/mesh.h"
-#include "platform/render.h"
+#include "platform/core/math.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render.h"
 #include "state/level_table.h"
 
 namespace rl {

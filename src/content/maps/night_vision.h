@@ -1,9 +1,9 @@
 #pragma once
 // The night-vision kit a map gives its setup script: the goggles button and the effect on both of the
 // hunter's cameras.
-#include "platform/gui.h"
-#include "platform/object.h"
-#include "platform/render.h"
+#include "platform/core/object.h"
+#include "platform/gui/gui.h"
+#include "platform/render/render.h"
 
 namespace rl::content {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tree and bush shapes the maps scatter (a VegetationDef's mesh maker): near and far forms of each, the
 // far ones of a few triangles so a layer can scatter hundreds within the frame budget.
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content {
 

@@ -8,10 +8,10 @@
 #include "content/menus/scene_parts.h"
 #include "content/showcase_models.h"
 #include "menus/hunting_journal.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/render/render.h"
+#include "platform/text/text.h"
 
 namespace rl::content {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/menus/paint.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace rl::content {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "menus/cash_pill.h"
-#include "platform/gui.h"
-#include "platform/texture.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
 
 namespace rl::content {
 

@@ -21,12 +21,12 @@
 #include "menus/menu_script.h"
 #include "menus/menu_sounds.h"
 #include "menus/settings_panel.h"
-#include "platform/heightfield.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/screen_elements.h"
-#include "platform/text.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/gui/screen_elements.h"
+#include "platform/physics/heightfield.h"
+#include "platform/render/render.h"
+#include "platform/text/text.h"
 
 namespace rl::content {
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "platform/gui.h"
-#include "platform/math.h"
-#include "platform/texture.h"
+#include "platform/core/math.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
 
 namespace rl::content::paint {
 

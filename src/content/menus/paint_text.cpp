@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/menus/paint.h"
-#include "platform/gui_font.h"
+#include "platform/gui/gui_font.h"
 
 namespace rl::content::paint {
 

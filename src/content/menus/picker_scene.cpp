@@ -7,9 +7,9 @@
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "menus/level_picker.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
+#include "platform/text/text.h"
 
 namespace rl::content {
 

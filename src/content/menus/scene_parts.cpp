@@ -7,8 +7,8 @@
 #include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
 #include "menus/menu_sounds.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
 #include "state/selection_flags.h"
 
 namespace rl::content {

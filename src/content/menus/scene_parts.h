@@ -2,10 +2,10 @@
 // Pieces the menu scenes share: the camera, the sun and sky, sound players, pine trees.
 #include <string_view>
 
-#include "platform/audio.h"
-#include "platform/math.h"
-#include "platform/mesh.h"
-#include "platform/object.h"
+#include "platform/audio/audio.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/render/mesh.h"
 
 namespace rl {
 class Runtime;

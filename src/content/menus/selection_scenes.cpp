@@ -16,12 +16,12 @@
 #include "menus/animal_selection.h"
 #include "menus/gun_select.h"
 #include "menus/levels_choice.h"
-#include "platform/animation.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/animation.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/core/time.h"
+#include "platform/render/render.h"
+#include "platform/text/text.h"
 #include "shooting/weapon_rotation.h"
 
 namespace rl::content {

@@ -2,7 +2,7 @@
 // Simple solids for the menus' stand-in models and props, with vertex colours and outward faces.
 #include <span>
 
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content::shapes {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The objects a shot makes: the bullet with its tracer, the shell casing, and the impact effects
 // for flesh, fur and water and for the ground (dust, or snow on the snow maps).
-#include "platform/math.h"
-#include "platform/runtime.h"
+#include "platform/core/math.h"
+#include "platform/core/runtime.h"
 
 namespace rl::content {
 

@@ -4,7 +4,7 @@
 // read as blued steel or wood.
 #include <initializer_list>
 
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 namespace rl::content::rifle_geometry {
 

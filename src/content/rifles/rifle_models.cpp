@@ -9,8 +9,8 @@
 #include "content/menus/shapes.h"
 #include "content/rifles/rifle_geometry.h"
 #include "content/rifles/scope_steps.h"
-#include "platform/render.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
 
 namespace rl::content {
 

@@ -4,8 +4,8 @@
 // at the ejection port ("Body/ShellSpawn") where casings fly out.
 #include <vector>
 
-#include "platform/animation.h"
-#include "platform/mesh.h"
+#include "platform/core/animation.h"
+#include "platform/render/mesh.h"
 
 namespace rl {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the hunt's shooting: the scope overlay (black surround, lens edge, mil-dot
 // reticle), the unzoomed crosshair, the fire button (released and pressed) and the zoom button.
-#include "platform/gui.h"
-#include "platform/texture.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
 
 namespace rl::content {
 

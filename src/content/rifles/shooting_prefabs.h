@@ -3,7 +3,7 @@
 // camera, character motor, rifle holder with the seven rifles, look controller and touch controls
 // with the fire button) and the action camera with its four presets.
 #include "content/rifles/projectiles.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace rl {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "content/sounds/sound_makers.h"
 #include "content/sounds/sound_names.h"
 #include "content/sounds/sounds.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace rl::content {
 namespace {

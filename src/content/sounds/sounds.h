@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/sounds/sound_names.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace rl::content {
 

@@ -16,7 +16,7 @@ using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
 #include <unordered_map>
 #include <utility>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace rl {
 namespace {

@@ -2,7 +2,7 @@
 // The OpenAL Soft mixer, playing to the sound device or rendering into memory (loopback).
 #include <memory>
 
-#include "platform/audio_backend.h"
+#include "platform/audio/audio_backend.h"
 
 namespace rl {
 

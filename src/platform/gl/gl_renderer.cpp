@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
 #include "platform/gl/gl_shaders.h"
-#include "platform/log.h"
-#include "platform/runtime.h"
 
 namespace rl::gl {
 

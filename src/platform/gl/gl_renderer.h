@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/gl/gl_api.h"
-#include "platform/gui.h"
-#include "platform/render_plan.h"
+#include "platform/gui/gui.h"
+#include "platform/render/render_plan.h"
 
 namespace rl {
 class Runtime;

@@ -13,15 +13,15 @@
 
 #include <stb_image_write.h>
 
-#include "platform/device.h"
-#include "platform/frame_capture.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/files/png_file.h"
 #include "platform/gl/gl_api.h"
 #include "platform/gl/gl_renderer.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/png_file.h"
-#include "platform/runtime.h"
-#include "platform/window.h"
+#include "platform/input/input.h"
+#include "platform/render/frame_capture.h"
+#include "platform/render/window.h"
+#include "platform/services/device.h"
 
 namespace rl {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The catalogues, one file each, and the plural rules they share.
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace rl::lang {
 

@@ -183,7 +183,7 @@ constexpr TextEntry kEntries[] = {
     {kLongest, "Najdalej: {distance}"},
     {kHeadShots, "W głowę: {ratio}"},
     {kNoKillsYet, "Jeszcze nic: każde upolowane zwierzę zostanie tu zapisane."},
-    {kJournalTaken, "upolowano: {count}", "upolowano: {count}", "upolowano: {count}"},
+    {kJournalTaken, "Upolowano: {count}", "Upolowano: {count}", "Upolowano: {count}"},
     {kJournalLongest, "Najdłuższy strzał: {distance} ({animal})"},
     {kJournalBestRatio, "Najwięcej w głowę: {ratio} ({animal})"},
     {kPercent, "{value}%"},

@@ -184,7 +184,7 @@ constexpr TextEntry kEntries[] = {
     {kLongest, "Дальний: {distance}"},
     {kHeadShots, "В голову: {ratio}"},
     {kNoKillsYet, "Добычи пока нет: здесь записывается каждый добытый зверь."},
-    {kJournalTaken, "добыто: {count}", "добыто: {count}", "добыто: {count}"},
+    {kJournalTaken, "Добыто: {count}", "Добыто: {count}", "Добыто: {count}"},
     {kJournalLongest, "Самый дальний выстрел: {distance} ({animal})"},
     {kJournalBestRatio, "Больше всего в голову: {ratio} ({animal})"},
     {kPercent, "{value}\u00a0%"},

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/background_work.h"
+#include "platform/core/background_work.h"
 
 namespace rl {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/device_backend.h"
+#include "platform/services/device_backend.h"
 
 namespace {
 

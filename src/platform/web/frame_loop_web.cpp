@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/background_work.h"
-#include "platform/frame_loop.h"
-#include "platform/frame_pacer.h"
+#include "platform/core/background_work.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/frame_pacer.h"
 
 namespace rl {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/host_page.h"
-#include "platform/input.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
+#include "platform/input/input.h"
+#include "platform/services/host_page.h"
 
 // The state dump as a C string the page frees; "" when no run is on.
 extern "C" EMSCRIPTEN_KEEPALIVE char* ridgeline_state() {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/pictures_folder.h"
-#include "platform/zip_file.h"
+#include "platform/core/log.h"
+#include "platform/files/zip_file.h"
+#include "platform/services/pictures_folder.h"
 
 namespace {
 

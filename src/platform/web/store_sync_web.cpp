@@ -3,7 +3,7 @@
 // asks for a copy; the page runs one at a time, retries a failed one and says whether one failed.
 #include <emscripten.h>
 
-#include "platform/store_sync.h"
+#include "platform/store/store_sync.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-#include "platform/pictures_folder.h"
-
-namespace rl {
-
-std::string HandOverPictures(const std::filesystem::path& folder) {
-    return folder.string();  // already in the player's pictures folder
-}
-
-}  // namespace rl
