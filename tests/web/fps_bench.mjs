@@ -2,7 +2,8 @@
 // each map's hunt as the autoplay hunter plays it (start, scope, shots). Not a pass/fail test.
 //   node fps_bench.mjs BUILD_WEB_FOLDER NATIVE_EXE [SECONDS]
 // Needs DISPLAY for the native window. The browser's frames follow its animation frames (at most
-// 60 a second); the native window runs with --no-vsync.
+// 60 a second); the native window runs with --no-vsync at the display's rate. A menu nobody touches
+// draws at most 30 a second in both.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -18,6 +19,10 @@ const scenes = ["Newmenu", "Level1", "Level2", "Level3", "Level4", "Level5", "Le
 function nativeFps(scene) {
   const dump = path.join(os.tmpdir(), `ridgeline-fps-${process.pid}.json`);
   const prefs = path.join(os.tmpdir(), `ridgeline-fps-${process.pid}.db`);
+  // As many frames as the window can draw: the store asks for the display's rate, which --no-vsync
+  // leaves unpaced.
+  execFileSync(nativeExe, ["--headless", "--frames", "1", "--prefs", prefs]);
+  execFileSync("python3", ["-c", "import sqlite3, sys\nc = sqlite3.connect(sys.argv[1])\nc.execute(\"INSERT OR REPLACE INTO prefs VALUES ('FrameRate', -1)\")\nc.commit()", prefs]);
   const run = (s) => {
     execFileSync(nativeExe, ["--scene", scene, "--size", "2400x1080", "--no-vsync", "--seed", "3", "--prefs", prefs,
                              "--seconds", String(s), "--dump-state", dump, ...(scene === "Newmenu" ? [] : ["--autoplay"])],
