@@ -187,7 +187,8 @@ TEST(AnimalSkin, WingsHaveAShapeFromTheSideNotASliver) {
         GameObject& bird = content::BuildAnimalModel(rt, kind, "Bird");
         const std::vector<Vec3> rest = Posed(bird);
         const Mesh& m = *bird.GetComponent<SkinnedMeshRenderer>()->mesh;
-        const content::SkinPiece& wings = Piece(PiecesOf(bird, kind), "wings");
+        const std::vector<content::SkinPiece> pieces = PiecesOf(bird, kind);  // the piece below lives in it
+        const content::SkinPiece& wings = Piece(pieces, "wings");
         // The right wing alone (x > the body's side), in the body's space at rest.
         std::vector<uint32_t> right;
         const float body = content::PlanOf(kind).body.x;
