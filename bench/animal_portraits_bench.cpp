@@ -9,6 +9,7 @@
 
 #include "content/animals/animal_models.h"
 #include "content/scenes.h"
+#include "map_scene.h"
 #include "platform/core/animation.h"
 #include "platform/core/runtime.h"
 #include "platform/gui/gui_system.h"
@@ -57,24 +58,14 @@ void BM_AnimalPortraits(benchmark::State& state, std::string_view scene, Look lo
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    const LevelRecord* level = nullptr;
-    for (const LevelRecord* l : LevelsOn(scene))
-        if (l->look == look && (!level || l->slots.size() > level->slots.size())) level = l;
+    const LevelRecord* level = bench::BusiestLevel(scene, look);
     if (!level) {
         state.SkipWithError("no level in that look");
         return;
     }
-    Prefs::SetCurrent(Prefs::InMemory());
-    ResetMissionState();
     Runtime rt;
-    GuiSystem::Install(rt);
+    bench::LoadLevelScene(rt, *window, scene, *level);
     Input& input = rt.Get<Input>();
-    input.SetScreenSize(window->width(), window->height());
-    RegisterGameScenes(rt);
-    PlayerPrefs::SetInt(keys::Gun, 1);
-    PlayerPrefs::SetInt(level->flag, 1);
-    rt.LoadScene(scene);
-    rt.Step(1 / 60.f);
     Camera* main = Camera::main();
     const Terrain* ground = rt.FindObjectOfType<Terrain>();
     if (!main || !ground) {

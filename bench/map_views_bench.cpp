@@ -11,6 +11,7 @@
 
 #include "content/maps/map_catalogue.h"
 #include "content/scenes.h"
+#include "map_scene.h"
 #include "platform/core/runtime.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input.h"
@@ -26,14 +27,6 @@
 using namespace rl;
 
 namespace {
-
-// The level of a map in a look that wakes the most animals: its busiest view in that look.
-const LevelRecord* BusiestLevel(std::string_view scene, Look look) {
-    const LevelRecord* best = nullptr;
-    for (const LevelRecord* l : LevelsOn(scene))
-        if (l->look == look && (!best || l->slots.size() > best->slots.size())) best = l;
-    return best;
-}
 
 // A map drawn from the stand of its busiest level, the view swept round at the open sight and through
 // the scope while the animals move: frame time (median and 99th percentile of the frames), and the
@@ -53,17 +46,9 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    Prefs::SetCurrent(Prefs::InMemory());
-    ResetMissionState();
     Runtime rt;
-    GuiSystem::Install(rt);
+    bench::LoadLevelScene(rt, *window, scene, *level);
     Input& input = rt.Get<Input>();
-    input.SetScreenSize(window->width(), window->height());
-    RegisterGameScenes(rt);
-    PlayerPrefs::SetInt(keys::Gun, 1);
-    PlayerPrefs::SetInt(level->flag, 1);
-    rt.LoadScene(scene);
-    rt.Step(1 / 60.f);
     Camera* cam = Camera::main();
     if (!cam) {
         state.SkipWithError("no main camera");
@@ -139,7 +124,7 @@ void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRec
 const bool kRegistered = [] {
     for (const content::MapRow& row : content::MapCatalogue())
         for (Look look : {Look::Day, Look::Night})
-            if (const LevelRecord* level = BusiestLevel(row.scene, look))
+            if (const LevelRecord* level = bench::BusiestLevel(row.scene, look))
                 for (bool goggles : {false, true})
                     for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
                         if (goggles && look != Look::Night) continue;
