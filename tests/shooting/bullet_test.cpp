@@ -64,6 +64,17 @@ protected:
         return action;
     }
     GameObject* Bullet() { return rt.Find("Bullet"); }
+    // Level ground 400 units across round the hunter, with its collider (inside a build scope).
+    void FlatGround() {
+        auto field = std::make_shared<HeightField>();
+        field->resolution = 9;
+        field->size = 400;
+        field->origin = {-200, 0, -200};
+        field->heights.assign(81, 0.f);
+        GameObject& ground = rt.CreateObject("Terrain");
+        ground.AddComponent<Terrain>().data = field;
+        ground.AddComponent<TerrainCollider>();
+    }
 };
 
 TEST_F(BulletFlight, TheShotLeavesFromTheCentreOfTheView) {
@@ -188,16 +199,9 @@ TEST_F(BulletFlight, GroundHitsRaiseTheMissCount) {
 // a miss kicks up the ground, or splashes where it goes into water, and marks nothing.
 TEST_F(BulletFlight, WhatAShotStrikesIsSeen) {
     Player(1);
-    auto field = std::make_shared<HeightField>();
-    field->resolution = 9;
-    field->size = 400;
-    field->origin = {-200, 0, -200};
-    field->heights.assign(81, 0.f);
     {
         Runtime::BuildScope scope(rt);
-        GameObject& ground = rt.CreateObject("Terrain");
-        ground.AddComponent<Terrain>().data = field;
-        ground.AddComponent<TerrainCollider>();
+        FlatGround();
         GameObject& pond = rt.CreateObject("Pond");
         auto& water = pond.AddComponent<WaterSurface>();
         water.centre = {-30, 40};
@@ -253,16 +257,9 @@ TEST_F(BulletFlight, WhatAShotStrikesIsSeen) {
 
 TEST_F(BulletFlight, WithoutStoppingItPassesThroughAnimalsAndStopsAtTerrain) {
     Player(1);
-    auto field = std::make_shared<HeightField>();
-    field->resolution = 9;
-    field->size = 400;
-    field->origin = {-200, 0, -200};
-    field->heights.assign(81, 0.f);
     {
         Runtime::BuildScope scope(rt);
-        GameObject& ground = rt.CreateObject("Terrain");
-        ground.AddComponent<Terrain>().data = field;
-        ground.AddComponent<TerrainCollider>();
+        FlatGround();
     }
     Target("First", {0, 1.2f, 30}, Vec3(0.5f));
     Target("Second", {0, 0.8f, 50}, Vec3(0.5f));
