@@ -221,6 +221,8 @@ void GUI_Controller::PressUpgrade() {
 }
 
 void GUI_Controller::PaySuccess() {
+    // The pay, the career's step and the map's progress land in one commit, before the result shows.
+    const Prefs::Batch result;
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), completesound);
     headbonus = math::Saturate(DragonCounter::headshoots * 50LL);
     otherbonus = math::Saturate((0LL + DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25);

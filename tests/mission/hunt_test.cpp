@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/text/text.h"
 #include "state/hud_places.h"
+#include "temp_folder.h"
 
 namespace rl::test {
 namespace {
@@ -446,6 +447,30 @@ TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
     EXPECT_EQ(Stored(keys::StagLevelCompleted), 3);
     EXPECT_EQ(hud().level, 4);              // build index of "Level3" plus 1
     EXPECT_EQ(Stored(keys::LastLevel), 0);  // a family level leaves the career as it is
+}
+
+TEST_F(Hunt, AWinsPayAndProgressLandOnDiskInOneCommitBeforeTheResultShows) {
+    TempFolder dir;
+    const std::string path = dir / "store.db";
+    Prefs::SetCurrent(Prefs::Open(path));
+    PlayerPrefs::SetInt(keys::Earnings, 600);
+    PlayerPrefs::SetInt(keys::Staglevel2, 1);
+    PlayerPrefs::SetInt(keys::StagLevelCompleted, 2);
+    Select(1, 60);
+    Load(scenes::Level3);
+    Begin();
+    const long before = Prefs::Current().diskWrites();
+    DragonCounter::headshoots = 1;
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionsuccess; }, 3));
+    // The frame that shows the result has everything stored: one commit, nothing left waiting.
+    EXPECT_EQ(Prefs::Current().diskWrites() - before, 1);
+    EXPECT_EQ(Prefs::Current().pendingWrites(), 0u);
+    const int paid = hud().earn;
+    EXPECT_GT(paid, 600);
+    Prefs::SetCurrent(Prefs::InMemory());  // closes the store, as quitting would
+    const auto reopened = Prefs::Open(path);
+    EXPECT_EQ(reopened->GetInt(keys::Earnings), paid);
+    EXPECT_EQ(reopened->GetInt(keys::StagLevelCompleted), 3);
 }
 
 class CareerHunt : public Hunt {
