@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 #include "content/showcase_models.h"
 
 namespace rl::content {

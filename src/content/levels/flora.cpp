@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "content/kit/shapes.h"
 #include "content/maps/plants.h"
 #include "content/menus/paint.h"
-#include "content/menus/shapes.h"
 
 namespace rl::content {
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
+#include "content/kit/shapes.h"
 #include "content/levels/flora.h"
-#include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/core/runtime.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "content/kit/shapes.h"
 #include "content/menus/paint.h"
-#include "content/menus/shapes.h"
 
 namespace rl::content {
 

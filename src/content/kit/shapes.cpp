@@ -1,4 +1,4 @@
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 
 #include <cmath>
 
