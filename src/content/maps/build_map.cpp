@@ -6,10 +6,11 @@
 #include "animals/animal_core.h"
 #include "content/animals/animal_placement.h"
 #include "content/hud/build_hud.h"
+#include "content/kit/lumps.h"
+#include "content/kit/rocks.h"
 #include "content/kit/shapes.h"
 #include "content/levels/flora.h"
 #include "content/levels/ribbon.h"
-#include "content/levels/rocks.h"
 #include "content/maps/night_vision.h"
 #include "content/maps/plants.h"
 #include "content/menus/paint.h"
@@ -225,8 +226,11 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
         // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
         const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
         const float height = 0.7f + u(rng) * 0.3f;
-        Mesh stone = shapes::Sphere(1, 5, 7, r.stone);
-        Roughen(stone, 1, r.rough, i);
+        const Mesh stone = Lump({.radius = 1,
+                                 .rings = 5,
+                                 .segments = 7,
+                                 .color = r.stone,
+                                 .rough = {.noise = RoughNoise::OfDirection, .amount = r.rough, .seed = i}});
         m.Append(stone, shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         if (r.capped)
             m.Append(shapes::Sphere(1, 4, 7, r.cap),

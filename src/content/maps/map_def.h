@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/animals/animal_models.h"
-#include "content/levels/rocks.h"
+#include "content/kit/rocks.h"
 #include "content/rifles/projectiles.h"
 #include "levels/map_look.h"
 #include "platform/core/math.h"
