@@ -7,7 +7,7 @@
 #include "content/kit/shapes.h"
 #include "content/levels/flora.h"
 #include "content/levels/ribbon.h"
-#include "content/levels/rocks.h"
+#include "content/kit/rocks.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "content/sounds/sound_names.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "content/kit/lumps.h"
 #include "content/kit/shapes.h"
-#include "content/maps/plants.h"
 #include "content/menus/paint.h"
 
 namespace rl::content {
@@ -20,28 +20,14 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 // A crown lump: a ball roughened so its outline is not a regular polygon.
 Mesh Lump(float radius, int rings, int segments, Color c, int seed) {
-    Mesh m = shapes::Sphere(radius, rings, segments, c);
-    Roughen(m, Vec3(0), 0.22f, seed);
-    return m;
+    return content::Lump({.radius = radius,
+                          .rings = rings,
+                          .segments = segments,
+                          .color = c,
+                          .rough = {.amount = 0.22f, .seed = seed}});
 }
 
 }  // namespace
-
-void Roughen(Mesh& m, Vec3 centre, float amount, int seed) {
-    for (Vec3& p : m.positions) {
-        const Vec3 d = p - centre;
-        const float n = paint::Noise(Vec2(p.x * 2.7f + p.z * 1.9f, p.y * 2.3f - p.z * 1.1f), seed);
-        p = centre + d * (1 + amount * (2 * n - 1));
-    }
-}
-
-void ShadeByHeight(Mesh& m, float bottom, float top, Color low, Color high) {
-    for (size_t i = 0; i < m.positions.size() && i < m.colors.size(); ++i) {
-        const float t = math::InverseLerp(bottom, top, m.positions[i].y);
-        const Color k = paint::Mix(low, high, t);
-        m.colors[i] *= Vec4(k.r, k.g, k.b, 1);
-    }
-}
 
 MeshPtr OakTree(float height, Foliage leaves, bool far) {
     Mesh m;
@@ -119,7 +105,7 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far) {
         const float base = height * (0.1f + 0.21f * static_cast<float>(i));
         const float r = height * (0.25f - 0.045f * static_cast<float>(i));
         Mesh tier = shapes::Cylinder(r, height * (0.36f - 0.03f * f), 7, needles.light, 0);
-        Roughen(tier, Vec3(0, height * 0.1f, 0), 0.12f, 31 + i);
+        Roughen(tier, {.amount = 0.12f, .seed = 31 + i, .centre = {0, height * 0.1f, 0}});
         m.Append(tier, shapes::Place({0, base, 0}, {0, 23.f * static_cast<float>(i), 0}));
     }
     ShadeByHeight(m, 0, height, Under(needles), kWhite);

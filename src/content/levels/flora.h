@@ -2,6 +2,7 @@
 // Trees and bushes of the day maps, built from low solids: each kind has a near mesh and a far mesh
 // of a few faces, so a wood of hundreds draws as a handful of instanced draws. Every mesh stands on
 // y = 0 and is about `height` tall.
+#include "content/kit/lumps.h"
 #include "platform/core/math.h"
 #include "platform/render/mesh.h"
 
@@ -22,12 +23,5 @@ MeshPtr SpruceTree(float height, Foliage needles, bool far);
 MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far);
 // A tuft of grass blades, a little under `height` tall.
 MeshPtr GrassTuft(float height, Color root, Color tip);
-
-// `m` roughened: every vertex pushed out along its offset from `centre` by up to `amount` of it,
-// by noise of its position, so faces that share a corner stay joined.
-void Roughen(Mesh& m, Vec3 centre, float amount, int seed);
-// Vertex colours from `low` at `bottom` to `high` at `top` (world y of the mesh), multiplied into
-// the colours there: cheap shading that darkens the underside of crowns and rocks.
-void ShadeByHeight(Mesh& m, float bottom, float top, Color low, Color high);
 
 }  // namespace rl::content

@@ -2,47 +2,29 @@
 
 #include <cmath>
 
+#include "content/kit/lumps.h"
 #include "content/kit/shapes.h"
 #include "content/menus/paint.h"
 
 namespace rl::content {
-
-void Roughen(Mesh& lump, float radius, float rough, int seed) {
-    if (rough <= 0) return;
-    for (Vec3& p : lump.positions) {
-        const Vec3 d = p / radius;
-        const float n =
-            paint::Noise(Vec2(d.x * 1.7f + d.y * 0.9f, d.z * 1.7f - d.y * 0.6f) + Vec2(3.1f), seed);
-        p *= 1 + rough * (n - 0.5f) * 2;
-    }
-}
 
 namespace {
 
 const Color kBark = Color::Rgb(72, 56, 44);
 const Color kBarkDark = Color::Rgb(50, 40, 34);
 
-// A sphere whose surface is pushed in and out (Roughen), its lower vertices shaded towards `under`, as
-// the inside of a crown lies in its own shadow.
+// A crown clump: shaded towards `under` below, its outline broken by noise of its own direction.
 Mesh Lump(float radius, int rings, int segments, Color top, Color under, float rough, int seed) {
-    Mesh m = shapes::Sphere(radius, rings, segments, top);
-    Roughen(m, radius, rough, seed);
-    for (size_t i = 0; i < m.positions.size(); ++i) {
-        const float shade = math::Clamp01(0.5f - m.positions[i].y / radius * 0.5f);
-        const Color c = paint::Mix(top, under, shade);
-        m.colors[i] = {c.r, c.g, c.b, c.a};
-    }
-    return m;
+    return content::Lump(
+        {.radius = radius,
+         .rings = rings,
+         .segments = segments,
+         .color = top,
+         .under = under,
+         .rough = {.noise = RoughNoise::OfDirection, .amount = rough, .seed = seed, .radius = radius}});
 }
 
 }  // namespace
-
-MeshPtr FinishedMesh(Mesh&& m, const char* name) {
-    auto out = std::make_shared<Mesh>(std::move(m));
-    out->name = name;
-    out->RecalculateNormals();
-    return out;
-}
 
 MeshPtr SnowPine(float height, bool far) {
     auto m = std::make_shared<Mesh>();

@@ -5,16 +5,8 @@
 
 namespace rl::content {
 
-// `m` as a shared mesh named for the state dump, its normals worked out from its faces.
-MeshPtr FinishedMesh(Mesh&& m, const char* name);
-
 // A pine with snow lying on its three tiers; the far form is a cone with a white cap.
 MeshPtr SnowPine(float height, bool far);
-
-// Pushes a lump round the origin in and out by noise of its own direction (by up to `rough` of
-// `radius`), so a crown reads as clumps of leaves and a stone as weathered; shared corners move
-// together, so the surface stays closed.
-void Roughen(Mesh& lump, float radius, float rough, int seed);
 
 // A broadleaf tree of the woods: a tall trunk with two forks under a crown of lumpy clumps.
 MeshPtr BroadleafTree(float height, bool far);
