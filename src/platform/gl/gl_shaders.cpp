@@ -89,12 +89,12 @@ void main() {
         vLightFront = uAmbient + uSunColor * (soft + sky + halo) + rim + vec3(uLamp * 2.5 * max(dot(n, toEye), 0.0));
         vLightBack = vLightFront;
         // Eyes return a light from behind the viewer (the moon at the hunter's back, the goggles'
-        // lamp), and show it only where the night is dark. A shining eye is drawn no smaller than a
-        // few thousandths of its distance, so the scope still finds it a pixel or two across far off.
+        // lamp), and show it only where the night is dark. A shining eye swells with its distance (by
+        // 0.12 % of it at full shine), so the scope still finds it a pixel or two across far off.
         float behind = max(dot(-uSunDirection, toEye), 0.0);
         float shine = look.z * aUv.y * dark * max(0.1 + 0.9 * behind * behind, uLamp);
-        vLightFront += vec3(9.0, 10.0, 7.0) * shine;
-        world.xyz += n * (shine * 0.0004 * length(uCameraPosition - world.xyz));
+        vLightFront += vec3(16.0, 18.0, 12.0) * shine;
+        world.xyz += n * (shine * 0.0012 * length(uCameraPosition - world.xyz));
     }
     float dapple = 1.0 + step(0.001, look.x) * (0.06 * sin(dot(aPosition, vec3(23.0, 9.0, 17.0)) + coat.w) +
                                                 0.04 * sin(dot(aPosition, vec3(-7.0, 31.0, 13.0)) + 2.0 * coat.w));
