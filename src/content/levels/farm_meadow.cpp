@@ -4,10 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "content/kit/shapes.h"
-#include "content/levels/flora.h"
-#include "content/levels/ribbon.h"
+#include "content/kit/plants.h"
 #include "content/kit/rocks.h"
+#include "content/kit/shapes.h"
+#include "content/levels/ribbon.h"
 #include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "content/sounds/sound_names.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include "content/kit/plants.h"
 #include "content/kit/shapes.h"
-#include "content/maps/plants.h"
 #include "content/menus/paint.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
