@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/paint.h"
 #include "content/kit/shapes.h"
-#include "content/menus/paint.h"
 
 namespace rl::content {
 
