@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "mission/shot_card.h"
 #include "platform/core/time.h"
 #include "platform/text/text.h"
 #include "state/hud_places.h"
@@ -574,6 +575,32 @@ TEST_F(Hunt, UpgradeHintHidesTwoSecondsAfterItShows) {
     Run(1.9f);
     EXPECT_EQ(FPSInputController::firecount, 2);
     Run(0.2f);
+    EXPECT_EQ(FPSInputController::firecount, 0);
+}
+
+// The hint and a kill's shot card share the left column: the hint waits till the card has gone,
+// and its two seconds start when it shows.
+TEST_F(Hunt, UpgradeHintWaitsWhileAShotCardShows) {
+    Select(3, 60);
+    Load(scenes::Level3);
+    Begin();
+    const auto hintDrawn = [&] {
+        for (const GuiDrawCmd& cmd : Gui::FrameDrawList().commands)
+            if (cmd.texture == hud().upgradeweapongtexture.get()) return true;
+        return false;
+    };
+    ShotLogState::kills.push_back({.animal = "Stag_Controller", .rifle = 1, .distance = 80});
+    FPSInputController::firecount = 2;
+    Run(0.5f);
+    EXPECT_FALSE(hintDrawn()) << "over the shot card";
+    Run(ShotCard::kShowSeconds - 0.7f);
+    EXPECT_FALSE(hintDrawn()) << "over the shot card";
+    EXPECT_EQ(FPSInputController::firecount, 2);
+    Run(0.4f);
+    EXPECT_TRUE(hintDrawn()) << "once the card has gone";
+    Run(1.7f);
+    EXPECT_EQ(FPSInputController::firecount, 2);
+    Run(0.3f);
     EXPECT_EQ(FPSInputController::firecount, 0);
 }
 
