@@ -3,8 +3,8 @@
 #include <string>
 
 #include "animals/controller_names.h"
+#include "content/kit/plants.h"
 #include "content/levels/farm_meadow.h"
-#include "content/levels/flora.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
