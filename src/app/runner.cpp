@@ -11,7 +11,7 @@
 #include "app/checked_text.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "content/scenes.h"
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"

@@ -8,6 +8,14 @@
 
 namespace rl::content {
 
+size_t CarrierOf(const Mesh& mesh, size_t v) {
+    const Vec4 w = mesh.boneWeights[v];
+    int k = 0;
+    for (int j = 1; j < 4; ++j)
+        if (w[j] > w[k]) k = j;
+    return static_cast<size_t>(mesh.boneIndices[v][k]);
+}
+
 namespace {
 
 Vec4 Indices(Carry c) {

@@ -1,7 +1,7 @@
 #include "content/kit/lumps.h"
 
+#include "content/kit/paint.h"
 #include "content/kit/shapes.h"
-#include "content/menus/paint.h"
 
 namespace rl::content {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/kit/lumps.h"
+#include "content/kit/plants.h"
 #include "content/kit/shapes.h"
-#include "content/levels/flora.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/core/runtime.h"

@@ -4,11 +4,11 @@
 #include <random>
 #include <vector>
 
-#include "content/kit/shapes.h"
-#include "content/levels/flora.h"
-#include "content/levels/ribbon.h"
+#include "content/kit/paint.h"
+#include "content/kit/plants.h"
 #include "content/kit/rocks.h"
-#include "content/menus/paint.h"
+#include "content/kit/shapes.h"
+#include "content/levels/ribbon.h"
 #include "content/menus/scene_parts.h"
 #include "content/sounds/sound_names.h"
 #include "content/sounds/sounds.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/paint.h"
 #include "content/levels/ribbon.h"
-#include "content/menus/paint.h"
 #include "platform/core/runtime.h"
 #include "platform/render/render.h"
 #include "platform/render/terrain.h"

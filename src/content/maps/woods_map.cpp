@@ -3,7 +3,7 @@
 #include <string>
 
 #include "animals/controller_names.h"
-#include "content/levels/flora.h"
+#include "content/kit/plants.h"
 #include "content/levels/woods_valley.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"

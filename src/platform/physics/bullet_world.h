@@ -6,6 +6,7 @@
 namespace rl {
 
 class PhysicsWorld;
+class Transform;
 
 namespace bullet {
 
@@ -25,6 +26,8 @@ inline constexpr int kRagdollMask = kStaticGroup | kRagdollGroup;
 enum Owner : int { kOwnedByCollider = 1, kOwnedByBody = 2, kOwnedByRagdoll = 3 };
 
 btDiscreteDynamicsWorld& WorldOf(PhysicsWorld& world);  // the one under it
+// The root transform of the tree the object's collider, body or ragdoll belongs to.
+const Transform* RootOf(const btCollisionObject& o);
 
 }  // namespace bullet
 }  // namespace rl

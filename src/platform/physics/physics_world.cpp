@@ -899,6 +899,13 @@ namespace bullet {
 btDiscreteDynamicsWorld& WorldOf(PhysicsWorld& w) {
     return w.impl().world;
 }
+
+const Transform* RootOf(const btCollisionObject& o) {
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return nullptr;
+    const Transform* t = BodyRootOfProxy(proxy);
+    return t ? t : ColliderRootOfProxy(proxy);
+}
 }  // namespace bullet
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {

@@ -14,14 +14,19 @@ namespace {
 
 // Still means every solid below both speeds for this long; a body that never comes to rest (rocking
 // in water, sliding down a long slope) is let go after the longest fall.
-constexpr float kStillSpeed = 0.12f;  // m/s
-constexpr float kStillTurn = 0.6f;    // rad/s
-constexpr float kStillSeconds = 0.4f;
+constexpr float kStillSpeed = 0.15f;  // m/s
+constexpr float kStillTurn = 1.f;     // rad/s
+constexpr float kStillSeconds = 0.3f;
 constexpr float kLongestFall = 10;      // seconds
+constexpr float kLongestRest = 2.5f;    // seconds from coming down to lying still
 constexpr float kMaxKick = 6;           // m/s the blow gives the struck solid; the rest moves the trunk
 constexpr float kMaxCarriedSpeed = 20;  // m/s the body keeps from its last moves
+constexpr double kBlowKept = 1;         // seconds a blow waits for the fall
 constexpr float kFloat = 1.3f;          // a body's weight in water it can displace: it floats low
-constexpr float kWaterDrag = 3;         // per second, fully under
+// Water slows a body by this much per second fully under, and by the second figure more per m/s it
+// moves: a bird falling from the sky stops within a little of the surface.
+constexpr float kWaterDrag = 2, kWaterDragPerSpeed = 4;
+constexpr float kSettle = 1.5f;  // damping gained each second once the trunk is down
 
 btVector3 ToBt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -67,6 +72,20 @@ float DistanceToBox(const btVector3& p, const btVector3& lo, const btVector3& hi
     return d.length();
 }
 
+// What a solid's sweep may meet: the scenery, but not the hit zones on its own bones.
+struct SweepOthers final : btCollisionWorld::ClosestConvexResultCallback {
+    SweepOthers(const btVector3& from, const btVector3& to, const Transform* root)
+        : ClosestConvexResultCallback(from, to), root(root) {
+        m_collisionFilterGroup = bullet::kRagdollGroup;
+        m_collisionFilterMask = bullet::kStaticGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ClosestConvexResultCallback::needsCollision(proxy) &&
+               bullet::RootOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject)) != root;
+    }
+    const Transform* root;
+};
+
 }  // namespace
 
 // The Bullet side of a falling body: a solid per bone (in the bones' order) and a joint per bone
@@ -78,7 +97,8 @@ struct Ragdoll::Solids {
     std::vector<btTransform> offsets;  // each solid in its bone's space
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
     std::vector<Ref<GameObject>> bones;
-    std::vector<float> radius;  // the solid's smallest half size, for the water
+    std::vector<float> radius;   // the solid's smallest half size, for the water
+    std::vector<bool> standing;  // touching something as the fall began
 
     ~Solids() {
         for (auto it = joints.rbegin(); it != joints.rend(); ++it) world->removeConstraint(it->get());
@@ -106,6 +126,9 @@ void Ragdoll::SetBones(std::vector<RagdollBone> bones) {
     restRotation_.clear();
     const Transform& self = transform();
     const Quat toSelf = glm::inverse(self.rotation());
+    trunk_ = nullptr;
+    if (!bones_.empty())
+        if (Transform* t = self.Find(bones_[0].path)) trunk_ = &t->gameObject();
     for (const RagdollBone& b : bones_) {
         const Transform* t = self.Find(b.path);
         restPosition_.push_back(t ? toSelf * (t->position() - self.position()) : Vec3(0));
@@ -120,15 +143,17 @@ float Ragdoll::mass() const {
 }
 
 void Ragdoll::Strike(Vec3 at, Vec3 impulse) {
-    struck_ = true;
+    struckAt_ = gameObject().runtime().time().time;
     strikeAt_ = at;
     strikeImpulse_ = impulse;
 }
 
 void Ragdoll::FixedUpdate() {
     if (fallen_ || bones_.empty()) return;
-    if (const Transform* trunk = transform().Find(bones_[0].path)) {
-        trunkWas_ = trunk->position();
+    if (!trunk_)
+        if (Transform* t = transform().Find(bones_[0].path)) trunk_ = &t->gameObject();
+    if (const GameObject* trunk = trunk_.get()) {
+        trunkWas_ = trunk->transform().position();
         trunkWasAt_ = gameObject().runtime().time().time;
     }
 }
@@ -222,7 +247,7 @@ void Ragdoll::Build(PhysicsWorld& world) {
         s.joints.push_back(std::move(joint));
     }
 
-    if (struck_) {
+    if (struckAt_ >= 0 && now - struckAt_ <= kBlowKept) {
         size_t hit = 0;
         float best = 1e30f;
         const btVector3 at = ToBt(strikeAt_);
@@ -254,21 +279,75 @@ void Ragdoll::BeforeStep(float dt, Vec3 gravity) {
     for (size_t i = 0; i < s.bodies.size(); ++i) {
         btRigidBody& b = *s.bodies[i];
         b.setGravity(ToBt(gravity));
+        if (b.isActive()) Sweep(i, dt, gravity);
         if (!water || !b.isActive()) continue;
         const float r = s.radius[i];
         const float depth = *water - b.getCenterOfMassPosition().y();
         const float under = std::clamp((depth + r) / (2 * r), 0.f, 1.f);
         if (under <= 0) continue;
         b.applyCentralForce(ToBt(-gravity * (kFloat * under / b.getInvMass())));
-        const float slow = 1 / (1 + kWaterDrag * under * dt);
+        const float speed = b.getLinearVelocity().length();
+        const float slow = 1 / (1 + (kWaterDrag + kWaterDragPerSpeed * speed) * under * dt);
         b.setLinearVelocity(b.getLinearVelocity() * slow);
         b.setAngularVelocity(b.getAngularVelocity() * slow);
     }
 }
 
+// A solid falling fast enough to sink into the ground in one step (a bird from the sky) meets it
+// where its own shape first touches: what would carry it further in is taken off its speed. (Bullet's
+// own sweep is a sphere inside the solid, which lets a tumbling box's corners in.)
+void Ragdoll::Sweep(size_t i, float dt, Vec3 gravity) {
+    Solids& s = *solids_;
+    btRigidBody& b = *s.bodies[i];
+    const btVector3 v = b.getLinearVelocity() + ToBt(gravity) * dt;
+    const btVector3 move = v * dt;
+    if (move.length() < s.radius[i] * 0.5f) return;
+    const btTransform from = b.getWorldTransform();
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + move);
+    SweepOthers hit(from.getOrigin(), to.getOrigin(), static_cast<const Transform*>(b.getUserPointer()));
+    s.world->convexSweepTest(static_cast<const btConvexShape*>(b.getCollisionShape()), from, to, hit);
+    if (!hit.hasHit()) return;
+    const btVector3 n = hit.m_hitNormalWorld;
+    const float in = -v.dot(n);
+    if (in <= 0) return;
+    b.setLinearVelocity(b.getLinearVelocity() + n * (in * (1 - hit.m_closestHitFraction)));
+}
+
+// Whether the body has come down: a solid touches something it did not touch as the fall began (a
+// standing animal's legs stand on the ground; its trunk, neck or head meeting it is the fall's end),
+// or the trunk is in the water.
+bool Ragdoll::Down() {
+    Solids& s = *solids_;
+    if (water && s.bodies[0]->getCenterOfMassPosition().y() < *water) return true;
+    const bool first = s.standing.empty();
+    if (first) s.standing.assign(s.bodies.size(), false);
+    bool down = false;
+    btDispatcher& d = *s.world->getDispatcher();
+    for (int m = 0; m < d.getNumManifolds(); ++m) {
+        const btPersistentManifold* man = d.getManifoldByIndexInternal(m);
+        if (man->getNumContacts() == 0) continue;
+        for (size_t i = 0; i < s.bodies.size(); ++i) {
+            if (man->getBody0() != s.bodies[i].get() && man->getBody1() != s.bodies[i].get()) continue;
+            if (first)
+                s.standing[i] = true;
+            else if (!s.standing[i])
+                down = true;
+        }
+    }
+    return down;
+}
+
 bool Ragdoll::AfterStep(float dt) {
     if (!solids_) return false;
     Solids& s = *solids_;
+    if (downSteps_ < 0 && Down()) downSteps_ = 0;
+    if (downSteps_ >= 0) {
+        // Down: what is left of the fall dies away within about a second, as a limp body's does.
+        const float t = static_cast<float>(++downSteps_) * dt;
+        for (auto& b : s.bodies)
+            b->setDamping(std::clamp(t * kSettle, 0.05f, 0.95f), std::clamp(0.3f + t * kSettle, 0.3f, 0.97f));
+    }
     bool still = true;
     for (size_t i = 0; i < s.bodies.size(); ++i) {
         const btRigidBody& b = *s.bodies[i];
@@ -285,6 +364,7 @@ bool Ragdoll::AfterStep(float dt) {
     ++steps_;
     stillSteps_ = still ? stillSteps_ + 1 : 0;
     return static_cast<float>(stillSteps_) * dt >= kStillSeconds ||
+           static_cast<float>(downSteps_) * dt >= kLongestRest ||
            static_cast<float>(steps_) * dt >= kLongestFall;
 }
 

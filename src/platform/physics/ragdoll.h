@@ -53,7 +53,7 @@ public:
     std::optional<float> water;
 
     // The blow that makes it fall: an impulse (N s) through `at` on the solid nearest that point.
-    // Kept until Fall; a later blow before it replaces it.
+    // Kept until Fall; a later blow replaces it, and one struck long before the fall is forgotten.
     void Strike(Vec3 at, Vec3 impulse);
     // From now on physics moves the bones, starting from the pose they have, moving as the trunk
     // has moved since the last physics step. The object's other components should stop posing them.
@@ -78,17 +78,21 @@ public:
 
 private:
     void Build(PhysicsWorld& world);
+    void Sweep(size_t solid, float dt, Vec3 gravity);
+    bool Down();
 
     std::vector<RagdollBone> bones_;
     std::vector<Vec3> restPosition_;  // each bone's local pose when the list was given
     std::vector<Quat> restRotation_;
     Vec3 rootOffset_{0};  // the trunk bone in the object's space at the fall
-    Vec3 trunkWas_{0};    // the trunk at the last physics step before the fall
+    Ref<GameObject> trunk_;
+    Vec3 trunkWas_{0};  // the trunk at the last physics step before the fall
     double trunkWasAt_ = -1;
-    bool struck_ = false;
+    double struckAt_ = -1;  // game seconds
     Vec3 strikeAt_{0}, strikeImpulse_{0};
     bool fallen_ = false, settled_ = false;
     int stillSteps_ = 0, steps_ = 0;
+    int downSteps_ = -1;  // physics steps since the body came down
     std::unique_ptr<Solids> solids_;
     PhysicsWorld* world_ = nullptr;
 };
