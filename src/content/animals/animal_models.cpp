@@ -27,6 +27,8 @@ namespace {
 
 // Beyond this (scaled by the lens) an animal is a few pixels tall and wears its lighter skin.
 constexpr float kFarSkin = 25;
+// How fast a four-legged body struck dead starts to turn onto its side (rad/s).
+constexpr float kRollOnFalling = 1.2f;
 
 GameObject& Part(Runtime& rt, Transform& parent, std::string name, Vec3 at, Vec3 euler) {
     GameObject& o = rt.CreateObject(std::move(name), &parent);
@@ -227,7 +229,9 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
     }
 
     // Made while the model stands in its rest pose: the joints' limits are measured from it.
-    root.AddComponent<Ragdoll>().SetBones(model.ragdoll);
+    auto& limp = root.AddComponent<Ragdoll>();
+    limp.SetBones(model.ragdoll);
+    if (!bird) limp.roll = kRollOnFalling;
     auto& anim = root.AddComponent<Animation>();
     AddAnimalClips(anim, kind);
     auto& voice = root.AddComponent<AudioSource>();

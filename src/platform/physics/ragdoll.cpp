@@ -111,6 +111,7 @@ Ragdoll::Ragdoll() = default;
 Ragdoll::Ragdoll(const Ragdoll& o)
     : Component(o),
       friction(o.friction),
+      roll(o.roll),
       water(o.water),
       bones_(o.bones_),
       restPosition_(o.restPosition_),
@@ -247,7 +248,18 @@ void Ragdoll::Build(PhysicsWorld& world) {
         s.joints.push_back(std::move(joint));
     }
 
-    if (struckAt_ >= 0 && now - struckAt_ <= kBlowKept) {
+    const bool struck = struckAt_ >= 0 && now - struckAt_ <= kBlowKept;
+    if (roll != 0) {
+        btRigidBody& t = *s.bodies[0];
+        const Vec3 h = glm::abs(bones_[0].halfSize);
+        const int longest = h.x >= h.y && h.x >= h.z ? 0 : h.y >= h.z ? 1 : 2;
+        const btVector3 along = t.getWorldTransform().getBasis().getColumn(longest);
+        const btVector3 top = along.cross(btVector3(0, 1, 0));  // how the top moves under a positive turn
+        const btVector3 blow = struck ? ToBt(strikeImpulse_) : btVector3(0, 0, 0);
+        const float side = top.dot(blow) < 0 ? -1.f : 1.f;
+        t.setAngularVelocity(t.getAngularVelocity() + along * (side * roll));
+    }
+    if (struck) {
         size_t hit = 0;
         float best = 1e30f;
         const btVector3 at = ToBt(strikeAt_);

@@ -49,6 +49,9 @@ public:
     const std::vector<RagdollBone>& bones() const { return bones_; }
 
     float friction = 0.8f;
+    // Turn about the trunk's length given at the fall (rad/s), the top going the way the blow went
+    // across it: a standing body struck end on goes down onto its side rather than settling on its legs.
+    float roll = 0;
     // The height of still water under the body, if any: what sinks below it is held up and slowed.
     std::optional<float> water;
 
