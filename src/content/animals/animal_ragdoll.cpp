@@ -48,8 +48,9 @@ void Joint(RagdollBone& b, std::string_view name) {
     if (name.starts_with("Wing")) cone(50 / kDegrees, 25 / kDegrees);
     // A wing's hand folds up and down about the fore and aft axis.
     if (name.starts_with("Hand")) hinge(math::Identity(), -50 / kDegrees, 25 / kDegrees);
-    // Legs swing from the shoulder and the hip, and give way outward as a body collapses on them.
-    if (name.starts_with("Leg")) cone(40 / kDegrees, 10 / kDegrees);
+    // Legs swing fore and aft, a little further back than forward, and never splay: a struck body
+    // tips over its feet onto its side as one, rather than sinking between its legs.
+    if (name.starts_with("Leg")) hinge(math::AngleAxis(90, {0, 1, 0}), -50 / kDegrees, 40 / kDegrees);
 }
 
 }  // namespace
