@@ -100,8 +100,11 @@ void PlaceTufts(Runtime& rt, std::string_view name, const HeightField& field, co
             const float a = u(rng) * 6.2831853f, r = 5 + (radius - 5) * std::sqrt(u(rng));
             const Vec2 p = c + Vec2(std::cos(a), std::sin(a)) * r;
             if (field.NormalAt(p.x, p.y).y < 0.8f) continue;
-            tufts.instances.push_back(shapes::Place({p.x, field.SampleHeight(p.x, p.y) - 0.05f, p.y},
-                                                    {0, u(rng) * 360, 0}, Vec3(0.6f + u(rng) * 0.6f)));
+            // Drawn one by one: compilers work out a call's arguments in orders of their own.
+            const float s = 0.6f + u(rng) * 0.6f;
+            const float yaw = u(rng) * 360;
+            tufts.instances.push_back(
+                shapes::Place({p.x, field.SampleHeight(p.x, p.y) - 0.05f, p.y}, {0, yaw, 0}, Vec3(s)));
         }
     tufts.MarkChanged();
 }
