@@ -1,5 +1,6 @@
 #include "content/maps/build_map.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -92,11 +93,17 @@ void Water(Runtime& rt, const WaterDef& w) {
 class LayerRandom {
 public:
     LayerRandom(int seed, Randoms kind) : rng_(static_cast<unsigned>(seed)), kind_(kind) {}
-    float operator()() { return kind_ == Randoms::Unit ? Random::Unit(rng_) : library_(rng_); }
+    float operator()() { return kind_ == Randoms::Unit ? Random::Unit(rng_) : LibraryUnit(); }
 
 private:
+    // The even float GCC's standard library makes of one draw, worked out here: the browser's library
+    // may give 1 for its top draws, and a layout must not move with the library it is built against.
+    float LibraryUnit() {
+        const float x = static_cast<float>(rng_()) / 4294967296.f;
+        return x < 1 ? x : std::nextafter(1.f, 0.f);
+    }
+
     std::mt19937 rng_;
-    std::uniform_real_distribution<float> library_{0, 1};
     Randoms kind_;
 };
 

@@ -162,7 +162,8 @@ using LineDistance = float (*)(Vec2 p);
 // plant after the first moves.
 enum class Draw { Pick, Scale, Yaw };
 // The random numbers of a layer: the builder's own (Random::Unit) or the standard library's even
-// float, which the day maps were laid out with.
+// float, which the day maps were laid out with (the builder works it out itself, the same on every
+// platform).
 enum class Randoms { Unit, Library };
 
 // Trees or bushes scattered in belts where a noise runs high, clear of the stands and the water.
