@@ -110,6 +110,8 @@ int PickKind(const VegetationDef& v, float pick, float line, float h) {
 std::vector<PlantKindDef> KindsOf(const VegetationDef& v) {
     std::vector<PlantKindDef> kinds{{.name = v.name,
                                      .mesh = v.mesh,
+                                     .tree = v.tree,
+                                     .leaves = v.leaves,
                                      .height = v.height,
                                      .farDistance = v.farDistance,
                                      .cullDistance = v.cullDistance}};
@@ -124,6 +126,9 @@ InstancedRenderer& PlantGroup(Runtime& rt, const PlantKindDef& k, std::vector<Ga
     if (k.mesh) {
         plants.mesh = k.mesh(k.height, false);
         plants.farMesh = k.mesh(k.height, true);
+    } else if (k.tree) {
+        plants.mesh = k.tree(k.height, k.leaves, false);
+        plants.farMesh = k.tree(k.height, k.leaves, true);
     }
     plants.farDistance = k.farDistance;
     plants.cullDistance = k.cullDistance;
