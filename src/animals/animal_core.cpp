@@ -7,7 +7,9 @@
 #include "platform/core/animation.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/ragdoll.h"
 #include "platform/render/terrain.h"
+#include "platform/render/water.h"
 #include "platform/store/prefs.h"
 #include "state/pref_keys.h"
 #include "state/shot_log.h"
@@ -80,20 +82,40 @@ void AnimalBehaviour::EnterState(AnimalState s, float timerSeconds) {
 
 void AnimalBehaviour::SnapToGround(GameObject& model) {
     Terrain* ground = Terrain::activeTerrain();
-    if (!ground) return;
+    if (!ground || Limp(model)) return;
     Transform& t = model.transform();
     Vec3 p = t.position();
     p.y = ground->SampleHeight(p);
     t.SetPosition(p);
 }
 
+bool AnimalBehaviour::Collapse(GameObject& model) {
+    auto* limp = model.GetComponent<Ragdoll>();
+    if (!limp) return false;
+    if (limp->fallen()) return true;
+    if (auto* anim = model.GetComponent<Animation>()) {
+        anim->Stop();
+        anim->SetEnabled(false);
+    }
+    if (const Transform* trunk =
+            limp->bones().empty() ? nullptr : model.transform().Find(limp->bones()[0].path))
+        limp->water = WaterSurface::SurfaceAt(trunk->position());
+    limp->Fall();
+    return limp->fallen();
+}
+
+bool AnimalBehaviour::Limp(const GameObject& model) {
+    const auto* limp = model.GetComponent<Ragdoll>();
+    return limp && limp->fallen();
+}
+
 void AnimalBehaviour::Play(GameObject* model, const char* clip) {
-    if (!model || !clip || !*clip) return;
+    if (!model || !clip || !*clip || Limp(*model)) return;
     if (auto* anim = model->GetComponent<Animation>()) anim->Play(clip);
 }
 
 void AnimalBehaviour::CrossFade(GameObject* model, const char* clip, float seconds) {
-    if (!model || !clip || !*clip) return;
+    if (!model || !clip || !*clip || Limp(*model)) return;
     if (auto* anim = model->GetComponent<Animation>()) anim->CrossFade(clip, seconds);
 }
 
@@ -149,7 +171,7 @@ void AnimalBehaviour::Die(GameObject& model, const DeathRow& row, const AudioCli
     if (row.sound && sound && PlayerPrefs::GetInt(keys::FX) == 1)
         if (auto* voice = gameObject().GetComponent<AudioSource>()) voice->PlayOneShot(sound);
     if (row.tag) gameObject().tag = "deadbody";
-    Play(&model, row.clip);
+    if (!Collapse(model)) Play(&model, row.clip);
     if (row.shapeOff)
         for (Collider* c : model.GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
     switch (row.counter) {

@@ -113,7 +113,12 @@ protected:
     // The HUD learns where the bite came from, and the animal snarls.
     void Bite(float perFrame);
 
-    // The kill: sound, tag, death clip, shape off, counter; then the state is Dead.
+    // The model falls limp from the pose it has (onto the water under it, if any), its clips stopped;
+    // false when it has no ragdoll (it plays its death clip instead).
+    static bool Collapse(GameObject& model);
+    static bool Limp(const GameObject& model);  // fallen limp: its clips and the ground no longer pose it
+
+    // The kill: sound, tag, the fall (or the death clip), shape off, counter; then the state is Dead.
     void Die(GameObject& model, const DeathRow& row, const AudioClipPtr& sound);
 
 private:

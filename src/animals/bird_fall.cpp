@@ -1,6 +1,7 @@
 #include "animals/bird_fall.h"
 
 #include "mission/dragon_counter.h"
+#include "platform/physics/ragdoll.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/terrain.h"
 #include "platform/render/water.h"
@@ -32,6 +33,7 @@ void Count(bool& pending, std::string animal) {
 template <class Base>
 void BirdFall<Base>::Hit(const BirdMember& member, bool& pending) {
     this->EnterState(AnimalState::Falling);
+    if (GameObject* model = this->model()) this->Collapse(*model);
     if (member.credit == BirdCredit::AtHit) Count(pending, std::string(this->className()));
 }
 
@@ -56,6 +58,13 @@ FallStage BirdFall<Base>::Drop(GameObject& model, const char* landingClip) {
     float floor = 0;
     const bool found = Probe(model, floor);
     if (found) heightAboveGround = t.position().y - floor;
+    if (this->Limp(model)) {
+        // Physics has the body: it is down once it nears the ground or the water, or lies still.
+        if (heightAboveGround < kGroundClearance || model.GetComponent<Ragdoll>()->settled()) grounded = true;
+        if (!grounded) return FallStage::Falling;
+        if (this->state() != AnimalState::Grounded) this->EnterState(AnimalState::Grounded, 0);
+        return FallStage::Landing;
+    }
     if (heightAboveGround < kGroundClearance) {
         if (!grounded) {
             // Down on the ground (or the water), level, wherever it came down; a bird that died

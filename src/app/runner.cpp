@@ -11,7 +11,7 @@
 #include "app/checked_text.h"
 #include "app/input_script.h"
 #include "app/state_json.h"
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "content/scenes.h"
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
@@ -107,6 +107,9 @@ public:
 
         InstallAudio(*rt, window != nullptr);
         Prefs::SetCurrent(Prefs::Open(o.prefsPath.empty() ? Prefs::DefaultPath() : o.prefsPath));
+        // A first start writes its defaults (the stake, music and effects on, the first scene's own)
+        // in one commit, before the first frame shows.
+        std::optional<Prefs::Batch> firstWrites(std::in_place);
         WriteStartingCash();
         // A headless run is the same everywhere, so only a window asks the system for its language.
         std::vector<std::string> locales;
@@ -119,6 +122,7 @@ public:
         // no animals to hunt and no target.
         if (scenes::IsMapScene(o.scene)) StartFirstLevelOn(o.scene);
         rt->LoadScene(o.scene);
+        firstWrites.reset();
         if (o.autoplay) autoplay.emplace(*rt);
         if (!o.frameLog.empty()) {
             frameLog.open(o.frameLog);

@@ -1,10 +1,8 @@
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <string>
 
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 #include "content/showcase_models.h"
 
 namespace rl::content {
@@ -146,43 +144,6 @@ Mesh Bird(bool eagle) {
     return m;
 }
 
-struct RifleLook {
-    float barrel, barrelRadius, stock, scope, scopeRadius;
-    Color metal, wood;
-    bool magazine;
-};
-
-Mesh Rifle(int number) {
-    static const std::array<RifleLook, 7> kLooks{{
-        {0.62f, 0.012f, 0.36f, 0.30f, 0.020f, Color::Rgb(40, 40, 44), Color::Rgb(120, 74, 38), false},
-        {0.70f, 0.013f, 0.34f, 0.40f, 0.022f, Color::Rgb(34, 36, 32), Color::Rgb(150, 90, 50), true},
-        {0.66f, 0.018f, 0.38f, 0.34f, 0.026f, Color::Rgb(70, 70, 74), Color::Rgb(92, 52, 28), false},
-        {0.52f, 0.014f, 0.30f, 0.26f, 0.020f, Color::Rgb(160, 140, 100), Color::Rgb(60, 58, 50), true},
-        {0.50f, 0.012f, 0.32f, 0.28f, 0.020f, Color::Rgb(60, 80, 60), Color::Rgb(70, 90, 64), true},
-        {0.74f, 0.022f, 0.40f, 0.36f, 0.028f, Color::Rgb(30, 30, 30), Color::Rgb(40, 40, 38), true},
-        {0.86f, 0.016f, 0.42f, 0.44f, 0.030f, Color::Rgb(50, 54, 60), Color::Rgb(36, 40, 46), true},
-    }};
-    const RifleLook& r = kLooks[static_cast<size_t>(std::clamp(number, 1, 7) - 1)];
-    Mesh m;
-    m.Append(shapes::Box({0.05f, 0.07f, 0.32f}, r.metal), Place({0, 0, 0.08f}));  // receiver
-    m.Append(CylinderZ(r.barrelRadius, r.barrel, r.metal), Place({0, 0.01f, 0.24f + r.barrel * 0.5f}));
-    m.Append(shapes::Box({0.05f, 0.06f, 0.34f}, r.wood), Place({0, -0.03f, 0.3f}));  // fore-end
-    m.Append(shapes::Box({0.045f, 0.1f, r.stock}, r.wood),
-             Place({0, -0.04f, -0.08f - r.stock * 0.5f}, {-6, 0, 0}));
-    m.Append(shapes::Box({0.04f, 0.12f, 0.05f}, r.wood), Place({0, -0.08f, -0.06f}, {-15, 0, 0}));  // grip
-    m.Append(CylinderZ(r.scopeRadius, r.scope, Color::Rgb(20, 20, 22)), Place({0, 0.085f, 0.08f}));
-    m.Append(CylinderZ(r.scopeRadius * 1.35f, 0.06f, Color::Rgb(20, 20, 22)),
-             Place({0, 0.085f, 0.08f + r.scope * 0.5f}));
-    m.Append(shapes::Box({0.02f, 0.04f, 0.02f}, r.metal), Place({0, 0.05f, 0.0f}));
-    m.Append(shapes::Box({0.02f, 0.04f, 0.02f}, r.metal), Place({0, 0.05f, 0.16f}));
-    if (r.magazine)
-        m.Append(shapes::Box({0.035f, 0.12f, 0.07f}, r.metal), Place({0, -0.08f, 0.1f}, {10, 0, 0}));
-    else
-        m.Append(shapes::Cylinder(0.008f, 0.07f, 6, r.metal),
-                 Place({0.03f, 0.02f, -0.02f}, {0, 0, -70}));  // bolt
-    return m;
-}
-
 }  // namespace
 
 MeshPtr AnimalShowcaseMesh(std::string_view name) {
@@ -198,20 +159,6 @@ MeshPtr AnimalShowcaseMesh(std::string_view name) {
     auto mesh = std::make_shared<Mesh>(std::move(m));
     cache.emplace(std::string(name), mesh);
     return mesh;
-}
-
-MeshPtr RifleShowcaseMesh(int number) {
-    static std::map<int, MeshPtr> cache;
-    auto& slot = cache[number];
-    if (!slot) {
-        Mesh m = Rifle(number);
-        // Centred along its length, so it turns about its middle on the stand.
-        const Vec3 c = m.bounds().center();
-        for (Vec3& p : m.positions) p -= Vec3(c.x, 0, c.z);
-        slot = std::make_shared<Mesh>(std::move(m));
-        slot->name = "showcase rifle " + std::to_string(number);
-    }
-    return slot;
 }
 
 }  // namespace rl::content

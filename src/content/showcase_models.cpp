@@ -8,6 +8,7 @@
 
 #include "platform/core/runtime.h"
 #include "platform/render/render.h"
+#include "state/rifle_table.h"
 
 namespace rl::content {
 
@@ -23,9 +24,8 @@ GameObject& RifleShowcaseModel(Runtime& rt, int number) {
     GameObject& obj = rt.CreateObject("Gun" + std::to_string(number));
     GameObject& model = BuildRifleModel(rt, number, &obj.transform(), 0);
     const Bounds body = RifleMeshes(number).body->bounds();
-    const Bounds standIn = RifleShowcaseMesh(number)->bounds();
     const float length = std::max(body.max.z - body.min.z, 0.01f);
-    const float scale = (standIn.max.z - standIn.min.z) / length;
+    const float scale = Rifle(number).standLength / length;
     model.transform().localScale = Vec3(scale);
     // Hung from its top edge, so a tall scope stays clear of the name banner above the stand.
     model.transform().localPosition = -Vec3(body.center().x, body.max.y, body.center().z) * scale;

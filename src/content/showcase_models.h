@@ -17,8 +17,7 @@ GameObject& AnimalShowcaseModel(Runtime& rt, std::string_view name);
 // Rifle 1 to 7, centred on its grip, barrel along +Z.
 GameObject& RifleShowcaseModel(Runtime& rt, int number);
 
-// The meshes of the stand-ins above.
+// The mesh of an animal's stand-in above.
 MeshPtr AnimalShowcaseMesh(std::string_view name);
-MeshPtr RifleShowcaseMesh(int number);
 
 }  // namespace rl::content

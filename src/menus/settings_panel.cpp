@@ -297,11 +297,16 @@ void SettingsPanel::DrawSound() {
         open = false;
         Click();
     }
-    if (Gui::Button(kControls, Text(Txt::kControls), widestyle)) {
+    // The pages' words at one size, clear of the buttons' rounded ends (a 4:3 screen gives them the
+    // least room).
+    const std::array<std::string, 2> pages{std::string(Text(Txt::kControls)),
+                                           std::string(Text(Txt::kDisplay))};
+    const GuiStyle page = FittedStyle(widestyle, pages, kControls.width - 2 * kWordRoom);
+    if (Gui::Button(kControls, pages[0], page)) {
         controls = true;
         Click();
     }
-    if (Gui::Button(kDisplay, Text(Txt::kDisplay), widestyle)) {
+    if (Gui::Button(kDisplay, pages[1], page)) {
         display = true;
         Click();
     }

@@ -49,6 +49,7 @@ public:
     static constexpr Rect kControls{302, 450, 180, 60};
     static constexpr Rect kDisplay{542, 450, 180, 60};
     static constexpr Rect kClose{422, 534, 180, 60};
+    static constexpr float kWordRoom = 20;  // kept clear at each end of a page button's word
     // The Controls page: each speed has a minus and a plus button beside its figure.
     // Labels start at kLabelX; the figure between minus and plus is wide enough for "300%" on a
     // 4:3 screen, where the canvas gives text the least room.
@@ -67,10 +68,11 @@ public:
     static constexpr Rect kLayoutReset{302, 448, 180, 60};
     static constexpr Rect kLayoutDone{542, 448, 180, 60};
     // The Display page: the frame rate steps 30, 60, the display's own; the resolution is a percent
-    // figure between a minus and a plus; BACK stands where the Controls page has it.
-    static constexpr Rect kFrameRateButton{546, 290, 150, 56};
-    static constexpr Rect kScaleMinus{488, 380, 44, 44}, kScalePlus{652, 380, 44, 44};
-    static constexpr Rect kDisplayHintBox{292, 432, 440, 60};
+    // figure between a minus and a plus; BACK stands where the Controls page has it. Its rows spread
+    // from under the title down to BACK, as the other pages fill theirs.
+    static constexpr Rect kFrameRateButton{546, 246, 150, 56};
+    static constexpr Rect kScaleMinus{488, 330, 44, 44}, kScalePlus{652, 330, 44, 44};
+    static constexpr Rect kDisplayHintBox{292, 396, 440, 64};
 
 private:
     void Click() const;

@@ -14,6 +14,7 @@
 #include "mission/failure_reason.h"
 #include "mission/player_health.h"
 #include "mission/progress.h"
+#include "mission/shot_card.h"
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -220,6 +221,8 @@ void GUI_Controller::PressUpgrade() {
 }
 
 void GUI_Controller::PaySuccess() {
+    // The pay, the career's step and the map's progress land in one commit, before the result shows.
+    const Prefs::Batch result;
     if (EffectsOn()) MissionSound::PlayOneShot(gameObject(), completesound);
     headbonus = math::Saturate(DragonCounter::headshoots * 50LL);
     otherbonus = math::Saturate((0LL + DragonCounter::bodyshoots + DragonCounter::killedanimals) * 25);
@@ -303,7 +306,10 @@ void GUI_Controller::DrawRunningHud() {
 void GUI_Controller::DrawPauseButton() {
     const float H = originalHeight;
     if (Gui::Button(HudPlaces::kPauseButton, "", pausebtn)) PressPause();
-    if (FPSInputController::firecount > 1 && upgradeshow) {
+    // The hint waits while a kill's shot card shows: both sit in the left column, and the card is
+    // what the hunter reads then.
+    const ShotCard* card = World().FindObjectOfType<ShotCard>();
+    if (FPSInputController::firecount > 1 && upgradeshow && !(card && card->Showing())) {
         Gui::DrawTexture({10, H / 2 - 70, 280, 140}, upgradeweapongtexture.get());
         // The hint hides 2 s after it first shows.
         if (!hintScheduled_) {

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/physics/ragdoll.h"
+#include "platform/physics/rigidbody.h"
 #include "shooting/as_sound_on_hit.h"
 
 namespace rl {
 
 namespace {
 constexpr float kHitSoundLife = 3;
+// A struck body that falls limp is pushed as hard as would move all of it at this speed (m/s): far
+// more than a bullet's own push, which would not show, yet not so hard that it flies.
+constexpr float kBlowSpeed = 1.5f;
 
 const std::string& StruckName(const HitRecord& hit, const Component& receiver) {
     return hit.object ? hit.object->name : receiver.gameObject().name;
@@ -18,7 +23,18 @@ void AS_BulletHiter::Awake() {
     if (!RootObject) RootObject = &gameObject();
 }
 
-void AS_BulletHiter::OnHit(const HitRecord&, GameObject*) {}
+// A body that falls limp when it dies falls from the blow, the way the bullet went.
+void AS_BulletHiter::OnHit(const HitRecord& hit, GameObject* bullet) {
+    Ragdoll* limp = nullptr;
+    for (Transform* t = &transform(); t && !limp; t = t->parent())
+        limp = t->gameObject().GetComponent<Ragdoll>();
+    if (!limp) return;
+    Vec3 way = -hit.normal;
+    if (const Rigidbody* rb = bullet ? bullet->GetComponent<Rigidbody>() : nullptr;
+        rb && glm::length(rb->velocity()) > 1)
+        way = glm::normalize(rb->velocity());
+    limp->Strike(hit.point, way * (limp->mass() * kBlowSpeed));
+}
 
 // The emitter picks one of the zone's sounds and follows slow motion while it sounds.
 void AS_BulletHiter::AddAudio(Vec3 point) {

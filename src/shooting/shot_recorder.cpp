@@ -84,11 +84,17 @@ float ShotRecording::Seconds() const {
 
 void ShotRecorder::Awake() {
     current_.reset();
+    tail_.reset();
     last_.reset();
     candidates_.clear();
 }
 
 void ShotRecorder::BulletFired(GameObject& bullet) {
+    if (current_ && killed_ && current_->model) {
+        if (tail_) Keep(std::move(tail_), tailStill_);
+        tail_ = std::move(current_);
+        tailStill_ = stillSteps_;
+    }
     if (current_) Finish();
     current_ = std::make_unique<ShotRecording>();
     bullet_ = &bullet;
@@ -167,15 +173,34 @@ void ShotRecorder::Record() {
     rec.steps.push_back(std::move(step));
 }
 
-bool ShotRecorder::Still() const {
-    const auto& steps = current_->steps;
+bool ShotRecorder::Still(const ShotRecording& rec) {
+    const auto& steps = rec.steps;
     if (steps.size() < 2) return false;
     const ReplayStep& a = steps[steps.size() - 2];
     const ReplayStep& b = steps.back();
     return a.chain == b.chain && a.parts == b.parts;
 }
 
+void ShotRecorder::RecordTail() {
+    ShotRecording& rec = *tail_;
+    GameObject* model = rec.model.get();
+    if (model) {
+        ReplayStep step = rec.steps.back();
+        const float ts = Time::timeScale();
+        step.seconds = ts > 0 ? Time::fixedDeltaTime() / ts : Time::fixedDeltaTime();
+        step.bulletShown = false;
+        step.chain = PosesOf(ChainOf(*model));
+        step.clips = ClipsOf(*model);
+        step.parts = PosesOf(PartsOf(model->transform().root(), kMaxParts));
+        rec.steps.push_back(std::move(step));
+    }
+    tailStill_ = Still(rec) ? tailStill_ + 1 : 0;
+    if (!model || tailStill_ >= kStillSteps || rec.steps.size() >= kMaxSteps)
+        Keep(std::move(tail_), tailStill_);
+}
+
 void ShotRecorder::FixedUpdate() {
+    if (tail_) RecordTail();
     if (!current_) return;
     Record();
     if (!bullet_) ++stepsWithoutBullet_;
@@ -188,21 +213,24 @@ void ShotRecorder::FixedUpdate() {
             current_->animal = AnimalKindOf(ShotLogState::kills.back().animal);
         }
     }
-    stillSteps_ = killed_ && Still() ? stillSteps_ + 1 : 0;
+    stillSteps_ = killed_ && Still(*current_) ? stillSteps_ + 1 : 0;
     const bool missed = !struck_ && stepsWithoutBullet_ >= kNoStrikeSteps;
     if (missed || stillSteps_ >= kStillSteps || stepsAfterStrike_ >= kAfterStrikeSteps ||
         current_->steps.size() >= kMaxSteps)
         Finish();
 }
 
+void ShotRecorder::Keep(std::unique_ptr<ShotRecording> rec, int stillSteps) {
+    if (last_ && last_->kill > rec->kill) return;  // a later kill's is kept already
+    // The still tail is not worth watching: keep a few steps of it.
+    auto& steps = rec->steps;
+    const size_t keep = static_cast<size_t>(std::max(0, stillSteps - 5));
+    steps.resize(steps.size() - std::min(keep, steps.size() - 1));
+    last_ = std::move(rec);
+}
+
 void ShotRecorder::Finish() {
-    if (killed_ && current_->model) {
-        // The still tail is not worth watching: keep a few steps of it.
-        auto& steps = current_->steps;
-        const size_t keep = static_cast<size_t>(std::max(0, stillSteps_ - 5));
-        steps.resize(steps.size() - std::min(keep, steps.size() - 1));
-        last_ = std::move(current_);
-    }
+    if (killed_ && current_->model) Keep(std::move(current_), stillSteps_);
     current_.reset();
     candidates_.clear();
     bullet_ = nullptr;

@@ -26,8 +26,8 @@ public:
     static constexpr int kAfterStrikeSteps = 300;  // the kill and the fall get at most this long
     static constexpr int kNoStrikeSteps = 25;      // a bullet gone without a strike: the shot missed
 
-    // The trigger: the rifle's bullet has left. A new recording starts (an unfinished kill's is
-    // kept first).
+    // The trigger: the rifle's bullet has left. A new recording starts; an unfinished kill's goes on
+    // following its animal (the last views held) until it lies still, and is kept then.
     void BulletFired(GameObject& bullet);
     // The bullet struck a hit zone; the first one names the target.
     void Struck(GameObject& zone);
@@ -47,9 +47,13 @@ private:
     };
     void Record();
     void Finish();
-    bool Still() const;
+    void RecordTail();
+    void Keep(std::unique_ptr<ShotRecording> rec, int stillSteps);
+    static bool Still(const ShotRecording& rec);
 
     std::unique_ptr<ShotRecording> current_;
+    std::unique_ptr<ShotRecording> tail_;  // a kill whose animal still falls
+    int tailStill_ = 0;
     std::shared_ptr<const ShotRecording> last_;
     std::vector<Candidate> candidates_;
     Ref<GameObject> bullet_;

@@ -182,6 +182,9 @@ void ShotReplay::HeldStep(float realDt) {
     if (saving_) return SaveStep();
     clock_ += realDt;
     const size_t next = StepAt(clock_);
+    // A frame longer than a step may pass the last one by: the replay always ends on it.
+    if (next >= recording_->steps.size() && step_ + 1 < recording_->steps.size())
+        return Apply(recording_->steps.size() - 1);
     if (next >= recording_->steps.size()) return Stop();
     if (next != step_) Apply(next);
 }

@@ -39,7 +39,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .objectiveRadius = 0.026f,
               .metal = kBlued,
               .furniture = kWalnut,
-              .accent = kBrass}},
+              .accent = kBrass},
+     .standLength = 1.30424035f},
     // A semi-automatic with a long scope on a birch thumbhole stock.
     {.name = Txt::kRifle2,
      .model = "Gun2",
@@ -65,7 +66,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .magazine = 1,
               .metal = kBlued,
               .furniture = kBirch,
-              .accent = kSteel}},
+              .accent = kSteel},
+     .standLength = 1.36429501f},
     // A heavy magnum: thick barrel with a brake, dark walnut, a big objective.
     {.name = Txt::kRifle3,
      .model = "Gun3",
@@ -89,7 +91,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .objectiveRadius = 0.036f,
               .metal = kSteel,
               .furniture = Color::Rgb(70, 40, 22),
-              .accent = kBlack}},
+              .accent = kBlack},
+     .standLength = 1.36418557f},
     // A tactical carbine: short barrel, rail, pistol grip, tube stock, curved magazine.
     {.name = Txt::kRifle4,
      .model = "Gun4",
@@ -116,7 +119,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .rail = true,
               .metal = kBlack,
               .furniture = kTan,
-              .accent = kBlack}},
+              .accent = kBlack},
+     .standLength = 1.14440465f},
     // A compact scout: short barrel, scope forward of the action, olive polymer.
     {.name = Txt::kRifle5,
      .model = "Gun5",
@@ -142,7 +146,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .magazine = 1,
               .metal = kGunmetal,
               .furniture = kOlive,
-              .accent = kBlack}},
+              .accent = kBlack},
+     .standLength = 1.14434993f},
     // A heavy-barrel rifle: bull barrel, bipod, cheek rest, big scope.
     {.name = Txt::kRifle6,
      .model = "Gun6",
@@ -168,7 +173,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .bipod = true,
               .metal = kBlack,
               .furniture = Color::Rgb(46, 46, 44),
-              .accent = kSteel}},
+              .accent = kSteel},
+     .standLength = 1.46413076f},
     // A long-range rifle: long suppressed barrel, skeleton chassis, large turreted scope.
     {.name = Txt::kRifle7,
      .model = "Gun7",
@@ -195,7 +201,8 @@ const std::array<RifleRow, kRifleCount> kRifles{{
               .rail = true,
               .metal = kGunmetal,
               .furniture = Color::Rgb(40, 44, 50),
-              .accent = Color::Rgb(160, 60, 40)}},
+              .accent = Color::Rgb(160, 60, 40)},
+     .standLength = 1.60407591f},
 }};
 }  // namespace
 

@@ -47,6 +47,9 @@ struct RifleRow {
     float recoil;  // how hard the model jumps in its shot clip (1 = a standard rifle)
     RifleAction action = RifleAction::Bolt;
     RifleLook look;
+    // How long the model shows on the shop's stand, in metres: its size there, whatever the hunt's
+    // model measures.
+    float standLength;
 };
 
 // Rifle 1 first.

@@ -17,6 +17,7 @@
 #include "platform/core/runtime.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/ragdoll.h"
 #include "platform/render/render.h"
 #include "state/hit_receiver.h"
 
@@ -239,6 +240,18 @@ size_t FirstTriangle(const std::vector<Vec3>& at, const std::vector<uint32_t>& t
     return seen;
 }
 
+// Falls limp from where it stands onto the ground under it, as a shot animal does, and lies still.
+void LieDown(Runtime& rt, GameObject& model) {
+    GameObject& ground = rt.CreateObject("Ground");
+    ground.transform().SetPosition(model.transform().position() - Vec3(0, 0.5f, 0));
+    ground.AddComponent<BoxCollider>().size = {40, 1, 40};
+    model.GetComponent<Animation>()->SetEnabled(false);
+    auto& limp = *model.GetComponent<Ragdoll>();
+    limp.Fall();
+    for (int i = 0; i < 600 && !limp.settled(); ++i) rt.Step(0.02f);
+    EXPECT_TRUE(limp.settled());
+}
+
 // Rays at every drawn piece of every animal, from four sides, standing, walking and fallen, score
 // the zone the piece shows: the trunk, the neck (a lion's mane round it) and a bird's wings are the
 // body; the stag's skull and muzzle are its head, another animal's head is its body (only a stag
@@ -253,7 +266,7 @@ TEST(AnimalSkin, RaysAtTheDrawnBodyFindTheZoneItShowsInEveryPose) {
     };
     const PoseCase poses[] = {{"standing", "idle", "idle", 0.3f},
                               {"walking", "walk", "fly", 0.4f},
-                              {"fallen", "death", "death", 1}};
+                              {"fallen", "idle", "idle", 0.3f}};
     struct PieceCase {
         const char* piece;
         Zone stag, others;  // None: nothing is scored there
@@ -274,6 +287,7 @@ TEST(AnimalSkin, RaysAtTheDrawnBodyFindTheZoneItShowsInEveryPose) {
             a.transform().SetEulerAngles({0, 30, 0});
             rt.Step(1 / 60.f);
             Pose(a, content::IsBird(kind) ? pose.birdClip : pose.clip, pose.at);
+            if (std::string(pose.name) == "fallen") LieDown(rt, a);
             Physics::SyncTransforms();
             const std::vector<content::SkinPiece> pieces = PiecesOf(a, kind);
             const std::vector<Vec3> now = Posed(a);
@@ -305,9 +319,12 @@ TEST(AnimalSkin, RaysAtTheDrawnBodyFindTheZoneItShowsInEveryPose) {
                         // Nothing is scored in a leg (the bullet may go on into the body beyond it).
                         const Zone got =
                             Scored(from, dir, 30, want == Zone::None ? plan.legRadius * 0.5f : plan.body.x);
-                        // Where the stag's neck meets its skull, either zone is what is drawn.
-                        const bool either = kind == AnimalKind::Stag && want == Zone::Body &&
-                                            got == Zone::Head && std::string(c.piece) == "neck";
+                        // Where the stag's neck meets its skull, either zone is what is drawn; a
+                        // fallen stag's head may lie right behind its chest, where a bullet through
+                        // the one goes on into the other.
+                        const bool either =
+                            kind == AnimalKind::Stag && want == Zone::Body && got == Zone::Head &&
+                            (std::string(c.piece) == "neck" || std::string(pose.name) == "fallen");
                         if (got != want && !either) {
                             if (!wrong)
                                 first = "yaw " + std::to_string(static_cast<int>(yaw)) + " at " +

@@ -11,6 +11,7 @@
 #include "animals/waypoint_bird.h"
 #include "content/animals/animal_placement.h"
 #include "menus/menu_eagle.h"
+#include "platform/physics/ragdoll.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/water.h"
 #include "waypoint_fixture.h"
@@ -60,6 +61,8 @@ protected:
     }
     static Vec3 Where(const AnimalBehaviour& a) { return a.model()->transform().position(); }
     static Rigidbody* Body(const AnimalBehaviour& a) { return a.model()->GetComponent<Rigidbody>(); }
+    static const Ragdoll& Limp(const AnimalBehaviour& a) { return *a.model()->GetComponent<Ragdoll>(); }
+    static Vec3 Trunk(const AnimalBehaviour& a) { return a.model()->transform().Find("Body")->position(); }
     static bool Grounded(const AnimalBehaviour& a) {
         if (auto* w = dynamic_cast<const WaypointBird*>(&a)) return w->grounded;
         return dynamic_cast<const WanderBird&>(a).grounded;
@@ -117,10 +120,8 @@ TEST_P(Birds, CountAtTheHitOrAtTheLandingAndLieOnTheGround) {
     EXPECT_TRUE(a.death());
     EXPECT_EQ(a.state(), AnimalState::Falling);
     EXPECT_EQ(DragonCounter::killedanimals, c.loop ? 1 : 0) << "a waypoint bird counts at the hit";
-    EXPECT_TRUE(Plays(a, "falling"));
-    ASSERT_NE(Body(a), nullptr) << "the fall started";
-    EXPECT_EQ(Body(a)->mass, 5000.f);
-    EXPECT_FALSE(Body(a)->isKinematic);
+    EXPECT_TRUE(Limp(a).fallen()) << "it falls limp";
+    EXPECT_FALSE(Plays(a, c.member->flyClip));
 
     // It drops under gravity; a wander bird counts in the frame it comes down.
     int killedWhileFalling = DragonCounter::killedanimals;
@@ -133,15 +134,15 @@ TEST_P(Birds, CountAtTheHitOrAtTheLandingAndLieOnTheGround) {
     EXPECT_EQ(killedWhileFalling, c.loop ? 1 : 0) << "nothing more counts while it falls";
     EXPECT_EQ(DragonCounter::killedanimals, 1);
     EXPECT_EQ(a.state(), AnimalState::Grounded);
-    EXPECT_TRUE(Plays(a, c.member->landingClip));
-    EXPECT_TRUE(Body(a)->isKinematic);
-    EXPECT_NEAR(Where(a).y, kGroundHeight, 0.01f) << "on the ground";
+    EXPECT_LT(Trunk(a).y - kGroundHeight, 0.5f) << "on the ground";
 
     Step();
     EXPECT_EQ(a.state(), AnimalState::Dead) << "lies still a frame later";
-    const Vec3 lying = Where(a);
+    ASSERT_TRUE(RunUntil([&] { return Limp(a).settled(); }, 10));
+    EXPECT_GT(Trunk(a).y, kGroundHeight) << "on it, not in it";
+    const Vec3 lying = Trunk(a);
     Step(20);
-    EXPECT_NEAR(math::Distance(lying, Where(a)), 0, 1e-4f);
+    EXPECT_EQ(lying, Trunk(a));
     EXPECT_EQ(DragonCounter::killedanimals, 1) << "counted once";
     EXPECT_TRUE(a.model()->GetComponentInChildren<Collider>()->enabled()) << "keeps its shape";
 }
@@ -160,9 +161,11 @@ TEST_P(Birds, AKillAtTheCountersTopLeavesItThere) {
     EXPECT_EQ(DragonCounter::killedanimals, std::numeric_limits<int>::max());
 }
 
+// A bird whose model has no limp body of its own falls as one body, once the named clip plays.
 TEST_P(Birds, StartTheirFallOnlyWhenTheNamedClipPlaysElseHangInTheAir) {
     const BirdCase& c = GetParam();
     AnimalBehaviour& a = Put(c);
+    rt.Destroy(*a.model()->GetComponent<Ragdoll>());
     // A scene that named another clip as the one that starts the fall.
     auto wrongClip = a.model()->GetComponent<Animation>()->GetClip("idle");
     if (auto* w = dynamic_cast<WaypointBird*>(&a))
@@ -181,8 +184,7 @@ TEST_P(Birds, StartTheirFallOnlyWhenTheNamedClipPlaysElseHangInTheAir) {
 }
 
 TEST_P(Birds, HitNearTheGroundLieThereWithoutABody) {
-    // Within 0.3 of the ground the fall never starts: the bird has no body when it is made
-    // kinematic. It must simply lie where it is, on the ground, and count.
+    // Within 0.3 of the ground the bird is down at once: it lies there, on the ground, and counts.
     const BirdCase& c = GetParam();
     AnimalBehaviour& a = Put(c, "Bird1", {0, kGroundHeight + 0.2f, -30});
     Step();
@@ -190,8 +192,7 @@ TEST_P(Birds, HitNearTheGroundLieThereWithoutABody) {
     Step();
     EXPECT_EQ(Body(a), nullptr);
     EXPECT_EQ(a.state(), AnimalState::Grounded);
-    EXPECT_TRUE(Plays(a, c.member->landingClip));
-    EXPECT_NEAR(Where(a).y, kGroundHeight, 1e-4f);
+    EXPECT_NEAR(Where(a).y, kGroundHeight, 0.25f);
     Step(3);
     EXPECT_EQ(a.state(), AnimalState::Dead);
     EXPECT_EQ(DragonCounter::killedanimals, 1);
@@ -202,12 +203,10 @@ TEST_P(Birds, HitWhereTheProbeMeetsNothingCountAsGroundedAtOnce) {
     const BirdCase& c = GetParam();
     AnimalBehaviour& a = Put(c, "Bird1", {1000, kGroundHeight + kAir, 1000});
     Step();
-    const Vec3 at = Where(a);
     Shoot(a);
     Step(3);
     EXPECT_EQ(Body(a), nullptr);
     EXPECT_EQ(a.state(), AnimalState::Dead);
-    EXPECT_NEAR(math::Distance(Where(a), at), 0, 1e-4f) << "lies where it is";
     EXPECT_EQ(DragonCounter::killedanimals, 1);
 }
 
@@ -222,9 +221,9 @@ TEST_P(Birds, ShotOverWaterComeDownFloatingOnItAndCount) {
     Step();
     Shoot(a);
     ASSERT_TRUE(RunUntil([&] { return a.state() == AnimalState::Dead; }, 10));
-    EXPECT_NEAR(Where(a).y, water.height, 0.01f) << "floats on the surface";
-    EXPECT_TRUE(Body(a)->isKinematic);
     EXPECT_EQ(DragonCounter::killedanimals, 1);
+    ASSERT_TRUE(RunUntil([&] { return Limp(a).settled(); }, 10));
+    EXPECT_NEAR(Trunk(a).y, water.height, 0.25f) << "floats on the surface";
 }
 
 TEST_P(Birds, StandStillWhileTheGameIsOverFlyingOrFalling) {

@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/gui/screen_elements.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/ragdoll.h"
 #include "waypoint_fixture.h"
 
 namespace rl::test {
@@ -150,12 +151,13 @@ TEST_P(NameMatchKill, AHitNamesOneAnimalOnlyAndItDiesOnce) {
     EXPECT_EQ(a.state(), AnimalState::Dead);
     EXPECT_FALSE(b.death());
     EXPECT_EQ(a.gameObject().tag, "deadbody");
-    EXPECT_TRUE(Plays(a, c.deathClip));
+    // It falls limp; its death clip does not pose it.
+    EXPECT_TRUE(a.model()->GetComponent<Ragdoll>()->fallen());
+    EXPECT_FALSE(Plays(a, c.deathClip));
     for (Collider* col : a.model()->GetComponentsInChildren<Collider>(true)) EXPECT_FALSE(col->enabled());
     EXPECT_EQ(DragonCounter::killedanimals, c.counted);
     Step(5);
     EXPECT_EQ(DragonCounter::killedanimals, c.counted) << "credited once";
-    EXPECT_TRUE(Plays(a, c.deathClip));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, NameMatchKill,
@@ -207,7 +209,7 @@ TEST_F(Ground, TheStandingRabbitAnswersToItsOwnObjectsName) {
     Hit_Body::name = "Rabbit1";
     Step();
     EXPECT_TRUE(a.death());
-    EXPECT_TRUE(Plays(a, "death"));
+    EXPECT_TRUE(model.GetComponent<Ragdoll>()->fallen()) << "its own model falls";
 }
 
 // ---- the wander ----

@@ -305,11 +305,13 @@ TEST_F(ShotReplayTest, TheButtonsComeWithAKill) {
 
     ShotLogState::kills.clear();
     Input& in = rt.Get<Input>();
-    // The hunter's kill, stopped the moment its recording is complete, while the card shows.
-    for (int i = 0; i < static_cast<int>(60 / kFrame) && !recorder().last(); ++i) {
+    // The hunter's kill; the hunter holds its fire while the body falls, and the hunt is stopped the
+    // moment the kill's recording is complete, while the card shows.
+    for (int i = 0; i < static_cast<int>(60 / kFrame) && ShotLogState::kills.empty(); ++i) {
         hunter.BeforeFrame(rt, in);
         rt.Step(kFrame);
     }
+    for (int i = 0; i < static_cast<int>(10 / kFrame) && !recorder().last(); ++i) rt.Step(kFrame);
     ASSERT_TRUE(recorder().last());
     ASSERT_TRUE(rt.FindObjectOfType<ShotCard>()->Showing());
     Tap(ShotCard::ReplayButtonRect());

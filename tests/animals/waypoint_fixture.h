@@ -35,24 +35,29 @@ inline std::string MemberName(const ::testing::TestParamInfo<MemberCase>& info) 
 
 inline constexpr float kGroundHeight = 2;
 
+// A fresh mission on flat ground at height 2, 800 units across, the hunter 200 units south: returns
+// the hunter.
+inline GameObject& FlatHuntingGround(Runtime& rt) {
+    Prefs::SetCurrent(Prefs::InMemory());
+    ResetMissionState();
+    GUI_Controller::gameover = false;
+    GameObject& ground = rt.CreateObject("Terrain");
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 9;
+    field->size = 800;
+    field->origin = {-400, kGroundHeight, -400};
+    field->heights.assign(81, 0.f);
+    ground.AddComponent<Terrain>().data = field;
+    GameObject& player = rt.CreateObject("Player");
+    player.transform().SetPosition({0, kGroundHeight, -200});
+    return player;
+}
+
 class WaypointWorld : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.05f;
 
-    void SetUp() override {
-        Prefs::SetCurrent(Prefs::InMemory());
-        ResetMissionState();
-        GUI_Controller::gameover = false;
-        GameObject& ground = rt.CreateObject("Terrain");
-        auto field = std::make_shared<HeightField>();
-        field->resolution = 9;
-        field->size = 800;
-        field->origin = {-400, kGroundHeight, -400};
-        field->heights.assign(81, 0.f);
-        ground.AddComponent<Terrain>().data = field;
-        player = &rt.CreateObject("Player");
-        player->transform().SetPosition({0, kGroundHeight, -200});
-    }
+    void SetUp() override { player = &FlatHuntingGround(rt); }
 
     GameObject& Point(const std::string& name, Vec3 at) {
         GameObject& p = rt.CreateObject(name);

@@ -7,6 +7,7 @@
 #include "platform/gui/screen_elements.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/ragdoll.h"
 #include "waypoint_fixture.h"
 
 namespace rl::test {
@@ -240,7 +241,8 @@ TEST_P(NameMatch, EveryAnimalOfTheHitNameDiesOnceAndCannotBeHitAgain) {
     for (WaypointAnimal* dead : {&a, &b}) {
         EXPECT_TRUE(dead->death());
         EXPECT_EQ(dead->gameObject().tag, "deadbody");
-        EXPECT_TRUE(Playing(*dead, GetParam().member->deathClip));
+        EXPECT_TRUE(dead->myTransform->GetComponent<Ragdoll>()->fallen()) << "falls limp";
+        EXPECT_FALSE(Playing(*dead, GetParam().member->deathClip));
         for (Collider* col : dead->myTransform->GetComponentsInChildren<Collider>(true))
             EXPECT_FALSE(col->enabled());
     }
@@ -285,14 +287,15 @@ TEST_P(ZoneKill, CreditsItsZoneAndShowsTheLabel) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, c.label);
     EXPECT_EQ(rt.FindObjectsOfType<ScreenText>().size(), 1u);
-    EXPECT_TRUE(Playing(a, "death"));
+    EXPECT_TRUE(a.myTransform->GetComponent<Ragdoll>()->fallen()) << "falls limp";
     // Stags keep their shapes; further hits change no counter.
     EXPECT_TRUE(a.bodyhit->GetComponent<Collider>()->enabled());
     a.bodyhit->bodyshoot = true, a.bodyhit->bodyname = "Stag1";
     const Vec3 dead = At(a);
     Step(3);
     EXPECT_EQ(DragonCounter::allKills(), 1);
-    EXPECT_EQ(At(a), dead) << "a dead stag neither runs nor walks";
+    EXPECT_LT(glm::length(Vec3(At(a).x - dead.x, 0, At(a).z - dead.z)), 0.5f)
+        << "a dead stag neither runs nor walks: it falls where it stood";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stags, ZoneKill,

@@ -1,5 +1,5 @@
 // The night maps under their night look: the night sky and the night levels' ambient with the main
-// light off, a moon low in front of the stand whose light still picks out the land, a dark haze; and
+// light off, a low moon whose light still picks out the land, a dark haze; and
 // the predators of the woods, once alarmed, run down a hunter who does not shoot them.
 #include <gtest/gtest.h>
 
@@ -30,13 +30,12 @@ TEST_P(NightLook, MoonlitNightWithTheMainLightOff) {
 
         FramePlan plan;
         PlanFrame(rt, 1280, 720, plan);
-        // The moon lights the land from where it stands in the sky: low, and ahead of the hunter.
+        // The moon lights the land from where it stands in the sky, low: ahead of the hunter over
+        // the lake, over his shoulder in the woods, where it lights the animals' faces and eyes.
         const Vec3 toMoon = -plan.sunDirection;
         EXPECT_GT(plan.sunColor.r + plan.sunColor.g + plan.sunColor.b, 1);
         EXPECT_GT(toMoon.y, 0.15f);
         EXPECT_LT(toMoon.y, 0.6f);
-        const Vec3 ahead = Camera::main()->transform().forward();
-        EXPECT_GT(glm::dot(Vec3(toMoon.x, 0, toMoon.z), Vec3(ahead.x, 0, ahead.z)), 0.3f);
         EXPECT_GT(glm::dot(math::Normalized(rs.skybox.sunDirection), toMoon), 0.999f);
     }
 }

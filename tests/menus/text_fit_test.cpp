@@ -190,5 +190,36 @@ TEST_F(TextFit, EveryScreenInEveryLanguageKeepsItsWordsInTheirPlaces) {
     for (const std::string& fault : faults_) ADD_FAILURE() << fault;
 }
 
+// The settings' page buttons keep room at their rounded ends round their words, in every language at
+// every size: a word that touches the ends reads as cramped, though it stays inside.
+TEST_F(TextFit, SettingsPageButtonsLeaveRoomRoundTheirWords) {
+    Load(scenes::Newmenu);
+    Seconds(2.5f);
+    Tap(Object("SettingButton").GetComponent<ImageButton>()->rect);
+    for (const Catalogue* c : Catalogues()) {
+        SetLanguage(c->language);
+        for (const auto& size : kSizes) {
+            input().SetScreenSize(size.w, size.h);
+            Frame();
+            const CanvasPlace canvas = PlaceCanvas(input().safeArea(), kCanvasWidth, kCanvasHeight);
+            for (const Rect button : {SettingsPanel::kControls, SettingsPanel::kDisplay}) {
+                const Rect place = canvas.ToScreen(button);
+                const float room = place.height * 0.3f;
+                int words = 0;
+                for (const auto& t : Gui::FrameDrawList().texts) {
+                    // The button's word, set in the button less its padding.
+                    if (std::abs(Centre(t.place).x - Centre(place).x) > 1 ||
+                        std::abs(Centre(t.place).y - Centre(place).y) > 1)
+                        continue;
+                    ++words;
+                    EXPECT_LE(t.screenRect.width, place.width - 2 * room)
+                        << "'" << t.text << "' in " << c->code << " at " << size.w << "x" << size.h;
+                }
+                EXPECT_GT(words, 0) << c->code << " at " << size.w << "x" << size.h;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rl::test

@@ -3,9 +3,11 @@
 
 #include <set>
 
+#include "mission/shot_card.h"
 #include "platform/core/time.h"
 #include "platform/text/text.h"
 #include "state/hud_places.h"
+#include "temp_folder.h"
 
 namespace rl::test {
 namespace {
@@ -447,6 +449,30 @@ TEST_F(Hunt, SuccessAdvancesTheProgressOfTheFlagPlayed) {
     EXPECT_EQ(Stored(keys::LastLevel), 0);  // a family level leaves the career as it is
 }
 
+TEST_F(Hunt, AWinsPayAndProgressLandOnDiskInOneCommitBeforeTheResultShows) {
+    TempFolder dir;
+    const std::string path = dir / "store.db";
+    Prefs::SetCurrent(Prefs::Open(path));
+    PlayerPrefs::SetInt(keys::Earnings, 600);
+    PlayerPrefs::SetInt(keys::Staglevel2, 1);
+    PlayerPrefs::SetInt(keys::StagLevelCompleted, 2);
+    Select(1, 60);
+    Load(scenes::Level3);
+    Begin();
+    const long before = Prefs::Current().diskWrites();
+    DragonCounter::headshoots = 1;
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionsuccess; }, 3));
+    // The frame that shows the result has everything stored: one commit, nothing left waiting.
+    EXPECT_EQ(Prefs::Current().diskWrites() - before, 1);
+    EXPECT_EQ(Prefs::Current().pendingWrites(), 0u);
+    const int paid = hud().earn;
+    EXPECT_GT(paid, 600);
+    Prefs::SetCurrent(Prefs::InMemory());  // closes the store, as quitting would
+    const auto reopened = Prefs::Open(path);
+    EXPECT_EQ(reopened->GetInt(keys::Earnings), paid);
+    EXPECT_EQ(reopened->GetInt(keys::StagLevelCompleted), 3);
+}
+
 class CareerHunt : public Hunt {
 protected:
     // A hunt of one kill, started as the career screen starts `careerLevel` (0: as a family level or
@@ -549,6 +575,32 @@ TEST_F(Hunt, UpgradeHintHidesTwoSecondsAfterItShows) {
     Run(1.9f);
     EXPECT_EQ(FPSInputController::firecount, 2);
     Run(0.2f);
+    EXPECT_EQ(FPSInputController::firecount, 0);
+}
+
+// The hint and a kill's shot card share the left column: the hint waits till the card has gone,
+// and its two seconds start when it shows.
+TEST_F(Hunt, UpgradeHintWaitsWhileAShotCardShows) {
+    Select(3, 60);
+    Load(scenes::Level3);
+    Begin();
+    const auto hintDrawn = [&] {
+        for (const GuiDrawCmd& cmd : Gui::FrameDrawList().commands)
+            if (cmd.texture == hud().upgradeweapongtexture.get()) return true;
+        return false;
+    };
+    ShotLogState::kills.push_back({.animal = "Stag_Controller", .rifle = 1, .distance = 80});
+    FPSInputController::firecount = 2;
+    Run(0.5f);
+    EXPECT_FALSE(hintDrawn()) << "over the shot card";
+    Run(ShotCard::kShowSeconds - 0.7f);
+    EXPECT_FALSE(hintDrawn()) << "over the shot card";
+    EXPECT_EQ(FPSInputController::firecount, 2);
+    Run(0.4f);
+    EXPECT_TRUE(hintDrawn()) << "once the card has gone";
+    Run(1.7f);
+    EXPECT_EQ(FPSInputController::firecount, 2);
+    Run(0.3f);
     EXPECT_EQ(FPSInputController::firecount, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ struct Frame {
 };
 
 // Draws the scene's cameras off screen (no HUD) and reads the picture back.
-Frame Shoot(Window& window, Runtime& rt, const std::string& path) {
+Frame Shoot(Window& window, Runtime& rt, const std::string& path, const std::string& keep = {}) {
     FrameCapture& capture = rt.Get<FrameCapture>();
     capture.Request({path, kW, kH});
     window.Render(rt);
@@ -46,6 +47,10 @@ Frame Shoot(Window& window, Runtime& rt, const std::string& path) {
     Frame f;
     int comp = 0;
     stbi_uc* data = stbi_load(path.c_str(), &f.w, &f.h, &comp, 3);
+    // RIDGELINE_VIEW_SHOTS=folder keeps the pictures with the animal in view.
+    if (const char* shots = std::getenv("RIDGELINE_VIEW_SHOTS"); shots && data && !keep.empty())
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / (keep + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(path);
     if (!data) return f;
     for (int i = 0; i < f.w * f.h; ++i)
@@ -55,24 +60,31 @@ Frame Shoot(Window& window, Runtime& rt, const std::string& path) {
     return f;
 }
 
-// Weber contrast of what `with` shows and `without` does not (the animal) against the ground round
-// it (the ring of pixels out to half the animal's size again); 0 when the animal covers too little.
-float Contrast(const Frame& with, const Frame& without, int& pixels, float* animalLuma = nullptr,
-               float* groundLuma = nullptr) {
+// What the scope shows of the animal (the pixels `with` shows and `without` does not) against the
+// ground round it (the ring of pixels out to half the animal's size again).
+struct Reading {
+    int pixels = 0;
+    float contrast = 0;  // Weber: |animal - ground| / ground; 0 when the animal covers too little
+    float animal = 0;    // mean luma of the animal
+    float lit = 0;       // mean luma of its brightest quarter: the side the moon lights
+    float ground = 0;    // mean luma of the ground round it
+};
+
+Reading Read(const Frame& with, const Frame& without) {
+    Reading r;
     std::vector<bool> mask(with.luma.size(), false);
+    std::vector<float> shown;
     int x0 = with.w, y0 = with.h, x1 = -1, y1 = -1;
-    pixels = 0;
-    double animal = 0;
     for (int y = 0; y < with.h; ++y)
         for (int x = 0; x < with.w; ++x) {
             const size_t i = static_cast<size_t>(y * with.w + x);
             if (std::abs(with.luma[i] - without.luma[i]) < 1.5f / 255) continue;
             mask[i] = true;
-            ++pixels;
-            animal += with.luma[i];
+            shown.push_back(with.luma[i]);
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
-    if (pixels < 40) return 0;
+    r.pixels = static_cast<int>(shown.size());
+    if (r.pixels < 40) return r;
     const int padX = (x1 - x0) / 2 + 2, padY = (y1 - y0) / 2 + 2;
     double ground = 0;
     int around = 0;
@@ -83,10 +95,15 @@ float Contrast(const Frame& with, const Frame& without, int& pixels, float* anim
             ground += without.luma[i];
             ++around;
         }
-    const double la = animal / pixels, lg = ground / std::max(1, around);
-    if (animalLuma) *animalLuma = static_cast<float>(la);
-    if (groundLuma) *groundLuma = static_cast<float>(lg);
-    return static_cast<float>(std::abs(la - lg) / std::max(lg, 1e-3));
+    std::sort(shown.begin(), shown.end(), std::greater<>());
+    const size_t quarter = shown.size() / 4;
+    double animal = 0, lit = 0;
+    for (size_t i = 0; i < shown.size(); ++i) (i < quarter ? lit : animal) += shown[i];
+    r.animal = static_cast<float>((animal + lit) / shown.size());
+    r.lit = static_cast<float>(lit / static_cast<double>(quarter));
+    r.ground = static_cast<float>(ground / std::max(1, around));
+    r.contrast = std::abs(r.animal - r.ground) / std::max(r.ground, 1e-3f);
+    return r;
 }
 
 struct Stand {
@@ -156,33 +173,37 @@ TEST(NightSight, FromEveryNightStandTheAnimalInTheScopeStandsOutFromTheGround) {
         auto& goggles = rig.AddComponent<ImageEffect>("Image Effects/Night Vision");
         goggles.SetFloat("lum", 2);
         goggles.SetFloat("noiseFactor", 0);
-        float bare = 0, green = 0;
-        int pixels = 0;
+        Reading bare, green;
         for (SkinnedMeshRenderer* a : animals) {
             rig.transform().LookAt(a->transform().position() + Vec3(0, 0.5f, 0));
             goggles.SetEnabled(false);
-            const Frame with = Shoot(*window, rt, path);
+            const Frame with = Shoot(*window, rt, path, std::string(stand.level->flag) + "-bare");
             a->SetVisible(false);
             const Frame without = Shoot(*window, rt, path);
             a->SetVisible(true);
-            float la = 0, lg = 0;
-            bare = Contrast(with, without, pixels, &la, &lg);
-            if (bare == 0) continue;  // behind a tree or a rise: the next one
+            bare = Read(with, without);
+            if (bare.contrast == 0) continue;  // behind a tree or a rise: the next one
             goggles.SetEnabled(true);
-            const Frame withGreen = Shoot(*window, rt, path);
+            const Frame withGreen = Shoot(*window, rt, path, std::string(stand.level->flag) + "-goggles");
             a->SetVisible(false);
             const Frame withoutGreen = Shoot(*window, rt, path);
             a->SetVisible(true);
-            int greenPixels = 0;
-            green = Contrast(withGreen, withoutGreen, greenPixels);
+            green = Read(withGreen, withoutGreen);
             std::printf(
-                "night stand %-34s %-14s %6.1f m  bare %.2f (animal %.3f ground %.3f)  goggles %.2f  %d px\n",
+                "night stand %-34s %-12s %6.1f m  bare %.2f (animal %.3f lit %.3f ground %.3f)  goggles %.2f "
+                " "
+                "%d px\n",
                 stand.name.c_str(), a->gameObject().name.c_str(),
-                glm::length(a->transform().position() - eye), bare, la, lg, green, pixels);
+                glm::length(a->transform().position() - eye), bare.contrast, bare.animal, bare.lit,
+                bare.ground, green.contrast, bare.pixels);
             break;
         }
-        EXPECT_GE(bare, 0.3f) << "the bare scope";
-        EXPECT_GE(green, 0.3f) << "the goggles";
+        EXPECT_GE(bare.contrast, 0.3f) << "the bare scope";
+        EXPECT_GE(green.contrast, 0.3f) << "the goggles";
+        // The moon lights the animal: its lit side shows brighter than the ground, not a black cut-out,
+        // while the ground stays as dark as a night's.
+        EXPECT_GE(bare.lit, bare.ground) << "the moonlit side of the animal";
+        EXPECT_LT(bare.ground, 0.3f) << "the ground at night";
     }
 }
 

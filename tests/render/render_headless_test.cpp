@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/runtime.h"
@@ -277,25 +280,28 @@ TEST(TerrainRenderer, ChunksFaceUpAndCoverTheFieldOnceAtTheChosenDetail) {
         const auto& c = t.chunks()[i];
         area += static_cast<float>(c.quads * c.quads);
         (c.step == 1 ? fine : coarse) += 1;
-        const Mesh& m = t.ChunkMesh(i);
+        const Mesh& g = t.Grid();
+        const auto& ci = t.Indices(i);
         // The surface (before the skirts) is wound clockwise seen from above.
         const size_t n = static_cast<size_t>(c.quads / c.step);
-        for (size_t k = 0; k < n * n * 6; k += 3) {
-            const Vec3 a = m.positions[m.indices[k]], b = m.positions[m.indices[k + 1]],
-                       cc = m.positions[m.indices[k + 2]];
+        ASSERT_EQ(ci.surface, n * n * 6);
+        for (size_t k = 0; k < ci.surface; k += 3) {
+            const Vec3 a = g.positions[ci.indices[k]], b = g.positions[ci.indices[k + 1]],
+                       cc = g.positions[ci.indices[k + 2]];
             ASSERT_GT(glm::cross(b - a, cc - a).y, 0);
         }
-        EXPECT_GT(m.indices.size(), n * n * 6);  // skirts follow
+        EXPECT_GT(ci.indices.size(), n * n * 6);  // skirts follow
     }
     EXPECT_FLOAT_EQ(area, 128.f * 128.f);
     EXPECT_GT(fine, 0);
     EXPECT_GT(coarse, 0);  // the far corner is drawn coarser than the near one
     // Colours come from the bands.
-    const auto& first = t.chunks()[picked[0]];
-    const Mesh& m = t.ChunkMesh(picked[0]);
-    const size_t side = static_cast<size_t>(first.quads / first.step + 1);
-    for (size_t v = 0; v < side * side; ++v)  // the surface; skirt vertices repeat its edge colours
-        EXPECT_EQ(m.colors[v], (m.positions[v].y <= 0 ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1)));
+    const Mesh& g = t.Grid();
+    const auto& ci = t.Indices(picked[0]);
+    for (size_t k = 0; k < ci.surface; ++k) {  // skirt vertices repeat their edge's colours
+        const uint32_t v = ci.indices[k];
+        EXPECT_EQ(g.colors[v], (g.positions[v].y <= 0 ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1)));
+    }
 }
 
 TEST(TerrainRenderer, GroundColoursFollowThePlaceAndTakeOverFromTheBands) {
@@ -312,14 +318,14 @@ TEST(TerrainRenderer, GroundColoursFollowThePlaceAndTakeOverFromTheBands) {
     t.Select(
         {0, 300, 0}, kPixelsPerUnit, [](const Bounds&) { return true; }, picked);
     int seen[3] = {0, 0, 0};
+    const Mesh& g = t.Grid();
     for (size_t i : picked) {
-        const Mesh& m = t.ChunkMesh(i);
-        for (size_t v = 0; v < m.positions.size(); ++v) {
-            const Vec3 p = m.positions[v];
+        for (const uint32_t v : t.Indices(i).indices) {
+            const Vec3 p = g.positions[v];
             const Vec3 n = field->NormalAt(p.x, p.z);
             const float slope = std::acos(std::clamp(n.y, -1.f, 1.f)) * math::kRad2Deg;
             const Color want = slope > 20 ? steep : (p.x < 0 ? west : east);
-            ASSERT_EQ(m.colors[v], Vec4(want.r, want.g, want.b, want.a)) << "at " << p.x << "," << p.z;
+            ASSERT_EQ(g.colors[v], Vec4(want.r, want.g, want.b, want.a)) << "at " << p.x << "," << p.z;
             ++seen[slope > 20 ? 2 : (p.x < 0 ? 0 : 1)];
         }
     }
@@ -360,10 +366,75 @@ TEST(TerrainRenderer, NeighboursOfAnyDetailLeaveNoCracks) {
         }
     EXPECT_GT(shared, 0);
     // The culling box holds the whole mesh, skirts included.
-    for (size_t i : picked) {
-        const Mesh& m = t.ChunkMesh(i);
-        for (const Vec3& p : m.positions) ASSERT_GE(p.y, t.chunks()[i].bounds.min.y - 1e-3f);
+    for (size_t i : picked)
+        for (const uint32_t v : t.Indices(i).indices)
+            ASSERT_GE(t.Grid().positions[v].y, t.chunks()[i].bounds.min.y - 1e-3f);
+}
+
+// The chosen chunks are one draw over the terrain's grid, one per pass. Drawn surface edges that
+// no other drawn triangle shares (where detail changes, or the neighbour is culled) each hang a
+// skirt, else the sky shows through; shared edges and the field's rim hang none.
+TEST(TerrainRenderer, TheGroundIsOneDrawPerPassSkirtedWhereverItsSurfaceEnds) {
+    Runtime rt;
+    auto field = Hills(129, 3);
+    auto& t = rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field);
+    for (auto [at, yaw, depth] :
+         {std::tuple{Vec3(0, 70, -420), 10.f, 0}, std::tuple{Vec3(300, 90, 0), 250.f, 1}}) {
+        auto& o = rt.CreateObject("Camera");
+        o.transform().SetPosition(at);
+        o.transform().SetRotation(math::Euler(12, yaw, 0));
+        auto& cam = o.AddComponent<Camera>();
+        cam.depth = static_cast<float>(depth);
+        cam.farClipPlane = 2000;
     }
+    FramePlan plan;
+    PlanFrame(rt, 1280, 720, plan);
+    ASSERT_EQ(plan.passes.size(), 2u);
+    EXPECT_EQ(plan.draws, 2);
+    const Mesh& grid = t.Grid();
+    const auto top = static_cast<uint32_t>(field->resolution * field->resolution);
+    uint32_t next = 0;
+    for (const CameraPass& pass : plan.passes) {
+        ASSERT_EQ(pass.opaque.size(), 1u);
+        const DrawItem& item = pass.opaque[0];
+        ASSERT_TRUE(item.planIndices);
+        EXPECT_EQ(item.mesh, &grid);
+        EXPECT_EQ(item.firstIndex, next);  // each pass's list follows the last one's
+        next = item.firstIndex + item.indexCount;
+        ASSERT_LE(next, plan.indexData.size());
+        std::map<std::pair<uint32_t, uint32_t>, int> surfaceUses;
+        std::set<std::pair<uint32_t, uint32_t>> skirted;
+        auto edge = [](uint32_t a, uint32_t b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+        for (uint32_t k = item.firstIndex; k < next; k += 3) {
+            const uint32_t v[3] = {plan.indexData[k], plan.indexData[k + 1], plan.indexData[k + 2]};
+            for (uint32_t i : v) ASSERT_LT(i, grid.positions.size());
+            const int onTop = (v[0] < top) + (v[1] < top) + (v[2] < top);
+            if (onTop == 3)
+                for (int e = 0; e < 3; ++e) ++surfaceUses[edge(v[e], v[(e + 1) % 3])];
+            else if (onTop == 2)  // a skirt's upper triangle: its top edge is the surface's
+                for (int e = 0; e < 3; ++e)
+                    if (v[e] < top && v[(e + 1) % 3] < top) skirted.insert(edge(v[e], v[(e + 1) % 3]));
+        }
+        const auto last = static_cast<uint32_t>(field->resolution - 1), res = last + 1;
+        auto onRim = [&](std::pair<uint32_t, uint32_t> e) {
+            const uint32_t ax = e.first % res, az = e.first / res, bx = e.second % res, bz = e.second / res;
+            return (ax == bx && (ax == 0 || ax == last)) || (az == bz && (az == 0 || az == last));
+        };
+        int open = 0;
+        for (const auto& [e, uses] : surfaceUses) {
+            ASSERT_LE(uses, 2);
+            if (uses == 1 && !onRim(e)) {
+                ++open;
+                EXPECT_TRUE(skirted.count(e)) << "no skirt under " << e.first << "-" << e.second;
+            }
+        }
+        EXPECT_GT(open, 0);
+        for (const auto& e : skirted) {
+            const auto it = surfaceUses.find(e);
+            EXPECT_TRUE(it != surfaceUses.end() && it->second == 1) << "a skirt between two drawn triangles";
+        }
+    }
+    EXPECT_EQ(next, plan.indexData.size());
 }
 
 // Detail follows what would show: wherever a chunk is drawn coarser than the field, its surface
@@ -400,13 +471,14 @@ TEST(TerrainRenderer, DetailFollowsTheErrorTheLensWouldShow) {
         int flatCoarse = 0;
         for (size_t i : pick(fov, nullptr)) {
             const auto& c = t.chunks()[i];
-            const Mesh& m = t.ChunkMesh(i);
+            const Mesh& g = t.Grid();
+            const auto& ci = t.Indices(i);
             const float allowed = t.pixelError * distance(c.bounds) / pixelsPerUnit + 1e-3f;
             if (c.step > 1 && c.bounds.max.y <= 5.01f) ++flatCoarse;
             // Every field sample under each surface triangle, against the triangle's height there.
-            for (uint32_t k = 0; k < t.Layout(i).surface; k += 3) {
-                const Vec3 a = m.positions[m.indices[k]], b = m.positions[m.indices[k + 1]],
-                           e = m.positions[m.indices[k + 2]];
+            for (uint32_t k = 0; k < ci.surface; k += 3) {
+                const Vec3 a = g.positions[ci.indices[k]], b = g.positions[ci.indices[k + 1]],
+                           e = g.positions[ci.indices[k + 2]];
                 const float area = (b.x - a.x) * (e.z - a.z) - (e.x - a.x) * (b.z - a.z);
                 for (float z = std::min({a.z, b.z, e.z}); z <= std::max({a.z, b.z, e.z}) + 1e-3f; z += d)
                     for (float x = std::min({a.x, b.x, e.x}); x <= std::max({a.x, b.x, e.x}) + 1e-3f;

@@ -37,6 +37,15 @@ TEST_F(RifleTable, TheShopsFiguresRankTheRiflesAsTheirBulletsDo) {
     }
 }
 
+// A row that leaves out its stand length would put an invisible rifle on the stand (scaled to
+// nothing), one too long would reach out of the picture.
+TEST_F(RifleTable, EveryRifleStandsOnTheShopsStandAtALengthThatFitsIt) {
+    for (const RifleRow& r : Rifles()) {
+        EXPECT_GT(r.standLength, 1.f) << r.model;
+        EXPECT_LT(r.standLength, 1.8f) << r.model;
+    }
+}
+
 TEST_F(RifleTable, AStoredNumberOutsideTheShopNamesNoRifleButTheModelsClampIt) {
     for (int n : {0, -1, kRifleCount + 1, 1000}) {
         EXPECT_EQ(FindRifle(n), nullptr) << n;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "menus/shop_figures.h"
 #include "platform/text/text.h"
 

@@ -8,7 +8,7 @@
 #include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
 #include "content/animals/skin_builder.h"
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 
 namespace rl::content {
 

@@ -8,6 +8,7 @@
 
 #include "content/animals/animal_bodies.h"
 #include "content/animals/animal_clips.h"
+#include "content/animals/animal_ragdoll.h"
 #include "content/animals/bird_wings.h"
 #include "content/animals/body_plans.h"
 #include "content/rifles/projectiles.h"
@@ -17,6 +18,7 @@
 #include "platform/core/animation.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/ragdoll.h"
 #include "platform/render/render.h"
 
 namespace rl::content {
@@ -46,21 +48,13 @@ struct SkinnedModel {
     std::vector<Mat4> bindPoses;
     Bounds trunk;                     // the drawn trunk, in the trunk's space: the body zone
     std::vector<PartZone> bodyParts;  // drawn parts beyond the trunk that score as the body
+    std::vector<RagdollBone> ragdoll;
 };
 
 // The pieces of a kind's skin that score as its body though they lie outside the trunk's box: the
 // neck (with a mane), a head where the kind has no head zone of its own, a bird's wings.
 bool ScoresAsBody(AnimalKind kind, std::string_view piece) {
     return piece == "neck" || (piece == "skull" && kind != AnimalKind::Stag) || piece == "wings";
-}
-
-// The part that carries the most of a vertex.
-size_t CarrierOf(const Mesh& mesh, size_t v) {
-    const Vec4 w = mesh.boneWeights[v];
-    int k = 0;
-    for (int j = 1; j < 4; ++j)
-        if (w[j] > w[k]) k = j;
-    return static_cast<size_t>(mesh.boneIndices[v][k]);
 }
 
 // The box round what the trunk piece draws on the trunk itself.
@@ -118,6 +112,7 @@ const SkinnedModel& ModelOf(AnimalKind kind, const Transform& root) {
     AnimalSkin near = BuildAnimalSkin(kind, rest, SkinDetail::Near);
     m.trunk = TrunkOf(near, m.bindPoses[0]);
     m.bodyParts = BodyPartsOf(kind, near, m.bindPoses);
+    m.ragdoll = RagdollBonesOf(kind, near, m.bindPoses);
     m.near = std::make_shared<Mesh>(std::move(near.mesh));
     m.far = std::make_shared<Mesh>(BuildAnimalSkin(kind, rest, SkinDetail::Far).mesh);
     return m;
@@ -231,6 +226,8 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
         headHit.ParticleHit = bodyHit.ParticleHit;
     }
 
+    // Made while the model stands in its rest pose: the joints' limits are measured from it.
+    root.AddComponent<Ragdoll>().SetBones(model.ragdoll);
     auto& anim = root.AddComponent<Animation>();
     AddAnimalClips(anim, kind);
     auto& voice = root.AddComponent<AudioSource>();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/animals/skin_builder.h"
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 
 namespace rl::content {
 

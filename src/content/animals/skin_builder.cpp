@@ -4,20 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/mesh_shapes.h"
+
 namespace rl::content {
 
+size_t CarrierOf(const Mesh& mesh, size_t v) {
+    const Vec4 w = mesh.boneWeights[v];
+    int k = 0;
+    for (int j = 1; j < 4; ++j)
+        if (w[j] > w[k]) k = j;
+    return static_cast<size_t>(mesh.boneIndices[v][k]);
+}
+
 namespace {
-
-Vec4 V(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-// Adds triangle a b c turned to face `outward` (the engine's clockwise-front rule, as the solids use).
-void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 outward) {
-    const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-    if (glm::dot(n, outward) < 0) std::swap(b, c);
-    m.indices.insert(m.indices.end(), {a, b, c});
-}
 
 Vec4 Indices(Carry c) {
     return {static_cast<float>(c.bone), static_cast<float>(c.other), 0, 0};
@@ -43,7 +42,7 @@ void SkinBuilder::Loft(std::span<const Ring> rings, int around, const Paint& pai
             const float c = std::cos(a), s = std::sin(a);
             tube.positions.push_back(ring.centre + ring.across * (c * ring.width) +
                                      ring.up * (s * (s > 0 ? ring.top : ring.bottom)));
-            tube.colors.push_back(V(paint(along, s)));
+            tube.colors.push_back(ToVec4(paint(along, s)));
             carries.push_back(ring.carry);
         }
     }
@@ -64,7 +63,7 @@ void SkinBuilder::Loft(std::span<const Ring> rings, int around, const Paint& pai
         const Vec3 out = last ? rings[n - 1].centre - rings[n - 2].centre : rings[0].centre - rings[1].centre;
         const auto centre = static_cast<uint32_t>(tube.positions.size());
         tube.positions.push_back(rings[r].centre);
-        tube.colors.push_back(V(paint(last ? 1.f : 0.f, 0)));
+        tube.colors.push_back(ToVec4(paint(last ? 1.f : 0.f, 0)));
         carries.push_back(rings[r].carry);
         for (int j = 0; j < around; ++j)
             AddFacing(tube, centre, static_cast<uint32_t>(r * around + j),

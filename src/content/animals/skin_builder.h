@@ -45,6 +45,9 @@ struct SkinPiece {
     size_t firstIndex = 0, indexCount = 0;
 };
 
+// The part that carries the most of vertex `v`.
+size_t CarrierOf(const Mesh& mesh, size_t v);
+
 class SkinBuilder {
 public:
     // What is added from now on belongs to the piece `name`.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "platform/gui/gui_font.h"
 
 namespace rl::content {

@@ -4,12 +4,12 @@
 #include <random>
 #include <vector>
 
-#include "content/levels/flora.h"
+#include "content/kit/paint.h"
+#include "content/kit/plants.h"
+#include "content/kit/rocks.h"
+#include "content/kit/shapes.h"
 #include "content/levels/ribbon.h"
-#include "content/levels/rocks.h"
-#include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
-#include "content/menus/shapes.h"
 #include "content/sounds/sound_names.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"

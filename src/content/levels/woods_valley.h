@@ -1,8 +1,9 @@
 #pragma once
 // The land of the day woods: a wooded valley under a summer sky, a stream down its floor into a
-// pond, rocky outcrops on its flanks, oak, birch and spruce, and the clearings where its animals
-// roam. The hunter's stands and the clearings are here, so the woods keep clear of them.
+// pond, rocky knolls on its flanks, and the clearings where its animals roam. The woods, outcrops
+// and grass on it are rows of the map's definition (woods_map.cpp), kept clear of what is here.
 #include <array>
+#include <vector>
 
 #include "levels/map_look.h"
 #include "platform/core/math.h"
@@ -43,6 +44,23 @@ inline constexpr std::array<Clearing, 8> kClearings{{
     {{72, 172}, 26, kEagleStand2},  // the open slope below the upper eagle stand, over the pond
 }};
 
+// Rocky knolls: the stands on three of them, and bare crags on the flanks.
+struct Rise {
+    Vec2 at;
+    float radius, height;
+};
+inline constexpr std::array<Rise, 9> kRises{{
+    {kBoarStand, 16, 6},
+    {kEagleStand, 12, 4},
+    {kEagleStand2, 14, 5},
+    {{-72, -22}, 14, 9},
+    {{84, 38}, 16, 11},
+    {{-62, 124}, 14, 8},
+    {{112, -44}, 15, 10},
+    {{-126, -150}, 18, 12},
+    {{64, 236}, 16, 9},
+}};
+
 // The pond at the head of the stream, and the height of its water.
 inline constexpr Vec2 kPondCentre{18, 150};
 inline constexpr float kPondRadius = 30;
@@ -52,6 +70,8 @@ inline constexpr float kPondWater = 2.2f;
 // lies from its middle line (40 for any place well off the valley floor).
 inline constexpr float kStreamHalfWidth = 4.5f;
 float StreamDistance(Vec2 p);
+// The stream's middle line, from the valley's foot to the pond.
+const std::vector<Vec2>& StreamPath();
 
 // The field the valley is drawn on: its side, samples per side and centre.
 inline constexpr float kFieldSize = 800;
@@ -64,7 +84,7 @@ float Height(Vec2 p);
 Color Ground(Vec3 world, float slopeDeg);
 // The summer day over the woods: a deep blue sky, a high sun and a green haze.
 LookDef Day();
-// The pond, the stream, the woods and the outcrops on the ground of `field`.
-void BuildScenery(Runtime& rt, const HeightField& field);
+// The stream down the valley floor, laid on the ground of `field`; the pond it feeds is the map's water.
+void Stream(Runtime& rt, const HeightField& field);
 
 }  // namespace rl::content::woods

@@ -6,11 +6,14 @@
 #include "animals/animal_core.h"
 #include "content/animals/animal_placement.h"
 #include "content/hud/build_hud.h"
+#include "content/kit/lumps.h"
+#include "content/kit/paint.h"
+#include "content/kit/plants.h"
+#include "content/kit/rocks.h"
+#include "content/kit/shapes.h"
+#include "content/levels/ribbon.h"
 #include "content/maps/night_vision.h"
-#include "content/maps/plants.h"
-#include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
-#include "content/menus/shapes.h"
 #include "content/rifles/shooting_prefabs.h"
 #include "content/sounds/sounds.h"
 #include "levels/level_setup.h"
@@ -43,8 +46,11 @@ bool Cleared(Vec2 p, const ClearingDef& c, const MapDef& map) {
 }
 
 bool InGlade(Vec2 p, const std::vector<GladeDef>& glades) {
-    for (const GladeDef& g : glades)
+    for (const GladeDef& g : glades) {
         if (glm::length(p - g.centre) < g.radius + g.ragged * paint::Noise(p * 0.03f, 2)) return true;
+        const Vec2 sight[2] = {g.seenFrom, g.centre};
+        if (g.sightWidth > 0 && DistanceToPath(sight, p) < g.sightWidth) return true;
+    }
     return false;
 }
 
@@ -91,33 +97,120 @@ void Water(Runtime& rt, const WaterDef& w) {
     still.height = w.surface;
 }
 
-GameObject& Vegetation(Runtime& rt, const HeightField& field, const VegetationDef& v, const MapDef& map) {
-    GameObject& group = rt.CreateObject(v.name);
-    InstancedRenderer& plants = group.AddComponent<InstancedRenderer>();
-    if (v.mesh) {
-        plants.mesh = v.mesh(v.height, false);
-        plants.farMesh = v.mesh(v.height, true);
+// A layer's random numbers in [0, 1), drawn as the layer was first laid out with.
+class LayerRandom {
+public:
+    LayerRandom(int seed, Randoms kind) : rng_(static_cast<unsigned>(seed)), kind_(kind) {}
+    float operator()() { return kind_ == Randoms::Unit ? Random::Unit(rng_) : library_(rng_); }
+
+private:
+    std::mt19937 rng_;
+    std::uniform_real_distribution<float> library_{0, 1};
+    Randoms kind_;
+};
+
+int PickKind(const VegetationDef& v, float pick, float line, float h) {
+    for (const KindRuleDef& r : v.rules)
+        if (pick < r.pickBelow && line < r.lineWithin && h > r.above + r.abovePerPick * pick) return r.kind;
+    return 0;
+}
+
+// The layer's kinds, its own first, each a group of its own.
+std::vector<PlantKindDef> KindsOf(const VegetationDef& v) {
+    std::vector<PlantKindDef> kinds{
+        {.name = v.name, .mesh = v.mesh, .height = v.height, .farDistance = v.farDistance}};
+    kinds.insert(kinds.end(), v.moreKinds.begin(), v.moreKinds.end());
+    return kinds;
+}
+
+std::vector<GameObject*> Vegetation(Runtime& rt, const HeightField& field, const VegetationDef& v,
+                                    const MapDef& map) {
+    std::vector<GameObject*> groups;
+    std::vector<InstancedRenderer*> kinds;
+    for (const PlantKindDef& k : KindsOf(v)) {
+        GameObject& group = rt.CreateObject(k.name);
+        InstancedRenderer& plants = group.AddComponent<InstancedRenderer>();
+        if (k.mesh) {
+            plants.mesh = k.mesh(k.height, false);
+            plants.farMesh = k.mesh(k.height, true);
+        }
+        plants.farDistance = k.farDistance;
+        groups.push_back(&group);
+        kinds.push_back(&plants);
     }
-    plants.farDistance = v.farDistance;
-    std::mt19937 rng(static_cast<unsigned>(v.seed));
-    const auto u = [](std::mt19937& g) { return Random::Unit(g); };
-    for (int i = 0; i < v.tries && plants.instances.size() < static_cast<size_t>(v.count); ++i) {
-        const Vec2 p{(u(rng) - 0.5f) * v.size.x + v.centre.x, (u(rng) - 0.5f) * v.size.y + v.centre.y};
+    LayerRandom u(v.seed, v.randoms);
+    const auto placed = [&] {
+        size_t n = 0;
+        for (const InstancedRenderer* k : kinds) n += k->instances.size();
+        return n;
+    };
+    for (int i = 0; i < v.tries && placed() < static_cast<size_t>(v.count); ++i) {
+        Vec2 p;
+        if (v.corner) {
+            const float x = v.corner->x + u() * v.size.x;
+            p = {x, v.corner->y + u() * v.size.y};
+        } else {
+            const float x = (u() - 0.5f) * v.size.x + v.centre.x;
+            p = {x, (u() - 0.5f) * v.size.y + v.centre.y};
+        }
+        const float h = field.SampleHeight(p.x, p.y);
         // Plants gather in belts: a noise threshold makes clearings and stands, not an even spread.
         const float belt = paint::Fbm(p * v.belt.scale + v.belt.offset, v.belt.octaves, v.belt.seed);
-        if (belt < v.beltThreshold) continue;
+        float threshold = v.beltThreshold;
+        if (v.lowBy != 0) threshold = v.beltThreshold + v.lowBy * math::SmoothStep(v.lowFrom, v.lowTo, h);
+        if (belt < threshold) continue;
         bool thinned = false;
         for (const ThinZoneDef& z : v.thin)
             thinned = thinned || (p.x > z.min.x && p.x < z.max.x && p.y > z.min.y && p.y < z.max.y &&
                                   belt < z.threshold);
         if (thinned || Cleared(p, v.clearing, map) || InGlade(p, v.glades)) continue;
-        const float h = field.SampleHeight(p.x, p.y);
         if (h > v.maxGroundHeight) continue;
-        const float s = v.minScale + u(rng) * v.scaleRange;
-        plants.instances.push_back(shapes::Place({p.x, h - v.sink, p.y}, {0, u(rng) * 360, 0}, Vec3(s)));
+        if (v.minNormalY > 0 && field.NormalAt(p.x, p.y).y < v.minNormalY) continue;
+        const float line = v.line ? v.line(p) : 0;
+        if (v.line && line < v.lineClear) continue;
+        if (v.grows && !v.grows(p)) continue;
+        float pick = 0, s = 0, yaw = 0;
+        for (Draw d : v.draws) {
+            if (d == Draw::Pick && kinds.size() > 1) pick = u();
+            if (d == Draw::Scale) s = v.minScale + u() * v.scaleRange;
+            if (d == Draw::Yaw) yaw = u() * 360;
+        }
+        kinds[static_cast<size_t>(PickKind(v, pick, line, h))]->instances.push_back(
+            shapes::Place({p.x, h - v.sink, p.y}, {0, yaw, 0}, Vec3(s)));
     }
-    plants.MarkChanged();
-    return group;
+    for (InstancedRenderer* k : kinds) k->MarkChanged();
+    return groups;
+}
+
+// An outcrop's stones, those on a stand's knoll moved off its top.
+void Gather(const OutcropDef& o, std::vector<Stone>& out) {
+    for (Stone s : Outcrop(o.centre, o.radius, o.count, o.biggest, o.seed)) {
+        if (glm::length(s.at - o.centre) < o.clearTop)
+            s.at = o.centre + glm::normalize(s.at - o.centre + Vec2(0.01f)) * o.clearTo;
+        out.push_back(s);
+    }
+}
+
+// The first object made since `before` objects stood: the group a maker laid out.
+GameObject* MadeSince(const Runtime& rt, size_t before) {
+    return rt.objects().size() > before ? rt.objects()[before].get() : nullptr;
+}
+
+GameObject* Stones(Runtime& rt, const HeightField& field, const StonesDef& s) {
+    const size_t before = rt.objects().size();
+    std::vector<Stone> stones;
+    for (const OutcropDef& o : s.outcrops) Gather(o, stones);
+    stones.insert(stones.end(), s.stones.begin(), s.stones.end());
+    PlaceStones(rt, s.name, field, stones, s.stone, s.lichen, s.impactSound);
+    return MadeSince(rt, before);
+}
+
+GameObject* Tufts(Runtime& rt, const HeightField& field, const TuftsDef& t, const MapDef& map) {
+    const size_t before = rt.objects().size();
+    std::vector<Vec2> around;
+    for (const StandDef& s : map.stands) around.push_back(s.at);
+    PlaceTufts(rt, t.name, field, around, t.radius, t.each, t.root, t.tip);
+    return MadeSince(rt, before);
 }
 
 GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const MapDef& map) {
@@ -132,8 +225,11 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
         // Drawn one by one: the order in which a call's arguments are worked out differs between compilers.
         const Vec3 tilt{u(rng) * 20, u(rng) * 360, 0};
         const float height = 0.7f + u(rng) * 0.3f;
-        Mesh stone = shapes::Sphere(1, 5, 7, r.stone);
-        Roughen(stone, 1, r.rough, i);
+        const Mesh stone = Lump({.radius = 1,
+                                 .rings = 5,
+                                 .segments = 7,
+                                 .color = r.stone,
+                                 .rough = {.noise = RoughNoise::OfDirection, .amount = r.rough, .seed = i}});
         m.Append(stone, shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         if (r.capped)
             m.Append(shapes::Sphere(1, 4, 7, r.cap),
@@ -208,9 +304,14 @@ void BuildMap(Runtime& rt, const MapDef& map) {
     Land(rt, map.terrain, field);
     for (const WaterDef& w : map.water) Water(rt, w);
     std::vector<std::pair<GameObject*, ShownIn>> scenery;
-    for (const VegetationDef& v : map.vegetation) scenery.emplace_back(&Vegetation(rt, f, v, map), v.shownIn);
+    for (const VegetationDef& v : map.vegetation)
+        for (GameObject* group : Vegetation(rt, f, v, map)) scenery.emplace_back(group, v.shownIn);
     for (const RockDef& r : map.rocks)
         if (GameObject* group = Rocks(rt, f, r, map)) scenery.emplace_back(group, ShownIn::Both);
+    for (const StonesDef& s : map.stones)
+        if (GameObject* group = Stones(rt, f, s)) scenery.emplace_back(group, ShownIn::Both);
+    for (const TuftsDef& t : map.tufts)
+        if (GameObject* group = Tufts(rt, f, t, map)) scenery.emplace_back(group, ShownIn::Both);
     for (LandmarkMaker make : map.landmarks) make(rt, f);
 
     std::vector<GameObject*> stands;

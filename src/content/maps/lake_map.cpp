@@ -3,9 +3,9 @@
 #include <string>
 
 #include "animals/controller_names.h"
+#include "content/kit/plants.h"
 #include "content/maps/lake_shore.h"
 #include "content/maps/night_looks.h"
-#include "content/maps/plants.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
-#include "content/maps/plants.h"
-#include "content/menus/paint.h"
-#include "content/menus/shapes.h"
+#include "content/kit/paint.h"
+#include "content/kit/plants.h"
+#include "content/kit/shapes.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/heightfield.h"

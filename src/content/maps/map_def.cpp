@@ -1,6 +1,6 @@
 #include "content/maps/map_def.h"
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 
 namespace rl::content {
 

@@ -3,12 +3,15 @@
 // of its levels wakes. One builder (build_map.h) turns a definition into the scene; a map's own file
 // only fills the struct. Positions are on the ground plane (x, z); heights of animals and route points
 // are above the ground there.
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/animals/animal_models.h"
+#include "content/kit/rocks.h"
 #include "content/rifles/projectiles.h"
 #include "levels/map_look.h"
 #include "platform/core/math.h"
@@ -102,11 +105,15 @@ struct ThinZoneDef {
 };
 
 // Open ground in the middle of a layer: nothing within `radius` of the centre, the edge pushed out by
-// up to `ragged` where a noise runs high, so a glade's rim reads as grown rather than drawn.
+// up to `ragged` where a noise runs high, so a glade's rim reads as grown rather than drawn. With a
+// `sightWidth`, the line from `seenFrom` (a stand) to the centre stays open that far to either side,
+// so the hunter sees into the glade.
 struct GladeDef {
     Vec2 centre{0};
     float radius = 0;
     float ragged = 0;
+    Vec2 seenFrom{0};
+    float sightWidth = 0;
 };
 
 // ---- scenery ----
@@ -117,25 +124,103 @@ enum class ShownIn { Both, Day, Night };
 
 using MeshMaker = MeshPtr (*)(float height, bool far);
 
+// One kind of plant in a layer: its own group of copies, near and far shapes.
+struct PlantKindDef {
+    std::string name{};
+    MeshMaker mesh = nullptr;
+    float height = 10;
+    float farDistance = 100;
+};
+
+// Which kind a place grows, in order: the first rule whose tests all pass, else the layer's own
+// kind (0). `pick` is a draw of the place in [0, 1); `line` is its distance from the layer's kept-off
+// line (the woods' birches by the stream); the ground must stand higher than `above + abovePerPick *
+// pick` (spruce up high, the line wavering with the pick).
+struct KindRuleDef {
+    int kind = 0;
+    float pickBelow = 1;
+    float lineWithin = 1e9f;
+    float above = -1e9f, abovePerPick = 0;
+};
+
+// A map's own test of the ground at a place (what crop grows there, say): false keeps plants off.
+using GroundRule = bool (*)(Vec2 p);
+// Distance from a place to a line a map draws on its ground (a stream, a track).
+using LineDistance = float (*)(Vec2 p);
+
+// The draws each placed plant takes after its position, in the order taken: which kind, its scale,
+// its turn about up. A layout keeps its order, or every plant after the first moves.
+enum class Draw { Pick, Scale, Yaw };
+// The random numbers of a layer: the builder's own (Random::Unit) or the standard library's even
+// float, which the day maps were laid out with.
+enum class Randoms { Unit, Library };
+
 // Trees or bushes scattered in belts where a noise runs high, clear of the stands and the water.
+// The layer's own kind is `name`/`mesh`/`height`/`farDistance`; a layer of several kinds lists the
+// others in `moreKinds` (1, 2, ... to its `rules`) and each is a group of its own.
 struct VegetationDef {
     std::string name = "Trees";
     MeshMaker mesh = nullptr;  // near and far shapes
     float height = 10;
     float farDistance = 100;
+    std::vector<PlantKindDef> moreKinds{};
+    std::vector<KindRuleDef> rules{};
     int seed = 1;
+    Randoms randoms = Randoms::Unit;
+    std::array<Draw, 3> draws{Draw::Pick, Draw::Scale, Draw::Yaw};
     int tries = 5000;
-    int count = 500;            // at most
+    int count = 500;            // at most, of all kinds
     Vec2 centre{0}, size{700};  // the scattering square
+    // When set, the square runs from this corner by `size`, not about `centre` (the same square,
+    // other places for the same draws).
+    std::optional<Vec2> corner{};
     NoiseDef belt{};
     float beltThreshold = 0.5f;
+    // The threshold rises by `lowBy` on low ground (from `lowFrom` fading to none at `lowTo`), so a
+    // valley floor keeps its meadows while woods thicken up the flanks.
+    float lowBy = 0, lowFrom = 0, lowTo = 1;
     std::vector<ThinZoneDef> thin{};
     float maxGroundHeight = 1e9f;  // none above this
-    float sink = 0.4f;             // into the ground
+    float minNormalY = 0;          // none on ground steeper than this (the up part of its normal)
+    LineDistance line = nullptr;   // a line kept clear by `lineClear`
+    float lineClear = 0;
+    GroundRule grows = nullptr;
+    float sink = 0.4f;  // into the ground
     float minScale = 0.7f, scaleRange = 0.7f;
     ClearingDef clearing{};
     std::vector<GladeDef> glades{};
     ShownIn shownIn = ShownIn::Both;
+};
+
+// Boulders gathered round a point, biggest in the middle (a crag's outcrop, the ring at a knoll's
+// foot). Stones nearer the centre than `clearTop` move out to `clearTo`, so a stand on a knoll keeps
+// its top clear.
+struct OutcropDef {
+    Vec2 centre{0};
+    float radius = 10;
+    int count = 8;
+    float biggest = 4;
+    int seed = 1;
+    float clearTop = 0, clearTo = 0;
+};
+
+// Boulders of one stone drawn as a few instanced kinds, each with a collider a bullet strikes: the
+// outcrops' stones, then `stones` laid one by one.
+struct StonesDef {
+    std::string name = "Stones";
+    Color stone{0.5f, 0.49f, 0.46f, 1};
+    Color lichen{0.43f, 0.48f, 0.31f, 1};
+    std::string_view impactSound = "impact_ground";
+    std::vector<OutcropDef> outcrops{};
+    std::vector<Stone> stones{};
+};
+
+// Tufts of grass round every stand, the ground the hunter looks down on, drawn only near the eye.
+struct TuftsDef {
+    std::string name = "Grass";
+    float radius = 40;
+    int each = 700;  // tries round each stand
+    Color root{0.24f, 0.36f, 0.14f, 1}, tip{0.59f, 0.7f, 0.31f, 1};
 };
 
 // Boulders a bullet strikes: a stone lump with an optional cap (snow) on top.
@@ -191,8 +276,7 @@ struct AmbienceDef {
     float volume = 1;
 };
 
-// Scenery a map lays out by its own rules rather than scattering: streams, tracks, hedgerows,
-// buildings, woods that keep to the animals' clearings.
+// Scenery a map lays out by its own rules, one of a kind: a stream, a track and its fence, a farmstead.
 using LandmarkMaker = void (*)(Runtime& rt, const HeightField& ground);
 
 struct MapDef {
@@ -204,6 +288,8 @@ struct MapDef {
     std::vector<WaterDef> water{};
     std::vector<VegetationDef> vegetation{};
     std::vector<RockDef> rocks{};
+    std::vector<StonesDef> stones{};
+    std::vector<TuftsDef> tufts{};
     std::vector<LandmarkMaker> landmarks{};
     std::vector<StandDef> stands{};  // the first is where the hunter is built
     std::vector<SlotDef> animals{};

@@ -1,8 +1,8 @@
 #include "content/maps/night_meadow_map.h"
 
 #include "animals/controller_names.h"
+#include "content/kit/plants.h"
 #include "content/maps/night_looks.h"
-#include "content/maps/plants.h"
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"

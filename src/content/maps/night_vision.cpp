@@ -1,6 +1,6 @@
 #include "content/maps/night_vision.h"
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "shooting/scope_extras.h"
 
 namespace rl::content {

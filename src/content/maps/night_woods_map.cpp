@@ -1,8 +1,8 @@
 #include "content/maps/night_woods_map.h"
 
 #include "animals/controller_names.h"
+#include "content/kit/plants.h"
 #include "content/maps/night_looks.h"
-#include "content/maps/plants.h"
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
@@ -84,7 +84,9 @@ MapDef NightWoodsMap() {
     t.steepSlope = 34;
     t.ground = Ground::Dust;
 
-    map.night = MoonlitNight(MoonlitNightDef{});
+    // The moon stands over the hunter's left shoulder: it lights the animals' faces and flanks as
+    // they come out of the woods, and their eyes shine back at him.
+    map.night = MoonlitNight(MoonlitNightDef{.towardMoon = {-0.55f, 0.36f, -0.75f}});
     map.day = map.night;  // never used: every level of the woods plays at night
     map.builtLook = Look::Night;
     map.nightVisionGain = kNightVisionGain;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "animals/controller_names.h"
-#include "content/maps/plants.h"
+#include "content/kit/plants.h"
 #include "content/maps/routes.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animals/controller_names.h"
+#include "content/kit/plants.h"
 #include "content/levels/woods_valley.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
@@ -63,6 +64,90 @@ constexpr Wanderer kWanderers[] = {
     {{35, 205}, 48, {{40, 210}, {-10, 150}, {65, 120}}},
 };
 
+// Oak, birch and spruce in belts up the valley's flanks, thickening away from the floor's meadows,
+// off the steep crags, the stream and the pond's shore, and out of the clearings and the lines the
+// hunter sees them along.
+MeshPtr Oak(float height, bool far) {
+    return OakTree(height, {Color::Rgb(38, 66, 26), Color::Rgb(82, 124, 46)}, far);
+}
+MeshPtr Birch(float height, bool far) {
+    return BirchTree(height, {Color::Rgb(70, 96, 34), Color::Rgb(150, 176, 74)}, far);
+}
+MeshPtr Spruce(float height, bool far) {
+    return SpruceTree(height, {Color::Rgb(18, 38, 28), Color::Rgb(40, 78, 52)}, far);
+}
+
+VegetationDef Woods() {
+    VegetationDef woods{
+        .name = "Oaks",
+        .mesh = Oak,
+        .height = 14,
+        .farDistance = 90,
+        .moreKinds = {{.name = "Birches", .mesh = Birch, .height = 13, .farDistance = 90},
+                      {.name = "Spruces", .mesh = Spruce, .height = 17, .farDistance = 90}},
+        // Birches by the water, spruce on the high ground, oak between.
+        .rules = {{.kind = 1, .pickBelow = 0.6f, .lineWithin = 30},
+                  {.kind = 2, .above = 26, .abovePerPick = 10},
+                  {.kind = 1, .pickBelow = 0.12f}},
+        .seed = 404,
+        .randoms = Randoms::Library,
+        .tries = 9000,
+        .count = 1100,
+        .size = Vec2(kFieldSize - 60),
+        .corner = kFieldCentre - Vec2(kFieldSize / 2) + Vec2(30),
+        .belt = {.scale = 0.012f, .octaves = 3, .seed = 5},
+        .beltThreshold = 0.42f,
+        .lowBy = 0.08f,
+        .lowFrom = 20,
+        .lowTo = 4,
+        .maxGroundHeight = 120,
+        .minNormalY = 0.82f,
+        .line = StreamDistance,
+        .lineClear = 7,
+        .sink = 0.3f,
+        .minScale = 0.75f,
+        .scaleRange = 0.6f,
+        .clearing = {.water = 6},
+    };
+    for (const Clearing& c : kClearings)
+        woods.glades.push_back({.centre = c.centre,
+                                .radius = c.radius + 4,
+                                .seenFrom = c.seenFrom,
+                                .sightWidth = c.radius * 0.45f + 4});
+    for (Vec2 stand : {kWolfStand, kBoarStand, kEagleStand, kEagleStand2})
+        woods.glades.push_back({.centre = stand, .radius = 20});
+    // The knolls' tops stay bare rock.
+    for (const Rise& k : kRises) woods.glades.push_back({.centre = k.at, .radius = k.radius * 0.8f});
+    return woods;
+}
+
+// Stones on every knoll, those of a stand's knoll in a ring round its foot, and field stones along
+// the stream.
+StonesDef Outcrops() {
+    StonesDef rocks{.name = "Outcrops",
+                    .stone = Color::Rgb(128, 124, 116),
+                    .lichen = Color::Rgb(110, 122, 80),
+                    .impactSound = sound::kImpactGround};
+    int seed = 5;
+    for (const Rise& k : kRises) {
+        const bool stand = k.at == kBoarStand || k.at == kEagleStand || k.at == kEagleStand2;
+        rocks.outcrops.push_back({.centre = k.at,
+                                  .radius = k.radius * 0.9f,
+                                  .count = stand ? 7 : 11,
+                                  .biggest = stand ? 3.5f : 7.f,
+                                  .seed = seed++,
+                                  .clearTop = stand ? 7.f : 0.f,
+                                  .clearTo = 8});
+    }
+    const auto& path = StreamPath();
+    for (size_t i = 8; i < path.size(); i += 23) {
+        const float side = (i / 23) % 2 ? 1.f : -1.f;
+        rocks.stones.push_back({path[i] + Vec2(side * 6, 0), 1.2f + 0.2f * static_cast<float>(i % 4),
+                                37.f * static_cast<float>(i), 8});
+    }
+    return rocks;
+}
+
 }  // namespace
 
 MapDef WoodsMap() {
@@ -85,7 +170,14 @@ MapDef WoodsMap() {
                        .surface = kPondWater,
                        .rim = 4,
                        .color = Color::Rgb(56, 100, 120)});
-    m.landmarks.push_back(woods::BuildScenery);
+    m.vegetation = {Woods()};
+    m.stones = {Outcrops()};
+    m.tufts = {{.name = "Grass",
+                .radius = 40,
+                .each = 700,
+                .root = Color::Rgb(60, 92, 36),
+                .tip = Color::Rgb(150, 178, 80)}};
+    m.landmarks.push_back(woods::Stream);
     m.stands = {{stands::wolfcampoint, kWolfStand, kWolfStandYaw},
                 {stands::BoarCamPoint1, kBoarStand, kBoarStandYaw},
                 {stands::eagle1campoint, kEagleStand, kEagleStandYaw},

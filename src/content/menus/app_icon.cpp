@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 
 namespace rl::content {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "content/kit/paint.h"
 #include "content/menus/menu_art.h"
 #include "content/menus/menu_scenes.h"
-#include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "menus/career_screen.h"
 #include "platform/core/runtime.h"

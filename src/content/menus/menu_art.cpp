@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "platform/text/text.h"
 
 namespace rl::content {

@@ -2,9 +2,9 @@
 // the row of level medallions on a dark band, as the level screens look.
 #include <algorithm>
 
+#include "content/kit/paint.h"
 #include "content/menus/menu_art.h"
 #include "content/menus/menu_scenes.h"
-#include "content/menus/paint.h"
 #include "content/menus/scene_parts.h"
 #include "menus/level_picker.h"
 #include "platform/core/runtime.h"

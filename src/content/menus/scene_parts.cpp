@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/hud/hud_art.h"
+#include "content/kit/shapes.h"
 #include "content/menus/menu_art.h"
-#include "content/menus/shapes.h"
 #include "content/sounds/sounds.h"
 #include "menus/menu_sounds.h"
 #include "platform/core/runtime.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/shapes.h"
 #include "content/menus/menu_art.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/scene_parts.h"
-#include "content/menus/shapes.h"
 #include "content/showcase_models.h"
 #include "menus/animal_level_selection.h"
 #include "menus/animal_selection.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 #include "content/rifles/rifle_models.h"
 #include "content/sounds/sounds.h"
 #include "platform/audio/audio.h"

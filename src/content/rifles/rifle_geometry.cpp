@@ -3,14 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/mesh_shapes.h"
+
 namespace rl::content::rifle_geometry {
 
 namespace {
 constexpr float kTau = 6.2831853f;
-
-Vec4 V(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 // The point of the superellipse |x|^n + |y|^n = 1 at angle `a`.
 void Superellipse(float a, float n, float& x, float& y) {
@@ -28,7 +26,7 @@ void Cap(Mesh& m, const std::vector<Vec3>& ring, Vec3 normal, Color color, bool 
     for (const Vec3& p : ring) m.positions.push_back(p);
     for (size_t i = 0; i <= ring.size(); ++i) {
         m.normals.push_back(normal);
-        m.colors.push_back(V(color));
+        m.colors.push_back(ToVec4(color));
     }
     const uint32_t n = static_cast<uint32_t>(ring.size());
     for (uint32_t k = 0; k < n; ++k) {
@@ -69,7 +67,7 @@ Mesh Loft(std::initializer_list<Section> sections, int sides, float squareness, 
         }
         for (const Vec3& p : ring) {
             side.positions.push_back(p);
-            side.colors.push_back(V(color));
+            side.colors.push_back(ToVec4(color));
         }
     }
     const uint32_t n = static_cast<uint32_t>(sides);

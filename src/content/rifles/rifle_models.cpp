@@ -6,7 +6,7 @@
 #include <memory>
 #include <tuple>
 
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 #include "content/rifles/rifle_geometry.h"
 #include "content/rifles/scope_steps.h"
 #include "platform/core/runtime.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "shooting/gun.h"
 
 namespace rl::content {

@@ -108,6 +108,7 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &guiVao_);
     glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &frameIbo_);
     glDeleteBuffers(1, &guiVbo_);
     glDeleteBuffers(1, &guiIbo_);
     glDeleteTextures(1, &white_);
@@ -127,6 +128,7 @@ bool Renderer::Init(std::string& error) {
         return false;
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceVbo_);
+    glGenBuffers(1, &frameIbo_);
     BuildSkyMeshes();
 
     glGenVertexArrays(1, &guiVao_);
@@ -469,6 +471,15 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), plan_.instanceData.data());
     }
+    if (!plan_.indexData.empty()) {
+        // An index buffer binds to a vertex array; the empty one holds it while it fills.
+        glBindVertexArray(emptyVao_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frameIbo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(plan_.indexData.size() * sizeof(uint32_t)),
+                     plan_.indexData.data(), GL_STREAM_DRAW);
+        glBindVertexArray(0);
+    }
     if (!plan_.partData.empty()) UploadParts();
     for (const CameraPass& pass : plan_.passes) DrawPass(pass, rt);
 }
@@ -680,6 +691,19 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         glUniform1i(p->Uniform("uUnlit"), mat.unlit ? 1 : 0);
         Bind(mat.texture.get(), 0);
         glBindVertexArray(g.vao);
+        if (item.planIndices) {
+            // The frame's own indices stand in for the mesh's for this draw alone.
+            if (!item.indexCount || item.firstIndex + item.indexCount > plan_.indexData.size()) continue;
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frameIbo_);
+            for (GLuint c = 0; c < 4; ++c) {
+                glDisableVertexAttribArray(kModel + c);
+                glVertexAttrib4fv(kModel + c, &item.model[static_cast<int>(c)][0]);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(item.firstIndex * sizeof(uint32_t)));
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+            continue;
+        }
         const bool part =
             item.indexCount && item.firstIndex + item.indexCount <= static_cast<uint32_t>(g.indexCount);
         const auto count = part ? static_cast<GLsizei>(item.indexCount) : g.indexCount;

@@ -96,6 +96,7 @@ private:
     Mesh skyDome_, sunDisc_, stars_;
     GLuint emptyVao_ = 0, instanceVbo_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, white_ = 0;
     size_t instanceBytes_ = 0;
+    GLuint frameIbo_ = 0;  // the plan's own index lists, made again each frame
     GLuint partTexture_ = 0;
     int partRows_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;

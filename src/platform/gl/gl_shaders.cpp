@@ -30,6 +30,8 @@ uniform highp sampler2D uParts;
 uniform float uLamp;  // 1 under night-vision goggles
 uniform int uFirstPart;
 uniform int uPartCount;
+// 1 in the dark, 0 by day, told by the sky's light, not the sun's: a bright moon is still night.
+float NightOf(vec3 ambient) { return clamp((0.3 - dot(ambient, vec3(0.30, 0.59, 0.11))) * 5.0, 0.0, 1.0); }
 mat4 PartMatrix(int i) {
     ivec2 at = ivec2((i % 64) * 4, i / 64);
     return mat4(texelFetch(uParts, at, 0), texelFetch(uParts, at + ivec2(1, 0), 0),
@@ -67,24 +69,38 @@ void main() {
     if (uUnlit == 0) {
         // Soft light wrapping round the form, and a rim of sky and sun light on the outline, strongest
         // when the light comes from behind the body and in the dark, where the outline is what shows.
-        float dark = clamp(1.0 - 1.5 * dot(uAmbient + uSunColor, vec3(0.30, 0.59, 0.11)), 0.0, 1.0);
+        float dark = NightOf(uAmbient);
+        // By moonlight a coat catches more than the grass does: the moonlit sky silvers the back, and
+        // fur against the moon glows along its outline, so an animal reads as a lit body with a dark
+        // flank, not a black cut-out.
+        float night = dark * step(0.001, look.x);
         float soft = max((facing + look.y) / (1.0 + look.y), 0.0);
+        float top = max(n.y, 0.0);
+        float sky = night * (0.04 + 0.45 * top * top);
         float edge = 1.0 - max(dot(n, toEye), 0.0);
         float against = max(dot(uSunDirection, toEye), 0.0);
-        vec3 rim = look.x * (0.35 + 0.65 * dark) * edge * edge *
-                   (uAmbient * 2.0 + uSunColor * (0.25 + 0.75 * against));
+        // In the dark the rim lies on the outline's moon side; the side away stays dark.
+        float moonSide = mix(1.0, clamp(dot(n, -uSunDirection) + 0.4, 0.0, 1.0), night);
+        vec3 rim = look.x * (0.35 + 0.65 * dark * moonSide) * edge * edge *
+                   (uAmbient * 2.0 + uSunColor * (0.25 + 0.75 * against) * (1.0 + night * moonSide * 1.5 * against));
+        // Fur between the hunter and the moon glows round its outline, broader than the rim.
+        float halo = night * look.x * edge * against * against * (0.65 + 0.95 * moonSide);
         // The goggles' lamp lights what the hunter looks at.
-        vLightFront = uAmbient + uSunColor * soft + rim + vec3(uLamp * 2.5 * max(dot(n, toEye), 0.0));
+        vLightFront = uAmbient + uSunColor * (soft + sky + halo) + rim + vec3(uLamp * 2.5 * max(dot(n, toEye), 0.0));
         vLightBack = vLightFront;
         // Eyes return a light from behind the viewer (the moon at the hunter's back, the goggles'
-        // lamp), and show it only where the night is dark.
+        // lamp), and show it only where the night is dark. A shining eye swells with its distance (by
+        // 0.12 % of it at full shine), so the scope still finds it a pixel or two across far off.
         float behind = max(dot(-uSunDirection, toEye), 0.0);
-        float shine = look.z * aUv.y * dark * max(0.1 + 0.9 * behind * behind * behind, uLamp);
-        vLightFront += vec3(9.0, 10.0, 7.0) * shine;
+        float shine = look.z * aUv.y * dark * max(0.1 + 0.9 * behind * behind, uLamp);
+        vLightFront += vec3(16.0, 18.0, 12.0) * shine;
+        world.xyz += n * (shine * 0.0012 * length(uCameraPosition - world.xyz));
     }
     float dapple = 1.0 + step(0.001, look.x) * (0.06 * sin(dot(aPosition, vec3(23.0, 9.0, 17.0)) + coat.w) +
                                                 0.04 * sin(dot(aPosition, vec3(-7.0, 31.0, 13.0)) + 2.0 * coat.w));
     vec4 fur = vec4(aColor.rgb * mix(vec3(1.0), coat.rgb * dapple, aUv.x), aColor.a);
+    // Colours fade by moonlight: a coat shows more of its lightness than its hue.
+    if (uUnlit == 0) fur.rgb = mix(fur.rgb, vec3(dot(fur.rgb, vec3(0.30, 0.59, 0.11))), NightOf(uAmbient) * 0.5);
 #endif
     float d = length(uCameraPosition - world.xyz);
     if (uFogMode == 0) vFog = 1.0;

@@ -34,6 +34,8 @@ struct Collision {
     Vec3 relativeVelocity{0};
 };
 
+class Ragdoll;
+
 class PhysicsWorld final : public Service {
 public:
     PhysicsWorld();  // for the current runtime
@@ -78,10 +80,15 @@ public:
     void Remove(Collider& c);
     void Add(Rigidbody& rb);
     void Remove(Rigidbody& rb);
+    // ---- for Ragdoll: a falling one is stepped with the world ----
+    void Add(Ragdoll& r);
+    void Remove(Ragdoll& r);
+    size_t ragdollCount() const;  // falling now
     Bounds BoundsOf(const Collider& c) const;
     Rigidbody* BodyOf(const Collider& c) const;
 
     struct Impl;
+    Impl& impl() { return *impl_; }  // the backend's own (bullet_world.h)
 
 private:
     Runtime& runtime_;

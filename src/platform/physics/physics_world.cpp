@@ -9,7 +9,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/physics/bullet_world.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/ragdoll.h"
 
 namespace rl {
 namespace {
@@ -38,16 +40,12 @@ Pose PoseOf(const Transform& t) {
     return {t.position(), t.rotation()};
 }
 
-// Broadphase groups: statics never test against statics or kinematics, triggers against anything solid.
-enum Group : int { kDynamicGroup = 1, kStaticGroup = 2, kKinematicGroup = 4, kTriggerGroup = 16 };
-constexpr int kStaticMask = kDynamicGroup | kTriggerGroup;
+using namespace bullet;
+constexpr int kStaticMask = kDynamicGroup | kTriggerGroup | kRagdollGroup;
 constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
 constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup;
 constexpr int kRidingTriggerMask = kDynamicGroup | kStaticGroup | kKinematicGroup;
 constexpr int kStaticTriggerMask = kDynamicGroup | kKinematicGroup;
-
-// What a Bullet object's user pointer names.
-enum Owner : int { kOwnedByCollider = 1, kOwnedByBody = 2 };
 
 // A contact counts as begun at this separation and as ended only when Bullet drops the point, so a
 // resting body does not flicker between touching and not.
@@ -75,6 +73,10 @@ struct BodyRec;
 struct ColliderRec;
 int LayerOfProxy(const btBroadphaseProxy* proxy);
 const Transform* BodyRootOfProxy(const btBroadphaseProxy* proxy);
+const Transform* ColliderRootOfProxy(const btBroadphaseProxy* proxy);
+inline bool IsRagdoll(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() == kOwnedByRagdoll;
+}
 
 namespace {
 // Pairs of layers that pass through each other (bullets and their own casings, say). Bodies under
@@ -86,7 +88,11 @@ struct LayerFilter final : btOverlapFilterCallback {
             !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
         const Transform* ra = BodyRootOfProxy(a);
-        if (ra && ra == BodyRootOfProxy(b)) return false;
+        const Transform* rb = BodyRootOfProxy(b);
+        if (ra && ra == rb) return false;
+        // A ragdoll's solids lie through the hit zones on its own bones.
+        if (IsRagdoll(a) && ra == ColliderRootOfProxy(b)) return false;
+        if (IsRagdoll(b) && rb == ColliderRootOfProxy(a)) return false;
         const int la = LayerOfProxy(a), lb = LayerOfProxy(b);
         return la < 0 || lb < 0 || !(ignored[static_cast<size_t>(la)] & (1u << static_cast<uint32_t>(lb)));
     }
@@ -166,6 +172,7 @@ struct PhysicsWorld::Impl {
     uint64_t nextSerial = 1;
     bool structureDirty = false;
     std::unordered_map<PairKey, Contact, PairHash> touching;
+    std::vector<Ragdoll*> ragdolls;  // falling, in the order they fell
 
     ~Impl() {
         for (auto& b : bodies)
@@ -675,8 +682,17 @@ struct PhysicsWorld::Impl {
 
 const Transform* BodyRootOfProxy(const btBroadphaseProxy* proxy) {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o->getUserIndex() == kOwnedByRagdoll) return static_cast<const Transform*>(o->getUserPointer());
     if (o->getUserIndex() != kOwnedByBody) return nullptr;
     const Transform* t = &static_cast<const BodyRec*>(o->getUserPointer())->rb->transform();
+    while (t->parent()) t = t->parent();
+    return t;
+}
+
+const Transform* ColliderRootOfProxy(const btBroadphaseProxy* proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (o->getUserIndex() != kOwnedByCollider) return nullptr;
+    const Transform* t = &static_cast<const ColliderRec*>(o->getUserPointer())->collider->transform();
     while (t->parent()) t = t->parent();
     return t;
 }
@@ -786,6 +802,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : runtime_(rt), impl_(std::make_unique<I
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    while (!impl_->ragdolls.empty()) impl_->ragdolls.back()->Release();
     for (auto& c : impl_->colliders) c->collider->world_ = nullptr, c->collider->record_ = nullptr;
     for (auto& b : impl_->bodies) b->rb->world_ = nullptr, b->rb->record_ = nullptr;
 }
@@ -865,6 +882,32 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     list.pop_back();
 }
 
+void PhysicsWorld::Add(Ragdoll& r) {
+    if (std::find(impl_->ragdolls.begin(), impl_->ragdolls.end(), &r) == impl_->ragdolls.end())
+        impl_->ragdolls.push_back(&r);
+}
+
+void PhysicsWorld::Remove(Ragdoll& r) {
+    std::erase(impl_->ragdolls, &r);
+}
+
+size_t PhysicsWorld::ragdollCount() const {
+    return impl_->ragdolls.size();
+}
+
+namespace bullet {
+btDiscreteDynamicsWorld& WorldOf(PhysicsWorld& w) {
+    return w.impl().world;
+}
+
+const Transform* RootOf(const btCollisionObject& o) {
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return nullptr;
+    const Transform* t = BodyRootOfProxy(proxy);
+    return t ? t : ColliderRootOfProxy(proxy);
+}
+}  // namespace bullet
+
 Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
     impl_->Prepare();
     const auto* rec = static_cast<const ColliderRec*>(c.record_);
@@ -926,8 +969,13 @@ void PhysicsWorld::FixedStep(float dt) {
     SyncTransforms();
     impl_->world.setGravity(ToBt(gravity_));
     for (auto& b : impl_->bodies) impl_->ApplyForces(*b, dt, gravity_);
+    for (Ragdoll* r : impl_->ragdolls) r->BeforeStep(dt, gravity_);
     impl_->world.stepSimulation(dt, 0);
     for (auto& b : impl_->bodies) impl_->WriteBack(*b);
+    std::vector<Ragdoll*> settled;
+    for (Ragdoll* r : impl_->ragdolls)
+        if (r->AfterStep(dt)) settled.push_back(r);
+    for (Ragdoll* r : settled) r->Release();
     impl_->Dispatch(impl_->ScanContacts());
 }
 

@@ -5,18 +5,11 @@
 
 namespace rl {
 
-namespace {
-Vec4 ToVec4(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-// Adds a triangle wound clockwise as seen from the side `facing` points to.
 void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 facing) {
     const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
     if (glm::dot(n, facing) < 0) std::swap(b, c);
     m.indices.insert(m.indices.end(), {a, b, c});
 }
-}  // namespace
 
 MeshPtr MakeBox(Vec3 size, Color color) {
     auto m = std::make_shared<Mesh>();

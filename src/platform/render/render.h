@@ -158,8 +158,10 @@ public:
     // A copy shares the heights and colours and builds its own chunk meshes.
     TerrainRenderer(const TerrainRenderer& o);
 
-    Material material;    // multiplies the vertex colours
-    int chunkQuads = 16;  // quads per chunk side (a power of two); call Refresh after a change
+    Material material;  // multiplies the vertex colours
+    // Quads per chunk side (a power of two); call Refresh after a change. Small chunks fit the detail
+    // closely to the ground and cost no draws: the chosen chunks are one draw.
+    int chunkQuads = 4;
     // The most by which the drawn ground may stray from the ground at full detail, in pixels of a
     // picture 720 rows tall (a taller picture shows the same share of itself). It bounds the worst
     // spot of a chunk; most of the ground strays far less.
@@ -204,17 +206,20 @@ public:
         MeasureErrors();
         if (!chunks_.empty()) SelectFrom(0, eye, pixelsPerUnit, visible, out);
     }
-    // The mesh of one chunk, built on first use.
-    const Mesh& ChunkMesh(size_t chunk) const;
-    // Where the parts of a chunk mesh lie in its indices: the surface first (indices 0 up to
-    // `surface`), then the skirts of the south, east, north and west edges and again south, east
-    // and north, so that skirts of neighbouring edges form one range. Skirt k (0..6) spans
-    // edgeStart[k] up to edgeStart[k + 1].
-    struct ChunkLayout {
+    // Every field sample as a vertex, row by row (sample x, z at z * resolution + x), then the same
+    // samples again hung the skirt's depth below (from resolution² on): every chunk at every
+    // detail indexes into it, so the chosen chunks share one vertex buffer. No indices of its own.
+    const Mesh& Grid() const;
+    // One chunk's triangles as indices into Grid(), built on first use: the surface first (0 up to
+    // `surface`), then the skirts of the south, east, north and west edges, skirt k spanning
+    // edgeStart[k] up to edgeStart[k + 1]. A skirt is a curtain down from the edge, facing out, that
+    // covers the gap to a neighbour whose coarser edge runs above or below this one.
+    struct ChunkIndices {
+        std::vector<uint32_t> indices;
         uint32_t surface = 0;
-        uint32_t edgeStart[8] = {};
+        uint32_t edgeStart[5] = {};
     };
-    const ChunkLayout& Layout(size_t chunk) const;
+    const ChunkIndices& Indices(size_t chunk) const;
     Color ColorAt(float height, float slopeDeg) const;
 
 private:
@@ -237,7 +242,7 @@ private:
         Color color;
     };
     Sample SampleAt(int x, int z) const;
-    float ChunkError(const Chunk& c, const std::vector<Sample>& samples) const;
+    float ChunkError(const Chunk& c, const Mesh& grid) const;
     void BuildChunks();
     std::shared_ptr<const HeightField> field_;
     ColorFunction colorFn_;
@@ -248,8 +253,8 @@ private:
     mutable std::vector<Chunk> chunks_;
     mutable bool measured_ = false;
     float lowest_ = 0, highest_ = 1;  // the field's, for the height colours
-    mutable std::vector<std::unique_ptr<Mesh>> meshes_;
-    mutable std::vector<ChunkLayout> layouts_;
+    mutable std::unique_ptr<Mesh> grid_;
+    mutable std::vector<std::unique_ptr<ChunkIndices>> indices_;
 };
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };

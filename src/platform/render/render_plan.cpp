@@ -14,6 +14,7 @@ void FramePlan::Clear() {
     passes.clear();
     instanceData.clear();
     partData.clear();
+    indexData.clear();
     sunDirection = {0, -1, 0};
     sunColor = {0, 0, 0, 1};
     triangles = terrainTriangles = sceneryTriangles = draws = instances = 0;
@@ -223,8 +224,9 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
     }
 }
 
-// Skirts matter only where a chunk meets a neighbour of other detail (or one not drawn): edges
-// between chunks of the same detail share their vertices exactly.
+// The chosen chunks are one draw: their index lists, near to far, over the terrain's one grid of
+// vertices. Skirts matter only where a chunk meets a neighbour of other detail (or one not drawn):
+// edges between chunks of the same detail share their vertices exactly.
 void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
                  float farClip) {
     std::vector<size_t> picked;
@@ -238,6 +240,12 @@ void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, co
         picked);
     if (picked.empty()) return;
     const auto& chunks = t.chunks();
+    // Near chunks first, so the depth test spares the pixels they hide.
+    auto distanceOf = [&](size_t i) { return DistanceToBox(pass.position, chunks[i].bounds); };
+    std::sort(picked.begin(), picked.end(),
+              [&](size_t a, size_t b) { return distanceOf(a) < distanceOf(b); });
+    const float nearest = distanceOf(picked.front());
+    const auto first = static_cast<uint32_t>(plan.indexData.size());
     const int fieldQuads = t.heightField()->resolution - 1;
     const int cell = std::max(1, t.chunkQuads);
     const int cells = (fieldQuads + cell - 1) / cell;
@@ -269,39 +277,19 @@ void PlanTerrain(const TerrainRenderer& t, CameraPass& pass, FramePlan& plan, co
             need[1] |= differs(x1, z, c.step);
             need[3] |= differs(x0 - 1, z, c.step);
         }
-        // The shortest run of neighbouring edges that holds every edge in need, preferring one
-        // that starts at the south edge, which joins the surface in a single draw.
-        int bestStart = 0, bestLength = 0;
-        for (int length = 1; length <= 4 && !bestLength; ++length)
-            for (int start = 0; start < 4 && !bestLength; ++start) {
-                bool covers = true;
-                for (int e = 0; e < 4; ++e)
-                    if (need[e] && (e - start + 4) % 4 >= length) covers = false;
-                if (covers && (need[0] || need[1] || need[2] || need[3])) {
-                    bestStart = start;
-                    bestLength = length;
-                }
-            }
-        const Mesh& mesh = t.ChunkMesh(i);
-        if (mesh.indices.empty()) continue;
-        const auto& layout = t.Layout(i);
-        const float dist = DistanceToBox(pass.position, c.bounds);
-        DrawItem item{&mesh, &t.material, Mat4(1), 0, 0, dist};
-        const uint32_t skirtFirst = layout.edgeStart[bestStart];
-        const uint32_t skirtEnd = layout.edgeStart[bestStart + bestLength];
-        if (bestLength && bestStart == 0) {
-            item.indexCount = skirtEnd;
-            AddItem(pass, plan, item);
-            continue;
-        }
-        item.indexCount = layout.surface;
-        AddItem(pass, plan, item);
-        if (bestLength) {
-            item.firstIndex = skirtFirst;
-            item.indexCount = skirtEnd - skirtFirst;
-            AddItem(pass, plan, item);
-        }
+        const auto& indices = t.Indices(i);
+        plan.indexData.insert(plan.indexData.end(), indices.indices.begin(),
+                              indices.indices.begin() + indices.surface);
+        for (int e = 0; e < 4; ++e)
+            if (need[e])
+                plan.indexData.insert(plan.indexData.end(), indices.indices.begin() + indices.edgeStart[e],
+                                      indices.indices.begin() + indices.edgeStart[e + 1]);
     }
+    DrawItem item{&t.Grid(), &t.material, Mat4(1), 0, 0, nearest};
+    item.planIndices = true;
+    item.firstIndex = first;
+    item.indexCount = static_cast<uint32_t>(plan.indexData.size()) - first;
+    if (item.indexCount) AddItem(pass, plan, item);
 }
 
 void WarnUnknownEffect(const std::string& name) {

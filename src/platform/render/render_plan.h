@@ -19,6 +19,7 @@ struct DrawItem {
     bool mirrored = false;       // a negative scale turns the triangles' winding over
     uint32_t firstIndex = 0;     // a part of the mesh's indices; indexCount 0 draws them all
     uint32_t indexCount = 0;
+    bool planIndices = false;  // firstIndex and indexCount point into FramePlan::indexData instead
     // A skinned mesh: each of the instanceCount copies takes partCount matrices from
     // FramePlan::partData, starting at firstPart (the copies' parts follow one another), and its
     // look (SkinLook) from instanceData at firstInstance.
@@ -41,7 +42,9 @@ struct CameraPass {
 struct FramePlan {
     std::vector<CameraPass> passes;
     std::vector<Mat4> instanceData;
-    std::vector<Mat4> partData;   // the parts of skinned meshes: rest pose to world
+    std::vector<Mat4> partData;  // the parts of skinned meshes: rest pose to world
+    // Index lists made for this frame (the terrain's chosen chunks), into their meshes' vertices.
+    std::vector<uint32_t> indexData;
     Vec3 sunDirection{0, -1, 0};  // the way the light travels
     Color sunColor{0, 0, 0, 1};   // colour times intensity; black with no light
     int triangles = 0;

@@ -83,8 +83,8 @@ float EdgeError(const HeightField& f, int x0, int z0, int qx, int qz, int step) 
 void TerrainRenderer::BuildChunks() {
     chunks_.clear();
     measured_ = false;
-    meshes_.clear();
-    layouts_.clear();
+    grid_.reset();
+    indices_.clear();
     if (!field_ || field_->resolution < 2 ||
         field_->heights.size() <
             static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution))
@@ -105,19 +105,14 @@ void TerrainRenderer::BuildChunks() {
         c.skirt = worst + field_->spacing() + 0.5f;
         c.bounds.min.y = c.surfaceMin - c.skirt;
     }
-    measured_ = false;
-    meshes_.resize(chunks_.size());
-    layouts_.assign(chunks_.size(), ChunkLayout{});
+    indices_.resize(chunks_.size());
 }
 
 void TerrainRenderer::MeasureErrors() const {
     if (measured_ || chunks_.empty()) return;
     measured_ = true;
-    std::vector<Sample> samples;
-    samples.reserve(static_cast<size_t>(field_->resolution) * static_cast<size_t>(field_->resolution));
-    for (int z = 0; z < field_->resolution; ++z)
-        for (int x = 0; x < field_->resolution; ++x) samples.push_back(SampleAt(x, z));
-    for (Chunk& c : chunks_) c.error = ChunkError(c, samples);
+    const Mesh& grid = Grid();
+    for (Chunk& c : chunks_) c.error = ChunkError(c, grid);
 }
 
 int TerrainRenderer::BuildNode(int x0, int z0, int quads) {
@@ -192,22 +187,19 @@ TerrainRenderer::Sample TerrainRenderer::SampleAt(int x, int z) const {
     return {n, groundFn_ ? groundFn_(p, slope) : ColorAt(p.y, slope)};
 }
 
-float TerrainRenderer::ChunkError(const Chunk& c, const std::vector<Sample>& samples) const {
+float TerrainRenderer::ChunkError(const Chunk& c, const Mesh& grid) const {
     if (c.step <= 1) return 0;
     const HeightField& f = *field_;
     const int quads = f.resolution - 1;
     const int qx = std::min(c.quads, quads - c.x0), qz = std::min(c.quads, quads - c.z0);
     const std::vector<int> xs = Offsets(qx, c.step), zs = Offsets(qz, c.step);
-    auto sample = [&](int ox, int oz) -> const Sample& {
-        return samples[static_cast<size_t>(c.z0 + oz) * static_cast<size_t>(f.resolution) +
-                       static_cast<size_t>(c.x0 + ox)];
+    auto vertex = [&](int ox, int oz) {
+        return static_cast<size_t>(c.z0 + oz) * static_cast<size_t>(f.resolution) +
+               static_cast<size_t>(c.x0 + ox);
     };
     auto height = [&](int ox, int oz) { return f.At(c.x0 + ox, c.z0 + oz); };
-    auto colour = [&](int ox, int oz) {
-        const Color k = sample(ox, oz).color;
-        return Vec3(k.r, k.g, k.b);
-    };
-    auto normal = [&](int ox, int oz) { return sample(ox, oz).normal; };
+    auto colour = [&](int ox, int oz) { return Vec3(grid.colors[vertex(ox, oz)]); };
+    auto normal = [&](int ox, int oz) { return grid.normals[vertex(ox, oz)]; };
     float heightError = 0, colourError = 0;
     for (size_t j = 0; j + 1 < zs.size(); ++j)
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
@@ -233,90 +225,85 @@ float TerrainRenderer::ChunkError(const Chunk& c, const std::vector<Sample>& sam
     return std::max(heightError, colourError * static_cast<float>(c.step) * f.spacing());
 }
 
-namespace {
-
-// Adds a triangle wound so that it faces along `facing` (clockwise seen from there).
-void AddFacing(Mesh& m, uint32_t a, uint32_t b, uint32_t c, Vec3 facing) {
-    const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-    if (glm::dot(n, facing) < 0) std::swap(b, c);
-    m.indices.insert(m.indices.end(), {a, b, c});
-}
-}  // namespace
-
-const TerrainRenderer::ChunkLayout& TerrainRenderer::Layout(size_t chunk) const {
-    ChunkMesh(chunk);
-    return layouts_.at(chunk);
-}
-
-const Mesh& TerrainRenderer::ChunkMesh(size_t chunk) const {
-    auto& slot = meshes_.at(chunk);
-    if (slot) return *slot;
-    slot = std::make_unique<Mesh>();
-    Mesh& m = *slot;
-    const Chunk& c = chunks_[chunk];
+const Mesh& TerrainRenderer::Grid() const {
+    if (grid_) return *grid_;
+    grid_ = std::make_unique<Mesh>();
+    Mesh& m = *grid_;
+    m.name = "terrain";
+    if (chunks_.empty()) return m;
     const HeightField& f = *field_;
-    const int quads = f.resolution - 1;
-    const int step = c.step;
-    const std::vector<int> xs = Offsets(std::min(c.quads, quads - c.x0), step);
-    const std::vector<int> zs = Offsets(std::min(c.quads, quads - c.z0), step);
+    const int n = f.resolution;
     const float d = f.spacing();
-    m.name = "terrain chunk";
-    const size_t nx = xs.size(), nz = zs.size();
-    for (int oz : zs)
-        for (int ox : xs) {
-            const int sx = c.x0 + ox, sz = c.z0 + oz;
-            const Sample s = SampleAt(sx, sz);
-            m.positions.push_back({f.origin.x + static_cast<float>(sx) * d, f.At(sx, sz),
-                                   f.origin.z + static_cast<float>(sz) * d});
+    const size_t count = static_cast<size_t>(n) * static_cast<size_t>(n);
+    m.positions.reserve(2 * count);
+    m.normals.reserve(2 * count);
+    m.colors.reserve(2 * count);
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const Sample s = SampleAt(x, z);
+            m.positions.push_back(
+                {f.origin.x + static_cast<float>(x) * d, f.At(x, z), f.origin.z + static_cast<float>(z) * d});
             m.normals.push_back(s.normal);
             m.colors.push_back({s.color.r, s.color.g, s.color.b, s.color.a});
         }
-    auto at = [nx](size_t ix, size_t iz) { return static_cast<uint32_t>(iz * nx + ix); };
+    // Every chunk's skirt hangs the same depth (the worst edge gap of the tree).
+    const Vec3 drop(0, chunks_.front().skirt, 0);
+    for (size_t i = 0; i < count; ++i) {
+        m.positions.push_back(m.positions[i] - drop);
+        m.normals.push_back(m.normals[i]);
+        m.colors.push_back(m.colors[i]);
+    }
+    return m;
+}
+
+const TerrainRenderer::ChunkIndices& TerrainRenderer::Indices(size_t chunk) const {
+    auto& slot = indices_.at(chunk);
+    if (slot) return *slot;
+    slot = std::make_unique<ChunkIndices>();
+    ChunkIndices& out = *slot;
+    const Chunk& c = chunks_[chunk];
+    const Mesh& grid = Grid();
+    const int quads = field_->resolution - 1;
+    const std::vector<int> xs = Offsets(std::min(c.quads, quads - c.x0), c.step);
+    const std::vector<int> zs = Offsets(std::min(c.quads, quads - c.z0), c.step);
+    const auto res = static_cast<uint32_t>(field_->resolution);
+    const uint32_t below = res * res;  // from the surface vertex to its skirt copy
+    auto at = [&](size_t ix, size_t iz) {
+        return static_cast<uint32_t>(c.z0 + zs[iz]) * res + static_cast<uint32_t>(c.x0 + xs[ix]);
+    };
+    std::vector<uint32_t>& idx = out.indices;
+    const size_t nx = xs.size(), nz = zs.size();
     for (size_t iz = 0; iz + 1 < nz; ++iz)
         for (size_t ix = 0; ix + 1 < nx; ++ix) {
             // Clockwise seen from above.
-            m.indices.insert(m.indices.end(), {at(ix, iz), at(ix, iz + 1), at(ix + 1, iz)});
-            m.indices.insert(m.indices.end(), {at(ix + 1, iz), at(ix, iz + 1), at(ix + 1, iz + 1)});
+            idx.insert(idx.end(), {at(ix, iz), at(ix, iz + 1), at(ix + 1, iz)});
+            idx.insert(idx.end(), {at(ix + 1, iz), at(ix, iz + 1), at(ix + 1, iz + 1)});
         }
-    // Skirts: a curtain down from every edge, facing out, covers the gap to a neighbour whose
-    // coarser edge runs above or below this one.
-    const float drop = c.skirt;
+    // Adds a triangle wound so that it faces along `facing` (clockwise seen from there).
+    auto facing = [&](uint32_t a, uint32_t b, uint32_t e, Vec3 out) {
+        const Vec3 n =
+            glm::cross(grid.positions[b] - grid.positions[a], grid.positions[e] - grid.positions[a]);
+        if (glm::dot(n, out) < 0) std::swap(b, e);
+        idx.insert(idx.end(), {a, b, e});
+    };
     auto skirt = [&](auto index, size_t count, Vec3 out) {
         for (size_t i = 0; i + 1 < count; ++i) {
             const uint32_t a = index(i), b = index(i + 1);
-            const auto base = static_cast<uint32_t>(m.positions.size());
-            for (uint32_t top : {a, b}) {
-                m.positions.push_back(m.positions[top] - Vec3(0, drop, 0));
-                m.normals.push_back(m.normals[top]);
-                m.colors.push_back(m.colors[top]);
-            }
-            AddFacing(m, a, b, base, out);
-            AddFacing(m, b, base + 1, base, out);
+            facing(a, b, a + below, out);
+            facing(b, b + below, a + below, out);
         }
     };
-    // South, east, north, west, then south, east and north again: any run of neighbouring edges
-    // is one range of indices.
-    ChunkLayout& layout = layouts_.at(chunk);
-    layout.surface = static_cast<uint32_t>(m.indices.size());
-    for (int k = 0; k < 7; ++k) {
-        layout.edgeStart[k] = static_cast<uint32_t>(m.indices.size());
-        switch (k % 4) {
-            case 0:
-                skirt([&](size_t i) { return at(i, 0); }, nx, Vec3(0, 0, -1));
-                break;
-            case 1:
-                skirt([&](size_t i) { return at(nx - 1, i); }, nz, Vec3(1, 0, 0));
-                break;
-            case 2:
-                skirt([&](size_t i) { return at(i, nz - 1); }, nx, Vec3(0, 0, 1));
-                break;
-            case 3:
-                skirt([&](size_t i) { return at(0, i); }, nz, Vec3(-1, 0, 0));
-                break;
-        }
-    }
-    layout.edgeStart[7] = static_cast<uint32_t>(m.indices.size());
-    return m;
+    out.surface = static_cast<uint32_t>(idx.size());
+    out.edgeStart[0] = out.surface;
+    skirt([&](size_t i) { return at(i, 0); }, nx, Vec3(0, 0, -1));
+    out.edgeStart[1] = static_cast<uint32_t>(idx.size());
+    skirt([&](size_t i) { return at(nx - 1, i); }, nz, Vec3(1, 0, 0));
+    out.edgeStart[2] = static_cast<uint32_t>(idx.size());
+    skirt([&](size_t i) { return at(i, nz - 1); }, nx, Vec3(0, 0, 1));
+    out.edgeStart[3] = static_cast<uint32_t>(idx.size());
+    skirt([&](size_t i) { return at(0, i); }, nz, Vec3(-1, 0, 0));
+    out.edgeStart[4] = static_cast<uint32_t>(idx.size());
+    return out;
 }
 
 }  // namespace rl

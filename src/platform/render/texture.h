@@ -1,10 +1,10 @@
 #pragma once
 // A picture in memory (RGBA8, rows from the top). Content code paints these; the renderer uploads a
 // texture when it first draws it and again whenever `version` changes.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/core/math.h"
 
@@ -14,6 +14,11 @@ class Texture {
 public:
     Texture() = default;
     Texture(int w, int h, Color fill = {0, 0, 0, 0});
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+    ~Texture() = default;
     int width() const { return width_; }
     int height() const { return height_; }
     std::string name;
@@ -43,8 +48,8 @@ public:
         p[2] = ToByte(c.b);
         p[3] = ToByte(c.a);
     }
-    uint8_t* data() { return rgba_.data(); }
-    const uint8_t* data() const { return rgba_.data(); }
+    uint8_t* data() { return rgba_.get(); }
+    const uint8_t* data() const { return rgba_.get(); }
     void Resize(int w, int h, Color fill = {0, 0, 0, 0});
     void MarkChanged() { ++version_; }
     uint64_t version() const { return version_; }
@@ -55,8 +60,14 @@ private:
         v = v < 0 ? 0 : (v > 1 ? 1 : v);
         return static_cast<uint8_t>(v * 255.f + 0.5f);
     }
+    size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+    // A clear picture comes zeroed from the allocator (calloc): a large one is fresh pages the system
+    // hands out zeroed, so a picture nobody paints (a headless run paints none) never touches them.
+    struct FreeBytes {
+        void operator()(uint8_t* p) const;
+    };
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> rgba_;
+    std::unique_ptr<uint8_t[], FreeBytes> rgba_;
     uint64_t version_ = 1;
     uint64_t id_ = NextId();
     static uint64_t NextId();

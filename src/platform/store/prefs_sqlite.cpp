@@ -598,10 +598,12 @@ struct Prefs::Impl {
         });
         if (o.fault != Fault::None) return o;
         if (mode != "wal") return {Fault::Unusable, "the write-ahead journal cannot be used here"};
-        // Checkpoint every few pages and cut the journal back, so it never grows past ~40 KB (a small
-        // or nearly full volume fills otherwise before anything reaches the store itself).
+        // Checkpoint every few pages and cut the journal back, so it never grows past ~60 KB (a small
+        // or nearly full volume fills otherwise before anything reaches the store itself). Each
+        // checkpoint costs two more disk syncs, so they come no more often than that bound needs: a
+        // first hunt's dozen or so commits fold in once.
         for (const char* pragma :
-             {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=8", "PRAGMA journal_size_limit=65536"})
+             {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=14", "PRAGMA journal_size_limit=65536"})
             if (o = Run(pragma); o.fault != Fault::None) return o;
         if (fresh) {
             o = Exec(

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 #include "platform/gui/gui_font.h"
 
 namespace rl::content::paint {

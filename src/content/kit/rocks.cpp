@@ -1,10 +1,11 @@
-#include "content/levels/rocks.h"
+#include "content/kit/rocks.h"
 
 #include <random>
 #include <string>
 
-#include "content/levels/flora.h"
-#include "content/menus/shapes.h"
+#include "content/kit/lumps.h"
+#include "content/kit/plants.h"
+#include "content/kit/shapes.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
 #include "platform/core/runtime.h"
@@ -22,8 +23,8 @@ MeshPtr BoulderMesh(int seed, Color stone, Color lichen, bool far) {
     Mesh m = far ? shapes::Sphere(1, 3, 6, stone) : shapes::Sphere(1, 5, 8, stone);
     // Flattened a little and sheared, then broken up so no two kinds share an outline.
     for (Vec3& p : m.positions) p = {p.x * 1.15f + p.y * 0.15f, p.y * 0.72f, p.z * 0.95f};
-    Roughen(m, Vec3(0), 0.3f, seed);
-    Roughen(m, Vec3(0), 0.12f, seed + 7);
+    Roughen(m, {.amount = 0.3f, .seed = seed});
+    Roughen(m, {.amount = 0.12f, .seed = seed + 7});
     for (size_t i = 0; i < m.positions.size(); ++i) {
         // Lichen in patches on the flanks; tops catch the light.
         const Vec3& p = m.positions[i];

@@ -1,4 +1,4 @@
-#include "content/menus/paint.h"
+#include "content/kit/paint.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,6 @@
 #pragma once
-// Simple solids for the menus' stand-in models and props, with vertex colours and outward faces.
+// Simple solids with vertex colours and outward faces: the pieces every procedural model is built of
+// (trees, rocks, animals, rifles, props). The engine's own primitives are platform/render/mesh_shapes.h.
 #include <span>
 
 #include "platform/render/mesh.h"

@@ -1,14 +1,12 @@
-#include "content/menus/shapes.h"
+#include "content/kit/shapes.h"
 
 #include <cmath>
+
+#include "platform/render/mesh_shapes.h"
 
 namespace rl::content::shapes {
 
 namespace {
-
-Vec4 V(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 // Adds a triangle that faces away from `inside`.
 void Tri(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color) {
@@ -19,7 +17,7 @@ void Tri(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color) {
     for (Vec3 p : {a, b, c}) {
         m.positions.push_back(p);
         m.normals.push_back(fn);
-        m.colors.push_back(V(color));
+        m.colors.push_back(ToVec4(color));
     }
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A small painter for the menus' pictures: shapes given as signed distances (negative inside, in
-// pixels), filled with anti-aliased edges and blended over what is there.
+// The kit's painter of pictures (menus, HUD, adverts) and its noise, which the ground, the plants and
+// the rocks read too: shapes given as signed distances (negative inside, in pixels), filled with
+// anti-aliased edges and blended over what is there.
 #include <functional>
 #include <span>
 #include <string_view>
