@@ -15,7 +15,7 @@ namespace {
 
 // Re-pin only when the game's behaviour changes on purpose (and say what changed in the commit):
 // the failure message prints the new value.
-constexpr uint64_t kPinnedHash = 0xdc47b00eba83f5ee;
+constexpr uint64_t kPinnedHash = 0x118366ec7569bf8e;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t h = 0xcbf29ce484222325ull;

@@ -247,6 +247,45 @@ TEST_F(CameraRig, InstancesSwitchToTheFarMeshAndCullOneByOne) {
     EXPECT_EQ(p.draws, 2);
 }
 
+// A long mesh crossing the view (a track, a river) draws the runs of its triangles that can show:
+// every box of it in view is drawn, most of those out of view are not, and one wholly in view is
+// drawn as it is.
+TEST_F(CameraRig, ABigMeshDrawsOnlyItsRunsInView) {
+    auto strip = std::make_shared<Mesh>();
+    const MeshPtr box = MakeBox(Vec3(1));
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < 100; ++i) {
+        const Vec3 at{-1000 + 20 * static_cast<float>(i), 0, 60};
+        strip->Append(*box, glm::translate(Mat4(1), at));
+        boxes.push_back({at - Vec3(0.5f), at + Vec3(0.5f)});
+    }
+    auto& far = Box("Strip", Vec3(0));
+    far.GetComponent<MeshRenderer>()->mesh = strip;
+    const FramePlan p = Plan();
+    ASSERT_EQ(p.passes[0].opaque.size(), 1u);
+    const DrawItem& item = p.passes[0].opaque[0];
+    ASSERT_TRUE(item.planIndices);
+    EXPECT_LT(item.indexCount, strip->indices.size() / 2);
+    const Frustum frustum(p.passes[0].viewProjection);
+    const std::set<uint32_t> drawn(p.indexData.begin() + item.firstIndex,
+                                   p.indexData.begin() + item.firstIndex + item.indexCount);
+    int seen = 0;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (frustum.Intersects(boxes[i])) {
+            ++seen;
+            for (size_t k = i * 36; k < i * 36 + 36; ++k)
+                ASSERT_TRUE(drawn.count(strip->indices[k])) << "box " << i << " is in view";
+        }
+    EXPECT_GT(seen, 0);
+    // Wholly in view: the mesh's own indices.
+    far.transform().SetPosition(cam->transform().position() + cam->transform().forward() * 300.f);
+    far.transform().localScale = Vec3(0.01f);
+    const FramePlan whole = Plan();
+    ASSERT_EQ(whole.passes[0].opaque.size(), 1u);
+    EXPECT_FALSE(whole.passes[0].opaque[0].planIndices);
+    EXPECT_EQ(whole.triangles, static_cast<int>(strip->triangleCount()));
+}
+
 // A 60 degree lens 720 pixels tall: what a world unit spans at a distance of one.
 const float kPixelsPerUnit = 360 / std::tan(30 * math::kDeg2Rad);
 

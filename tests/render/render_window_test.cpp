@@ -284,6 +284,47 @@ TEST_F(WindowRig, NightVisionTurnsThePictureGreen) {
     EXPECT_COLOR(back, std::abs(back.r - back.g) < 0.02f);
 }
 
+// The rifle's camera over the world's, each with goggles on, is drawn into one picture that a single
+// pass turns green: it must look as the two pictures did (the world's goggles, then the rifle and
+// the rifle camera's goggles over it). A camera between them that draws nothing keeps them apart.
+TEST_F(WindowRig, GogglesOnTheWorldAndTheRifleLookAsIfEachCameraPutItsOwnOn) {
+    constexpr int kRifleLayer = 8;
+    Camera& world = AddCamera("Main Camera", {0, 0, -10});
+    world.clearFlags = CameraClearFlags::SolidColor;
+    world.backgroundColor = {0.05f, 0.05f, 0.05f, 1};
+    world.cullingMask = ~(1u << kRifleLayer);
+    Camera& rifle = AddCamera("GunView", {0, 0, -10}, 1);
+    rifle.clearFlags = CameraClearFlags::Depth;
+    rifle.cullingMask = 1u << kRifleLayer;
+    AddBox("Hill", {-2, 0, 0}, Vec3(4), {0.3f, 0.3f, 0.3f, 1});
+    AddBox("Stock", {2.5f, -1, -4}, Vec3(1.5f), {0.6f, 0.5f, 0.4f, 1}, kRifleLayer);
+    for (Camera* cam : {&world, &rifle}) {
+        auto& fx = cam->gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+        fx.SetFloat("lum", cam == &world ? 1.5f : 2.f);
+        fx.SetFloat("noiseFactor", 0.05f);
+        fx.SetFloat("time", 1.5f);
+    }
+    const Picture together = Draw();
+
+    Camera& between = AddCamera("Between", {0, 0, -10}, 0.5f);
+    between.clearFlags = CameraClearFlags::Nothing;
+    between.cullingMask = 0;
+    const Picture apart = Draw();
+    ASSERT_EQ(rt.Get<RenderStats>().cameras, 3);
+
+    const Rgb hill = together.At(kW / 2 - 40, kH / 2), stock = apart.At(kW / 2 + 60, kH / 2 - 30);
+    EXPECT_COLOR(hill, hill.g > 0.3f && hill.g > 2 * hill.r);
+    EXPECT_COLOR(stock, stock.g > 0.3f && stock.g > 2 * stock.r);
+    ASSERT_EQ(together.rgba.size(), apart.rgba.size());
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Rgb u = together.At(x, y), v = apart.At(x, y);
+            if (std::abs(u.r - v.r) + std::abs(u.g - v.g) + std::abs(u.b - v.b) > 0.02f) ++differing;
+        }
+    EXPECT_LE(differing, 8) << "pixels that differ between one picture and two";
+}
+
 // A model drawn as one skinned mesh looks as it did drawn part by part: the same pixels for a body
 // and a turned, lit limb, through the shader's part matrices instead of one draw per part.
 TEST_F(WindowRig, ASkinnedModelLooksLikeItsPartsDrawnOneByOne) {

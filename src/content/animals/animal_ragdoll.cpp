@@ -41,15 +41,17 @@ void Joint(RagdollBone& b, std::string_view name) {
         b.low = low;
         b.high = high;
     };
-    // Neck and head together bend a quarter turn at most: a head does not fold back onto the flank.
-    if (name == "Neck") cone(35 / kDegrees, 15 / kDegrees);
-    if (name == "Head") cone(30 / kDegrees, 15 / kDegrees);
+    // Wide enough for every pose the clips give (a grazing stag's neck, wings at the top of a beat), so
+    // the body falls from the pose it was struck in rather than first snapping back into range.
+    if (name == "Neck") cone(60 / kDegrees, 15 / kDegrees);
+    if (name == "Head") cone(40 / kDegrees, 15 / kDegrees);
     if (name == "Tail") cone(45 / kDegrees, 10 / kDegrees);
-    if (name.starts_with("Wing")) cone(50 / kDegrees, 25 / kDegrees);
+    if (name.starts_with("Wing")) cone(70 / kDegrees, 25 / kDegrees);
     // A wing's hand folds up and down about the fore and aft axis.
     if (name.starts_with("Hand")) hinge(math::Identity(), -50 / kDegrees, 25 / kDegrees);
-    // Legs swing from the shoulder and the hip, and give way outward as a body collapses on them.
-    if (name.starts_with("Leg")) cone(40 / kDegrees, 10 / kDegrees);
+    // Legs swing fore and aft, a little further back than forward, and never splay: a struck body
+    // tips over its feet onto its side as one, rather than sinking between its legs.
+    if (name.starts_with("Leg")) hinge(math::AngleAxis(90, {0, 1, 0}), -50 / kDegrees, 40 / kDegrees);
 }
 
 }  // namespace

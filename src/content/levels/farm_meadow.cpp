@@ -23,19 +23,9 @@ namespace rl::content::meadow {
 
 namespace {
 
-constexpr Vec3 kOrigin{kFieldCentre.x - kFieldSize / 2, 0, kFieldCentre.y - kFieldSize / 2};
-// The fields lie on a grid turned a little off north, each cell one field.
-constexpr float kGridTurn = 12;
-constexpr Vec2 kFieldCell{92, 74};
-constexpr Vec2 kBarn{262, 352};
-
 Vec2 ToGrid(Vec2 p) {
     const float r = -kGridTurn * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
-Vec2 FromGrid(Vec2 q) {
-    const float r = kGridTurn * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {c * q.x - s * q.y, s * q.x + c * q.y};
 }
 
 const std::vector<Vec2>& TrackPath() {
@@ -47,14 +37,18 @@ const std::vector<Vec2>& TrackPath() {
     return path;
 }
 
+}  // namespace
+
+Vec2 FromGrid(Vec2 q) {
+    const float r = kGridTurn * math::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    return {c * q.x - s * q.y, s * q.x + c * q.y};
+}
+
 float TrackDistance(Vec2 p) {
     if (p.x < -60 || p.x > 330) return 80;
     return DistanceToPath(TrackPath(), p);
 }
 
-enum class Crop { Pasture, Hay, Stubble, Plough, Rape };
-
-// What grows in the field that holds `p`: mostly grass; pastures where animals graze stay grass.
 Crop CropAt(Vec2 p) {
     const Vec2 q = ToGrid(p);
     const int cx = static_cast<int>(std::floor(q.x / kFieldCell.x)),
@@ -74,7 +68,17 @@ Crop CropAt(Vec2 p) {
     return Crop::Plough;
 }
 
-}  // namespace
+std::vector<GladeDef> PastureGlades(float margin) {
+    std::vector<GladeDef> out;
+    for (const Pasture& s : kPastures)
+        out.push_back({.centre = s.centre,
+                       .radius = s.radius + margin,
+                       .seenFrom = s.seenFrom,
+                       .sightWidth = s.radius * 0.5f + margin});
+    for (Vec2 stand : {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2})
+        out.push_back({.centre = stand, .radius = 14 + margin});
+    return out;
+}
 
 float Height(Vec2 p) {
     const float n = paint::Fbm(p * 0.0045f + Vec2(9), 4, 52);
@@ -143,29 +147,6 @@ LookDef Day() {
     return look;
 }
 
-namespace {
-
-bool InPasture(Vec2 p, float margin) {
-    for (const Pasture& s : kPastures) {
-        if (glm::length(p - s.centre) < s.radius + margin) return true;
-        const Vec2 line[2] = {s.seenFrom, s.centre};
-        if (DistanceToPath(line, p) < s.radius * 0.5f + margin) return true;
-    }
-    for (Vec2 stand : {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2})
-        if (glm::length(p - stand) < 14 + margin) return true;
-    return false;
-}
-
-InstancedRenderer& Instances(Runtime& rt, const char* name, MeshPtr near, MeshPtr far, float farDistance,
-                             float cull = 0) {
-    auto& r = rt.CreateObject(name).AddComponent<InstancedRenderer>();
-    r.mesh = std::move(near);
-    r.farMesh = std::move(far);
-    r.farDistance = farDistance;
-    r.cullDistance = cull;
-    return r;
-}
-
 void Track(Runtime& rt, const HeightField& field) {
     // Two bare ruts with grass down the middle.
     static const RibbonStop kRuts[] = {{-1, Color::Rgb(132, 150, 80)},     {-0.75f, Color::Rgb(150, 124, 86)},
@@ -182,7 +163,11 @@ void Track(Runtime& rt, const HeightField& field) {
     bay.Append(shapes::Box({4.1f, 0.14f, 0.08f}, wood), shapes::Place({2, 0.6f, 0}));
     auto bayMesh = std::make_shared<Mesh>(std::move(bay));
     bayMesh->name = "fence_bay";
-    auto& fence = Instances(rt, "TrackFence", bayMesh, nullptr, 0, 220);
+    auto& fence = rt.CreateObject("TrackFence").AddComponent<InstancedRenderer>();
+    fence.mesh = bayMesh;
+    fence.farDistance = 0;
+    fence.cullDistance = 220;
+    const std::vector<GladeDef> pastures = PastureGlades(0);
     const auto& path = TrackPath();
     float run = 0;
     for (size_t i = 1; i < path.size(); ++i) {
@@ -191,7 +176,7 @@ void Track(Runtime& rt, const HeightField& field) {
         run = 0;
         const Vec2 d = glm::normalize(path[std::min(i + 1, path.size() - 1)] - path[i - 1]);
         const Vec2 at = path[i] + Vec2(d.y, -d.x) * 4.8f;
-        if (InPasture(at, 0) || glm::length(at - kBarn) < 40) continue;
+        if (InGlade(at, pastures) || glm::length(at - kBarn) < 40) continue;
         const float yaw = std::atan2(-d.y, d.x) * math::kRad2Deg;
         fence.instances.push_back(
             shapes::Place({at.x, field.SampleHeight(at.x, at.y) - 0.1f, at.y}, {0, yaw, 0}));
@@ -199,76 +184,7 @@ void Track(Runtime& rt, const HeightField& field) {
     fence.MarkChanged();
 }
 
-void Hedges(Runtime& rt, const HeightField& field) {
-    const Foliage hedge{Color::Rgb(26, 52, 22), Color::Rgb(62, 104, 40)};
-    const Foliage oak{Color::Rgb(40, 66, 26), Color::Rgb(92, 132, 50)};
-    constexpr float kPiece = 7;
-    auto& hedges = Instances(rt, "Hedgerows", HedgeBush(kPiece, 2.6f, hedge, false),
-                             HedgeBush(kPiece, 2.6f, hedge, true), 80, 700);
-    auto& oaks = Instances(rt, "LoneOaks", OakTree(15, oak, false), OakTree(15, oak, true), 120);
-    std::mt19937 rng(77);
-    std::uniform_real_distribution<float> u(0, 1);
-    auto place = [&](Vec2 a, Vec2 b) {
-        const float len = glm::length(b - a);
-        const Vec2 d = (b - a) / len;
-        const float yaw = std::atan2(-d.y, d.x) * math::kRad2Deg;
-        for (float t = kPiece * 0.5f; t < len; t += kPiece) {
-            const Vec2 p = a + d * t;
-            if (glm::length(p - Vec2(0, 80)) > 420 || InPasture(p, 3) || TrackDistance(p) < 7 ||
-                glm::length(p - kBarn) < 30)
-                continue;
-            const float h = field.SampleHeight(p.x, p.y);
-            hedges.instances.push_back(shapes::Place({p.x, h - 0.2f, p.y}, {0, yaw + (u(rng) - 0.5f) * 6, 0},
-                                                     {1, 0.85f + u(rng) * 0.35f, 1}));
-            // Now and then an oak grows out of the hedge.
-            if (u(rng) < 0.05f)
-                oaks.instances.push_back(
-                    shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1 + u(rng) * 0.5f)));
-        }
-    };
-    for (int i = -6; i <= 6; ++i) {
-        // Field boundaries along both directions of the grid, with gaps for gateways.
-        for (int j = -6; j <= 6; ++j) {
-            const Vec2 corner = Vec2(static_cast<float>(i), static_cast<float>(j)) * kFieldCell;
-            if (u(rng) < 0.78f) place(FromGrid(corner), FromGrid(corner + Vec2(kFieldCell.x - 6, 0)));
-            if (u(rng) < 0.7f) place(FromGrid(corner), FromGrid(corner + Vec2(0, kFieldCell.y - 6)));
-        }
-    }
-    // Lone oaks standing out in the fields.
-    for (int i = 0; i < 600 && oaks.instances.size() < 70; ++i) {
-        const Vec2 p{(u(rng) - 0.5f) * 760, (u(rng) - 0.5f) * 760 + 80};
-        if (InPasture(p, 8) || TrackDistance(p) < 10 || glm::length(p - kBarn) < 30) continue;
-        if (CropAt(p) != Crop::Pasture && CropAt(p) != Crop::Hay) continue;
-        const float h = field.SampleHeight(p.x, p.y);
-        oaks.instances.push_back(
-            shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(1.2f + u(rng) * 0.6f)));
-    }
-    hedges.MarkChanged();
-    oaks.MarkChanged();
-}
-
-// Copses on the far downs: broadleaf and birch woods that close the view.
-void Copses(Runtime& rt, const HeightField& field) {
-    const Foliage oak{Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)};
-    const Foliage birch{Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)};
-    auto& oaks = Instances(rt, "Copses", OakTree(14, oak, false), OakTree(14, oak, true), 100);
-    auto& birches =
-        Instances(rt, "CopseBirches", BirchTree(12, birch, false), BirchTree(12, birch, true), 100);
-    std::mt19937 rng(303);
-    std::uniform_real_distribution<float> u(0, 1);
-    for (int i = 0; i < 8000 && oaks.instances.size() + birches.instances.size() < 520; ++i) {
-        const Vec2 p{kOrigin.x + 20 + u(rng) * (kFieldSize - 40),
-                     kOrigin.z + 20 + u(rng) * (kFieldSize - 40)};
-        const float r = glm::length(p - Vec2(0, 80));
-        if (r < 300 || paint::Fbm(p * 0.01f, 3, 14) < 0.55f) continue;
-        if (TrackDistance(p) < 10 || glm::length(p - kBarn) < 40) continue;
-        const float h = field.SampleHeight(p.x, p.y);
-        const Mat4 m = shapes::Place({p.x, h - 0.3f, p.y}, {0, u(rng) * 360, 0}, Vec3(0.8f + u(rng) * 0.6f));
-        (u(rng) < 0.3f ? birches : oaks).instances.push_back(m);
-    }
-    oaks.MarkChanged();
-    birches.MarkChanged();
-}
+namespace {
 
 // A pitched roof over `size` (x wide, z long), ridge along z, with its gable ends.
 Mesh Roof(Vec3 size, float rise, Color c) {
@@ -295,6 +211,8 @@ Mesh Roof(Vec3 size, float rise, Color c) {
         tri({-size.x * 0.5f, 0, z}, {0, rise - 0.6f, z}, {size.x * 0.5f, 0, z}, inside, wall);
     return m;
 }
+
+}  // namespace
 
 void Farmstead(Runtime& rt, const HeightField& field) {
     struct Building {
@@ -338,39 +256,16 @@ void Farmstead(Runtime& rt, const HeightField& field) {
         box.center = {0, (b.size.y + b.rise) * 0.5f, 0};
         o.AddComponent<Hit_Normal>().Sounds = {Sound(sound::kImpactGround)};
     }
-    // Round hay bales lying in a stubble field by the track.
-    Mesh bale = shapes::Cylinder(0.8f, 1.3f, 9, Color::Rgb(200, 176, 104));
-    ShadeByHeight(bale, 0, 1.3f, Color{0.8f, 0.78f, 0.7f, 1}, Color{1.05f, 1.05f, 1, 1});
-    auto baleMesh = std::make_shared<Mesh>(std::move(bale));
-    baleMesh->name = "hay_bale";
-    baleMesh->RecalculateNormals();
-    auto& bales = Instances(rt, "HayBales", baleMesh, nullptr, 0, 600);
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<float> u(0, 1);
-    for (int i = 0; i < 400 && bales.instances.size() < 36; ++i) {
-        const Vec2 p{60 + u(rng) * 300, -200 + u(rng) * 500};
-        if (CropAt(p) != Crop::Stubble || InPasture(p, 6) || TrackDistance(p) < 8) continue;
-        bales.instances.push_back(
-            shapes::Place({p.x, field.SampleHeight(p.x, p.y) + 0.75f, p.y}, {90, u(rng) * 360, 0}, Vec3(1)));
-    }
-    bales.MarkChanged();
 }
 
-}  // namespace
-
-void BuildScenery(Runtime& rt, const HeightField& field) {
-    Track(rt, field);
-    Hedges(rt, field);
-    Copses(rt, field);
-    Farmstead(rt, field);
-    PlaceTufts(rt, "Grass", field, {kStagStand, kStagStand2, kRabbitStand, kRabbitStand2}, 45, 800,
-               Color::Rgb(84, 120, 44), Color::Rgb(178, 190, 92));
-    // A few field stones where the plough turned them up.
-    std::vector<Stone> stones;
-    for (Vec2 at : {Vec2(-170, -60), Vec2(210, -120), Vec2(-240, 220), Vec2(120, 260)})
-        for (const Stone& s : Outcrop(at, 6, 4, 1.8f, static_cast<int>(at.x))) stones.push_back(s);
-    PlaceStones(rt, "FieldStones", field, stones, Color::Rgb(150, 144, 130), Color::Rgb(130, 136, 96),
-                sound::kImpactGround);
+MeshPtr HayBale(float, bool far) {
+    if (far) return nullptr;
+    Mesh bale = shapes::Cylinder(0.8f, 1.3f, 9, Color::Rgb(200, 176, 104));
+    ShadeByHeight(bale, 0, 1.3f, Color{0.8f, 0.78f, 0.7f, 1}, Color{1.05f, 1.05f, 1, 1});
+    auto mesh = std::make_shared<Mesh>(std::move(bale));
+    mesh->name = "hay_bale";
+    mesh->RecalculateNormals();
+    return mesh;
 }
 
 }  // namespace rl::content::meadow

@@ -1,10 +1,12 @@
 #pragma once
 // The land of the day meadow: wide, gently rolling farmland under a bright sky, fields of grass,
 // hay and stubble parted by hedgerows, lone oaks, a farm track with its fence out to a barn, and the
-// open pastures where its animals graze. The hunter's stands and the pastures are here, so hedges
-// and trees keep clear of them.
+// open pastures where its animals graze. The hedges, trees, bales, grass and stones on it are rows of
+// the map's definition (meadow_map.cpp); the track, its fence and the farmstead are built here.
 #include <array>
+#include <vector>
 
+#include "content/maps/map_def.h"
 #include "levels/map_look.h"
 #include "platform/core/math.h"
 #include "platform/physics/heightfield.h"
@@ -48,6 +50,11 @@ inline constexpr std::array<Pasture, 7> kPastures{{
     {kRabbitField, 34, kRabbitStand2},
 }};
 
+// The fields lie on a grid turned a little off north, each cell one field; the farm's barn.
+inline constexpr float kGridTurn = 12;
+inline constexpr Vec2 kFieldCell{92, 74};
+inline constexpr Vec2 kBarn{262, 352};
+
 // The field the farmland is drawn on: its side, samples per side and centre.
 inline constexpr float kFieldSize = 1000;
 inline constexpr int kResolution = 257;
@@ -59,7 +66,24 @@ float Height(Vec2 p);
 Color Ground(Vec3 world, float slopeDeg);
 // A bright afternoon over open farmland: a pale sky, a low golden sun and a light, far haze.
 LookDef Day();
-// The farm track and its fence, hedgerows, lone oaks, copses, the farmstead and field stones.
-void BuildScenery(Runtime& rt, const HeightField& field);
+// A place of the field grid (x along a field's width, y along its length) on the ground plane.
+Vec2 FromGrid(Vec2 q);
+// How far a place lies from the farm track's middle line (80 for any place well off it).
+float TrackDistance(Vec2 p);
+
+enum class Crop { Pasture, Hay, Stubble, Plough, Rape };
+// What grows in the field that holds `p`: mostly grass; pastures where animals graze stay grass.
+Crop CropAt(Vec2 p);
+
+// The pastures, the sight lines from their stands and the stands' own ground, each `margin` wider:
+// what hedges, trees, fences and bales keep off.
+std::vector<GladeDef> PastureGlades(float margin);
+
+// The farm track with its ruts and the post-and-rail fence along it.
+void Track(Runtime& rt, const HeightField& field);
+// The barn and the shed by the track's end.
+void Farmstead(Runtime& rt, const HeightField& field);
+// A round hay bale lying on its side (no far shape: bales are culled first).
+MeshPtr HayBale(float height, bool far);
 
 }  // namespace rl::content::meadow

@@ -45,15 +45,6 @@ bool Cleared(Vec2 p, const ClearingDef& c, const MapDef& map) {
     return false;
 }
 
-bool InGlade(Vec2 p, const std::vector<GladeDef>& glades) {
-    for (const GladeDef& g : glades) {
-        if (glm::length(p - g.centre) < g.radius + g.ragged * paint::Noise(p * 0.03f, 2)) return true;
-        const Vec2 sight[2] = {g.seenFrom, g.centre};
-        if (g.sightWidth > 0 && DistanceToPath(sight, p) < g.sightWidth) return true;
-    }
-    return false;
-}
-
 // The sun comes first: it is the scene's main light, and the look switches it.
 GameObject& Sun(Runtime& rt, const LookDef& look) {
     GameObject& sun = rt.CreateObject("Sun");
@@ -117,28 +108,44 @@ int PickKind(const VegetationDef& v, float pick, float line, float h) {
 
 // The layer's kinds, its own first, each a group of its own.
 std::vector<PlantKindDef> KindsOf(const VegetationDef& v) {
-    std::vector<PlantKindDef> kinds{
-        {.name = v.name, .mesh = v.mesh, .height = v.height, .farDistance = v.farDistance}};
+    std::vector<PlantKindDef> kinds{{.name = v.name,
+                                     .mesh = v.mesh,
+                                     .tree = v.tree,
+                                     .leaves = v.leaves,
+                                     .height = v.height,
+                                     .farDistance = v.farDistance,
+                                     .cullDistance = v.cullDistance}};
     kinds.insert(kinds.end(), v.moreKinds.begin(), v.moreKinds.end());
     return kinds;
 }
 
-std::vector<GameObject*> Vegetation(Runtime& rt, const HeightField& field, const VegetationDef& v,
-                                    const MapDef& map) {
-    std::vector<GameObject*> groups;
-    std::vector<InstancedRenderer*> kinds;
-    for (const PlantKindDef& k : KindsOf(v)) {
-        GameObject& group = rt.CreateObject(k.name);
-        InstancedRenderer& plants = group.AddComponent<InstancedRenderer>();
-        if (k.mesh) {
-            plants.mesh = k.mesh(k.height, false);
-            plants.farMesh = k.mesh(k.height, true);
-        }
-        plants.farDistance = k.farDistance;
-        groups.push_back(&group);
-        kinds.push_back(&plants);
+// One kind's group, empty, added to `groups`.
+InstancedRenderer& PlantGroup(Runtime& rt, const PlantKindDef& k, std::vector<GameObject*>& groups) {
+    GameObject& group = rt.CreateObject(k.name);
+    InstancedRenderer& plants = group.AddComponent<InstancedRenderer>();
+    if (k.mesh) {
+        plants.mesh = k.mesh(k.height, false);
+        plants.farMesh = k.mesh(k.height, true);
+    } else if (k.tree) {
+        plants.mesh = k.tree(k.height, k.leaves, false);
+        plants.farMesh = k.tree(k.height, k.leaves, true);
     }
-    LayerRandom u(v.seed, v.randoms);
+    plants.farDistance = k.farDistance;
+    plants.cullDistance = k.cullDistance;
+    groups.push_back(&group);
+    return plants;
+}
+
+std::vector<InstancedRenderer*> PlantGroups(Runtime& rt, const VegetationDef& v,
+                                            std::vector<GameObject*>& groups) {
+    std::vector<InstancedRenderer*> kinds;
+    for (const PlantKindDef& k : KindsOf(v)) kinds.push_back(&PlantGroup(rt, k, groups));
+    return kinds;
+}
+
+// Scatters the layer's plants into `kinds` (which may hold some already: they count) from `u`.
+void Scatter(const HeightField& field, const VegetationDef& v, const MapDef& map, LayerRandom& u,
+             const std::vector<InstancedRenderer*>& kinds) {
     const auto placed = [&] {
         size_t n = 0;
         for (const InstancedRenderer* k : kinds) n += k->instances.size();
@@ -169,16 +176,62 @@ std::vector<GameObject*> Vegetation(Runtime& rt, const HeightField& field, const
         const float line = v.line ? v.line(p) : 0;
         if (v.line && line < v.lineClear) continue;
         if (v.grows && !v.grows(p)) continue;
-        float pick = 0, s = 0, yaw = 0;
+        float pick = 0, s = v.minScale, yaw = 0;
         for (Draw d : v.draws) {
             if (d == Draw::Pick && kinds.size() > 1) pick = u();
             if (d == Draw::Scale) s = v.minScale + u() * v.scaleRange;
             if (d == Draw::Yaw) yaw = u() * 360;
         }
         kinds[static_cast<size_t>(PickKind(v, pick, line, h))]->instances.push_back(
-            shapes::Place({p.x, h - v.sink, p.y}, {0, yaw, 0}, Vec3(s)));
+            shapes::Place({p.x, h - v.sink, p.y}, {v.tilt, yaw, 0}, Vec3(s)));
     }
+}
+
+std::vector<GameObject*> Vegetation(Runtime& rt, const HeightField& field, const VegetationDef& v,
+                                    const MapDef& map) {
+    std::vector<GameObject*> groups;
+    const std::vector<InstancedRenderer*> kinds = PlantGroups(rt, v, groups);
+    LayerRandom u(v.seed, v.randoms);
+    Scatter(field, v, map, u, kinds);
     for (InstancedRenderer* k : kinds) k->MarkChanged();
+    return groups;
+}
+
+std::vector<GameObject*> Hedgerows(Runtime& rt, const HeightField& field, const HedgerowDef& r,
+                                   const MapDef& map) {
+    std::vector<GameObject*> groups;
+    InstancedRenderer& hedges = PlantGroup(rt, r.hedge, groups);
+    const std::vector<InstancedRenderer*> trees = PlantGroups(rt, r.trees, groups);
+    LayerRandom u(r.seed, r.randoms);
+    const auto edge = [&](Vec2 a, Vec2 b) {
+        const float len = glm::length(b - a);
+        const Vec2 d = (b - a) / len;
+        const float yaw = std::atan2(-d.y, d.x) * math::kRad2Deg;
+        for (float t = r.piece * 0.5f; t < len; t += r.piece) {
+            const Vec2 p = a + d * t;
+            if (glm::length(p - r.centre) > r.radius || InGlade(p, r.glades) ||
+                (r.line && r.line(p) < r.lineClear))
+                continue;
+            const float h = field.SampleHeight(p.x, p.y);
+            const float tall = r.minHeight + u() * r.heightRange;
+            const float turn = yaw + (u() - 0.5f) * r.sway;
+            hedges.instances.push_back(shapes::Place({p.x, h - r.sink, p.y}, {0, turn, 0}, {1, tall, 1}));
+            if (u() < r.treeChance) {
+                const float s = r.treeMinScale + u() * r.treeScaleRange;
+                trees.front()->instances.push_back(
+                    shapes::Place({p.x, h - r.trees.sink, p.y}, {0, u() * 360, 0}, Vec3(s)));
+            }
+        }
+    };
+    for (int i = -r.reach; i <= r.reach; ++i)
+        for (int j = -r.reach; j <= r.reach; ++j) {
+            const Vec2 corner = Vec2(static_cast<float>(i), static_cast<float>(j)) * r.cell;
+            if (u() < r.alongX) edge(r.fromGrid(corner), r.fromGrid(corner + Vec2(r.cell.x - r.gateway, 0)));
+            if (u() < r.alongZ) edge(r.fromGrid(corner), r.fromGrid(corner + Vec2(0, r.cell.y - r.gateway)));
+        }
+    Scatter(field, r.trees, map, u, trees);
+    hedges.MarkChanged();
+    for (InstancedRenderer* k : trees) k->MarkChanged();
     return groups;
 }
 
@@ -304,6 +357,8 @@ void BuildMap(Runtime& rt, const MapDef& map) {
     Land(rt, map.terrain, field);
     for (const WaterDef& w : map.water) Water(rt, w);
     std::vector<std::pair<GameObject*, ShownIn>> scenery;
+    for (const HedgerowDef& h : map.hedgerows)
+        for (GameObject* group : Hedgerows(rt, f, h, map)) scenery.emplace_back(group, ShownIn::Both);
     for (const VegetationDef& v : map.vegetation)
         for (GameObject* group : Vegetation(rt, f, v, map)) scenery.emplace_back(group, v.shownIn);
     for (const RockDef& r : map.rocks)

@@ -1,6 +1,7 @@
 #include "content/maps/map_def.h"
 
 #include "content/kit/paint.h"
+#include "content/levels/ribbon.h"
 
 namespace rl::content {
 
@@ -26,6 +27,15 @@ float RollingHeights(const TerrainDef& terrain, Vec2 p, std::span<const WaterDef
         h = h * (1 - shore) + (w.surface - w.bedBelow) * shore;
     }
     return h;
+}
+
+bool InGlade(Vec2 p, std::span<const GladeDef> glades) {
+    for (const GladeDef& g : glades) {
+        if (glm::length(p - g.centre) < g.radius + g.ragged * paint::Noise(p * 0.03f, 2)) return true;
+        const Vec2 sight[2] = {g.seenFrom, g.centre};
+        if (g.sightWidth > 0 && DistanceToPath(sight, p) < g.sightWidth) return true;
+    }
+    return false;
 }
 
 const StandDef* FindStand(const MapDef& map, std::string_view name) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/animals/animal_models.h"
+#include "content/kit/plants.h"
 #include "content/kit/rocks.h"
 #include "content/rifles/projectiles.h"
 #include "levels/map_look.h"
@@ -115,6 +116,8 @@ struct GladeDef {
     Vec2 seenFrom{0};
     float sightWidth = 0;
 };
+// Inside any of `glades` (their rims and sight lines included).
+bool InGlade(Vec2 p, std::span<const GladeDef> glades);
 
 // ---- scenery ----
 
@@ -123,13 +126,19 @@ struct GladeDef {
 enum class ShownIn { Both, Day, Night };
 
 using MeshMaker = MeshPtr (*)(float height, bool far);
+// A tree of the kit in the crown colours a map gives it.
+using TreeMaker = MeshPtr (*)(float height, Foliage leaves, bool far);
 
-// One kind of plant in a layer: its own group of copies, near and far shapes.
+// One kind of plant in a layer: its own group of copies, near and far shapes (from `mesh`, or from
+// `tree` in `leaves`).
 struct PlantKindDef {
     std::string name{};
     MeshMaker mesh = nullptr;
+    TreeMaker tree = nullptr;
+    Foliage leaves{};
     float height = 10;
     float farDistance = 100;
+    float cullDistance = 0;  // none drawn beyond (0: as far as the camera sees)
 };
 
 // Which kind a place grows, in order: the first rule whose tests all pass, else the layer's own
@@ -149,7 +158,8 @@ using GroundRule = bool (*)(Vec2 p);
 using LineDistance = float (*)(Vec2 p);
 
 // The draws each placed plant takes after its position, in the order taken: which kind, its scale,
-// its turn about up. A layout keeps its order, or every plant after the first moves.
+// its turn about up (a layer that draws no scale has `minScale`). A layout keeps its order, or every
+// plant after the first moves.
 enum class Draw { Pick, Scale, Yaw };
 // The random numbers of a layer: the builder's own (Random::Unit) or the standard library's even
 // float, which the day maps were laid out with.
@@ -161,13 +171,16 @@ enum class Randoms { Unit, Library };
 struct VegetationDef {
     std::string name = "Trees";
     MeshMaker mesh = nullptr;  // near and far shapes
+    TreeMaker tree = nullptr;  // or a tree of the kit in `leaves`
+    Foliage leaves{};
     float height = 10;
     float farDistance = 100;
+    float cullDistance = 0;
     std::vector<PlantKindDef> moreKinds{};
     std::vector<KindRuleDef> rules{};
     int seed = 1;
     Randoms randoms = Randoms::Unit;
-    std::array<Draw, 3> draws{Draw::Pick, Draw::Scale, Draw::Yaw};
+    std::vector<Draw> draws{Draw::Pick, Draw::Scale, Draw::Yaw};
     int tries = 5000;
     int count = 500;            // at most, of all kinds
     Vec2 centre{0}, size{700};  // the scattering square
@@ -175,7 +188,7 @@ struct VegetationDef {
     // other places for the same draws).
     std::optional<Vec2> corner{};
     NoiseDef belt{};
-    float beltThreshold = 0.5f;
+    float beltThreshold = 0.5f;  // 0: no belts, the noise never runs below it
     // The threshold rises by `lowBy` on low ground (from `lowFrom` fading to none at `lowTo`), so a
     // valley floor keeps its meadows while woods thicken up the flanks.
     float lowBy = 0, lowFrom = 0, lowTo = 1;
@@ -186,10 +199,40 @@ struct VegetationDef {
     float lineClear = 0;
     GroundRule grows = nullptr;
     float sink = 0.4f;  // into the ground
+    float tilt = 0;     // degrees each copy is turned about x (a bale lying on its side)
     float minScale = 0.7f, scaleRange = 0.7f;
     ClearingDef clearing{};
     std::vector<GladeDef> glades{};
     ShownIn shownIn = ShownIn::Both;
+};
+
+// Hedges along the edges of a grid of fields, `reach` fields each way from the grid's origin, in
+// pieces of `piece` units, with a gateway of `gateway` at the end of each edge; an edge along the
+// grid's x has a hedge at chance `alongX`, along z `alongZ`. None beyond `radius` of `centre`, in a
+// glade or by the line. Now and then (`treeChance` a piece) a tree of `trees` grows out of the
+// hedge, scaled from `treeMinScale` by up to `treeScaleRange`; then `trees` scatters the rest of its
+// count in the open, drawing on from the hedges' random numbers.
+struct HedgerowDef {
+    PlantKindDef hedge{.name = "Hedgerows", .height = 2.6f, .farDistance = 80};  // a piece along x
+    float piece = 7;
+    int seed = 1;
+    Randoms randoms = Randoms::Unit;
+    Vec2 (*fromGrid)(Vec2 q) = nullptr;  // a place of the grid on the ground plane
+    Vec2 cell{90, 70};
+    int reach = 6;
+    float gateway = 6;
+    float alongX = 0.8f, alongZ = 0.8f;
+    Vec2 centre{0};
+    float radius = 1e9f;
+    std::vector<GladeDef> glades{};
+    LineDistance line = nullptr;
+    float lineClear = 0;
+    float sway = 6;  // degrees a piece turns off its edge, at most, either way
+    float minHeight = 0.85f, heightRange = 0.35f;
+    float sink = 0.2f;
+    float treeChance = 0;
+    float treeMinScale = 1, treeScaleRange = 0.5f;
+    VegetationDef trees{};
 };
 
 // Boulders gathered round a point, biggest in the middle (a crag's outcrop, the ring at a knoll's
@@ -287,6 +330,7 @@ struct MapDef {
     Look builtLook = Look::Day;  // the look the scene has before its setup script runs
     std::vector<WaterDef> water{};
     std::vector<VegetationDef> vegetation{};
+    std::vector<HedgerowDef> hedgerows{};
     std::vector<RockDef> rocks{};
     std::vector<StonesDef> stones{};
     std::vector<TuftsDef> tufts{};

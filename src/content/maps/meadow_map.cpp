@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animals/controller_names.h"
+#include "content/kit/plants.h"
 #include "content/levels/farm_meadow.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
@@ -63,6 +64,119 @@ constexpr Rabbit kRabbits[] = {
     {controllers::Rabbit_Idle, {26, 2}, 300},
 };
 
+MeshPtr Hedge(float height, bool far) {
+    return HedgeBush(7, height, {Color::Rgb(26, 52, 22), Color::Rgb(62, 104, 40)}, far);
+}
+
+std::vector<GladeDef> WithBarn(std::vector<GladeDef> glades, float radius) {
+    glades.push_back({.centre = kBarn, .radius = radius});
+    return glades;
+}
+
+// Hedges along the field edges, with gateways, clear of the pastures, the track and the barn; an oak
+// grows out of one now and then, and more stand alone out in the grass and hay.
+HedgerowDef Hedgerows() {
+    return {
+        .hedge = {.name = "Hedgerows", .mesh = Hedge, .height = 2.6f, .farDistance = 80, .cullDistance = 700},
+        .piece = 7,
+        .seed = 77,
+        .randoms = Randoms::Library,
+        .fromGrid = FromGrid,
+        .cell = kFieldCell,
+        .reach = 6,
+        .gateway = 6,
+        .alongX = 0.78f,
+        .alongZ = 0.7f,
+        .centre = kFieldCentre,
+        .radius = 420,
+        .glades = WithBarn(PastureGlades(3), 30),
+        .line = TrackDistance,
+        .lineClear = 7,
+        .treeChance = 0.05f,
+        .trees = {.name = "LoneOaks",
+                  .tree = OakTree,
+                  .leaves = {Color::Rgb(40, 66, 26), Color::Rgb(92, 132, 50)},
+                  .height = 15,
+                  .farDistance = 120,
+                  .tries = 600,
+                  .count = 70,
+                  .centre = kFieldCentre,
+                  .size = Vec2(760),
+                  .beltThreshold = 0,
+                  .line = TrackDistance,
+                  .lineClear = 10,
+                  .grows = [](Vec2 p) { return CropAt(p) == Crop::Pasture || CropAt(p) == Crop::Hay; },
+                  .sink = 0.3f,
+                  .minScale = 1.2f,
+                  .scaleRange = 0.6f,
+                  .glades = WithBarn(PastureGlades(8), 30)}};
+}
+
+// Copses on the far downs: broadleaf and birch woods that close the view.
+VegetationDef Copses() {
+    return {.name = "Copses",
+            .tree = OakTree,
+            .leaves = {Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)},
+            .height = 14,
+            .farDistance = 100,
+            .moreKinds = {{.name = "CopseBirches",
+                           .tree = BirchTree,
+                           .leaves = {Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)},
+                           .height = 12,
+                           .farDistance = 100}},
+            .rules = {{.kind = 1, .pickBelow = 0.3f}},
+            .seed = 303,
+            .randoms = Randoms::Library,
+            .draws = {Draw::Scale, Draw::Yaw, Draw::Pick},
+            .tries = 8000,
+            .count = 520,
+            .size = Vec2(kFieldSize - 40),
+            .corner = kFieldCentre - Vec2(kFieldSize / 2) + Vec2(20),
+            .belt = {.scale = 0.01f, .octaves = 3, .seed = 14},
+            .beltThreshold = 0.55f,
+            .line = TrackDistance,
+            .lineClear = 10,
+            .sink = 0.3f,
+            .minScale = 0.8f,
+            .scaleRange = 0.6f,
+            .glades = {{.centre = kFieldCentre, .radius = 300}, {.centre = kBarn, .radius = 40}}};
+}
+
+// Round bales lying in the stubble by the track.
+VegetationDef HayBales() {
+    return {.name = "HayBales",
+            .mesh = HayBale,
+            .farDistance = 0,
+            .cullDistance = 600,
+            .seed = 5,
+            .randoms = Randoms::Library,
+            .draws = {Draw::Yaw},
+            .tries = 400,
+            .count = 36,
+            .size = {300, 500},
+            .corner = Vec2(60, -200),
+            .beltThreshold = 0,
+            .line = TrackDistance,
+            .lineClear = 8,
+            .grows = [](Vec2 p) { return CropAt(p) == Crop::Stubble; },
+            .sink = -0.75f,
+            .tilt = 90,
+            .minScale = 1,
+            .glades = PastureGlades(6)};
+}
+
+// A few field stones where the plough turned them up.
+StonesDef FieldStones() {
+    StonesDef stones{.name = "FieldStones",
+                     .stone = Color::Rgb(150, 144, 130),
+                     .lichen = Color::Rgb(130, 136, 96),
+                     .impactSound = sound::kImpactGround};
+    for (Vec2 at : {Vec2(-170, -60), Vec2(210, -120), Vec2(-240, 220), Vec2(120, 260)})
+        stones.outcrops.push_back(
+            {.centre = at, .radius = 6, .count = 4, .biggest = 1.8f, .seed = static_cast<int>(at.x)});
+    return stones;
+}
+
 }  // namespace
 
 MapDef MeadowMap() {
@@ -79,7 +193,15 @@ MapDef MeadowMap() {
     m.terrain.ground = Ground::Dust;
     m.day = meadow::Day();
     m.night = NightOver(m.day);
-    m.landmarks.push_back(meadow::BuildScenery);
+    m.hedgerows = {Hedgerows()};
+    m.vegetation = {Copses(), HayBales()};
+    m.tufts = {{.name = "Grass",
+                .radius = 45,
+                .each = 800,
+                .root = Color::Rgb(84, 120, 44),
+                .tip = Color::Rgb(178, 190, 92)}};
+    m.stones = {FieldStones()};
+    m.landmarks = {meadow::Track, meadow::Farmstead};
     m.stands = {{stands::campoint1, kStagStand, kStagStandYaw},
                 {stands::campoint2, kStagStand2, kStagStand2Yaw},
                 {stands::Rabbitcampoint, kRabbitStand, kRabbitStandYaw},

@@ -1,5 +1,6 @@
 #include "content/rifles/rifle_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,6 +105,21 @@ void Occlude(Mesh& m) {
         Vec4& c = m.colors[i];
         c = Vec4(Vec3(c) * f, c.w);
     }
+}
+
+Mesh FacingAny(const Mesh& m, std::span<const Vec3> eyes, float margin) {
+    Mesh out = m;
+    out.indices.clear();
+    for (size_t k = 0; k + 2 < m.indices.size(); k += 3) {
+        const Vec3 a = m.positions[m.indices[k]], b = m.positions[m.indices[k + 1]],
+                   c = m.positions[m.indices[k + 2]];
+        // Clockwise is the front: this normal points to the side the triangle is seen from.
+        const Vec3 n = math::Normalized(glm::cross(b - a, c - a));
+        const float plane = glm::dot(n, a) - margin;
+        if (std::any_of(eyes.begin(), eyes.end(), [&](Vec3 eye) { return glm::dot(n, eye) > plane; }))
+            out.indices.insert(out.indices.end(), {m.indices[k], m.indices[k + 1], m.indices[k + 2]});
+    }
+    return out;
 }
 
 }  // namespace rl::content::rifle_geometry

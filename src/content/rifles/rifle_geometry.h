@@ -3,6 +3,7 @@
 // barrels and scope tubes, squarish for stocks and receivers) and the colouring that makes them
 // read as blued steel or wood.
 #include <initializer_list>
+#include <span>
 
 #include "platform/render/mesh.h"
 
@@ -26,5 +27,10 @@ void Grain(Mesh& m, float seed);
 // Light from above and shade below, baked into the colours so that the undersides read dark
 // even where the light is flat on them.
 void Occlude(Mesh& m);
+
+// `m` less the triangles that face away from every one of `eyes` (points in the mesh's space) by more
+// than `margin`. Back faces are never drawn, so from those places, and from anywhere within `margin`
+// of the shapes they span, it looks the same with fewer triangles.
+Mesh FacingAny(const Mesh& m, std::span<const Vec3> eyes, float margin);
 
 }  // namespace rl::content::rifle_geometry

@@ -1,5 +1,10 @@
 #include "content/rifles/shooting_prefabs.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "content/rifles/rifle_geometry.h"
 #include "content/rifles/rifle_models.h"
 #include "content/rifles/scope_steps.h"
 #include "content/rifles/shooting_art.h"
@@ -35,6 +40,60 @@ constexpr float kBobRest = 0.3f;
 // so that the barrel points into the scene beside the crosshair and leaves the view's centre clear.
 constexpr Vec3 kRiflePlace{0.2f, kEyeHeight + kBobRest - 0.23f, 0.5f};
 constexpr Vec3 kRifleTurn{0, -1.f, 0};
+
+// Where the hunter's eye can be in the rifle's own space, as points close enough together that
+// the eye between them strays by under the margin. Settled, the rifle turns in its clips (the
+// reload rolls it 28 degrees and tips it 12 forward, the shot tips it back) and trails a drag by a
+// few degrees more, and shifts by its sway and its kick; as it shows, it rises from a metre below.
+struct RiflePoses {
+    Vec3 turnMin, turnMax;  // Euler degrees about the rest
+    Bounds shift;           // of the rifle, in its own space
+};
+constexpr RiflePoses kSettled{
+    {-20, -15, -18}, {10, 20, 36}, {{-0.06f, -0.08f, -0.15f}, {0.06f, 0.08f, 0.06f}}};
+constexpr RiflePoses kRising{{-10, -10, -5}, {10, 10, 5}, {{-0.03f, -1.05f, -0.03f}, {0.03f, 0.03f, 0.03f}}};
+constexpr float kTurnStep = 6;  // degrees between samples: the eye strays under 3 mm between them
+constexpr float kEyeMargin = 0.01f;
+
+std::vector<Vec3> GunViewEyes() {
+    const Mat4 rest = glm::translate(Mat4(1), kRiflePlace) * glm::mat4_cast(math::Euler(kRifleTurn));
+    const Vec3 eye = Vec3(glm::inverse(rest) * Vec4(0, kEyeHeight + kBobRest, 0, 1));
+    std::vector<Vec3> out;
+    auto steps = [](float from, float to) {
+        std::vector<float> v;
+        const int n = std::max(1, static_cast<int>(std::ceil((to - from) / kTurnStep)));
+        for (int i = 0; i <= n; ++i)
+            v.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(n));
+        return v;
+    };
+    for (const RiflePoses& poses : {kSettled, kRising})
+        for (float x : steps(poses.turnMin.x, poses.turnMax.x))
+            for (float y : steps(poses.turnMin.y, poses.turnMax.y))
+                for (float z : steps(poses.turnMin.z, poses.turnMax.z))
+                    // A turned, shifted rifle sees the eye turned back; the shifts span a box, whose
+                    // corners bound it.
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Bounds& s = poses.shift;
+                        const Vec3 shift{corner & 1 ? s.max.x : s.min.x, corner & 2 ? s.max.y : s.min.y,
+                                         corner & 4 ? s.max.z : s.min.z};
+                        out.push_back(glm::inverse(math::Euler(x, y, z)) * (eye - shift));
+                    }
+    return out;
+}
+
+// The rifle's body as the hunter's eye meets it: the faces turned away from every place the eye
+// can be are left out (the stock's far side and underside, the muzzle's and the objective's
+// fronts), though the shop's stand shows the whole of it.
+const MeshPtr& GunViewBody(int number) {
+    static std::array<MeshPtr, kRifleCount> cache;
+    MeshPtr& slot = cache[static_cast<size_t>(number - 1)];
+    if (!slot) {
+        const Mesh& whole = *RifleMeshes(number).body;
+        slot = std::make_shared<Mesh>(rifle_geometry::FacingAny(whole, GunViewEyes(), kEyeMargin));
+        slot->name = whole.name + " (gun view)";
+    }
+    return slot;
+}
 
 void WireRifle(Gun& gun, int number, GameObject& camera, const PlayerOptions& options, int screenW,
                int screenH) {
@@ -100,6 +159,7 @@ GameObject& BuildPlayer(Runtime& rt, Vec3 position, const PlayerOptions& options
     auto& holder = player.AddComponent<GunHanddle>();
     for (int n = 1; n <= kRifleCount; ++n) {
         GameObject& model = BuildRifleModel(rt, n, &player.transform());
+        model.transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->mesh = GunViewBody(n);
         model.transform().localPosition = kRiflePlace;
         model.transform().localRotation = math::Euler(kRifleTurn);
         auto& gun = model.AddComponent<Gun>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "platform/core/log.h"
@@ -21,6 +22,25 @@ constexpr int kPartsPerRow = 64;
 
 // The most rows of scene a night-vision view draws before the effect scales it to the screen.
 constexpr int kNightVisionRows = 720;
+
+bool NightVisionAlone(const CameraPass& pass) {
+    return pass.effects.size() == 1 && pass.effects[0]->shader == "Image Effects/Night Vision";
+}
+
+// The rifle's camera draws over the world's, and under goggles each has them on. Drawn as two
+// pictures, the world's would be copied out at the screen's size, back into a small one for the
+// rifle, and shaded full size twice; drawn into one, a single pass at the screen's size puts the
+// goggles on (on the world's pixels twice, as the two cameras always did).
+bool SharesGoggles(const CameraPass& under, const CameraPass& over) {
+    const bool drawsOver = over.camera->clearFlags == CameraClearFlags::Depth ||
+                           over.camera->clearFlags == CameraClearFlags::Nothing;
+    if (!drawsOver || !NightVisionAlone(under) || !NightVisionAlone(over) ||
+        !std::equal(std::begin(under.viewport), std::end(under.viewport), std::begin(over.viewport)))
+        return false;
+    // One pass draws one grain: the goggles differ in their gain at most (as the map sets both).
+    const ImageEffect &a = *under.effects[0], &b = *over.effects[0];
+    return a.GetFloat("noiseFactor") == b.GetFloat("noiseFactor") && a.GetFloat("time") == b.GetFloat("time");
+}
 
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
@@ -481,7 +501,15 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
         glBindVertexArray(0);
     }
     if (!plan_.partData.empty()) UploadParts();
-    for (const CameraPass& pass : plan_.passes) DrawPass(pass, rt);
+    const std::vector<CameraPass>& passes = plan_.passes;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        if (i + 1 < passes.size() && SharesGoggles(passes[i], passes[i + 1])) {
+            DrawPass(passes[i], rt, &passes[i + 1]);
+            ++i;
+        } else {
+            DrawPass(passes[i], rt);
+        }
+    }
 }
 
 void Renderer::UploadParts() {
@@ -507,7 +535,7 @@ void Renderer::UploadParts() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
+void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* over) {
     const Camera& cam = *pass.camera;
     const int* vp = pass.viewport;
     const bool offscreen = !pass.effects.empty();
@@ -515,11 +543,10 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
         // Night vision's own grain and glow hide a picture drawn smaller, so under it the scene is
         // drawn at most kNightVisionRows tall and the effect, at the screen's size, scales it up: a
         // phone's 2400 x 1080 shades under half the scene pixels, and the grain stays fine.
-        const bool nightVisionAlone =
-            pass.effects.size() == 1 && pass.effects[0]->shader == "Image Effects/Night Vision";
         const float scale =
-            nightVisionAlone ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
-                             : 1.f;
+            NightVisionAlone(pass)
+                ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
+                : 1.f;
         const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[2]) * scale)));
         const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[3]) * scale)));
         EnsureTarget(targets_[0], tw, th, true);
@@ -553,6 +580,42 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
         case CameraClearFlags::Nothing:
             break;
     }
+    DrawScene(pass, rt);
+    if (over) {
+        // What the camera above draws is told from the world by alpha: 0 under it, its own where it
+        // draws (1 for the opaque rifle).
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        if (over->camera->clearFlags == CameraClearFlags::Depth) glClear(GL_DEPTH_BUFFER_BIT);
+        DrawScene(*over, rt);
+    }
+
+    if (offscreen) {
+        int src = 0;
+        for (size_t i = 0; i < pass.effects.size(); ++i) {
+            const bool last = i + 1 == pass.effects.size();
+            if (last) {
+                glBindFramebuffer(GL_FRAMEBUFFER, output_);
+                glViewport(vp[0], vp[1], vp[2], vp[3]);
+            } else {
+                glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);
+                glViewport(0, 0, vp[2], vp[3]);
+            }
+            if (over)
+                DrawEffect(*over->effects[0], targets_[src].color, vp[2], vp[3], pass.effects[0]);
+            else
+                DrawEffect(*pass.effects[i], targets_[src].color, vp[2], vp[3]);
+            src = 1 - src;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawScene(const CameraPass& pass, Runtime& rt) {
+    const Camera& cam = *pass.camera;
     pass_ = &pass;
     rt_ = &rt;
     ++passSerial_;
@@ -583,23 +646,6 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt) {
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-
-    if (offscreen) {
-        int src = 0;
-        for (size_t i = 0; i < pass.effects.size(); ++i) {
-            const bool last = i + 1 == pass.effects.size();
-            if (last) {
-                glBindFramebuffer(GL_FRAMEBUFFER, output_);
-                glViewport(vp[0], vp[1], vp[2], vp[3]);
-            } else {
-                glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);
-                glViewport(0, 0, vp[2], vp[3]);
-            }
-            DrawEffect(*pass.effects[i], targets_[src].color, vp[2], vp[3]);
-            src = 1 - src;
-        }
-    }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
@@ -751,16 +797,16 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
     if (mirrored) glFrontFace(GL_CW);
 }
 
-void Renderer::DrawEffect(const ImageEffect& e, GLuint source, int w, int h) {
+void Renderer::DrawEffect(const ImageEffect& e, GLuint source, int w, int h, const ImageEffect* under) {
     Program& p = e.shader == "Image Effects/Night Vision" ? nightVision_ : grayscale_;
     p.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     if (&p == &nightVision_) {
         glUniform2f(p.Uniform("uResolution"), static_cast<float>(w), static_cast<float>(h));
-        glUniform1f(p.Uniform("lum"), e.GetFloat("lum"));
-        glUniform1f(p.Uniform("noiseFactor"), e.GetFloat("noiseFactor"));
-        glUniform1f(p.Uniform("time"), e.GetFloat("time"));
+        glUniform3f(p.Uniform("uTube"), e.GetFloat("lum"), e.GetFloat("noiseFactor"), e.GetFloat("time"));
+        if (under) glUniform1f(p.Uniform("uUnderLum"), under->GetFloat("lum"));
+        glUniform1f(p.Uniform("uUnderShown"), under ? 1.f : 0.f);
     } else {
         glUniform1f(p.Uniform("amount"), e.GetFloat("amount"));
     }

@@ -74,10 +74,15 @@ private:
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
     void DrawPlan(Runtime& rt, int width, int height);  // every pass of plan_ into output_
     void UploadParts();                                 // the plan's part matrices into the parts texture
-    void DrawPass(const CameraPass& pass, Runtime& rt);
+    // A pass, and `over` (the next pass, when it draws over this one under the same goggles) into
+    // the same picture before the effect goes on.
+    void DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* over = nullptr);
+    void DrawScene(const CameraPass& pass, Runtime& rt);  // the pass's items and sky into what is bound
     void DrawSky(const CameraPass& pass, Runtime& rt);
     void DrawItems(const std::vector<DrawItem>& items);
-    void DrawEffect(const ImageEffect& e, GLuint source, int w, int h);
+    // `under`: the goggles of a pass drawn under this one in the same picture (its pixels have alpha 0
+    // there), which they get first, as if each camera had put its own on in turn.
+    void DrawEffect(const ImageEffect& e, GLuint source, int w, int h, const ImageEffect* under = nullptr);
     void DrawGui(const GuiDrawList& list, int width, int height);
 
     // Scene program variants by feature bits: 1 flat, 2 textured, 4 double-sided, 8 water, 16 skinned.

@@ -253,27 +253,36 @@ void main() {
 )";
 
 // Amplified green light, grain that moves with time, scan lines and the round edge of the tube.
+// uTube is the goggles' gain, grain and time. With uUnderShown, what alpha 0 marks was drawn by a
+// camera under the top one wearing goggles of its own, of gain uUnderLum and the same grain and
+// time: it gets those first, clamped and rounded as a picture in between would be, then these.
 const char* const kNightVisionFragment = R"(#version 330 core
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uResolution;
-uniform float lum;
-uniform float noiseFactor;
-uniform float time;
+uniform vec3 uTube;
+uniform float uUnderLum;
+uniform float uUnderShown;
 layout(location = 0) out vec4 oColor;
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+vec3 Green(vec3 c, float gain, float scan, float grain) {
+    float l = max(dot(c, vec3(0.30, 0.59, 0.11)) * gain * scan + grain * uTube.y, 0.0) + 0.04;
+    return vec3(0.12, 1.0, 0.18) * l + vec3(0.3, 0.5, 0.3) * max(l - 1.0, 0.0);
+}
 void main() {
-    vec3 c = texture(uSource, vUv).rgb;
-    float l = dot(c, vec3(0.30, 0.59, 0.11)) * lum;
+    vec4 c = texture(uSource, vUv);
     vec2 px = floor(vUv * uResolution);
-    float grain = Hash(px + vec2(fract(time * 7.31) * 531.0, fract(time * 3.17) * 97.0)) - 0.5;
-    float scan = 0.9 + 0.1 * sin(vUv.y * uResolution.y * 1.4 + time * 12.0);
-    l = max(l * scan + grain * noiseFactor, 0.0) + 0.04;
+    float grain = Hash(px + vec2(fract(uTube.z * 7.31) * 531.0, fract(uTube.z * 3.17) * 97.0)) - 0.5;
+    float scan = 0.9 + 0.1 * sin(vUv.y * uResolution.y * 1.4 + uTube.z * 12.0);
     vec2 d = (vUv - 0.5) * vec2(uResolution.x / uResolution.y, 1.0);
     float vignette = 1.0 - smoothstep(0.38, 0.62, length(d));
-    vec3 green = vec3(0.12, 1.0, 0.18) * l + vec3(0.3, 0.5, 0.3) * max(l - 1.0, 0.0);
-    oColor = vec4(green * vignette, 1.0);
+    vec3 top = Green(c.rgb, uTube.x, scan, grain) * vignette;
+    if (uUnderShown > 0.5) {
+        vec3 first = floor(clamp(Green(c.rgb, uUnderLum, scan, grain) * vignette, 0.0, 1.0) * 255.0 + 0.5) / 255.0;
+        top = mix(Green(first, uTube.x, scan, grain) * vignette, top, c.a);
+    }
+    oColor = vec4(top, 1.0);
 }
 )";
 

@@ -44,11 +44,22 @@ public:
     bool visible() const { return visible_; }
     // The mesh's bounds in its own space, kept until the mesh changes.
     const Bounds& localBounds() const;
+    // A big mesh as runs of its triangles in their order, each with its bounds in the mesh's space,
+    // so that a frame draws only the runs in view of a track, a river or a jetty that crosses the
+    // map; none for a mesh small enough to cull whole. Kept until the mesh changes.
+    struct Piece {
+        uint32_t firstIndex = 0, indexCount = 0;
+        Bounds bounds;
+    };
+    static constexpr uint32_t kPieceTriangles = 256;
+    const std::vector<Piece>& pieces() const;
 
 private:
     bool visible_ = true;
     mutable Bounds bounds_;
     mutable uint64_t boundsMesh_ = 0, boundsVersion_ = 0;
+    mutable std::vector<Piece> pieces_;
+    mutable uint64_t piecesMesh_ = 0, piecesVersion_ = 0;
 };
 
 // One mesh moved by the parts of a model (an animal's body, neck, head, legs, wings): each vertex

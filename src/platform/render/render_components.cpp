@@ -15,6 +15,31 @@ const Bounds& MeshRenderer::localBounds() const {
     return bounds_;
 }
 
+const std::vector<MeshRenderer::Piece>& MeshRenderer::pieces() const {
+    if (!mesh) {
+        pieces_.clear();
+        return pieces_;
+    }
+    if (piecesMesh_ == mesh->id() && piecesVersion_ == mesh->version()) return pieces_;
+    piecesMesh_ = mesh->id();
+    piecesVersion_ = mesh->version();
+    pieces_.clear();
+    const auto count = static_cast<uint32_t>(mesh->indices.size());
+    const uint32_t run = kPieceTriangles * 3;
+    if (count < 2 * run) return pieces_;
+    for (uint32_t first = 0; first < count; first += run) {
+        Piece p{first, std::min(run, count - first) / 3 * 3, {}};
+        const Vec3 v0 = mesh->positions[mesh->indices[first]];
+        p.bounds = {v0, v0};
+        for (uint32_t k = first; k < first + p.indexCount; ++k) {
+            const Vec3 v = mesh->positions[mesh->indices[k]];
+            p.bounds = {glm::min(p.bounds.min, v), glm::max(p.bounds.max, v)};
+        }
+        if (p.indexCount) pieces_.push_back(p);
+    }
+    return pieces_;
+}
+
 const std::vector<InstancedRenderer::Sphere>& InstancedRenderer::spheres() const {
     const uint64_t meshId = mesh ? mesh->id() : 0, meshVersion = mesh ? mesh->version() : 0;
     if (spheresVersion_ == version_ && spheresMesh_ == meshId && spheresMeshVersion_ == meshVersion &&

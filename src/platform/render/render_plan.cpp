@@ -349,9 +349,27 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
             const Bounds wb = TransformBounds(m->localBounds(), model);
             if (!frustum.Intersects(wb)) continue;
             const float dist = glm::length(wb.center() - pass.position);
-            AddItem(
-                pass, plan,
-                DrawItem{m->mesh.get(), &m->material, model, 0, 0, dist, glm::determinant(Mat4(model)) < 0});
+            DrawItem item{m->mesh.get(), &m->material, model, 0, 0, dist, glm::determinant(Mat4(model)) < 0};
+            // A big mesh partly in view draws the runs of its triangles in view.
+            const auto first = static_cast<uint32_t>(plan.indexData.size());
+            bool whole = true;
+            for (const MeshRenderer::Piece& piece : m->pieces()) {
+                if (frustum.Intersects(TransformBounds(piece.bounds, model))) {
+                    const auto from = m->mesh->indices.begin() + piece.firstIndex;
+                    plan.indexData.insert(plan.indexData.end(), from, from + piece.indexCount);
+                } else {
+                    whole = false;
+                }
+            }
+            if (whole) {
+                plan.indexData.resize(first);
+            } else {
+                item.planIndices = true;
+                item.firstIndex = first;
+                item.indexCount = static_cast<uint32_t>(plan.indexData.size()) - first;
+                if (!item.indexCount) continue;
+            }
+            AddItem(pass, plan, item);
         }
         int before = plan.triangles;
         for (const InstancedRenderer* i : scene.instanced)
