@@ -1,11 +1,11 @@
-#include "content/maps/woods_map.h"
+#include "content/maps/woods/woods_map.h"
 
 #include <string>
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"
-#include "content/levels/woods_valley.h"
 #include "content/maps/routes.h"
+#include "content/maps/woods/woods_valley.h"
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"

@@ -1,10 +1,10 @@
-#include "content/maps/meadow_map.h"
+#include "content/maps/meadow/meadow_map.h"
 
 #include <string>
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"
-#include "content/levels/farm_meadow.h"
+#include "content/maps/meadow/farm_meadow.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
