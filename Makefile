@@ -17,7 +17,7 @@ test: build
 
 test-sanitize: deps
 	@cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRIDGELINE_SANITIZE=ON >/dev/null
-	@cmake --build build-san -j $(JOBS)
+	@cmake --build build-san -j $(JOBS) --target ridgeline_tests
 	@bash scripts/run-tests.sh build-san
 
 # The fuzz targets, built with clang in build-fuzz, each run for FUZZ_SECONDS from its corpus.

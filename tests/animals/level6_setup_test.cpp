@@ -4,7 +4,7 @@
 
 #include "animals/animal_dump.h"
 #include "app/state_json.h"
-#include "content/maps/snow_map.h"
+#include "content/maps/snow/snow_map.h"
 #include "dump_json.h"
 #include "levels/level_setup.h"
 #include "map_hunt_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "animals/controller_catalogue.h"
-#include "content/levels/woods_valley.h"
 #include "content/maps/map_catalogue.h"
+#include "content/maps/woods/woods_valley.h"
 #include "levels/level_setup.h"
 #include "map_hunt_fixture.h"
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "content/kit/paint.h"
 #include "content/kit/shapes.h"
+#include "platform/core/runtime.h"
+#include "platform/render/render.h"
 
 namespace rl::content {
 
@@ -520,6 +524,29 @@ MeshPtr Reeds(float height, bool far) {
     auto out = std::make_shared<Mesh>(std::move(m));
     out->name = far ? "reeds_far" : "reeds";
     return out;
+}
+
+void PlaceTufts(Runtime& rt, std::string_view name, const HeightField& field, const std::vector<Vec2>& around,
+                float radius, int each, Color root, Color tip) {
+    auto& tufts = rt.CreateObject(std::string(name)).AddComponent<InstancedRenderer>();
+    tufts.mesh = GrassTuft(0.7f, root, tip);
+    tufts.material.doubleSided = true;
+    tufts.cullDistance = 45;
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<float> u(0, 1);
+    for (Vec2 c : around)
+        for (int i = 0; i < each; ++i) {
+            // None at the hunter's own feet, where a blade would fill the view.
+            const float a = u(rng) * 6.2831853f, r = 5 + (radius - 5) * std::sqrt(u(rng));
+            const Vec2 p = c + Vec2(std::cos(a), std::sin(a)) * r;
+            if (field.NormalAt(p.x, p.y).y < 0.8f) continue;
+            // Drawn one by one: compilers work out a call's arguments in orders of their own.
+            const float s = 0.6f + u(rng) * 0.6f;
+            const float yaw = u(rng) * 360;
+            tufts.instances.push_back(
+                shapes::Place({p.x, field.SampleHeight(p.x, p.y) - 0.05f, p.y}, {0, yaw, 0}, Vec3(s)));
+        }
+    tufts.MarkChanged();
 }
 
 }  // namespace rl::content

@@ -5,10 +5,17 @@
 // clumps; a conifer of tiers), so two looks of one kind are two rows, not two makers.
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "content/kit/lumps.h"
 #include "platform/core/math.h"
+#include "platform/physics/heightfield.h"
 #include "platform/render/mesh.h"
+
+namespace rl {
+class Runtime;
+}  // namespace rl
 
 namespace rl::content {
 
@@ -143,5 +150,10 @@ MeshPtr HedgeBush(float length, float height, Foliage leaves, bool far);
 MeshPtr Reeds(float height, bool far);
 // A tuft of grass blades, a little under `height` tall.
 MeshPtr GrassTuft(float height, Color root, Color tip);
+
+// Tufts of grass scattered within `radius` of each point of `around` (the ground the hunter looks
+// down on from his stands), drawn only near the eye.
+void PlaceTufts(Runtime& rt, std::string_view name, const HeightField& field, const std::vector<Vec2>& around,
+                float radius, int each, Color root, Color tip);
 
 }  // namespace rl::content

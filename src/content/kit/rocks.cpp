@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/kit/lumps.h"
-#include "content/kit/plants.h"
 #include "content/kit/shapes.h"
 #include "content/sounds/sounds.h"
 #include "mission/hit_receivers.h"
@@ -84,29 +83,6 @@ void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field,
         c.AddComponent<Hit_Normal>().Sounds = {Sound(impactSound)};
     }
     for (InstancedRenderer* k : kinds) k->MarkChanged();
-}
-
-void PlaceTufts(Runtime& rt, std::string_view name, const HeightField& field, const std::vector<Vec2>& around,
-                float radius, int each, Color root, Color tip) {
-    auto& tufts = rt.CreateObject(std::string(name)).AddComponent<InstancedRenderer>();
-    tufts.mesh = GrassTuft(0.7f, root, tip);
-    tufts.material.doubleSided = true;
-    tufts.cullDistance = 45;
-    std::mt19937 rng(17);
-    std::uniform_real_distribution<float> u(0, 1);
-    for (Vec2 c : around)
-        for (int i = 0; i < each; ++i) {
-            // None at the hunter's own feet, where a blade would fill the view.
-            const float a = u(rng) * 6.2831853f, r = 5 + (radius - 5) * std::sqrt(u(rng));
-            const Vec2 p = c + Vec2(std::cos(a), std::sin(a)) * r;
-            if (field.NormalAt(p.x, p.y).y < 0.8f) continue;
-            // Drawn one by one: compilers work out a call's arguments in orders of their own.
-            const float s = 0.6f + u(rng) * 0.6f;
-            const float yaw = u(rng) * 360;
-            tufts.instances.push_back(
-                shapes::Place({p.x, field.SampleHeight(p.x, p.y) - 0.05f, p.y}, {0, yaw, 0}, Vec3(s)));
-        }
-    tufts.MarkChanged();
 }
 
 }  // namespace rl::content

@@ -1,6 +1,6 @@
 #pragma once
 // Boulders for outcrops and field stones: jagged lumps of rock, with the collider and the impact a
-// bullet meets, drawn as a few instanced kinds; and the grass tufts at a stand's feet.
+// bullet meets, drawn as a few instanced kinds.
 #include <string_view>
 #include <vector>
 
@@ -32,10 +32,5 @@ std::vector<Stone> Outcrop(Vec2 centre, float radius, int count, float biggest, 
 // each a collider whose hit plays `impactSound`, so bullets strike rock rather than pass through.
 void PlaceStones(Runtime& rt, std::string_view name, const HeightField& field,
                  const std::vector<Stone>& stones, Color stone, Color lichen, std::string_view impactSound);
-
-// Tufts of grass scattered within `radius` of each point of `around` (the ground the hunter looks
-// down on from his stands), drawn only near the eye.
-void PlaceTufts(Runtime& rt, std::string_view name, const HeightField& field, const std::vector<Vec2>& around,
-                float radius, int each, Color root, Color tip);
 
 }  // namespace rl::content

@@ -1,5 +1,6 @@
 #include "content/maps/build_map.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -9,9 +10,9 @@
 #include "content/kit/lumps.h"
 #include "content/kit/paint.h"
 #include "content/kit/plants.h"
+#include "content/kit/ribbon.h"
 #include "content/kit/rocks.h"
 #include "content/kit/shapes.h"
-#include "content/levels/ribbon.h"
 #include "content/maps/night_vision.h"
 #include "content/menus/scene_parts.h"
 #include "content/rifles/shooting_prefabs.h"
@@ -92,11 +93,17 @@ void Water(Runtime& rt, const WaterDef& w) {
 class LayerRandom {
 public:
     LayerRandom(int seed, Randoms kind) : rng_(static_cast<unsigned>(seed)), kind_(kind) {}
-    float operator()() { return kind_ == Randoms::Unit ? Random::Unit(rng_) : library_(rng_); }
+    float operator()() { return kind_ == Randoms::Unit ? Random::Unit(rng_) : LibraryUnit(); }
 
 private:
+    // The even float GCC's standard library makes of one draw, worked out here: the browser's library
+    // may give 1 for its top draws, and a layout must not move with the library it is built against.
+    float LibraryUnit() {
+        const float x = static_cast<float>(rng_()) / 4294967296.f;
+        return x < 1 ? x : std::nextafter(1.f, 0.f);
+    }
+
     std::mt19937 rng_;
-    std::uniform_real_distribution<float> library_{0, 1};
     Randoms kind_;
 };
 
@@ -110,6 +117,8 @@ int PickKind(const VegetationDef& v, float pick, float line, float h) {
 std::vector<PlantKindDef> KindsOf(const VegetationDef& v) {
     std::vector<PlantKindDef> kinds{{.name = v.name,
                                      .mesh = v.mesh,
+                                     .tree = v.tree,
+                                     .leaves = v.leaves,
                                      .height = v.height,
                                      .farDistance = v.farDistance,
                                      .cullDistance = v.cullDistance}};
@@ -124,6 +133,9 @@ InstancedRenderer& PlantGroup(Runtime& rt, const PlantKindDef& k, std::vector<Ga
     if (k.mesh) {
         plants.mesh = k.mesh(k.height, false);
         plants.farMesh = k.mesh(k.height, true);
+    } else if (k.tree) {
+        plants.mesh = k.tree(k.height, k.leaves, false);
+        plants.farMesh = k.tree(k.height, k.leaves, true);
     }
     plants.farDistance = k.farDistance;
     plants.cullDistance = k.cullDistance;

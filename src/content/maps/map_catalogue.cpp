@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "content/maps/high_snow_map.h"
-#include "content/maps/lake_map.h"
-#include "content/maps/meadow_map.h"
-#include "content/maps/night_meadow_map.h"
-#include "content/maps/night_woods_map.h"
-#include "content/maps/plain_map.h"
-#include "content/maps/snow_map.h"
-#include "content/maps/woods_map.h"
+#include "content/maps/high_snow/high_snow_map.h"
+#include "content/maps/lake/lake_map.h"
+#include "content/maps/meadow/meadow_map.h"
+#include "content/maps/night_meadow/night_meadow_map.h"
+#include "content/maps/night_woods/night_woods_map.h"
+#include "content/maps/plain/plain_map.h"
+#include "content/maps/snow/snow_map.h"
+#include "content/maps/woods/woods_map.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::content {

@@ -1,7 +1,7 @@
 #include "content/maps/map_def.h"
 
 #include "content/kit/paint.h"
-#include "content/levels/ribbon.h"
+#include "content/kit/ribbon.h"
 
 namespace rl::content {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/animals/animal_models.h"
+#include "content/kit/plants.h"
 #include "content/kit/rocks.h"
 #include "content/rifles/projectiles.h"
 #include "levels/map_look.h"
@@ -125,11 +126,16 @@ bool InGlade(Vec2 p, std::span<const GladeDef> glades);
 enum class ShownIn { Both, Day, Night };
 
 using MeshMaker = MeshPtr (*)(float height, bool far);
+// A tree of the kit in the crown colours a map gives it.
+using TreeMaker = MeshPtr (*)(float height, Foliage leaves, bool far);
 
-// One kind of plant in a layer: its own group of copies, near and far shapes.
+// One kind of plant in a layer: its own group of copies, near and far shapes (from `mesh`, or from
+// `tree` in `leaves`).
 struct PlantKindDef {
     std::string name{};
     MeshMaker mesh = nullptr;
+    TreeMaker tree = nullptr;
+    Foliage leaves{};
     float height = 10;
     float farDistance = 100;
     float cullDistance = 0;  // none drawn beyond (0: as far as the camera sees)
@@ -156,7 +162,8 @@ using LineDistance = float (*)(Vec2 p);
 // plant after the first moves.
 enum class Draw { Pick, Scale, Yaw };
 // The random numbers of a layer: the builder's own (Random::Unit) or the standard library's even
-// float, which the day maps were laid out with.
+// float, which the day maps were laid out with (the builder works it out itself, the same on every
+// platform).
 enum class Randoms { Unit, Library };
 
 // Trees or bushes scattered in belts where a noise runs high, clear of the stands and the water.
@@ -165,6 +172,8 @@ enum class Randoms { Unit, Library };
 struct VegetationDef {
     std::string name = "Trees";
     MeshMaker mesh = nullptr;  // near and far shapes
+    TreeMaker tree = nullptr;  // or a tree of the kit in `leaves`
+    Foliage leaves{};
     float height = 10;
     float farDistance = 100;
     float cullDistance = 0;

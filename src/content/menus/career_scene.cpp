@@ -31,6 +31,24 @@ TexturePtr Captioned(const TexturePtr& base, std::string_view name,
 
 }  // namespace
 
+bool PaintCareerArtStep(int step) {
+    // The maps, the three panels, then each level's pin, open and locked: each cached once painted.
+    constexpr int kPanels = 3, kPins = SelectLevelScript::kLevels;
+    if (step < kCareerMapStages) {
+        CareerMapPicture(step + 1);
+    } else if (step < kCareerMapStages + kPanels) {
+        constexpr std::pair<int, int> kSizes[kPanels] = {{1024, 768}, {929, 460}, {450, 300}};
+        const auto [w, h] = kSizes[step - kCareerMapStages];
+        PanelPicture(w, h);
+    } else if (step < kCareerMapStages + kPanels + 2 * kPins) {
+        const int pin = step - kCareerMapStages - kPanels;
+        PinStyle(pin % kPins + 1, pin >= kPins);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void BuildCareer(Runtime& rt) {
     Camera& cam = MainCamera(rt, "Main Camera", {0, 0, -10}, {0, 0, 0});
     MenuMusic(rt);

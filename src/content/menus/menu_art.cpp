@@ -626,7 +626,7 @@ TexturePtr MapPicture(int animal) {
 TexturePtr CareerMapPicture(int stage) {
     // The country the career has reached: the night woods and the lake, then the snowfields and the
     // plain, then the high snow.
-    static const std::array<Country, 4> kStages{{
+    static const std::array<Country, kCareerMapStages> kStages{{
         {Color::Rgb(52, 92, 48), Color::Rgb(110, 130, 80), Color::Rgb(48, 96, 130), Color::Rgb(200, 200, 180),
          0.34f, 101},
         {Color::Rgb(150, 150, 80), Color::Rgb(196, 170, 100), Color::Rgb(60, 116, 150),
@@ -636,7 +636,7 @@ TexturePtr CareerMapPicture(int stage) {
         {Color::Rgb(150, 166, 182), Color::Rgb(214, 224, 234), Color::Rgb(90, 120, 160),
          Color::Rgb(255, 255, 255), 0.22f, 109},
     }};
-    return PaintCountry(kStages[static_cast<size_t>(std::clamp(stage, 1, 4) - 1)],
+    return PaintCountry(kStages[static_cast<size_t>(std::clamp(stage, 1, kCareerMapStages) - 1)],
                         "career map " + std::to_string(stage));
 }
 

@@ -37,7 +37,8 @@ TexturePtr NoCashPicture();  // the insufficient-cash notice
 TexturePtr ExitDialogPicture();
 // The map of an animal's country (0 stag ... 5 duck), full-canvas.
 TexturePtr MapPicture(int animal);
-// The career's map as far as the player has come (1 to 4), full-canvas.
+// The career's map as far as the player has come (1 to kCareerMapStages), full-canvas.
+inline constexpr int kCareerMapStages = 4;
 TexturePtr CareerMapPicture(int stage);
 // A numbered map pin, 72 x 98: a career level's button; a locked one is grey with a padlock.
 GuiStyle PinStyle(int level, bool locked = false);

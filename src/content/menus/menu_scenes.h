@@ -13,6 +13,9 @@ void BuildLevelSelection(Runtime& rt);
 void BuildGunSelection(Runtime& rt);
 // The career screen.
 void BuildCareer(Runtime& rt);
+// Paints step `step` (from 0) of the career screen's pictures ahead, so the screen opens at once;
+// false once there are no more.
+bool PaintCareerArtStep(int step);
 // The hunting journal.
 void BuildJournal(Runtime& rt);
 // The plain level picker.

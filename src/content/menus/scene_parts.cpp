@@ -5,6 +5,7 @@
 #include "content/hud/hud_art.h"
 #include "content/kit/shapes.h"
 #include "content/menus/menu_art.h"
+#include "content/menus/menu_scenes.h"
 #include "content/sounds/sounds.h"
 #include "menus/menu_sounds.h"
 #include "platform/core/runtime.h"
@@ -15,19 +16,23 @@ namespace rl::content {
 
 namespace {
 // Menus paint the hunt's HUD pictures a step a frame once their own first frames are out, so the
-// first hunt of a session opens without a long stall; then the level screens' maps, one a frame, so
-// the level screen opens at once too (each is cached once painted).
+// first hunt of a session opens without a long stall; then the level screens' maps and the career
+// screen's pictures, one a frame, so those screens open at once too (each is cached once painted).
 class HudArtWarmer final : public Component {
 public:
     void Update() override {
         if (++frames_ <= kSettleFrames || PaintHudArtStep()) return;
-        if (nextMap_ < kAnimalFamilies.size()) MapPicture(static_cast<int>(nextMap_++));
+        if (nextMap_ < kAnimalFamilies.size())
+            MapPicture(static_cast<int>(nextMap_++));
+        else if (careerStep_ >= 0 && !PaintCareerArtStep(careerStep_++))
+            careerStep_ = -1;
     }
 
 private:
     static constexpr int kSettleFrames = 10;
     int frames_ = 0;
     size_t nextMap_ = 0;  // one map for each animal's levels
+    int careerStep_ = 0;  // -1 once the career screen's pictures are all painted
 };
 }  // namespace
 

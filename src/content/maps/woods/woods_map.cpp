@@ -1,11 +1,11 @@
-#include "content/maps/woods_map.h"
+#include "content/maps/woods/woods_map.h"
 
 #include <string>
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"
-#include "content/levels/woods_valley.h"
 #include "content/maps/routes.h"
+#include "content/maps/woods/woods_valley.h"
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
 #include "state/scene_catalogue.h"
@@ -67,24 +67,23 @@ constexpr Wanderer kWanderers[] = {
 // Oak, birch and spruce in belts up the valley's flanks, thickening away from the floor's meadows,
 // off the steep crags, the stream and the pond's shore, and out of the clearings and the lines the
 // hunter sees them along.
-MeshPtr Oak(float height, bool far) {
-    return OakTree(height, {Color::Rgb(38, 66, 26), Color::Rgb(82, 124, 46)}, far);
-}
-MeshPtr Birch(float height, bool far) {
-    return BirchTree(height, {Color::Rgb(70, 96, 34), Color::Rgb(150, 176, 74)}, far);
-}
-MeshPtr Spruce(float height, bool far) {
-    return SpruceTree(height, {Color::Rgb(18, 38, 28), Color::Rgb(40, 78, 52)}, far);
-}
-
 VegetationDef Woods() {
     VegetationDef woods{
         .name = "Oaks",
-        .mesh = Oak,
+        .tree = OakTree,
+        .leaves = {Color::Rgb(38, 66, 26), Color::Rgb(82, 124, 46)},
         .height = 14,
         .farDistance = 90,
-        .moreKinds = {{.name = "Birches", .mesh = Birch, .height = 13, .farDistance = 90},
-                      {.name = "Spruces", .mesh = Spruce, .height = 17, .farDistance = 90}},
+        .moreKinds = {{.name = "Birches",
+                       .tree = BirchTree,
+                       .leaves = {Color::Rgb(70, 96, 34), Color::Rgb(150, 176, 74)},
+                       .height = 13,
+                       .farDistance = 90},
+                      {.name = "Spruces",
+                       .tree = SpruceTree,
+                       .leaves = {Color::Rgb(18, 38, 28), Color::Rgb(40, 78, 52)},
+                       .height = 17,
+                       .farDistance = 90}},
         // Birches by the water, spruce on the high ground, oak between.
         .rules = {{.kind = 1, .pickBelow = 0.6f, .lineWithin = 30},
                   {.kind = 2, .above = 26, .abovePerPick = 10},

@@ -1,10 +1,10 @@
-#include "content/levels/woods_valley.h"
+#include "content/maps/woods/woods_valley.h"
 
 #include <cmath>
 #include <vector>
 
 #include "content/kit/paint.h"
-#include "content/levels/ribbon.h"
+#include "content/kit/ribbon.h"
 #include "platform/core/runtime.h"
 #include "platform/render/render.h"
 #include "platform/render/terrain.h"

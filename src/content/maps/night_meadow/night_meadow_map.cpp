@@ -1,4 +1,4 @@
-#include "content/maps/night_meadow_map.h"
+#include "content/maps/night_meadow/night_meadow_map.h"
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"

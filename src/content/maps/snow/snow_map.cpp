@@ -1,4 +1,4 @@
-#include "content/maps/snow_map.h"
+#include "content/maps/snow/snow_map.h"
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"

@@ -1,4 +1,4 @@
-#include "content/levels/ribbon.h"
+#include "content/kit/ribbon.h"
 
 #include <algorithm>
 #include <cmath>

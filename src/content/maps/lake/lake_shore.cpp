@@ -1,4 +1,4 @@
-#include "content/maps/lake_shore.h"
+#include "content/maps/lake/lake_shore.h"
 
 #include <cmath>
 #include <random>

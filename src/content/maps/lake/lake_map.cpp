@@ -1,10 +1,10 @@
-#include "content/maps/lake_map.h"
+#include "content/maps/lake/lake_map.h"
 
 #include <string>
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"
-#include "content/maps/lake_shore.h"
+#include "content/maps/lake/lake_shore.h"
 #include "content/maps/night_looks.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"

@@ -1,4 +1,4 @@
-#include "content/maps/plain_map.h"
+#include "content/maps/plain/plain_map.h"
 
 #include <string>
 

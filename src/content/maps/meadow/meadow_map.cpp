@@ -1,10 +1,10 @@
-#include "content/maps/meadow_map.h"
+#include "content/maps/meadow/meadow_map.h"
 
 #include <string>
 
 #include "animals/controller_names.h"
 #include "content/kit/plants.h"
-#include "content/levels/farm_meadow.h"
+#include "content/maps/meadow/farm_meadow.h"
 #include "content/maps/routes.h"
 #include "content/sounds/sound_names.h"
 #include "levels/level_setup.h"
@@ -67,15 +67,6 @@ constexpr Rabbit kRabbits[] = {
 MeshPtr Hedge(float height, bool far) {
     return HedgeBush(7, height, {Color::Rgb(26, 52, 22), Color::Rgb(62, 104, 40)}, far);
 }
-MeshPtr LoneOak(float height, bool far) {
-    return OakTree(height, {Color::Rgb(40, 66, 26), Color::Rgb(92, 132, 50)}, far);
-}
-MeshPtr CopseOak(float height, bool far) {
-    return OakTree(height, {Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)}, far);
-}
-MeshPtr CopseBirch(float height, bool far) {
-    return BirchTree(height, {Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)}, far);
-}
 
 std::vector<GladeDef> WithBarn(std::vector<GladeDef> glades, float radius) {
     glades.push_back({.centre = kBarn, .radius = radius});
@@ -103,7 +94,8 @@ HedgerowDef Hedgerows() {
         .lineClear = 7,
         .treeChance = 0.05f,
         .trees = {.name = "LoneOaks",
-                  .mesh = LoneOak,
+                  .tree = OakTree,
+                  .leaves = {Color::Rgb(40, 66, 26), Color::Rgb(92, 132, 50)},
                   .height = 15,
                   .farDistance = 120,
                   .tries = 600,
@@ -123,10 +115,15 @@ HedgerowDef Hedgerows() {
 // Copses on the far downs: broadleaf and birch woods that close the view.
 VegetationDef Copses() {
     return {.name = "Copses",
-            .mesh = CopseOak,
+            .tree = OakTree,
+            .leaves = {Color::Rgb(34, 60, 26), Color::Rgb(76, 116, 46)},
             .height = 14,
             .farDistance = 100,
-            .moreKinds = {{.name = "CopseBirches", .mesh = CopseBirch, .height = 12, .farDistance = 100}},
+            .moreKinds = {{.name = "CopseBirches",
+                           .tree = BirchTree,
+                           .leaves = {Color::Rgb(70, 96, 34), Color::Rgb(146, 172, 72)},
+                           .height = 12,
+                           .farDistance = 100}},
             .rules = {{.kind = 1, .pickBelow = 0.3f}},
             .seed = 303,
             .randoms = Randoms::Library,

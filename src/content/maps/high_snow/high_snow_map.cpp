@@ -1,4 +1,4 @@
-#include "content/maps/high_snow_map.h"
+#include "content/maps/high_snow/high_snow_map.h"
 
 #include <array>
 #include <string>

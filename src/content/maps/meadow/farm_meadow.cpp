@@ -1,4 +1,4 @@
-#include "content/levels/farm_meadow.h"
+#include "content/maps/meadow/farm_meadow.h"
 
 #include <cmath>
 #include <random>
@@ -6,9 +6,9 @@
 
 #include "content/kit/paint.h"
 #include "content/kit/plants.h"
+#include "content/kit/ribbon.h"
 #include "content/kit/rocks.h"
 #include "content/kit/shapes.h"
-#include "content/levels/ribbon.h"
 #include "content/menus/scene_parts.h"
 #include "content/sounds/sound_names.h"
 #include "content/sounds/sounds.h"
