@@ -28,7 +28,7 @@ namespace {
 // Beyond this (scaled by the lens) an animal is a few pixels tall and wears its lighter skin.
 constexpr float kFarSkin = 25;
 // How fast a four-legged body struck dead starts to turn onto its side (rad/s).
-constexpr float kRollOnFalling = 1.2f;
+constexpr float kRollOnFalling = 2.2f;
 
 GameObject& Part(Runtime& rt, Transform& parent, std::string name, Vec3 at, Vec3 euler) {
     GameObject& o = rt.CreateObject(std::move(name), &parent);
