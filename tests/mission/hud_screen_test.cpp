@@ -34,6 +34,16 @@ TEST_F(HudScreen, StartPanelShowsTheMissionAndNothingElse) {
     EXPECT_NEAR(hint->screenRect.x, hintLeft, 0.5f);
     EXPECT_GT(hint->screenRect.x, panelLeft + 15 * s);
     EXPECT_NE(Drawn("Upgrade your weapon for better\nperformance."), nullptr);
+    // Both texts break where their words say and nowhere else, at this screen's scale: no word wraps
+    // onto a line of its own.
+    GuiStyle unwrapped = hud().textstyle;
+    unwrapped.wordWrap = false;
+    for (const char* words :
+         {"Hunt Two Stag's by sniper gun.", "Upgrade your weapon for better\nperformance."}) {
+        const auto* drawn = Drawn(words);
+        ASSERT_NE(drawn, nullptr) << words;
+        EXPECT_NEAR(drawn->screenRect.height, Gui::CalcSize(words, unwrapped).y * s, 3) << words;
+    }
     EXPECT_EQ(Drawn("100 / 100"), nullptr);  // the running HUD waits for the start
     Tap(hud_buttons::kStart);
     EXPECT_TRUE(Gui::FrameDrawList().texts.empty());  // between the press and the hunt nothing shows
