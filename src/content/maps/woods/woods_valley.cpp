@@ -46,9 +46,10 @@ float Height(Vec2 p) {
     // Hills all round close the view.
     const float r = glm::length(p - Vec2(10, 60));
     h += 95 * math::SmoothStep(260, 400, r) * (0.5f + 0.8f * n);
+    // Knolls, their tops broken into crags by one noise (read once: it is the same for every knoll).
+    const float crag = 0.75f + 0.5f * paint::Noise(p * 0.25f, 91);
     for (const Rise& k : kRises) {
         const float d = glm::length(p - k.at) / k.radius;
-        const float crag = 0.75f + 0.5f * paint::Noise(p * 0.25f, 91);
         h += k.height * std::exp(-d * d * 1.6f) * crag;
     }
     // The stream's bed and the pond's basin.
