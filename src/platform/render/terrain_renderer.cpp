@@ -204,18 +204,20 @@ float TerrainRenderer::ChunkError(const Chunk& c, const Mesh& grid) const {
     for (size_t j = 0; j + 1 < zs.size(); ++j)
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             const int xa = xs[i], xb = xs[i + 1], za = zs[j], zb = zs[j + 1];
+            // The coarse quad's corners, read once for all the samples it covers.
+            const float h00 = height(xa, za), h10 = height(xb, za), h01 = height(xa, zb),
+                        h11 = height(xb, zb);
+            const Vec3 k00 = colour(xa, za), k10 = colour(xb, za), k01 = colour(xa, zb), k11 = colour(xb, zb);
+            const Vec3 n00 = normal(xa, za), n10 = normal(xb, za), n01 = normal(xa, zb), n11 = normal(xb, zb);
             for (int oz = za; oz <= zb; ++oz)
                 for (int ox = xa; ox <= xb; ++ox) {
                     const float u = static_cast<float>(ox - xa) / static_cast<float>(xb - xa);
                     const float v = static_cast<float>(oz - za) / static_cast<float>(zb - za);
-                    const float h =
-                        OnQuad(height(xa, za), height(xb, za), height(xa, zb), height(xb, zb), u, v);
+                    const float h = OnQuad(h00, h10, h01, h11, u, v);
                     heightError = std::max(heightError, std::abs(h - height(ox, oz)));
-                    const Vec3 k =
-                        OnQuad(colour(xa, za), colour(xb, za), colour(xa, zb), colour(xb, zb), u, v);
+                    const Vec3 k = OnQuad(k00, k10, k01, k11, u, v);
                     const Vec3 dk = glm::abs(k - colour(ox, oz));
-                    const Vec3 n =
-                        OnQuad(normal(xa, za), normal(xb, za), normal(xa, zb), normal(xb, zb), u, v);
+                    const Vec3 n = OnQuad(n00, n10, n01, n11, u, v);
                     // Sunlight on the ground follows the normal: a turn of it lights the colour
                     // about half as much as a change of colour would.
                     const float shade = 0.5f * glm::length(math::Normalized(n) - normal(ox, oz));
