@@ -275,9 +275,15 @@ void GUI_Controller::OnGUI() {
 
 void GUI_Controller::DrawStartPanel() {
     const float H = originalHeight;
-    Gui::DrawTexture({0, H / 2 - 275, 500, 550}, Startbg.get());
-    Gui::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
-    Gui::Label({15, H / 2 - 30, 600, 80}, Text(Txt::kUpgradeAdvice), textstyle);
+    const Rect panel{0, H / 2 - 275, 500, 550};
+    Gui::DrawTexture(panel, Startbg.get());
+    {
+        // The words keep their spot on the panel, which keeps its shape: laid out on their own, each
+        // would be centred in its wider box and run to the panel's edge on a wide screen.
+        VirtualCanvas onPanel(UprightPlace(PlaceCanvas(originalWidth, originalHeight), panel));
+        Gui::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
+        Gui::Label({15, H / 2 - 30, 600, 80}, Text(Txt::kUpgradeAdvice), textstyle);
+    }
     if (Gui::Button(StartButtonRect(), "", startstyle)) PressStart();
 }
 

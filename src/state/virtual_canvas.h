@@ -2,6 +2,8 @@
 // The virtual canvas every GUI screen lays itself out on: 1024 x 768 units (1024 x 728 for the hunt
 // HUD), scaled unevenly to the screen's safe area with no letterbox. A screen opens a VirtualCanvas at the
 // top of its GUI pass; the previous GUI matrix comes back when it closes.
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/math.h"
@@ -44,10 +46,21 @@ inline CanvasPlace PlaceCanvas(float canvasWidth = kCanvasWidth, float canvasHei
     return PlaceCanvas(Screen::safeArea(), canvasWidth, canvasHeight);
 }
 
+// A rectangle of a canvas as it is drawn keeping its shape (at the smaller scale both ways, centred where
+// the canvas stretches it), as a place of its own in the canvas's units: what is drawn there keeps its
+// spot on that rectangle on every screen's shape, as the words on a panel must.
+inline CanvasPlace UprightPlace(const CanvasPlace& canvas, Rect r) {
+    const float s = std::min(canvas.scale.x, canvas.scale.y);
+    const Rect at = canvas.ToScreen(r);
+    const Vec2 corner{at.x + (at.width - r.width * s) / 2, at.y + (at.height - r.height * s) / 2};
+    return {corner - Vec2(r.x, r.y) * s, {s, s, 1.f}};
+}
+
 class VirtualCanvas {
 public:
     explicit VirtualCanvas(float canvasWidth = kCanvasWidth, float canvasHeight = kCanvasHeight)
-        : previous_(Gui::matrix()), place_(PlaceCanvas(canvasWidth, canvasHeight)) {
+        : VirtualCanvas(PlaceCanvas(canvasWidth, canvasHeight)) {}
+    explicit VirtualCanvas(const CanvasPlace& place) : previous_(Gui::matrix()), place_(place) {
         Gui::SetMatrix(place_.matrix());
     }
     ~VirtualCanvas() { Gui::SetMatrix(previous_); }

@@ -1,5 +1,8 @@
 // What the HUD puts on the screen: the start panel, the running counts, the result columns, and the
 // virtual canvas that fits it all to the display.
+#include <algorithm>
+#include <utility>
+
 #include "test_map.h"
 
 #include "content/hud/hud_art.h"
@@ -25,25 +28,33 @@ TEST_F(HudScreen, StartPanelShowsTheMissionAndNothingElse) {
     rt.Step(kFrame);
     const auto* hint = Drawn("Hunt Two Stag's by sniper gun.");
     ASSERT_NE(hint, nullptr);
-    // The panel and its text keep their shape on this wider screen (the smaller scale, down, both
-    // ways), each centred in its rectangle: the text starts inside the panel, past its padding (a
-    // part of the canvas layout, so in canvas units).
+    // The panel keeps its shape on this wider screen (the smaller scale, down, both ways), centred in
+    // its rectangle, and its words keep their spot on it: past the panel's edge and the padding.
     const float s = kScreenH / 728.f;
     const float panelLeft = (500 * 1.25f - 500 * s) / 2;
-    const float hintLeft = 15 * 1.25f + (600 * 1.25f - 600 * s) / 2 + hud().textstyle.padding.left * 1.25f;
-    EXPECT_NEAR(hint->screenRect.x, hintLeft, 0.5f);
-    EXPECT_GT(hint->screenRect.x, panelLeft + 15 * s);
+    EXPECT_NEAR(hint->screenRect.x, panelLeft + (15 + hud().textstyle.padding.left) * s, 0.5f);
     EXPECT_NE(Drawn("Upgrade your weapon for better\nperformance."), nullptr);
-    // Both texts break where their words say and nowhere else, at this screen's scale: no word wraps
-    // onto a line of its own.
+    // On every screen's shape both texts break where their words say and nowhere else, and stay on
+    // the panel.
     GuiStyle unwrapped = hud().textstyle;
     unwrapped.wordWrap = false;
-    for (const char* words :
-         {"Hunt Two Stag's by sniper gun.", "Upgrade your weapon for better\nperformance."}) {
-        const auto* drawn = Drawn(words);
-        ASSERT_NE(drawn, nullptr) << words;
-        EXPECT_NEAR(drawn->screenRect.height, Gui::CalcSize(words, unwrapped).y * s, 3) << words;
+    for (const auto& [w, h] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+        rt.Get<Input>().SetScreenSize(w, h);
+        rt.Step(kFrame);
+        const float even = std::min(w / 1024.f, h / 728.f);
+        const float panelRight = (500 * w / 1024.f + 500 * even) / 2;
+        for (const char* words :
+             {"Hunt Two Stag's by sniper gun.", "Upgrade your weapon for better\nperformance."}) {
+            const auto* drawn = Drawn(words);
+            ASSERT_NE(drawn, nullptr) << words;
+            EXPECT_NEAR(drawn->screenRect.height, Gui::CalcSize(words, unwrapped).y * even, 3)
+                << words << " at " << w << "x" << h;
+            EXPECT_LT(drawn->screenRect.x + drawn->screenRect.width, panelRight)
+                << words << " at " << w << "x" << h;
+        }
     }
+    rt.Get<Input>().SetScreenSize(kScreenW, kScreenH);
+    rt.Step(kFrame);
     EXPECT_EQ(Drawn("100 / 100"), nullptr);  // the running HUD waits for the start
     Tap(hud_buttons::kStart);
     EXPECT_TRUE(Gui::FrameDrawList().texts.empty());  // between the press and the hunt nothing shows

@@ -377,9 +377,8 @@ constexpr std::array<void (*)(HudArt&), 32> kPaintSteps = {{
     },
     [](HudArt& art) { art.pausebtn.active.background = PauseButtonFace(true); },
     [](HudArt& art) {
-        // The mission text wraps inside the 500-unit start panel although its box is 600 wide; at 22 the
-        // advice's first line stays whole at every screen scale.
-        art.textstyle = TextStyle(22, kInk, TextAnchor::UpperLeft, true, true);
+        // The mission text wraps inside the 500-unit start panel although its box is 600 wide.
+        art.textstyle = TextStyle(24, kInk, TextAnchor::UpperLeft, true, true);
     },
     [](HudArt& art) {
         art.textstyle.padding = {20, 124, 0, 0};
