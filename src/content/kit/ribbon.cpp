@@ -28,19 +28,10 @@ float DistanceToPath(std::span<const Vec2> path, Vec2 p, float* along) {
     float best = std::numeric_limits<float>::max(), bestAlong = 0, run = 0;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         const Vec2 a = path[i], ab = path[i + 1] - a;
-        const float len2 = glm::dot(ab, ab);
-        // A segment whose start lies farther than the best distance plus its length cannot come
-        // closer ((best + len)² <= 2 best² + 2 len², and the slack covers rounding), so a long path
-        // costs little far from most of it. The length's root is taken only where it is used.
-        const float reach2 = 2 * (best * best + len2);
-        const bool near = !(glm::dot(p - a, p - a) > reach2 * 1.0001f + 0.01f);
-        if (!near && !along) continue;
-        const float len = std::sqrt(len2);
-        if (near) {
-            const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f) : 0;
-            const float d = glm::length(p - (a + ab * t));
-            if (d < best) best = d, bestAlong = run + t * len;
-        }
+        const float len2 = glm::dot(ab, ab), len = std::sqrt(len2);
+        const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f) : 0;
+        const float d = glm::length(p - (a + ab * t));
+        if (d < best) best = d, bestAlong = run + t * len;
         run += len;
     }
     if (path.size() == 1) best = glm::length(p - path[0]);
