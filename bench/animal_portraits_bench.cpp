@@ -48,16 +48,8 @@ const Pose kBirdPoses[] = {
 // triangle of a view full of animal costs. RIDGELINE_VIEW_SHOTS=folder keeps every picture.
 void BM_AnimalPortraits(benchmark::State& state, std::string_view scene, Look look, int width, int height,
                         bool goggles) {
-    WindowOptions wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    std::string error;
-    auto window = Window::Open(wo, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    auto window = bench::OpenWindow(state, width, height);
+    if (!window) return;
     const LevelRecord* level = bench::BusiestLevel(scene, look);
     if (!level) {
         state.SkipWithError("no level in that look");
@@ -77,15 +69,9 @@ void BM_AnimalPortraits(benchmark::State& state, std::string_view scene, Look lo
     Vec3 ahead = main->transform().forward();
     ahead.y = 0;
     ahead = math::Normalized(ahead);
-    for (Camera* c : rt.FindObjectsOfType<Camera>()) c->SetEnabled(false);
     // Only the ground and the sky behind the animal: no tree or lake between it and the lens.
-    for (SkinnedMeshRenderer* s : rt.FindObjectsOfType<SkinnedMeshRenderer>()) s->SetVisible(false);
-    for (MeshRenderer* m : rt.FindObjectsOfType<MeshRenderer>()) m->SetVisible(false);
-    for (InstancedRenderer* r : rt.FindObjectsOfType<InstancedRenderer>()) r->SetEnabled(false);
-    GameObject& rig = rt.CreateObject("Portrait Camera");
-    Camera& cam = rig.AddComponent<Camera>();
-    cam.fieldOfView = 8;
-    cam.depth = 10;
+    Camera& cam = bench::LensOnTheGround(rt, "Portrait Camera");
+    GameObject& rig = cam.gameObject();
     if (goggles) {
         auto& fx = rig.AddComponent<ImageEffect>("Image Effects/Night Vision");
         fx.SetFloat("lum", 2);

@@ -44,16 +44,8 @@ struct Death {
 // and draw, frame by frame. RIDGELINE_VIEW_SHOTS=folder keeps a picture every fifth of a second.
 void BM_DeathSequence(benchmark::State& state, Death d, int width, int height, Show show) {
     const bool limp = show != Show::Clip;
-    WindowOptions wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    std::string error;
-    auto window = Window::Open(wo, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    auto window = bench::OpenWindow(state, width, height);
+    if (!window) return;
     const LevelRecord* level = bench::BusiestLevel(d.scene, Look::Day);
     if (!level) {
         state.SkipWithError("no day level");
@@ -72,15 +64,9 @@ void BM_DeathSequence(benchmark::State& state, Death d, int width, int height, S
     Vec3 ahead = main->transform().forward();
     ahead.y = 0;
     ahead = math::Normalized(ahead);
-    for (Camera* c : rt.FindObjectsOfType<Camera>()) c->SetEnabled(false);
-    // The map's own animals and the scenery between stay out of the picture.
-    for (SkinnedMeshRenderer* s : rt.FindObjectsOfType<SkinnedMeshRenderer>()) s->SetVisible(false);
-    for (MeshRenderer* m : rt.FindObjectsOfType<MeshRenderer>()) m->SetVisible(false);
-    for (InstancedRenderer* r : rt.FindObjectsOfType<InstancedRenderer>()) r->SetEnabled(false);
-    GameObject& rig = rt.CreateObject("Scope Camera");
-    Camera& cam = rig.AddComponent<Camera>();
-    cam.fieldOfView = 8;
-    cam.depth = 10;
+    // The map's own animals and the scenery between stay out of the lens.
+    Camera& cam = bench::LensOnTheGround(rt, "Scope Camera");
+    GameObject& rig = cam.gameObject();
 
     Vec3 at = eye + ahead * 24.f;
     at.y = ground->SampleHeight(at) + d.raised;

@@ -36,16 +36,8 @@ namespace {
 // With `goggles`, night vision is on throughout (every camera's effect), as a hunter wears it at night.
 void BM_MapViews(benchmark::State& state, std::string_view scene, const LevelRecord* level, int width,
                  int height, bool goggles) {
-    WindowOptions wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    std::string error;
-    auto window = Window::Open(wo, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    auto window = bench::OpenWindow(state, width, height);
+    if (!window) return;
     Runtime rt;
     bench::LoadLevelScene(rt, *window, scene, *level);
     Input& input = rt.Get<Input>();

@@ -35,16 +35,8 @@ double Since(std::chrono::steady_clock::time_point t) {
 // --benchmark_filter=SceneEntries/2400x1080); `again` is a second entry of the same scene (build and
 // draw), for the cost every later visit pays.
 void BM_SceneEntries(benchmark::State& state, int width, int height) {
-    WindowOptions wo;
-    wo.width = width;
-    wo.height = height;
-    wo.vsync = false;
-    std::string error;
-    auto window = Window::Open(wo, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    auto window = bench::OpenWindow(state, width, height);
+    if (!window) return;
     Runtime rt;
     Prefs::SetCurrent(Prefs::InMemory());
     ResetMissionState();

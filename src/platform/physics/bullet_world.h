@@ -3,6 +3,8 @@
 // told apart (the broadphase groups, and what a Bullet object's user pointer names).
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/math.h"
+
 namespace rl {
 
 class PhysicsWorld;
@@ -28,6 +30,20 @@ enum Owner : int { kOwnedByCollider = 1, kOwnedByBody = 2, kOwnedByRagdoll = 3 }
 btDiscreteDynamicsWorld& WorldOf(PhysicsWorld& world);  // the one under it
 // The root transform of the tree the object's collider, body or ragdoll belongs to.
 const Transform* RootOf(const btCollisionObject& o);
+
+// Our vectors and rotations to Bullet's and back.
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
 
 }  // namespace bullet
 }  // namespace rl

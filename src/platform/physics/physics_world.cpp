@@ -16,18 +16,8 @@
 namespace rl {
 namespace {
 
-btVector3 ToBt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 FromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion ToBt(const Quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quat FromBt(const btQuaternion& q) {
-    return Quat(q.w(), q.x(), q.y(), q.z());
-}
+using bullet::FromBt;
+using bullet::ToBt;
 
 struct Pose {
     Vec3 position{0};

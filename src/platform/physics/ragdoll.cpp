@@ -28,18 +28,8 @@ constexpr float kFloat = 1.3f;          // a body's weight in water it can displ
 constexpr float kWaterDrag = 2, kWaterDragPerSpeed = 4;
 constexpr float kSettle = 1.5f;  // damping gained each second once the trunk is down
 
-btVector3 ToBt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 FromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion ToBt(const Quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quat FromBt(const btQuaternion& q) {
-    return Quat(q.w(), q.x(), q.y(), q.z());
-}
+using bullet::FromBt;
+using bullet::ToBt;
 
 std::unique_ptr<btCollisionShape> ShapeOf(const RagdollBone& b) {
     const Vec3 h = glm::max(glm::abs(b.halfSize), Vec3(1e-3f));
