@@ -229,6 +229,47 @@ TEST_F(WindowRig, SwitchedOffCameraDrawsNothing) {
     EXPECT_COLOR(on, on.b > 0.9f);
 }
 
+// A scope's tube hides the picture's sides (Camera::seenWidth): what shows between them is drawn
+// exactly as the whole view would be, sky, ground and boxes across the edges, bare or under goggles.
+TEST_F(WindowRig, ACameraSeenOnlyInItsMiddleDrawsThatMiddleAsTheWholeView) {
+    Camera& cam = AddCamera("Main Camera", {0, 2, -10});
+    rt.Get<RenderSettings>().skybox = SkyMaterial::Day();
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 33;
+    field->size = 200;
+    field->origin = {-100, 0, -100};
+    field->heights.assign(33 * 33, 0.f);
+    rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field).SetColorFunction([](float x, float) {
+        return Color{0.2f, 0.5f + 0.004f * x, 0.2f, 1};
+    });
+    for (int i = -4; i <= 4; ++i)
+        AddBox("Box", {1.7f * static_cast<float>(i), 2 + 0.4f * static_cast<float>(i), 0}, Vec3(1.4f),
+               {0.1f * static_cast<float>(i + 5), 0.3f, 1 - 0.1f * static_cast<float>(i + 5), 1});
+    auto differing = [](const Picture& a, const Picture& b, int from, int to) {  // columns [from, to)
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = from; x < to; ++x) {
+                const Rgb u = a.At(x, y), v = b.At(x, y);
+                if (u.r != v.r || u.g != v.g || u.b != v.b) ++n;
+            }
+        return n;
+    };
+    for (bool goggles : {false, true}) {
+        SCOPED_TRACE(goggles ? "under goggles" : "bare");
+        if (goggles) {
+            auto& fx = cam.gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+            fx.SetFloat("lum", 2);
+            fx.SetFloat("noiseFactor", 0.05f);
+            fx.SetFloat("time", 1.5f);
+        }
+        cam.seenWidth = 1;
+        const Picture whole = Draw();
+        cam.seenWidth = 0.5f;
+        const Picture middle = Draw();
+        EXPECT_EQ(differing(whole, middle, kW / 4 + 1, kW * 3 / 4 - 1), 0);
+    }
+}
+
 TEST_F(WindowRig, WaterMirrorsTheSkyWhenSeenFlatAndRipplesWithTime) {
     Camera& cam = AddCamera("Main Camera", {0, 2, -10});
     cam.fieldOfView = 60;

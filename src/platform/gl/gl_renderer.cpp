@@ -42,6 +42,24 @@ bool SharesGoggles(const CameraPass& under, const CameraPass& over) {
     return a.GetFloat("noiseFactor") == b.GetFloat("noiseFactor") && a.GetFloat("time") == b.GetFloat("time");
 }
 
+// The columns of a picture `width` wide from `x` that anyone sees: a scope's tube hides its sides
+// (Camera::seenWidth, which the plan culls by), so nothing is shaded there. A pixel to spare each side.
+std::pair<int, int> SeenColumns(const Camera& cam, int x, int width) {
+    const float seen = std::clamp(cam.seenWidth, 0.05f, 1.f);
+    if (seen >= 1) return {x, width};
+    const int hidden = std::max(0, static_cast<int>((1 - seen) * 0.5f * static_cast<float>(width)) - 1);
+    return {x + hidden, width - 2 * hidden};
+}
+
+// Whether a pass puts a colour on every pixel of a `width` x `height` picture before anything else.
+bool PaintsAll(const CameraPass& pass, int width, int height) {
+    const int* vp = pass.viewport;
+    const CameraClearFlags clear = pass.camera->clearFlags;
+    return vp[0] <= 0 && vp[1] <= 0 && vp[0] + vp[2] >= width && vp[1] + vp[3] >= height &&
+           pass.camera->seenWidth >= 1 &&
+           (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor);
+}
+
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
 
@@ -476,9 +494,11 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // Whatever no camera covers stays black, as does a frame with no camera at all.
+    // Whatever no camera covers stays black, as does a frame with no camera at all. A first camera
+    // that paints all of the picture (its sky or its colour) leaves only the depth to clear.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool painted = !plan_.passes.empty() && PaintsAll(plan_.passes[0], width, height);
+    glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (!plan_.instanceData.empty()) {
         const size_t bytes = plan_.instanceData.size() * sizeof(Mat4);
@@ -561,10 +581,14 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
                               scale < 1 ? GL_LINEAR : GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
         }
+        const auto [x, w] = SeenColumns(cam, 0, tw);
+        glScissor(x, 0, w, th);
+        glEnable(GL_SCISSOR_TEST);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output_);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
-        glScissor(vp[0], vp[1], vp[2], vp[3]);
+        const auto [x, w] = SeenColumns(cam, vp[0], vp[2]);
+        glScissor(x, vp[1], w, vp[3]);
         glEnable(GL_SCISSOR_TEST);
     }
     glDepthMask(GL_TRUE);
@@ -600,9 +624,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
             if (last) {
                 glBindFramebuffer(GL_FRAMEBUFFER, output_);
                 glViewport(vp[0], vp[1], vp[2], vp[3]);
+                const auto [x, w] = SeenColumns(cam, vp[0], vp[2]);
+                glScissor(x, vp[1], w, vp[3]);
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);
                 glViewport(0, 0, vp[2], vp[3]);
+                const auto [x, w] = SeenColumns(cam, 0, vp[2]);
+                glScissor(x, 0, w, vp[3]);
             }
             if (over)
                 DrawEffect(*over->effects[0], targets_[src].color, vp[2], vp[3], pass.effects[0]);
@@ -630,12 +658,14 @@ void Renderer::DrawScene(const CameraPass& pass, Runtime& rt) {
     glFrontFace(GL_CW);  // clockwise triangles face the viewer in the engine's left-handed space
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    DrawItems(pass.opaque);
-    // The sky goes after the opaque world so it shades only the pixels nothing covered.
+    // The sky goes first, untested, in place of a colour clear: on a software rasteriser one plain
+    // pass over the view costs less than a clear and then a depth test of the whole dome after the
+    // world. The opaque world covers it wherever it draws, so the picture is the same.
     if (cam.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(pass, rt);
         glEnable(GL_DEPTH_TEST);
     }
+    DrawItems(pass.opaque);
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -677,8 +707,7 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     glUniform1f(sp.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
     glUniform1i(sp.Uniform("uFog"), rs.fog ? 1 : 0);
     glUniform3f(sp.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     auto draw = [&](const Mesh& m, int mode, GLenum primitive) {
