@@ -42,6 +42,31 @@ bool SharesGoggles(const CameraPass& under, const CameraPass& over) {
     return a.GetFloat("noiseFactor") == b.GetFloat("noiseFactor") && a.GetFloat("time") == b.GetFloat("time");
 }
 
+// A pass whose sides nobody sees (a scope's tube) draws only its middle.
+bool Narrowed(const CameraPass& p) {
+    return p.scissor[2] < p.viewport[2] || p.scissor[3] < p.viewport[3];
+}
+
+// The scissor of `p` (or round both passes drawn into one picture), rounded outward: in a picture of
+// the viewport alone drawn `scale` times its size, or in the window.
+void ScissorTo(const CameraPass& p, const CameraPass* also, float scale, bool inViewport) {
+    int x0 = p.scissor[0], y0 = p.scissor[1], x1 = x0 + p.scissor[2], y1 = y0 + p.scissor[3];
+    if (also) {
+        x0 = std::min(x0, also->scissor[0]);
+        y0 = std::min(y0, also->scissor[1]);
+        x1 = std::max(x1, also->scissor[0] + also->scissor[2]);
+        y1 = std::max(y1, also->scissor[1] + also->scissor[3]);
+    }
+    const int ox = inViewport ? p.viewport[0] : 0, oy = inViewport ? p.viewport[1] : 0;
+    const auto down = [&](int v, int o) {
+        return static_cast<int>(std::floor(static_cast<float>(v - o) * scale));
+    };
+    const auto up = [&](int v, int o) {
+        return static_cast<int>(std::ceil(static_cast<float>(v - o) * scale));
+    };
+    glScissor(down(x0, ox), down(y0, oy), up(x1, ox) - down(x0, ox), up(y1, oy) - down(y0, oy));
+}
+
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
 
@@ -539,14 +564,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
     const Camera& cam = *pass.camera;
     const int* vp = pass.viewport;
     const bool offscreen = !pass.effects.empty();
+    // Night vision's own grain and glow hide a picture drawn smaller, so under it the scene is
+    // drawn at most kNightVisionRows tall and the effect, at the screen's size, scales it up: a
+    // phone's 2400 x 1080 shades under half the scene pixels, and the grain stays fine.
+    const float scale = offscreen && NightVisionAlone(pass)
+                            ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
+                            : 1.f;
     if (offscreen) {
-        // Night vision's own grain and glow hide a picture drawn smaller, so under it the scene is
-        // drawn at most kNightVisionRows tall and the effect, at the screen's size, scales it up: a
-        // phone's 2400 x 1080 shades under half the scene pixels, and the grain stays fine.
-        const float scale =
-            NightVisionAlone(pass)
-                ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
-                : 1.f;
         const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[2]) * scale)));
         const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[3]) * scale)));
         EnsureTarget(targets_[0], tw, th, true);
@@ -560,11 +584,17 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
             glBlitFramebuffer(vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3], 0, 0, tw, th, GL_COLOR_BUFFER_BIT,
                               scale < 1 ? GL_LINEAR : GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
+        } else if (Narrowed(pass)) {
+            // No earlier frame's picture stays at the sides the pass leaves undrawn.
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
         }
+        ScissorTo(pass, nullptr, scale, true);
+        glEnable(GL_SCISSOR_TEST);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output_);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
-        glScissor(vp[0], vp[1], vp[2], vp[3]);
+        ScissorTo(pass, nullptr, 1, false);
         glEnable(GL_SCISSOR_TEST);
     }
     glDepthMask(GL_TRUE);
@@ -584,11 +614,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
     if (over) {
         // What the camera above draws is told from the world by alpha: 0 under it, its own where it
         // draws (1 for the opaque rifle).
+        ScissorTo(pass, over, scale, true);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
+        ScissorTo(*over, nullptr, scale, true);
         if (over->camera->clearFlags == CameraClearFlags::Depth) glClear(GL_DEPTH_BUFFER_BIT);
         DrawScene(*over, rt);
     }
@@ -600,9 +632,12 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
             if (last) {
                 glBindFramebuffer(GL_FRAMEBUFFER, output_);
                 glViewport(vp[0], vp[1], vp[2], vp[3]);
+                ScissorTo(pass, over, 1, false);
+                glEnable(GL_SCISSOR_TEST);
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);
                 glViewport(0, 0, vp[2], vp[3]);
+                glDisable(GL_SCISSOR_TEST);
             }
             if (over)
                 DrawEffect(*over->effects[0], targets_[src].color, vp[2], vp[3], pass.effects[0]);
