@@ -169,6 +169,7 @@ bool Renderer::Init(std::string& error) {
     if (!sky_.Build(kSkyVertex, kSkyFragment, "sky", error) ||
         !nightVision_.Build(kPostVertex, kNightVisionFragment, "night vision", error) ||
         !grayscale_.Build(kPostVertex, kGrayscaleFragment, "grayscale", error) ||
+        !copy_.Build(kPostVertex, kCopyFragment, "copy", error) ||
         !gui_.Build(kGuiVertex, kGuiFragment, "GUI", error))
         return false;
     glGenVertexArrays(1, &emptyVao_);
@@ -206,6 +207,8 @@ bool Renderer::Init(std::string& error) {
     glUniform1i(nightVision_.Uniform("uSource"), 0);
     grayscale_.Use();
     glUniform1i(grayscale_.Uniform("uSource"), 0);
+    copy_.Use();
+    glUniform1i(copy_.Uniform("uSource"), 0);
     glUseProgram(0);
     return true;
 }
@@ -441,10 +444,18 @@ void Renderer::Draw(Runtime& rt, int width, int height, float sceneScale) {
     }
     DrawPlan(rt, sw, sh);
     if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        // Stretched by a draw, not a blit: the same linear filtering, and in the browser's software GL
+        // a scaled blit costs a third more than the draw (a fifth of a phone-sized frame).
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        copy_.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, scaled_.color);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
         output_ = 0;
         ++extraDraws_;
     }
