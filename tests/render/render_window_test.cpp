@@ -229,47 +229,6 @@ TEST_F(WindowRig, SwitchedOffCameraDrawsNothing) {
     EXPECT_COLOR(on, on.b > 0.9f);
 }
 
-// A scope's tube hides the picture's sides (Camera::seenWidth): what shows between them is drawn
-// exactly as the whole view would be, sky, ground and boxes across the edges, bare or under goggles.
-TEST_F(WindowRig, ACameraSeenOnlyInItsMiddleDrawsThatMiddleAsTheWholeView) {
-    Camera& cam = AddCamera("Main Camera", {0, 2, -10});
-    rt.Get<RenderSettings>().skybox = SkyMaterial::Day();
-    auto field = std::make_shared<HeightField>();
-    field->resolution = 33;
-    field->size = 200;
-    field->origin = {-100, 0, -100};
-    field->heights.assign(33 * 33, 0.f);
-    rt.CreateObject("Terrain").AddComponent<TerrainRenderer>(field).SetColorFunction([](float x, float) {
-        return Color{0.2f, 0.5f + 0.004f * x, 0.2f, 1};
-    });
-    for (int i = -4; i <= 4; ++i)
-        AddBox("Box", {1.7f * static_cast<float>(i), 2 + 0.4f * static_cast<float>(i), 0}, Vec3(1.4f),
-               {0.1f * static_cast<float>(i + 5), 0.3f, 1 - 0.1f * static_cast<float>(i + 5), 1});
-    auto differing = [](const Picture& a, const Picture& b, int from, int to) {  // columns [from, to)
-        int n = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = from; x < to; ++x) {
-                const Rgb u = a.At(x, y), v = b.At(x, y);
-                if (u.r != v.r || u.g != v.g || u.b != v.b) ++n;
-            }
-        return n;
-    };
-    for (bool goggles : {false, true}) {
-        SCOPED_TRACE(goggles ? "under goggles" : "bare");
-        if (goggles) {
-            auto& fx = cam.gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
-            fx.SetFloat("lum", 2);
-            fx.SetFloat("noiseFactor", 0.05f);
-            fx.SetFloat("time", 1.5f);
-        }
-        cam.seenWidth = 1;
-        const Picture whole = Draw();
-        cam.seenWidth = 0.5f;
-        const Picture middle = Draw();
-        EXPECT_EQ(differing(whole, middle, kW / 4 + 1, kW * 3 / 4 - 1), 0);
-    }
-}
-
 TEST_F(WindowRig, WaterMirrorsTheSkyWhenSeenFlatAndRipplesWithTime) {
     Camera& cam = AddCamera("Main Camera", {0, 2, -10});
     cam.fieldOfView = 60;
@@ -468,6 +427,47 @@ TEST_F(WindowRig, NightVisionAtAPhonesSizeKeepsTheSceneInPlace) {
     const int plainEdge = edge(plain, 0.4f), greenEdge = edge(green, inside.g * 0.5f);
     ASSERT_GT(plainEdge, 0);
     EXPECT_NEAR(greenEdge, plainEdge, 2);
+}
+
+// Where a scope's tube hides the picture's sides nothing is drawn (no pixel there is shaded), plainly
+// and under goggles; the middle shows as before, and a camera drawn over it (the rifle's, wearing
+// the same goggles) keeps its whole width.
+TEST_F(WindowRig, TheHiddenSidesOfTheViewAreNeverDrawnWithOrWithoutGoggles) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    cam.cullingMask = ~(1u << 8);
+    AddBox("Wall", {0, 0, 0}, Vec3(40, 4, 1), {0.5f, 0.5f, 0.5f, 1});
+    Camera& gun = AddCamera("Gun Camera", {0, 0, -10}, 1);
+    gun.clearFlags = CameraClearFlags::Depth;
+    gun.cullingMask = 1u << 8;
+    AddBox("Rifle", {-4, 3, 0}, Vec3(1.5f), {0.5f, 0.5f, 0.5f, 1}, 8);  // up on the left, in the hidden side
+    std::vector<ImageEffect*> goggleFx;
+    for (Camera* c : {&cam, &gun}) {
+        auto& fx = c->gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+        fx.SetFloat("lum", 2);
+        fx.SetFloat("noiseFactor", 0);
+        goggleFx.push_back(&fx);
+    }
+    for (bool goggles : {false, true}) {
+        SCOPED_TRACE(goggles ? "goggles" : "plain");
+        for (ImageEffect* fx : goggleFx) fx->SetEnabled(goggles);
+        cam.seenWidth = 1;
+        const Picture whole = Draw();
+        cam.seenWidth = 0.5f;
+        const Picture narrowed = Draw();
+        const Rgb side = whole.At(kW / 8, kH / 2), hidden = narrowed.At(kW / 8, kH / 2),
+                  sky = narrowed.At(kW * 7 / 8, kH - 4), middle = narrowed.At(kW / 2, kH / 2),
+                  inside = narrowed.At(kW * 5 / 16, kH / 2), rifle = narrowed.At(kW * 15 / 64, kH * 3 / 4);
+        EXPECT_COLOR(side, side.g > 0.2f);
+        EXPECT_COLOR(hidden, hidden.r + hidden.g + hidden.b < 0.05f);
+        EXPECT_COLOR(sky, sky.r + sky.g + sky.b < 0.05f);
+        const Rgb wasMiddle = whole.At(kW / 2, kH / 2), wasInside = whole.At(kW * 5 / 16, kH / 2);
+        EXPECT_NEAR(middle.g, wasMiddle.g, 0.02f);
+        EXPECT_NEAR(inside.g, wasInside.g, 0.02f);
+        EXPECT_COLOR(middle, middle.g > 0.4f);
+        EXPECT_COLOR(rifle, rifle.g > 0.2f);
+    }
 }
 
 // Below full resolution the world is drawn smaller and stretched over the whole window, in place,
