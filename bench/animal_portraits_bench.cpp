@@ -10,10 +10,13 @@
 #include "content/animals/animal_models.h"
 #include "content/scenes.h"
 #include "map_scene.h"
+#include "mission/hit_receivers.h"
 #include "platform/core/animation.h"
 #include "platform/core/runtime.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/ragdoll.h"
 #include "platform/render/frame_capture.h"
 #include "platform/render/render.h"
 #include "platform/render/terrain.h"
@@ -30,6 +33,7 @@ namespace {
 using content::AnimalKind;
 
 // How an animal is shown: the clip and the moment of it, from which side, how far off and how high.
+// A fallen animal (no clip) lies where its ragdoll brought it down, shot in the flank as it stood.
 struct Pose {
     const char* name;
     const char* clip;
@@ -39,9 +43,31 @@ struct Pose {
 };
 
 const Pose kGroundPoses[] = {
-    {"side", "idle", 0.3f, 90, 0}, {"walk", "walk", 0.25f, 60, 0}, {"fallen", "death", 1, 100, 0}};
+    {"side", "idle", 0.3f, 90, 0}, {"walk", "walk", 0.25f, 60, 0}, {"fallen", nullptr, 0, 100, 0}};
 const Pose kBirdPoses[] = {
-    {"side", "fly", 0.5f, 90, 0.6f}, {"below", "fly", 0.2f, 90, 4}, {"fallen", "death", 1, 100, 0}};
+    {"side", "fly", 0.5f, 90, 0.6f}, {"below", "fly", 0.2f, 90, 4}, {"fallen", nullptr, 0, 100, 0}};
+
+// Shoots a standing model in the flank the hunter sees and lets it fall until it lies still.
+void Fell(Runtime& rt, GameObject& model, Vec3 eye) {
+    Hit_Body* zone = model.GetComponentInChildren<Hit_Body>(true);
+    auto* limp = model.GetComponent<Ragdoll>();
+    if (!zone || !limp) return;
+    const Transform& zt = zone->transform();
+    const auto& box = *zone->GetComponent<BoxCollider>();
+    const float facing = glm::dot(zt.right(), eye - zt.position()) > 0 ? 1.f : -1.f;
+    const Vec3 struck = zt.TransformPoint(box.center + Vec3(facing * box.size.x * 0.5f, 0, 0));
+    zone->OnHit({struck, zt.right() * facing, nullptr, &zone->gameObject()}, nullptr);
+    // As a dying animal does: its clips let go of the bones and the ragdoll takes them.
+    auto& anim = *model.GetComponent<Animation>();
+    anim.Stop();
+    anim.SetEnabled(false);
+    limp->Fall();
+    for (int i = 0; i < 50 * 12 && !limp->settled(); ++i) rt.Step(1 / 50.f);
+}
+
+float TallOf(AnimalKind kind) {
+    return std::max(content::AimHeight(kind) * 2, 0.35f);
+}
 
 // Every kind of animal, one after another, through the scope (8 degrees, its last step) from the
 // stand of a map's busiest level in that look, in its own clips and poses: what each draw and each
@@ -81,12 +107,29 @@ void BM_AnimalPortraits(benchmark::State& state, std::string_view scene, Look lo
     const std::string shotName = std::string(scene) + (look == Look::Day ? "-day" : "-night") +
                                  (goggles ? "-goggles" : "") + "-" + std::to_string(width) + "x" +
                                  std::to_string(height);
-    std::vector<GameObject*> models;
+    const auto place = [&](GameObject& a, AnimalKind kind, const Pose& pose) {
+        const float dist = std::clamp(TallOf(kind) * 16, 9.f, 32.f);
+        Vec3 at = eye + ahead * dist;
+        at.y = ground->SampleHeight(at) + pose.raised;
+        a.transform().SetPosition(at);
+        const float face = std::atan2(-ahead.x, -ahead.z) * math::kRad2Deg + pose.turn;
+        a.transform().SetEulerAngles({0, face, 0});
+    };
+    // Each kind standing (its clips pose it) and each fallen where it lies.
+    std::vector<GameObject*> models, fallen;
     for (size_t k = 0; k < content::kAnimalKindNames.size(); ++k) {
         const auto kind = static_cast<AnimalKind>(k);
-        models.push_back(
-            &content::BuildAnimalModel(rt, kind, "Portrait " + std::string(content::NameOf(kind))));
+        const std::string name(content::NameOf(kind));
+        models.push_back(&content::BuildAnimalModel(rt, kind, "Portrait " + name));
         models.back()->SetActive(false);
+        GameObject& down = content::BuildAnimalModel(rt, kind, "Fallen " + name);
+        place(down, kind, kGroundPoses[2]);
+        auto& anim = *down.GetComponent<Animation>();
+        anim.Play("idle");
+        anim.Sample();
+        Fell(rt, down, eye);
+        down.SetActive(false);
+        fallen.push_back(&down);
     }
     int frame = 0, densest = 0, busiest = 0;
     for (auto _ : state) {
@@ -94,20 +137,25 @@ void BM_AnimalPortraits(benchmark::State& state, std::string_view scene, Look lo
         const auto kind = static_cast<AnimalKind>(k);
         const bool bird = content::IsBird(kind);
         const Pose& pose = (bird ? kBirdPoses : kGroundPoses)[frame % 3];
-        for (size_t i = 0; i < models.size(); ++i) models[i]->SetActive(i == k);
-        GameObject& a = *models[k];
-        const float tall = std::max(content::AimHeight(kind) * 2, 0.35f);
-        const float dist = std::clamp(tall * 16, 9.f, 32.f);
-        Vec3 at = eye + ahead * dist;
-        at.y = ground->SampleHeight(at) + pose.raised;
-        a.transform().SetPosition(at);
-        const float face = std::atan2(-ahead.x, -ahead.z) * math::kRad2Deg + pose.turn;
-        a.transform().SetEulerAngles({0, face, 0});
-        auto& anim = *a.GetComponent<Animation>();
-        const char* clip = bird && pose.raised > 0 && kind == AnimalKind::Eagle ? "flyNormal" : pose.clip;
-        anim.Play(clip);
-        anim.State(clip).SetNormalizedTime(pose.at);
-        anim.Sample();
+        GameObject& a = pose.clip ? *models[k] : *fallen[k];
+        for (size_t i = 0; i < models.size(); ++i) {
+            models[i]->SetActive(&a == models[i]);
+            fallen[i]->SetActive(&a == fallen[i]);
+        }
+        const float tall = TallOf(kind);
+        Vec3 at = a.transform().position();
+        if (pose.clip) {
+            place(a, kind, pose);
+            at = a.transform().position();
+            auto& anim = *a.GetComponent<Animation>();
+            const char* clip = bird && pose.raised > 0 && kind == AnimalKind::Eagle ? "flyNormal" : pose.clip;
+            anim.Play(clip);
+            anim.State(clip).SetNormalizedTime(pose.at);
+            anim.Sample();
+        } else if (const Transform* trunk = a.transform().Find("Body")) {
+            at = trunk->position();
+            at.y = ground->SampleHeight(at);
+        }
         // The hunter sees a bird from below from a step aside and down, as it passes over.
         const Vec3 from = pose.raised > 2 ? eye + Vec3(0, -1.5f, 0) : eye;
         rig.transform().SetPosition(from);

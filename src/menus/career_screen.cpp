@@ -98,10 +98,15 @@ void SelectLevelScript::DrawDescription() {
     Gui::DrawTexture({0, 0, kCanvasWidth, kCanvasHeight}, lvldestex.get());
     Gui::Label({292, 204, 300, 100}, Text(Txt::kLevelNumber, {{"number", Number(n)}}), headlinestyle);
     if (Gui::Button(kBackButton, "", menustyle)) leveldes = false;
-    Gui::Label({80, 304, 600, 100}, TaskText(level.label, level.kills), Labelstyle);
-    const float wide = n <= 2 || n >= 19 ? 740 : 600;
-    Gui::Label({80, 344, wide, 100}, Text(Txt::kCompleteInTime), Labelstyle);
-    Gui::Label({80, 384, 600, 100}, Text(Txt::kRewardLine, {{"cash", Number(level.reward)}}), Labelstyle);
+    {
+        // The lines keep one left edge on every screen's shape: laid out on their own, boxes of other
+        // widths would each be centred where the canvas stretches them and start apart.
+        VirtualCanvas onBlock(UprightPlace(PlaceCanvas(), {80, 304, 740, 180}));
+        Gui::Label({80, 304, 600, 100}, TaskText(level.label, level.kills), Labelstyle);
+        const float wide = n <= 2 || n >= 19 ? 740 : 600;
+        Gui::Label({80, 344, wide, 100}, Text(Txt::kCompleteInTime), Labelstyle);
+        Gui::Label({80, 384, 600, 100}, Text(Txt::kRewardLine, {{"cash", Number(level.reward)}}), Labelstyle);
+    }
     Gui::Label({889, 214, 130, 20}, Number(level.kills), rewardstyle);
     Gui::Label({889, 247, 130, 20}, "$ " + Number(level.reward), rewardstyle);
     Gui::Label({889, 282, 130, 20}, "00 : " + std::to_string(LevelTime[static_cast<size_t>(n - 1)]),

@@ -47,7 +47,7 @@ void Gun_Select::OnGUI() {
     cash = PlayerPrefs::GetInt(keys::Earnings);
     VirtualCanvas canvas;
     balance.Draw(kCashAt);
-    Gui::DrawTexture({262, 234, 500, 90}, labelBG.get());
+    Gui::DrawTexture(kRibbon, labelBG.get());
     Gui::DrawTexture({92, 354, 250, 200}, DescriptionBG.get());  // room for the captions inside its frame
     constexpr std::array<Txt, 4> kCaptions{Txt::kZoomStat, Txt::kPowerStat, Txt::kCapacityStat,
                                            Txt::kStabilityStat};
@@ -82,8 +82,8 @@ void Gun_Select::DrawBrowsing() {
     for (int i = 0; i < static_cast<int>(guns.size()); ++i)
         if (GameObject* gun = guns[static_cast<size_t>(i)].get()) gun->SetActive(i + 1 == k);
     const RifleRow& rifle = Rifle(k);
-    // The name has the width of the rifle's picture under it, centred on it as before.
-    Gui::Label({262, 246, 500, 100}, menus::NameOf(rifle), lblstyle);
+    // The name is centred on its ribbon.
+    Gui::Label(kRibbon, menus::NameOf(rifle), lblstyle);
 
     if (Owned(k)) {
         if (PlayerPrefs::GetInt(keys::Gun) == k) {

@@ -28,6 +28,7 @@ public:
     Ref<AudioSource> buttonSound, weaponEquipSound;
 
     static constexpr Vec2 kCashAt{752, 120};
+    static constexpr Rect kRibbon{262, 234, 500, 90};  // the rifle's name on its ribbon
     // The insufficient-cash notice and its close button, inside its top-right corner.
     static constexpr Rect kNotice{237, 222, 550, 324};
     static constexpr Rect kNoticeClose{703, 232, 70, 70};

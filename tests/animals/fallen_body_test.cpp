@@ -11,6 +11,7 @@
 #include "content/animals/body_plans.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/ragdoll.h"
+#include "platform/render/render.h"
 #include "state/shot_log.h"
 #include "waypoint_fixture.h"
 
@@ -40,10 +41,30 @@ const FallCase kFalls[] = {
 struct Rest {
     std::vector<Vec3> bones;  // positions and Euler angles, bone by bone
     Vec3 struck{0}, push{0}, trunk{0};
-    float lowest = 0;  // the lowest bone's height above the ground
+    float lowest = 0;      // the lowest bone's height above the ground
+    float lowestSkin = 0;  // the lowest point of the body's skin (antler tips, ears, tusks too)
     bool settled = false;
     int killed = 0;
 };
+
+// The height of the lowest vertex of a skinned body as its parts pose it now.
+float LowestSkin(const SkinnedMeshRenderer& skin) {
+    const Mesh& mesh = *skin.mesh;
+    const std::vector<const Transform*>& parts = skin.boneTransforms();
+    float lowest = 1e9f;
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        Vec3 at(0);
+        for (int k = 0; k < 4; ++k) {
+            const float w = mesh.boneWeights[v][k];
+            const auto part = static_cast<size_t>(mesh.boneIndices[v][k]);
+            if (w <= 0 || !parts[part]) continue;
+            at += w *
+                  Vec3(parts[part]->localToWorldMatrix() * skin.bindPoses[part] * Vec4(mesh.positions[v], 1));
+        }
+        lowest = std::min(lowest, at.y);
+    }
+    return lowest;
+}
 
 // The waypoint fixture's flat ground and hunter, made afresh for each shot.
 struct Field {
@@ -93,6 +114,7 @@ struct Field {
             r.lowest = std::min(r.lowest, t.position().y - kGroundHeight);
         }
         r.trunk = model.transform().Find(limp->bones()[0].path)->position();
+        r.lowestSkin = LowestSkin(*model.GetComponentInChildren<SkinnedMeshRenderer>(true)) - kGroundHeight;
         return r;
     }
 
@@ -107,8 +129,10 @@ TEST(FallenBodies, AShotAnimalComesToRestOnTheGroundBelowItPushedTheWayTheBullet
         ASSERT_TRUE(r.settled);
         EXPECT_EQ(r.killed, 1);
         const content::BodyPlan& plan = content::PlanOf(c.kind);
-        // On the ground: no bone under it, the trunk lying no higher than it stands.
+        // On the ground: no bone under it and no part sunk into it (a stag's antler tips), the trunk
+        // lying no higher than it stands.
         EXPECT_GT(r.lowest, -0.05f);
+        EXPECT_GT(r.lowestSkin, -0.03f);
         EXPECT_LT(r.trunk.y - kGroundHeight, plan.body.y + plan.body.x + 0.1f);
         // Near where it was hit, and moved the way the bullet went (a bird keeps its flight's way too).
         const Vec3 moved{r.trunk.x - r.struck.x, 0, r.trunk.z - r.struck.z};

@@ -84,6 +84,33 @@ TEST_F(Career, TheDescriptionShowsTheLevelAndItsTime) {
     }
 }
 
+TEST_F(Career, TheDescriptionsLinesStartAtOneEdgeOnEveryScreensShape) {
+    PlayerPrefs::SetInt(keys::LastLevel, 26);
+    S& screen = Open();
+    const auto left = [](std::string_view words) {
+        for (const auto& t : Gui::FrameDrawList().texts)
+            if (t.text == words) return t.screenRect.x;
+        ADD_FAILURE() << words << " not drawn";
+        return 0.f;
+    };
+    // The middle line's box is wider on some levels: its words must still line up with the others.
+    for (int n : {1, 5}) {
+        const LevelRecord& level = *CareerLevel(n);
+        OpenLevel(screen, n);
+        for (const auto& [w, h] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(n) + " at " + std::to_string(w) + "x" + std::to_string(h));
+            input().SetScreenSize(w, h);
+            Frame();
+            const float task = left(TaskText(level.label, level.kills));
+            EXPECT_NEAR(left("Complete in time to get more reward."), task, 0.5f);
+            EXPECT_NEAR(left("Reward : " + Number(level.reward) + "."), task, 0.5f);
+        }
+        input().SetScreenSize(kScreenW, kScreenH);
+        Frame();
+        Tap(S::kBackButton);
+    }
+}
+
 struct UnlockCase {
     int cash;
     bool bought;

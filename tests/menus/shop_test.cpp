@@ -1,8 +1,13 @@
 // The weapon shop: buying with exact, short and surplus cash, equipping, and browsing without
 // wrapping around.
+#include <algorithm>
+#include <string>
 #include "menu_fixture.h"
+
 #include "menus/gun_select.h"
+#include "menus/shop_figures.h"
 #include "state/pref_keys.h"
+#include "state/rifle_table.h"
 #include "state/scene_catalogue.h"
 
 namespace rl::test {
@@ -100,6 +105,32 @@ TEST_F(Shop, BrowsingStopsAtTheFirstAndLastRifle) {
     EXPECT_TRUE(Drawn("12 x"));
     Tap(kPrevious);
     expectShown(6);
+}
+
+TEST_F(Shop, EachRiflesNameSitsInTheMiddleOfItsRibbon) {
+    Gun_Select& shop = Open();
+    for (int k = 1; k <= kRifleCount; ++k) {
+        shop.no = k;
+        Frame();
+        const GuiDrawList& drawn = Gui::FrameDrawList();
+        float top = 1e9f, bottom = -1e9f;
+        for (const GuiDrawCmd& cmd : drawn.commands) {
+            if (cmd.texture != shop.labelBG.get()) continue;
+            for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+                const float y = drawn.vertices[drawn.indices[i]].position.y;
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_LT(top, bottom) << "no ribbon drawn";
+        const std::string name(menus::NameOf(Rifles()[static_cast<size_t>(k - 1)]));
+        bool found = false;
+        for (const auto& t : drawn.texts) {
+            if (t.text != name) continue;
+            found = true;
+            EXPECT_NEAR(t.screenRect.y + t.screenRect.height / 2, (top + bottom) / 2, 2) << name;
+        }
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 TEST_F(Shop, BackReturnsToTheMenuAfterItsClick) {

@@ -15,7 +15,7 @@ namespace {
 
 // Re-pin only when the game's behaviour changes on purpose (and say what changed in the commit):
 // the failure message prints the new value.
-constexpr uint64_t kPinnedHash = 0xba73273953157e38;
+constexpr uint64_t kPinnedHash = 0xfd6d6f577c8d8736;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t h = 0xcbf29ce484222325ull;

@@ -354,6 +354,55 @@ TEST_F(RuntimeTest, FindSeesActiveObjectsOnly) {
     EXPECT_EQ(rt.FindWithTag("Animal"), nullptr);
 }
 
+// The answer kept between frames is the answer a fresh look would give, through every change an
+// object can go through, including one found nowhere at first.
+struct Lamp : Component {};
+
+TEST_F(RuntimeTest, FindObjectOfTypeFollowsEveryChangeOfTheObjects) {
+    auto found = [&] {
+        const Lamp* lamp = rt.FindObjectOfType<Lamp>();
+        return lamp ? lamp->name() : std::string("none");
+    };
+    auto& porch = rt.CreateObject("Porch");
+    EXPECT_EQ(found(), "none");
+    EXPECT_EQ(rt.FindObjectOfType<const Lamp>(), nullptr);
+    auto& group = rt.CreateObject("Group");
+    auto& first = rt.CreateObject("First", &group.transform());
+    Lamp& firstLamp = first.AddComponent<Lamp>();
+    EXPECT_EQ(found(), "First");
+    auto& second = rt.CreateObject("Second");
+    Lamp& secondLamp = second.AddComponent<Lamp>();
+    EXPECT_EQ(found(), "First");
+
+    first.SetActive(false);
+    EXPECT_EQ(found(), "Second");
+    first.SetActive(true);
+    EXPECT_EQ(found(), "First");
+    firstLamp.SetEnabled(false);
+    EXPECT_EQ(found(), "Second");
+    firstLamp.SetEnabled(true);
+    group.SetActive(false);
+    EXPECT_EQ(found(), "Second");
+    first.transform().SetParent(nullptr);
+    EXPECT_EQ(found(), "First");
+    first.transform().SetParent(&group.transform());
+    EXPECT_EQ(found(), "Second");
+    group.SetActive(true);
+    EXPECT_EQ(found(), "First");
+
+    rt.Destroy(first);
+    EXPECT_EQ(found(), "Second");
+    porch.AddComponent<Lamp>();
+    EXPECT_EQ(found(), "Porch");
+    EXPECT_EQ(rt.FindObjectOfType<const Lamp>(), porch.GetComponent<Lamp>());
+    rt.Destroy(*porch.GetComponent<Lamp>());
+    EXPECT_EQ(found(), "Second");
+    rt.Destroy(secondLamp);
+    EXPECT_EQ(found(), "none");
+    rt.Instantiate(second).AddComponent<Lamp>();
+    EXPECT_EQ(found(), "Second");
+}
+
 // ---- fixed steps ----
 
 struct FixedCounter : Component {

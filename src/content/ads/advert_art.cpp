@@ -110,19 +110,27 @@ void PaintRifle(Texture& t, Color wood, Color steel) {
         Color{1, 1, 1, 0.35f});  // glint
 }
 
+// The pictures carry no words: each is painted once a run, in any language.
 AdCreative GroundAdvert(std::string_view name, const Ground& g, std::string line) {
-    auto t = NewTexture(kW, kH, name);
-    PaintGround(*t, g);
+    auto t = Shelved(std::string(name), [&] {
+        auto pic = NewTexture(kW, kH, name);
+        PaintGround(*pic, g);
+        return pic;
+    });
     return {.picture = t, .line = std::move(line)};
 }
 
 AdCreative RifleAdvert(int rifle, const Ground& g, Color wood, Color steel) {
     const RifleRow& entry = Rifle(rifle);
-    auto t = NewTexture(kW, kH, "advert rifle " + std::to_string(rifle));
-    PaintGround(*t, g);
-    Fill(
-        *t, [](Vec2) { return -1.f; }, Color{0, 0, 0, 0.25f});
-    PaintRifle(*t, wood, steel);
+    const std::string name = "advert rifle " + std::to_string(rifle);
+    auto t = Shelved(name, [&] {
+        auto pic = NewTexture(kW, kH, name);
+        PaintGround(*pic, g);
+        Fill(
+            *pic, [](Vec2) { return -1.f; }, Color{0, 0, 0, 0.25f});
+        PaintRifle(*pic, wood, steel);
+        return pic;
+    });
     std::string line = rl::Text(
         Txt::kAdvertRifle,
         {{"number", Number(rifle)}, {"zoom", menus::ZoomOf(entry)}, {"power", menus::PowerOf(entry)}});

@@ -13,11 +13,16 @@ constexpr float kDensity = 600;  // kg per cubic metre
 constexpr float kLeastShare = 0.05f;
 constexpr float kDegrees = 57.29578f;
 
-// The pieces a bone's solid is fitted round; ears, antlers and tusks stick out of the body and would
-// prop it up off the ground.
+// The pieces a bone's solid is fitted round and weighed by. Ears bend, so they have no solid.
 bool Fits(std::string_view piece) {
     return piece == "trunk" || piece == "neck" || piece == "skull" || piece == "legs" || piece == "tail" ||
            piece == "wings";
+}
+
+// Antlers and tusks do not bend: the head's solid wraps them too, so a fallen stag's head lies propped
+// on an antler rather than with its tines in the ground. They add no weight.
+bool Props(std::string_view piece) {
+    return piece == "horn" || piece == "ears";
 }
 
 std::string_view LastName(std::string_view path) {
@@ -60,14 +65,17 @@ std::vector<RagdollBone> RagdollBonesOf(AnimalKind kind, const AnimalSkin& skin,
                                         std::span<const Mat4> bindPoses) {
     const std::span<const std::string_view> paths = BonePaths(kind);
     std::vector<Bounds> boxes(paths.size(), Bounds{Vec3(1e9f), Vec3(-1e9f)});
+    std::vector<std::vector<Vec3>> fitted(paths.size()), props(paths.size());
     for (const SkinPiece& piece : skin.pieces) {
-        if (!Fits(piece.name)) continue;
+        const bool fits = Fits(piece.name);
+        if (!fits && !Props(piece.name)) continue;
         for (size_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i) {
             const uint32_t v = skin.mesh.indices[i];
             const size_t bone = CarrierOf(skin.mesh, v);
             if (bone >= boxes.size()) continue;
             const Vec3 p = Vec3(bindPoses[bone] * Vec4(skin.mesh.positions[v], 1));
-            boxes[bone] = {glm::min(boxes[bone].min, p), glm::max(boxes[bone].max, p)};
+            (fits ? fitted : props)[bone].push_back(p);
+            if (fits) boxes[bone] = {glm::min(boxes[bone].min, p), glm::max(boxes[bone].max, p)};
         }
     }
     std::vector<RagdollBone> bones;
@@ -107,6 +115,11 @@ std::vector<RagdollBone> RagdollBonesOf(AnimalKind kind, const AnimalSkin& skin,
         b.mass = volume * kDensity;
         if (i == 0) trunkMass = b.mass;
         b.mass = std::max(b.mass, trunkMass * kLeastShare);
+        if (!props[i].empty() && !fitted[i].empty()) {
+            b.shape = RagdollShape::Hull;
+            b.hull = std::move(fitted[i]);
+            b.hull.insert(b.hull.end(), props[i].begin(), props[i].end());
+        }
         Joint(b, LastName(paths[i]));
         bones.push_back(std::move(b));
     }

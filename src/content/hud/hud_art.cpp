@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,16 @@ struct Pic {
     }
 };
 
+// A HUD picture, painted once a run: its name and the language of its words are its key.
+TexturePtr Kept(std::string name, float w, float h, float detail, const std::function<void(Pic&)>& paint) {
+    const std::string key = "hud " + std::string(CatalogueOf(CurrentLanguage()).code) + " " + name;
+    return paint::Shelved(key, [&] {
+        Pic p(std::move(name), w, h, detail);
+        paint(p);
+        return p.tex;
+    });
+}
+
 // A dark glass panel with an amber trim.
 void Panel(Pic& p, Rect r, float radius = 14) {
     p.Round(r, radius, kPanel, kPanelLow);
@@ -154,15 +165,16 @@ void RifleIcon(Pic& p, Vec2 at, float len, Color c) {
 // A button face: `pressed` paints the face a shade darker and lower, as if pushed in.
 TexturePtr ButtonFace(std::string name, float w, float h, std::string_view word, Color top, Color bottom,
                       bool pressed, float cell) {
-    Pic p(std::move(name), w, h);
-    const float sink = pressed ? 2.f : 0.f;
-    const float k = pressed ? 0.78f : 1.f;
-    p.Round({2, 4, w - 4, h - 6}, h * 0.28f, {0, 0, 0, 0.45f}, {0, 0, 0, 0.45f});  // drop shadow
-    p.Round({2, 1 + sink, w - 4, h - 6}, h * 0.28f, Darker(top, k), Darker(bottom, k));
-    p.Outline({2, 1 + sink, w - 4, h - 6}, h * 0.28f, 2.5f, Darker(kEdge, k));
-    p.Round({10, 5 + sink, w - 20, (h - 6) * 0.38f}, h * 0.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0.02f});  // gloss
-    p.Text(word, w / 2, (h - 6) / 2 + sink + 1, cell * 8.5f, kInk, Align::Center, w - 24);
-    return p.tex;
+    return Kept(std::move(name), w, h, kDetail, [&](Pic& p) {
+        const float sink = pressed ? 2.f : 0.f;
+        const float k = pressed ? 0.78f : 1.f;
+        p.Round({2, 4, w - 4, h - 6}, h * 0.28f, {0, 0, 0, 0.45f}, {0, 0, 0, 0.45f});  // drop shadow
+        p.Round({2, 1 + sink, w - 4, h - 6}, h * 0.28f, Darker(top, k), Darker(bottom, k));
+        p.Outline({2, 1 + sink, w - 4, h - 6}, h * 0.28f, 2.5f, Darker(kEdge, k));
+        // The gloss.
+        p.Round({10, 5 + sink, w - 20, (h - 6) * 0.38f}, h * 0.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0.02f});
+        p.Text(word, w / 2, (h - 6) / 2 + sink + 1, cell * 8.5f, kInk, Align::Center, w - 24);
+    });
 }
 
 GuiStyle ButtonStyle(std::string_view name, float w, float h, std::string_view word, Color top, Color bottom,
@@ -185,71 +197,71 @@ GuiStyle TextStyle(float size, Color c, TextAnchor anchor, bool bold = true, boo
 }
 
 TexturePtr StartPanel() {
-    Pic p("hud_start_panel", 500, 550);
-    Panel(p, {4, 4, 492, 542}, 22);
-    // Title band with the word the mission starts with.
-    p.Round({24, 26, 452, 86}, 14, {0.22f, 0.34f, 0.16f, 0.95f}, {0.10f, 0.18f, 0.08f, 0.95f});
-    p.Outline({24, 26, 452, 86}, 14, 2, kEdge);
-    ReticleIcon(p, {72, 69}, 24);
-    p.Text(rl::Text(Txt::kMission), 270, 69, 56, kAmber, Align::Center, 350);
-    // Rules under the title, then quiet space for the hint and the advice the HUD writes there.
-    p.Line({40, 136}, {460, 136}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
-    p.Line({40, 420}, {460, 420}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
-    return p.tex;
+    return Kept("hud_start_panel", 500, 550, kDetail, [&](Pic& p) {
+        Panel(p, {4, 4, 492, 542}, 22);
+        // Title band with the word the mission starts with.
+        p.Round({24, 26, 452, 86}, 14, {0.22f, 0.34f, 0.16f, 0.95f}, {0.10f, 0.18f, 0.08f, 0.95f});
+        p.Outline({24, 26, 452, 86}, 14, 2, kEdge);
+        ReticleIcon(p, {72, 69}, 24);
+        p.Text(rl::Text(Txt::kMission), 270, 69, 56, kAmber, Align::Center, 350);
+        // Rules under the title, then quiet space for the hint and the advice the HUD writes there.
+        p.Line({40, 136}, {460, 136}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
+        p.Line({40, 420}, {460, 420}, 2, {kEdge.r, kEdge.g, kEdge.b, 0.5f});
+    });
 }
 
 TexturePtr CounterPanel() {
     // Holds the countdown (top row) and the health (bottom row).
-    Pic p("hud_counter_panel", 236, 170);
-    Panel(p, {2, 2, 232, 166}, 16);
-    p.Line({16, 87}, {220, 87}, 1.5f, {kEdge.r, kEdge.g, kEdge.b, 0.45f});
-    ClockIcon(p, {62, 45}, 24);
-    HeartIcon(p, {44, 125}, 34);
-    // The icons and the rounded ends keep their shape on a wide screen; the middle stretches.
-    p.tex->slice = {.left = static_cast<int>(96 * kDetail), .right = static_cast<int>(20 * kDetail)};
-    return p.tex;
+    return Kept("hud_counter_panel", 236, 170, kDetail, [&](Pic& p) {
+        Panel(p, {2, 2, 232, 166}, 16);
+        p.Line({16, 87}, {220, 87}, 1.5f, {kEdge.r, kEdge.g, kEdge.b, 0.45f});
+        ClockIcon(p, {62, 45}, 24);
+        HeartIcon(p, {44, 125}, 34);
+        // The icons and the rounded ends keep their shape on a wide screen; the middle stretches.
+        p.tex->slice = {.left = static_cast<int>(96 * kDetail), .right = static_cast<int>(20 * kDetail)};
+    });
 }
 
 TexturePtr ShotCardPanel() {
-    Pic p("hud_shot_card", 300, 128);
-    Panel(p, {2, 2, 296, 124}, 14);
-    const int edge = static_cast<int>(18 * kDetail);
-    p.tex->slice = {.left = edge, .right = edge, .top = edge, .bottom = edge};
-    return p.tex;
+    return Kept("hud_shot_card", 300, 128, kDetail, [&](Pic& p) {
+        Panel(p, {2, 2, 296, 124}, 14);
+        const int edge = static_cast<int>(18 * kDetail);
+        p.tex->slice = {.left = edge, .right = edge, .top = edge, .bottom = edge};
+    });
 }
 
 TexturePtr KillPanel() {
     // Holds the kill count and the target.
-    Pic p("hud_kill_panel", 236, 96);
-    Panel(p, {2, 2, 232, 92}, 16);
-    ReticleIcon(p, {52, 48}, 26);
-    p.tex->slice = {.left = static_cast<int>(86 * kDetail), .right = static_cast<int>(20 * kDetail)};
-    return p.tex;
+    return Kept("hud_kill_panel", 236, 96, kDetail, [&](Pic& p) {
+        Panel(p, {2, 2, 232, 92}, 16);
+        ReticleIcon(p, {52, 48}, 26);
+        p.tex->slice = {.left = static_cast<int>(86 * kDetail), .right = static_cast<int>(20 * kDetail)};
+    });
 }
 
 TexturePtr UpgradeHint() {
-    Pic p("hud_upgrade_hint", 280, 140);
-    Panel(p, {3, 3, 274, 134}, 16);
-    RifleIcon(p, {104, 34}, 120, kAmber);
-    p.Text(rl::Text(Txt::kUpgradeYour), 140, 88, 27, kInk, Align::Center, 250);
-    p.Text(rl::Text(Txt::kWeaponBang), 140, 114, 27, kAmber, Align::Center, 250);
-    return p.tex;
+    return Kept("hud_upgrade_hint", 280, 140, kDetail, [&](Pic& p) {
+        Panel(p, {3, 3, 274, 134}, 16);
+        RifleIcon(p, {104, 34}, 120, kAmber);
+        p.Text(rl::Text(Txt::kUpgradeYour), 140, 88, 27, kInk, Align::Center, 250);
+        p.Text(rl::Text(Txt::kWeaponBang), 140, 114, 27, kAmber, Align::Center, 250);
+    });
 }
 
 TexturePtr PauseBackdrop() {
-    Pic p("hud_pause_backdrop", kHudW, kHudH, kBackdropDetail);
-    p.Round({0, 0, kHudW, kHudH}, 0, {0, 0, 0, 0.62f}, {0, 0, 0, 0.78f});
-    Panel(p, {kHudW / 2 - 300, 230, 600, 180}, 24);
-    return p.tex;
+    return Kept("hud_pause_backdrop", kHudW, kHudH, kBackdropDetail, [&](Pic& p) {
+        p.Round({0, 0, kHudW, kHudH}, 0, {0, 0, 0, 0.62f}, {0, 0, 0, 0.78f});
+        Panel(p, {kHudW / 2 - 300, 230, 600, 180}, 24);
+    });
 }
 
 TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word, Color top, Color bottom,
                       float cell) {
-    Pic p(std::move(name), w, h);
-    p.Round({2, 2, w - 4, h - 4}, h * 0.3f, top, bottom);
-    p.Outline({2, 2, w - 4, h - 4}, h * 0.3f, 3, kEdge);
-    p.Text(word, w / 2, h / 2, cell * 9, kInk, Align::Center, w - 30);
-    return p.tex;
+    return Kept(std::move(name), w, h, kDetail, [&](Pic& p) {
+        p.Round({2, 2, w - 4, h - 4}, h * 0.3f, top, bottom);
+        p.Outline({2, 2, w - 4, h - 4}, h * 0.3f, 3, kEdge);
+        p.Text(word, w / 2, h / 2, cell * 9, kInk, Align::Center, w - 30);
+    });
 }
 
 // A result screen: a tinted backdrop, a central board, and the captions of the number column at the
@@ -257,32 +269,32 @@ TexturePtr TitlePlate(std::string name, float w, float h, std::string_view word,
 // The board runs from `left` to `right`; its top holds the title picture the HUD draws there.
 TexturePtr ResultBackdrop(std::string name, Color tint, float left, float right, const float* rows,
                           const Txt* captions, int count) {
-    Pic p(std::move(name), kHudW, kHudH, kBackdropDetail);
-    p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
-    const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
-    Panel(p, {left, top, right - left, bottom - top}, 22);
-    for (int i = 0; i < count; ++i) {
-        const float y = rows[i];
-        // A faint bar under each row joins the caption to its number.
-        p.Round({left + 16, y - 6, right - left - 32, 32}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
-        const bool last = i == count - 1;
-        p.Text(rl::Text(captions[i]), kRewardColumnX - 16, y + 10, 22, last ? kAmber : kInk, Align::Right,
-               kRewardColumnX - 16 - (left + 24));
-    }
-    p.Line({left + 24, rows[count - 1] - 14}, {right - 24, rows[count - 1] - 14}, 2,
-           {kEdge.r, kEdge.g, kEdge.b, 0.6f});
-    return p.tex;
+    return Kept(std::move(name), kHudW, kHudH, kBackdropDetail, [&](Pic& p) {
+        p.Round({0, 0, kHudW, kHudH}, 0, {tint.r, tint.g, tint.b, 0.70f}, {0, 0, 0, 0.86f});
+        const float top = kHudH / 2 - 150, bottom = rows[count - 1] + 50;
+        Panel(p, {left, top, right - left, bottom - top}, 22);
+        for (int i = 0; i < count; ++i) {
+            const float y = rows[i];
+            // A faint bar under each row joins the caption to its number.
+            p.Round({left + 16, y - 6, right - left - 32, 32}, 10, {1, 1, 1, 0.07f}, {1, 1, 1, 0.03f});
+            const bool last = i == count - 1;
+            p.Text(rl::Text(captions[i]), kRewardColumnX - 16, y + 10, 22, last ? kAmber : kInk, Align::Right,
+                   kRewardColumnX - 16 - (left + 24));
+        }
+        p.Line({left + 24, rows[count - 1] - 14}, {right - 24, rows[count - 1] - 14}, 2,
+               {kEdge.r, kEdge.g, kEdge.b, 0.6f});
+    });
 }
 
 TexturePtr PauseButtonFace(bool pressed) {
-    Pic p(pressed ? "hud_pause_button_pressed" : "hud_pause_button", 108, 96);
-    const float k = pressed ? 0.78f : 1.f;
-    p.Circle({54, 50}, 42, {0, 0, 0, 0.45f});
-    p.Circle({54, 47}, 42, Darker(Color{0.20f, 0.30f, 0.16f, 0.95f}, k));
-    p.Ring({54, 47}, 42, 3, Darker(kEdge, k));
-    p.Round({38, 27, 11, 40}, 3, kInk, kInk);
-    p.Round({59, 27, 11, 40}, 3, kInk, kInk);
-    return p.tex;
+    return Kept(pressed ? "hud_pause_button_pressed" : "hud_pause_button", 108, 96, kDetail, [&](Pic& p) {
+        const float k = pressed ? 0.78f : 1.f;
+        p.Circle({54, 50}, 42, {0, 0, 0, 0.45f});
+        p.Circle({54, 47}, 42, Darker(Color{0.20f, 0.30f, 0.16f, 0.95f}, k));
+        p.Ring({54, 47}, 42, 3, Darker(kEdge, k));
+        p.Round({38, 27, 11, 40}, 3, kInk, kInk);
+        p.Round({59, 27, 11, 40}, 3, kInk, kInk);
+    });
 }
 
 // A glow that is strongest at one edge of the picture and clears towards the other;

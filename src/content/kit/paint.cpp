@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/files/picture_shelf.h"
+
 namespace rl::content::paint {
 
 namespace {
@@ -156,6 +158,14 @@ TexturePtr NewTexture(int w, int h, std::string_view name) {
     auto t = std::make_shared<Texture>(w, h);
     t->name = std::string(name);
     return t;
+}
+
+TexturePtr Shelved(const std::string& key, const std::function<TexturePtr()>& paint) {
+    if (skipping || !PictureShelf::Open()) return paint();
+    if (TexturePtr kept = PictureShelf::Find(key)) return kept;
+    TexturePtr painted = paint();
+    if (painted) PictureShelf::Keep(key, *painted);
+    return painted;
 }
 
 }  // namespace rl::content::paint

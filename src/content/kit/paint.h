@@ -4,6 +4,7 @@
 // anti-aliased edges and blended over what is there.
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -51,5 +52,10 @@ bool PaintingSkipped();
 
 // A new picture of `w` x `h` pixels, transparent, with a name for the state dump.
 TexturePtr NewTexture(int w, int h, std::string_view name);
+
+// The picture `paint` makes, or the same picture read back from the run's shelf when another process
+// painted it first (platform/files/picture_shelf.h). `key` names all the picture depends on, its
+// language included. A run that skips painting neither reads nor keeps anything.
+TexturePtr Shelved(const std::string& key, const std::function<TexturePtr()>& paint);
 
 }  // namespace rl::content::paint

@@ -22,8 +22,9 @@ constexpr int kFrameMargin = 28;  // the corner radius and the frame, in picture
 // picture with words is painted again in another language.
 TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make) {
     static std::map<std::string, TexturePtr> cache;
-    auto& slot = cache[std::string(CatalogueOf(CurrentLanguage()).code) + " " + key];
-    if (!slot) slot = make();
+    const std::string named = std::string(CatalogueOf(CurrentLanguage()).code) + " " + key;
+    auto& slot = cache[named];
+    if (!slot) slot = Shelved("menu " + named, make);
     return slot;
 }
 
@@ -678,34 +679,7 @@ GuiStyle PinStyle(int level, bool locked) {
 }
 
 TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
-    const std::string key = "menu button " + std::string(which) + (hover ? " hover" : "");
-    return Cached(key, [&] {
-        if (which == "hunt" || which == "weapons" || which == "career") {
-            const bool hunt = which == "hunt", career = which == "career";
-            const int w = 300, h = hunt ? 100 : 84;
-            auto t = NewTexture(w, h, key);
-            PaintButtonBody(*t,
-                            PaletteOf(hunt     ? Tint::Green
-                                      : career ? Tint::Red
-                                               : Tint::Slate),
-                            hover ? 1.18f : 1.f, 0);
-            PaintIcon(*t,
-                      hunt     ? "crosshair"
-                      : career ? "rate"
-                               : "rifle",
-                      {18, static_cast<float>(h) * 0.18f, static_cast<float>(h) * 0.6f,
-                       static_cast<float>(h) * 0.6f},
-                      kCream);
-            // The words sit right of the icon, in what is left of the button.
-            Text(*t,
-                 rl::Text(hunt     ? Txt::kHuntButton
-                          : career ? Txt::kCareerButton
-                                   : Txt::kWeaponsButton),
-                 {static_cast<float>(w) * 0.58f, static_cast<float>(h) * 0.47f},
-                 static_cast<float>(h) * (hunt ? 0.42f : 0.36f), kCream, Color{0.08f, 0.06f, 0.03f, 0.85f},
-                 2.5f, static_cast<float>(w) * 0.84f - static_cast<float>(h) * 0.78f);
-            return t;
-        }
+    if (which != "hunt" && which != "weapons" && which != "career") {
         const int size = 84;
         const Tint tint = which == "rate"      ? Tint::Gold
                           : which == "share"   ? Tint::Green
@@ -713,6 +687,33 @@ TexturePtr MenuButtonPicture(std::string_view which, bool hover) {
                                                : Tint::Blue;
         GuiStyle icon = IconStyle(which, tint, size);
         return hover ? icon.hover.background : icon.normal.background;
+    }
+    const std::string key = "menu button " + std::string(which) + (hover ? " hover" : "");
+    return Cached(key, [&] {
+        const bool hunt = which == "hunt", career = which == "career";
+        const int w = 300, h = hunt ? 100 : 84;
+        auto t = NewTexture(w, h, key);
+        PaintButtonBody(*t,
+                        PaletteOf(hunt     ? Tint::Green
+                                  : career ? Tint::Red
+                                           : Tint::Slate),
+                        hover ? 1.18f : 1.f, 0);
+        PaintIcon(
+            *t,
+            hunt     ? "crosshair"
+            : career ? "rate"
+                     : "rifle",
+            {18, static_cast<float>(h) * 0.18f, static_cast<float>(h) * 0.6f, static_cast<float>(h) * 0.6f},
+            kCream);
+        // The words sit right of the icon, in what is left of the button.
+        Text(*t,
+             rl::Text(hunt     ? Txt::kHuntButton
+                      : career ? Txt::kCareerButton
+                               : Txt::kWeaponsButton),
+             {static_cast<float>(w) * 0.58f, static_cast<float>(h) * 0.47f},
+             static_cast<float>(h) * (hunt ? 0.42f : 0.36f), kCream, Color{0.08f, 0.06f, 0.03f, 0.85f}, 2.5f,
+             static_cast<float>(w) * 0.84f - static_cast<float>(h) * 0.78f);
+        return t;
     });
 }
 

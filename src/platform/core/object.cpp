@@ -34,6 +34,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasActive = owner_.activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    owner_.runtime_.ObjectsChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(wp);
@@ -123,6 +124,7 @@ const std::string& Component::tag() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (owner_) owner_->runtime_.ObjectsChanged();
     if (!owner_ || destroyed_) return;
     Runtime& rt = owner_->runtime();
     if (on) {
@@ -166,6 +168,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasLive = activeInHierarchy();
     activeSelf_ = active;
+    runtime_.ObjectsChanged();
     if (destroyed_) return;
     if (wasLive != activeInHierarchy() && (awoken_ || runtime_.buildDepth_ == 0)) SetLive(!wasLive);
 }
@@ -191,6 +194,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> c, uint32_t hooks, Comp
     ref.hooks_ = hooks;
     ref.copier_ = copier;
     components_.push_back(std::move(c));
+    runtime_.ObjectsChanged();
     runtime_.Hook(ref);
     if (awoken_ && activeInHierarchy() && !destroyed_) {
         if (runtime_.buildDepth_)

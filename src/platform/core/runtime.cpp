@@ -1,6 +1,7 @@
 #include "platform/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <unordered_set>
 
@@ -36,9 +37,15 @@ bool Runtime::HasCurrent() {
 
 // ---- objects ----
 
+size_t Runtime::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 GameObject& Runtime::Adopt(std::unique_ptr<GameObject> obj) {
     GameObject& ref = *obj;
     objects_.push_back(std::move(obj));
+    ObjectsChanged();
     return ref;
 }
 
@@ -123,6 +130,7 @@ GameObject& Runtime::CloneTree(const GameObject& src, Transform* parent) {
     copy.tag = src.tag;
     copy.layer = src.layer;
     copy.activeSelf_ = src.activeSelf_;
+    ObjectsChanged();
     copy.transform().localPosition = src.transform().localPosition;
     copy.transform().localRotation = src.transform().localRotation;
     copy.transform().localScale = src.transform().localScale;
@@ -168,6 +176,7 @@ void Runtime::Destroy(GameObject& obj, float delaySeconds) {
         o->destroyed_ = true;
         for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
     }
+    ObjectsChanged();
     anyDestroyed_ = true;
     if (!inFrame_ && !waking_) FlushDestroyed();
 }
@@ -175,6 +184,7 @@ void Runtime::Destroy(GameObject& obj, float delaySeconds) {
 void Runtime::Destroy(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
+    ObjectsChanged();
     anyDestroyed_ = true;
     if (!inFrame_ && !waking_) FlushDestroyed();
 }
@@ -213,6 +223,7 @@ void Runtime::FlushDestroyed() {
         if (o->destroyed_) dead.push_back(std::move(o));
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     dead.clear();  // frees them; weak references expire here
+    ObjectsChanged();
     // Routines die with their object, and with their component.
     std::erase_if(routines_, [&](RoutineEntry& r) {
         if (!r.owner.expired() && !gone.count(r.component)) return false;
@@ -228,6 +239,7 @@ void Runtime::DontDestroyOnLoad(GameObject& obj) {
 void Runtime::RemoveSceneObjects() {
     for (auto& o : objects_)
         if (!o->transform().root().gameObject().keptOnLoad_) o->destroyed_ = true;
+    ObjectsChanged();
     std::erase_if(awakenLater_, [](const GameObject* o) { return o->destroyed_; });
     anyDestroyed_ = true;
     FlushDestroyed();
@@ -236,6 +248,7 @@ void Runtime::RemoveSceneObjects() {
 
 void Runtime::RemoveAll() {
     for (auto& o : objects_) o->destroyed_ = true;
+    ObjectsChanged();
     anyDestroyed_ = true;
     FlushDestroyed();
     awakenLater_.clear();

@@ -1,11 +1,13 @@
 #pragma once
 // The runtime: owns the scene's objects, drives the frame (fixed steps, frame steps, routines, GUI
 // passes, removals, scene loads) and keeps the engine services.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -78,6 +80,9 @@ public:
     GameObject* FindIncludingInactive(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;  // active objects only
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The first enabled T on an active object, in object order. The answer is kept per class until
+    // the objects change (made, removed, switched on or off, moved under another parent), since the
+    // scripts ask for the same few every frame.
     template <class T>
     T* FindObjectOfType() const;
     template <class T>
@@ -155,6 +160,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
     struct RoutineEntry {
         std::coroutine_handle<> handle;
         std::weak_ptr<void> owner;
@@ -206,6 +212,14 @@ private:
     void RemoveSceneObjects();  // all but the objects kept across loads
     GameObject& Adopt(std::unique_ptr<GameObject> obj);
     GameObject& CloneTree(const GameObject& src, Transform* parent);
+    // Anything FindObjectOfType's answer depends on changed: the answers kept are stale.
+    void ObjectsChanged() { ++objectsVersion_; }
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> awakenLater_;
@@ -223,6 +237,12 @@ private:
     int buildDepth_ = 0;
     int waking_ = 0;  // creation calls under way
     bool inFrame_ = false;
+    struct FoundOfType {
+        uint64_t version = 0;
+        void* found = nullptr;
+    };
+    uint64_t objectsVersion_ = 1;
+    mutable std::vector<FoundOfType> foundOfType_;  // by TypeSlot
 
     struct SceneEntry {
         std::string name;
@@ -275,10 +295,20 @@ T& Runtime::Install(std::unique_ptr<T> s) {
 
 template <class T>
 T* Runtime::FindObjectOfType() const {
+    using Plain = std::remove_const_t<T>;
+    const size_t slot = TypeSlot<Plain>();
+    if (slot >= foundOfType_.size()) foundOfType_.resize(slot + 1);
+    if (const FoundOfType& kept = foundOfType_[slot]; kept.version == objectsVersion_)
+        return static_cast<Plain*>(kept.found);
+    Plain* found = nullptr;
     for (auto& o : objects_)
         if (!o->destroyed() && o->activeInHierarchy())
-            if (T* c = o->GetComponent<T>(); c && c->enabled()) return c;
-    return nullptr;
+            if (Plain* c = o->GetComponent<Plain>(); c && c->enabled()) {
+                found = c;
+                break;
+            }
+    foundOfType_[slot] = {objectsVersion_, found};
+    return found;
 }
 
 template <class T>

@@ -97,7 +97,7 @@ private:
     const CameraPass* pass_ = nullptr;
     long passSerial_ = 0;
     Runtime* rt_ = nullptr;
-    Program sky_, nightVision_, grayscale_, gui_;
+    Program sky_, nightVision_, grayscale_, copy_, gui_;
     Mesh skyDome_, sunDisc_, stars_;
     GLuint emptyVao_ = 0, instanceVbo_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, white_ = 0;
     size_t instanceBytes_ = 0;

@@ -299,6 +299,15 @@ void main() {
 }
 )";
 
+// The cameras' smaller picture stretched over the screen, filtered as the texture says (linear).
+const char* const kCopyFragment = R"(#version 330 core
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+layout(location = 0) out vec4 oColor;
+void main() { oColor = texture(uSource, vUv); }
+)";
+
 const char* const kGuiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

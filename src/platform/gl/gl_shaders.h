@@ -10,6 +10,7 @@ extern const char* const kSkyFragment;
 extern const char* const kPostVertex;
 extern const char* const kNightVisionFragment;
 extern const char* const kGrayscaleFragment;
+extern const char* const kCopyFragment;
 extern const char* const kGuiVertex;
 extern const char* const kGuiFragment;
 

@@ -33,7 +33,15 @@ using bullet::ToBt;
 
 std::unique_ptr<btCollisionShape> ShapeOf(const RagdollBone& b) {
     const Vec3 h = glm::max(glm::abs(b.halfSize), Vec3(1e-3f));
-    if (b.shape == RagdollShape::Box) {
+    if (b.shape == RagdollShape::Hull && b.hull.size() >= 4) {
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vec3& p : b.hull) hull->addPoint(ToBt(p - b.center), false);
+        hull->recalcLocalAabb();
+        hull->optimizeConvexHull();
+        hull->setMargin(0.01f);  // round the points, unlike a box's, which is inside it
+        return hull;
+    }
+    if (b.shape != RagdollShape::Capsule) {
         auto box = std::make_unique<btBoxShape>(ToBt(h));
         box->setMargin(std::min(0.02f, 0.2f * std::min({h.x, h.y, h.z})));
         return box;

@@ -14,7 +14,9 @@ namespace rl {
 
 class PhysicsWorld;
 
-enum class RagdollShape { Box, Capsule };
+// A hull wraps points of the bone's own (a head with its antlers): what sticks out rests on the ground
+// instead of sinking into it.
+enum class RagdollShape { Box, Capsule, Hull };
 
 // How a bone turns about its parent: a cone round the joint's X axis with a twist about it, or a
 // hinge about the joint's Z axis.
@@ -27,7 +29,8 @@ struct RagdollBone {
     Vec3 center{0};  // of the solid, in the bone's space
     Vec3 halfSize{
         0};  // box: half sizes; capsule: `halfSize[axis]` from end to end, the largest other is the radius
-    int axis = 1;  // a capsule's long axis in the bone's space
+    int axis = 1;              // a capsule's long axis in the bone's space
+    std::vector<Vec3> hull{};  // a hull's points in the bone's space; `halfSize` still sizes its core
     float mass = 1;
     // The joint at the bone's pivot, its axes in the bone's space, and its limits in radians:
     // cone: swing about the joint's Y and Z, twist about X; hinge: lowest and highest angle.

@@ -338,8 +338,15 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
         pass.viewProjection = pass.projection * pass.view;
         // Detail is tuned for a 60 degree lens; a narrower one magnifies, a wider one shrinks.
         pass.lodScale = std::tan(fov * 0.5f) / std::tan(30 * math::kDeg2Rad);
-        // What the picture hides at its sides is culled as if the picture were that much narrower.
+        // What the picture hides at its sides is culled as if the picture were that much narrower,
+        // and not drawn at all: the pixels under the tube's black are never shaded.
         const float seen = std::clamp(cam->seenWidth, 0.05f, 1.f);
+        const int hidden =
+            static_cast<int>(std::floor(static_cast<float>(pass.viewport[2]) * (1 - seen) / 2));
+        pass.scissor[0] = pass.viewport[0] + hidden;
+        pass.scissor[1] = pass.viewport[1];
+        pass.scissor[2] = pass.viewport[2] - 2 * hidden;
+        pass.scissor[3] = pass.viewport[3];
         const Frustum frustum(seen < 1 ? glm::perspectiveLH_NO(fov,
                                                                seen * static_cast<float>(pass.viewport[2]) /
                                                                    static_cast<float>(pass.viewport[3]),
