@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "gui_fixture.h"
 #include "platform/gui/gui_font.h"
@@ -85,18 +87,33 @@ TEST(TextMeasure, FittingShrinksWithinTheLimitThenWraps) {
         {"a little too wide", wide * 0.8f, 30, 20 * 0.8f, 1},
         {"too wide, one line high", wide * 0.4f, 20, 20 * GuiFonts::kFitLimit, 1},
         {"too wide, room for two lines", wide * 0.55f, 60, 0, 2},
+        {"as wide, no room for a second line", wide * 0.55f, 20, 20 * GuiFonts::kFitLimit, 1},
     };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.why);
-        const GuiFonts::FittedLayout fit =
-            GuiFonts::FitLayout(*face, "Sound effects", 20, false, c.width, c.height);
-        EXPECT_EQ(fit.layout.lines.size(), c.lines);
-        if (c.size > 0) {
-            EXPECT_NEAR(fit.fontSize, c.size, 0.6f);
-        }
-        EXPECT_GE(fit.fontSize, 20 * GuiFonts::kFitLimit - 1e-3f);
-        if (c.lines == 2) {
-            EXPECT_LE(fit.layout.width, c.width + 0.5f);
+    // Asked in turn, asked again, and asked once more after more texts than are kept: each place
+    // gets its own answer however often the same words were fitted elsewhere.
+    std::vector<GuiFonts::FittedLayout> first;
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2)
+            for (int i = 0; i < 3000; ++i) GuiFonts::FitLayout(*face, std::to_string(i), 20, false, 100, 30);
+        for (size_t k = 0; k < std::size(kCases); ++k) {
+            const auto& c = kCases[k];
+            SCOPED_TRACE(std::string(c.why) + ", round " + std::to_string(round));
+            const GuiFonts::FittedLayout fit =
+                GuiFonts::FitLayout(*face, "Sound effects", 20, false, c.width, c.height);
+            EXPECT_EQ(fit.layout.lines.size(), c.lines);
+            if (c.size > 0) {
+                EXPECT_NEAR(fit.fontSize, c.size, 0.6f);
+            }
+            EXPECT_GE(fit.fontSize, 20 * GuiFonts::kFitLimit - 1e-3f);
+            if (c.lines == 2) {
+                EXPECT_LE(fit.layout.width, c.width + 0.5f);
+            }
+            if (round == 0) {
+                first.push_back(fit);
+            } else {
+                EXPECT_EQ(fit.fontSize, first[k].fontSize);
+                EXPECT_EQ(fit.layout.width, first[k].layout.width);
+            }
         }
     }
 }

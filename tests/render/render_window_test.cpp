@@ -429,6 +429,47 @@ TEST_F(WindowRig, NightVisionAtAPhonesSizeKeepsTheSceneInPlace) {
     EXPECT_NEAR(greenEdge, plainEdge, 2);
 }
 
+// Where a scope's tube hides the picture's sides nothing is drawn (no pixel there is shaded), plainly
+// and under goggles; the middle shows as before, and a camera drawn over it (the rifle's, wearing
+// the same goggles) keeps its whole width.
+TEST_F(WindowRig, TheHiddenSidesOfTheViewAreNeverDrawnWithOrWithoutGoggles) {
+    Camera& cam = AddCamera("Main Camera", {0, 0, -10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    cam.cullingMask = ~(1u << 8);
+    AddBox("Wall", {0, 0, 0}, Vec3(40, 4, 1), {0.5f, 0.5f, 0.5f, 1});
+    Camera& gun = AddCamera("Gun Camera", {0, 0, -10}, 1);
+    gun.clearFlags = CameraClearFlags::Depth;
+    gun.cullingMask = 1u << 8;
+    AddBox("Rifle", {-4, 3, 0}, Vec3(1.5f), {0.5f, 0.5f, 0.5f, 1}, 8);  // up on the left, in the hidden side
+    std::vector<ImageEffect*> goggleFx;
+    for (Camera* c : {&cam, &gun}) {
+        auto& fx = c->gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
+        fx.SetFloat("lum", 2);
+        fx.SetFloat("noiseFactor", 0);
+        goggleFx.push_back(&fx);
+    }
+    for (bool goggles : {false, true}) {
+        SCOPED_TRACE(goggles ? "goggles" : "plain");
+        for (ImageEffect* fx : goggleFx) fx->SetEnabled(goggles);
+        cam.seenWidth = 1;
+        const Picture whole = Draw();
+        cam.seenWidth = 0.5f;
+        const Picture narrowed = Draw();
+        const Rgb side = whole.At(kW / 8, kH / 2), hidden = narrowed.At(kW / 8, kH / 2),
+                  sky = narrowed.At(kW * 7 / 8, kH - 4), middle = narrowed.At(kW / 2, kH / 2),
+                  inside = narrowed.At(kW * 5 / 16, kH / 2), rifle = narrowed.At(kW * 15 / 64, kH * 3 / 4);
+        EXPECT_COLOR(side, side.g > 0.2f);
+        EXPECT_COLOR(hidden, hidden.r + hidden.g + hidden.b < 0.05f);
+        EXPECT_COLOR(sky, sky.r + sky.g + sky.b < 0.05f);
+        const Rgb wasMiddle = whole.At(kW / 2, kH / 2), wasInside = whole.At(kW * 5 / 16, kH / 2);
+        EXPECT_NEAR(middle.g, wasMiddle.g, 0.02f);
+        EXPECT_NEAR(inside.g, wasInside.g, 0.02f);
+        EXPECT_COLOR(middle, middle.g > 0.4f);
+        EXPECT_COLOR(rifle, rifle.g > 0.2f);
+    }
+}
+
 // Below full resolution the world is drawn smaller and stretched over the whole window, in place,
 // while the GUI over it keeps every pixel.
 TEST_F(WindowRig, AtAResolutionScaleTheWorldFillsTheWindowInPlaceUnderASharpGui) {

@@ -42,6 +42,39 @@ bool SharesGoggles(const CameraPass& under, const CameraPass& over) {
     return a.GetFloat("noiseFactor") == b.GetFloat("noiseFactor") && a.GetFloat("time") == b.GetFloat("time");
 }
 
+// A pass whose sides nobody sees (a scope's tube) draws only its middle.
+bool Narrowed(const CameraPass& p) {
+    return p.scissor[2] < p.viewport[2] || p.scissor[3] < p.viewport[3];
+}
+
+// The scissor of `p` (or round both passes drawn into one picture), rounded outward: in a picture of
+// the viewport alone drawn `scale` times its size, or in the window.
+void ScissorTo(const CameraPass& p, const CameraPass* also, float scale, bool inViewport) {
+    int x0 = p.scissor[0], y0 = p.scissor[1], x1 = x0 + p.scissor[2], y1 = y0 + p.scissor[3];
+    if (also) {
+        x0 = std::min(x0, also->scissor[0]);
+        y0 = std::min(y0, also->scissor[1]);
+        x1 = std::max(x1, also->scissor[0] + also->scissor[2]);
+        y1 = std::max(y1, also->scissor[1] + also->scissor[3]);
+    }
+    const int ox = inViewport ? p.viewport[0] : 0, oy = inViewport ? p.viewport[1] : 0;
+    const auto down = [&](int v, int o) {
+        return static_cast<int>(std::floor(static_cast<float>(v - o) * scale));
+    };
+    const auto up = [&](int v, int o) {
+        return static_cast<int>(std::ceil(static_cast<float>(v - o) * scale));
+    };
+    glScissor(down(x0, ox), down(y0, oy), up(x1, ox) - down(x0, ox), up(y1, oy) - down(y0, oy));
+}
+
+// Whether a pass puts a colour on every pixel of a `width` x `height` picture before anything else.
+bool PaintsAll(const CameraPass& pass, int width, int height) {
+    const int* vp = pass.viewport;
+    const CameraClearFlags clear = pass.camera->clearFlags;
+    return vp[0] <= 0 && vp[1] <= 0 && vp[0] + vp[2] >= width && vp[1] + vp[3] >= height && !Narrowed(pass) &&
+           (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor);
+}
+
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
 
@@ -487,9 +520,11 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // Whatever no camera covers stays black, as does a frame with no camera at all.
+    // Whatever no camera covers stays black, as does a frame with no camera at all. A first camera
+    // that paints all of the picture (its sky or its colour) leaves only the depth to clear.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool painted = !plan_.passes.empty() && PaintsAll(plan_.passes[0], width, height);
+    glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (!plan_.instanceData.empty()) {
         const size_t bytes = plan_.instanceData.size() * sizeof(Mat4);
@@ -550,14 +585,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
     const Camera& cam = *pass.camera;
     const int* vp = pass.viewport;
     const bool offscreen = !pass.effects.empty();
+    // Night vision's own grain and glow hide a picture drawn smaller, so under it the scene is
+    // drawn at most kNightVisionRows tall and the effect, at the screen's size, scales it up: a
+    // phone's 2400 x 1080 shades under half the scene pixels, and the grain stays fine.
+    const float scale = offscreen && NightVisionAlone(pass)
+                            ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
+                            : 1.f;
     if (offscreen) {
-        // Night vision's own grain and glow hide a picture drawn smaller, so under it the scene is
-        // drawn at most kNightVisionRows tall and the effect, at the screen's size, scales it up: a
-        // phone's 2400 x 1080 shades under half the scene pixels, and the grain stays fine.
-        const float scale =
-            NightVisionAlone(pass)
-                ? std::min(1.f, static_cast<float>(kNightVisionRows) / static_cast<float>(vp[3]))
-                : 1.f;
         const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[2]) * scale)));
         const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(vp[3]) * scale)));
         EnsureTarget(targets_[0], tw, th, true);
@@ -571,11 +605,17 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
             glBlitFramebuffer(vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3], 0, 0, tw, th, GL_COLOR_BUFFER_BIT,
                               scale < 1 ? GL_LINEAR : GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
+        } else if (Narrowed(pass)) {
+            // No earlier frame's picture stays at the sides the pass leaves undrawn.
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
         }
+        ScissorTo(pass, nullptr, scale, true);
+        glEnable(GL_SCISSOR_TEST);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output_);
         glViewport(vp[0], vp[1], vp[2], vp[3]);
-        glScissor(vp[0], vp[1], vp[2], vp[3]);
+        ScissorTo(pass, nullptr, 1, false);
         glEnable(GL_SCISSOR_TEST);
     }
     glDepthMask(GL_TRUE);
@@ -595,11 +635,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
     if (over) {
         // What the camera above draws is told from the world by alpha: 0 under it, its own where it
         // draws (1 for the opaque rifle).
+        ScissorTo(pass, over, scale, true);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
+        ScissorTo(*over, nullptr, scale, true);
         if (over->camera->clearFlags == CameraClearFlags::Depth) glClear(GL_DEPTH_BUFFER_BIT);
         DrawScene(*over, rt);
     }
@@ -611,9 +653,12 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
             if (last) {
                 glBindFramebuffer(GL_FRAMEBUFFER, output_);
                 glViewport(vp[0], vp[1], vp[2], vp[3]);
+                ScissorTo(pass, over, 1, false);
+                glEnable(GL_SCISSOR_TEST);
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);
                 glViewport(0, 0, vp[2], vp[3]);
+                glDisable(GL_SCISSOR_TEST);
             }
             if (over)
                 DrawEffect(*over->effects[0], targets_[src].color, vp[2], vp[3], pass.effects[0]);
@@ -641,12 +686,14 @@ void Renderer::DrawScene(const CameraPass& pass, Runtime& rt) {
     glFrontFace(GL_CW);  // clockwise triangles face the viewer in the engine's left-handed space
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    DrawItems(pass.opaque);
-    // The sky goes after the opaque world so it shades only the pixels nothing covered.
+    // The sky goes first, untested, in place of a colour clear: on a software rasteriser one plain
+    // pass over the view costs less than a clear and then a depth test of the whole dome after the
+    // world. The opaque world covers it wherever it draws, so the picture is the same.
     if (cam.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(pass, rt);
         glEnable(GL_DEPTH_TEST);
     }
+    DrawItems(pass.opaque);
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -688,8 +735,7 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     glUniform1f(sp.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
     glUniform1i(sp.Uniform("uFog"), rs.fog ? 1 : 0);
     glUniform3f(sp.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     auto draw = [&](const Mesh& m, int mode, GLenum primitive) {

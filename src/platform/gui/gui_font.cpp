@@ -4,6 +4,8 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -13,6 +15,50 @@
 #include "platform/core/log.h"
 
 namespace rl {
+
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+// What texts were laid out as, by their words and the sizes asked: the HUD and the menus set the
+// same words every frame, and a layout depends on nothing else. Sizes match by their bits, so a
+// size that is not a number finds its own answer too. Once full it starts afresh.
+template <class Value>
+class LayoutMemo {
+public:
+    using Sizes = std::array<float, 3>;
+    template <class Make>
+    Value Get(std::string_view text, Sizes sizes, bool wrap, Make make) {
+        if (kept_ >= kMost) {
+            byText_.clear();
+            kept_ = 0;
+        }
+        auto it = byText_.find(text);
+        if (it == byText_.end()) it = byText_.emplace(std::string(text), std::vector<Entry>{}).first;
+        const Bits bits = std::bit_cast<Bits>(sizes);
+        for (const Entry& e : it->second)
+            if (e.sizes == bits && e.wrap == wrap) return e.value;
+        ++kept_;
+        it->second.push_back({bits, wrap, make()});
+        return it->second.back().value;
+    }
+
+private:
+    using Bits = std::array<uint32_t, 3>;
+    struct Entry {
+        Bits sizes;
+        bool wrap;
+        Value value;
+    };
+    static constexpr size_t kMost = 2048;
+    std::unordered_map<std::string, std::vector<Entry>, TextHash, std::equal_to<>> byText_;
+    size_t kept_ = 0;
+};
+
+}  // namespace
 
 class FontFace {
 public:
@@ -52,6 +98,8 @@ public:
     float lineHeight() const { return static_cast<float>(ascent_ - descent_ + lineGap_); }
     const stbtt_fontinfo& info() const { return info_; }
     std::map<std::pair<int, int>, std::unique_ptr<GlyphAtlas>> atlases;
+    mutable LayoutMemo<TextLayout> laidOut;
+    mutable LayoutMemo<GuiFonts::FittedLayout> fitted;
 
 private:
     std::vector<unsigned char> bytes_;
@@ -239,15 +287,23 @@ bool HasGlyph(const FontFace& face, uint32_t codepoint) {
     return face.Glyph(codepoint).glyph != 0;
 }
 
-FittedLayout FitLayout(const FontFace& face, std::string_view utf8, float fontSize, bool wrap, float width,
-                       float height) {
+}  // namespace GuiFonts
+
+namespace {
+
+TextLayout LayOut(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth);
+
+GuiFonts::FittedLayout Fit(const FontFace& face, std::string_view utf8, float fontSize, bool wrap,
+                           float width, float height) {
+    using GuiFonts::FittedLayout;
+    using GuiFonts::kFitLimit;
     constexpr float kSlack = 0.5f;
     // Lines may part only between words: a word wider than the place would be broken inside itself.
     float widestWord = 0;
     for (size_t at = 0; at < utf8.size();) {
         const size_t end = std::min(utf8.find_first_of(" \n", at), utf8.size());
         if (end > at)
-            widestWord = std::max(widestWord, Layout(face, utf8.substr(at, end - at), fontSize, 0).width);
+            widestWord = std::max(widestWord, LayOut(face, utf8.substr(at, end - at), fontSize, 0).width);
         at = end + 1;
     }
     auto fits = [&](const TextLayout& l, float size) {
@@ -255,7 +311,7 @@ FittedLayout FitLayout(const FontFace& face, std::string_view utf8, float fontSi
                (l.lines.size() < 2 ||
                 (l.height() <= height + kSlack && widestWord * size / fontSize <= width + kSlack));
     };
-    FittedLayout out{Layout(face, utf8, fontSize, wrap ? width : 0.f), fontSize};
+    FittedLayout out{LayOut(face, utf8, fontSize, wrap ? width : 0.f), fontSize};
     if (width <= 0 || height <= 0 || fits(out.layout, fontSize)) return out;
     const float floor = fontSize * kFitLimit;
     // Shrinking scales a layout's width and height alike, so one step finds the size, a second one
@@ -266,19 +322,19 @@ FittedLayout FitLayout(const FontFace& face, std::string_view utf8, float fontSi
         const float tall =
             out.layout.lines.size() > 1 && out.layout.height() > 0 ? height / out.layout.height() : 1.f;
         const float next = std::max(floor, out.fontSize * std::min({wide, tall, 0.98f}));
-        out = {Layout(face, utf8, next, wrap ? width : 0.f), next};
+        out = {LayOut(face, utf8, next, wrap ? width : 0.f), next};
         if (fits(out.layout, next) || next <= floor) break;
     }
     if (fits(out.layout, out.fontSize) || wrap) return out;
     // Still too wide on one line: wrapped, from the size asked down to the limit, where the lines fit.
     for (float size = fontSize; size >= floor - 1e-3f; size -= fontSize * 0.05f) {
-        FittedLayout wrapped{Layout(face, utf8, size, width), size};
+        FittedLayout wrapped{LayOut(face, utf8, size, width), size};
         if (fits(wrapped.layout, size)) return wrapped;
     }
     return out;
 }
 
-TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth) {
+TextLayout LayOut(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth) {
     TextLayout out;
     const float scale = face.ScaleFor(fontSize);
     out.lineHeight = face.lineHeight() * scale;
@@ -338,6 +394,21 @@ TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, f
         if (cps[i] == ' ') lastBreak = i + 1;
     }
     return out;
+}
+
+}  // namespace
+
+namespace GuiFonts {
+
+FittedLayout FitLayout(const FontFace& face, std::string_view utf8, float fontSize, bool wrap, float width,
+                       float height) {
+    return face.fitted.Get(utf8, {fontSize, width, height}, wrap,
+                           [&] { return Fit(face, utf8, fontSize, wrap, width, height); });
+}
+
+TextLayout Layout(const FontFace& face, std::string_view utf8, float fontSize, float wrapWidth) {
+    return face.laidOut.Get(utf8, {fontSize, wrapWidth, 0.f}, false,
+                            [&] { return LayOut(face, utf8, fontSize, wrapWidth); });
 }
 
 }  // namespace GuiFonts

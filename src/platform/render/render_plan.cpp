@@ -178,6 +178,8 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
     };
     std::vector<Group> groups;
     std::vector<Mat4> parts;
+    // Pixels a world unit spans at a distance of one in a 720-row picture, as for the terrain.
+    const float pixelsPerUnit = pass.projection[1][1] * 360;
     for (const SkinnedMeshRenderer* s : models) {
         if (!s->visible() || !s->mesh || s->mesh->indices.empty() || s->bones.empty() || !InMask(cam, *s))
             continue;
@@ -202,7 +204,9 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
         if (!any || !frustum.Intersects(world)) continue;
         const float dist = glm::length(world.center() - pass.position);
         const bool far = s->farMesh && !s->farMesh->indices.empty() && dist * pass.lodScale > s->farDistance;
-        const Mesh* drawn = far ? s->farMesh.get() : s->mesh.get();
+        const bool distant = s->distantMesh && !s->distantMesh->indices.empty() &&
+                             glm::length(world.max - world.min) * pixelsPerUnit < s->distantPixels * dist;
+        const Mesh* drawn = distant ? s->distantMesh.get() : far ? s->farMesh.get() : s->mesh.get();
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
             return x.drawn == drawn && x.first->bones.size() == s->bones.size() &&
                    SameLook(x.first->material, s->material);
@@ -334,8 +338,15 @@ void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
         pass.viewProjection = pass.projection * pass.view;
         // Detail is tuned for a 60 degree lens; a narrower one magnifies, a wider one shrinks.
         pass.lodScale = std::tan(fov * 0.5f) / std::tan(30 * math::kDeg2Rad);
-        // What the picture hides at its sides is culled as if the picture were that much narrower.
+        // What the picture hides at its sides is culled as if the picture were that much narrower,
+        // and not drawn at all: the pixels under the tube's black are never shaded.
         const float seen = std::clamp(cam->seenWidth, 0.05f, 1.f);
+        const int hidden =
+            static_cast<int>(std::floor(static_cast<float>(pass.viewport[2]) * (1 - seen) / 2));
+        pass.scissor[0] = pass.viewport[0] + hidden;
+        pass.scissor[1] = pass.viewport[1];
+        pass.scissor[2] = pass.viewport[2] - 2 * hidden;
+        pass.scissor[3] = pass.viewport[3];
         const Frustum frustum(seen < 1 ? glm::perspectiveLH_NO(fov,
                                                                seen * static_cast<float>(pass.viewport[2]) /
                                                                    static_cast<float>(pass.viewport[3]),

@@ -31,9 +31,11 @@ struct CameraPass {
     const Camera* camera = nullptr;
     Mat4 view{1}, projection{1}, viewProjection{1};
     Vec3 position{0};
-    int viewport[4] = {0, 0, 0, 0};
-    float lodScale = 1;  // below 1 when the lens is zoomed in: detail is chosen as if nearer  // x, y, width,
-                         // height in pixels from the bottom-left
+    int viewport[4] = {0, 0, 0, 0};  // x, y, width, height in pixels from the bottom-left
+    // The part of the viewport anyone sees (a scope's tube hides the sides): nothing is drawn
+    // outside it, so no pixel there is shaded.
+    int scissor[4] = {0, 0, 0, 0};
+    float lodScale = 1;  // below 1 when the lens is zoomed in: detail is chosen as if nearer
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;  // far to near
     std::vector<const ImageEffect*> effects;
