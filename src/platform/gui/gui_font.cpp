@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -38,7 +37,8 @@ public:
         }
         auto it = byText_.find(text);
         if (it == byText_.end()) it = byText_.emplace(std::string(text), std::vector<Entry>{}).first;
-        const Bits bits = std::bit_cast<Bits>(sizes);
+        Bits bits;  // the browser's libc++ 13 has no std::bit_cast
+        std::memcpy(bits.data(), sizes.data(), sizeof bits);
         for (const Entry& e : it->second)
             if (e.sizes == bits && e.wrap == wrap) return e.value;
         ++kept_;
@@ -48,6 +48,7 @@ public:
 
 private:
     using Bits = std::array<uint32_t, 3>;
+    static_assert(sizeof(Bits) == sizeof(Sizes));
     struct Entry {
         Bits sizes;
         bool wrap;
