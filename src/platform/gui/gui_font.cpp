@@ -37,7 +37,10 @@ public:
         }
         auto it = byText_.find(text);
         if (it == byText_.end()) it = byText_.emplace(std::string(text), std::vector<Entry>{}).first;
-        Bits bits;  // the browser's libc++ 13 has no std::bit_cast
+        // The sizes' bits, so a size is found again only when it is exactly the same (the
+        // browser's standard library has no std::bit_cast).
+        Bits bits;
+        static_assert(sizeof bits == sizeof sizes);
         std::memcpy(bits.data(), sizes.data(), sizeof bits);
         for (const Entry& e : it->second)
             if (e.sizes == bits && e.wrap == wrap) return e.value;
@@ -48,7 +51,6 @@ public:
 
 private:
     using Bits = std::array<uint32_t, 3>;
-    static_assert(sizeof(Bits) == sizeof(Sizes));
     struct Entry {
         Bits sizes;
         bool wrap;
