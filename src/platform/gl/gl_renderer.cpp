@@ -875,27 +875,40 @@ void Renderer::DrawEffect(const ImageEffect& e, GLuint source, int w, int h, con
 
 void Renderer::DrawGui(const GuiDrawList& list, int width, int height) {
     if (list.commands.empty() || list.vertices.empty()) return;
+    // A picture over at least an eighth of the screen is drawn by its cells (see gui_cells.h).
+    CutIntoCells(
+        list,
+        [this](const Texture& t) {
+            GpuTexture& g = textures_[t.id()];
+            if (g.cells.version != t.version()) g.cells = MeasureAlpha(t);
+            return &g.cells;
+        },
+        static_cast<float>(width) * static_cast<float>(height) / 8, guiVertices_, guiIndices_, guiRuns_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gui_.Use();
     glUniform2f(gui_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(guiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(GuiVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
-    for (const GuiDrawCmd& cmd : list.commands) {
-        if (!cmd.indexCount || cmd.firstIndex + cmd.indexCount > list.indices.size()) continue;
-        Bind(cmd.texture, 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(cmd.firstIndex) * sizeof(uint32_t)));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiVertices_.size() * sizeof(GuiVertex)),
+                 guiVertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiIndices_.size() * sizeof(uint32_t)),
+                 guiIndices_.data(), GL_STREAM_DRAW);
+    glDisable(GL_BLEND);
+    bool blending = false;
+    for (const GuiRun& run : guiRuns_) {
+        if (run.blend != blending) {
+            blending = run.blend;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        Bind(run.texture, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
         ++extraDraws_;
-        extraTriangles_ += static_cast<int>(cmd.indexCount / 3);
+        extraTriangles_ += static_cast<int>(run.indexCount / 3);
     }
     glDisable(GL_BLEND);
 }
