@@ -534,10 +534,16 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // Whatever no camera covers stays black, as does a frame with no camera at all. A first camera
-    // that paints all of the picture (its sky or its colour) leaves only the depth to clear.
+    // that paints all of the picture (its sky or its colour) leaves nothing to clear but the depth,
+    // and that only when a camera draws on the picture without clearing it first (each other clears
+    // its own, and one under goggles draws into a picture of its own).
     glClearColor(0, 0, 0, 1);
     const bool painted = !plan_.passes.empty() && PaintsAll(plan_.passes[0], width, height);
-    glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool drawnOn = std::any_of(plan_.passes.begin(), plan_.passes.end(), [](const CameraPass& p) {
+        return p.effects.empty() && p.camera->clearFlags == CameraClearFlags::Nothing;
+    });
+    if (const GLbitfield clear = (painted ? 0 : GL_COLOR_BUFFER_BIT) | (drawnOn ? GL_DEPTH_BUFFER_BIT : 0))
+        glClear(clear);
 
     if (!plan_.instanceData.empty()) {
         const size_t bytes = plan_.instanceData.size() * sizeof(Mat4);
