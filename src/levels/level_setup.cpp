@@ -8,6 +8,7 @@
 #include "platform/core/state_dump.h"
 #include "platform/core/time.h"
 #include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/button_layout.h"
 #include "state/pref_keys.h"
 #include "state/scene_catalogue.h"
@@ -232,7 +233,7 @@ void LevelSetup::NightVisionControl(Rect button) {
     // spends most of his time zoomed, and must see the goggles he reaches for.
     const int depth = Gui::depth();
     Gui::SetDepth(kNightControlDepth);
-    if (member_->nightHint && !nightmode) Gui::Label(HintFor(button), std::string(kNightHintText), textstyle);
+    if (member_->nightHint && !nightmode) Gui::Label(HintFor(button), Text(Txt::kEquipGoggles), textstyle);
     if (Gui::Button(ForHand(button), "", nightstyle)) ToggleNightVision();
     Gui::SetDepth(depth);
 }

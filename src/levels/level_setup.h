@@ -50,7 +50,7 @@ struct SetupMember {
     bool resetsTimeScale = false;  // time scale 1 before any flag is read
     LookChange look = LookChange::None;
     NightVisionRule nightVision = NightVisionRule::Never;
-    bool nightHint = false;  // "equip nightvision goggles" while night vision is off
+    bool nightHint = false;  // a hint to put the goggles on while night vision is off
     std::span<const std::string_view> nightVisionFlags = {};
     // Scenery groups (by object name) switched off whenever a level is applied.
     std::span<const std::string_view> hideOnApply = {};
@@ -79,7 +79,6 @@ public:
 
     static constexpr Rect kNightButton = HudPlaces::kNightButton;
     static constexpr Rect kNightHint{1024 - 160, 300, 150, 100};
-    static constexpr std::string_view kNightHintText = "equip nightvision goggles";
     static constexpr int kNightControlDepth = -1;  // drawn over the scope (lower is on top)
     // In the left-handed layout the night-vision button goes with the other buttons to the left:
     // beside the fire button's own place, level with its foot, where the zoom and HOLD buttons sit

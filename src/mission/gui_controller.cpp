@@ -376,7 +376,9 @@ void GUI_Controller::DrawFailureScreen() {
                    rewardstyle);
     Gui::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext.get());
     Gui::Label({W / 2 - 200, H / 2 - 71, 400, 18}, failreason, reasonstyle);
-    if (Gui::Button({W / 2 + 190, H / 2 - 20, 300, 150}, "", upgradebtn)) PressUpgrade();
+    // Right of the board, which ends 200 units right of the middle: on a 4:3 screen nothing stretches
+    // the two apart.
+    if (Gui::Button({W / 2 + 212, H / 2 - 20, 300, 150}, "", upgradebtn)) PressUpgrade();
     if (Gui::Button({40, H - 80, 200, 64}, "", retrystyle)) PressRetry();
     if (Gui::Button({W - 240, H - 80, 200, 64}, "", homestyle)) PressHome();
 }

@@ -103,6 +103,22 @@ TEST(AnimalSkin, BendsAtEveryJointWithoutTearingAndStaysWithinTheBudget) {
         EXPECT_LT(skin.farMesh->triangleCount(), m.triangleCount() / 2);
         EXPECT_LE(m.triangleCount(), 2600u);
         EXPECT_LE(skin.farMesh->triangleCount(), 900u);
+        // The lightest, a few pixels across: the same outline (no side of the model's box moves by
+        // more than a twentieth of its length), and the eyes that shine back a light at night.
+        ASSERT_TRUE(skin.distantMesh);
+        const Mesh& distant = *skin.distantMesh;
+        EXPECT_LT(distant.triangleCount() * 3, skin.farMesh->triangleCount() * 2);
+        const Bounds full = m.bounds(), few = distant.bounds();
+        const float length = glm::length(full.max - full.min);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(few.min[axis], full.min[axis], length / 20) << "axis " << axis;
+            EXPECT_NEAR(few.max[axis], full.max[axis], length / 20) << "axis " << axis;
+        }
+        const auto shines = [](const Mesh& mesh) {
+            return std::count_if(mesh.uvs.begin(), mesh.uvs.end(), [](Vec2 uv) { return uv.y > 0.5f; });
+        };
+        EXPECT_GT(shines(distant), 0);
+        EXPECT_EQ(shines(distant) > 0, shines(m) > 0);
 
         // Grazing, running, rearing and falling: no edge of the skin grows by more than a tenth of
         // the body's length beyond its own (a vertex carried by the wrong part flies off by more).

@@ -11,6 +11,7 @@
 #include "map_hunt_fixture.h"
 #include "platform/render/render.h"
 #include "platform/render/water.h"
+#include "platform/text/text.h"
 #include "shooting/gun.h"
 #include "shooting/gun_handdle.h"
 
@@ -47,7 +48,7 @@ protected:
         GUI_Controller::gameover = false;
         rt.Step(kFrame);
         int hints = 0;
-        for (const auto& t : Gui::FrameDrawList().texts) hints += t.text == LevelSetup::kNightHintText;
+        for (const auto& t : Gui::FrameDrawList().texts) hints += t.text == Text(Txt::kEquipGoggles);
         return hints;
     }
 };

@@ -146,14 +146,18 @@ TEST_F(MapHunt, EveryBuiltMapKeepsItsSceneryClearOfItsStands) {
             for (const Mat4& m : plants->instances) EXPECT_TRUE(clear({m[3][0], m[3][2]}, v.clearing));
         }
         int rocks = 0;
-        for (const content::RockDef& r : map.rocks)
-            for (int i = 1; i <= r.count; ++i)
+        bool strewn = false;
+        for (const content::RocksDef& r : map.rocks) {
+            if (!r.strewn) continue;
+            strewn = true;
+            for (int i = 1; i <= r.strewn->count; ++i)
                 if (const GameObject* rock = rt.Find(r.name + std::to_string(i))) {
                     ++rocks;
                     const Vec3 p = rock->transform().position();
-                    EXPECT_TRUE(clear({p.x, p.z}, r.clearing)) << rock->name;
+                    EXPECT_TRUE(clear({p.x, p.z}, r.strewn->clearing)) << rock->name;
                 }
-        EXPECT_EQ(rocks > 0, !map.rocks.empty());
+        }
+        EXPECT_EQ(rocks > 0, strewn);
     }
 }
 

@@ -187,6 +187,25 @@ TEST(NullAudio, ALoopNeedsNoSamplesUntilItStopsRepeating) {
     EXPECT_EQ(renders, 1);
 }
 
+// A one-shot whose length is known ahead plays for that long on the silent mixer without being made;
+// a maker that makes another length is held to the known one.
+TEST(NullAudio, AOneShotOfKnownLengthPlaysWithoutBeingMade) {
+    for (const size_t made : {size_t(kRate / 10), size_t(kRate / 4), size_t(0)}) {
+        SCOPED_TRACE(made);
+        Scene s(false);
+        int renders = 0;
+        auto clip = std::make_shared<AudioClip>("known", kRate, kRate / 10, [&renders, made] {
+            ++renders;
+            return std::vector<int16_t>(made, 100);
+        });
+        s.source->PlayOneShot(clip);
+        EXPECT_NEAR(s.FramesUntilQuiet(60), 6, 1) << "0.1 s";
+        EXPECT_EQ(renders, 0);
+        EXPECT_EQ(clip->samples().size(), size_t(kRate / 10));
+        EXPECT_EQ(renders, 1);
+    }
+}
+
 TEST(NullAudio, ReinstallingKeepsTheEar) {
     Scene s(false);
     s.source->clip = Tone(1);

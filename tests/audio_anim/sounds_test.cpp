@@ -52,7 +52,13 @@ TEST(Sounds, EveryClipIsAudibleUnclippedAndOfASensibleLength) {
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name(), name);
         EXPECT_EQ(&clip, &content::Sound(name));  // made once
+        const float known = clip->length();
         const Stats s = Measure(*clip);
+        if (!content::SoundLoops(name)) {
+            // What a silent run plays it for, known without making it, is the length it has made.
+            EXPECT_EQ(content::SoundFrames(name), static_cast<int>(clip->samples().size()));
+            EXPECT_EQ(known, static_cast<float>(clip->samples().size()) / clip->sampleRate());
+        }
         EXPECT_GT(s.rms, 0.01) << "too quiet";
         EXPECT_GT(s.peak, 8000);
         EXPECT_EQ(s.fullScale, 0) << "clipped";

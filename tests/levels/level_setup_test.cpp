@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/render/render.h"
 #include "platform/store/prefs.h"
+#include "platform/text/text.h"
 #include "state/button_layout.h"
 #include "state/mission_state.h"
 #include "state/pref_keys.h"
@@ -243,7 +244,7 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
         GUI_Controller::gameover = false;
         rt.Step(1 / 30.f);
         int hints = 0;
-        for (const auto& t : Gui::FrameDrawList().texts) hints += t.text == LevelSetup::kNightHintText;
+        for (const auto& t : Gui::FrameDrawList().texts) hints += t.text == Text(Txt::kEquipGoggles);
         EXPECT_EQ(hints, c.hints);
         if (c.press == Vec2(0)) continue;
         in.FingerDown(3, c.press);
@@ -253,6 +254,31 @@ TEST_F(SetupScene, NightVisionControlFollowsTheMembersRule) {
         EXPECT_EQ(s.nightmode, c.toggles);
         GUI_Controller::gameover = true;
     }
+}
+
+// The hint to put the goggles on is in the player's language, as every other word of the hunt.
+TEST_F(SetupScene, TheGogglesHintSpeaksThePlayersLanguage) {
+    const std::string english(Text(Txt::kEquipGoggles));
+    for (const Catalogue* c : Catalogues()) {
+        SCOPED_TRACE(std::string(c->code));
+        SetLanguage(c->language);
+        Prefs::SetCurrent(Prefs::InMemory());
+        PlayerPrefs::SetInt(keys::Wolflevel4, 1);
+        Build(kLevelController, {});
+        GUI_Controller::gameover = false;
+        rt.Step(1 / 30.f);
+        int ours = 0, inEnglish = 0;
+        for (const auto& t : Gui::FrameDrawList().texts) {
+            ours += t.text == Text(Txt::kEquipGoggles);
+            inEnglish += t.text == english;
+        }
+        EXPECT_EQ(ours, 1);
+        if (c->language != Language::English) {
+            EXPECT_EQ(inEnglish, 0);
+        }
+        GUI_Controller::gameover = true;
+    }
+    SetLanguage(Language::English);
 }
 
 // Over every level of every member: the goggles are offered exactly where the level plays at night.

@@ -1,6 +1,7 @@
 // What the HUD puts on the screen: the start panel, the running counts, the result columns, and the
 // virtual canvas that fits it all to the display.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "test_map.h"
@@ -58,6 +59,41 @@ TEST_F(HudScreen, StartPanelShowsTheMissionAndNothingElse) {
     EXPECT_EQ(Drawn("100 / 100"), nullptr);  // the running HUD waits for the start
     Tap(hud_buttons::kStart);
     EXPECT_TRUE(Gui::FrameDrawList().texts.empty());  // between the press and the hunt nothing shows
+}
+
+// Where a picture was drawn this frame, in screen pixels: left, top, right, bottom.
+Vec4 DrawnAt(const Texture* picture) {
+    const GuiDrawList& list = Gui::FrameDrawList();
+    Vec4 at{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const GuiDrawCmd& cmd : list.commands) {
+        if (cmd.texture != picture) continue;
+        for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+            const Vec2 p = list.vertices[list.indices[i]].position;
+            at = {std::min(at.x, p.x), std::min(at.y, p.y), std::max(at.z, p.x), std::max(at.w, p.y)};
+        }
+    }
+    return at;
+}
+
+TEST_F(HudScreen, TheUpgradeButtonStandsClearOfTheFailureBoardOnEveryScreensShape) {
+    Select(1, 2);
+    Load(scenes::Level5);
+    Begin();
+    ASSERT_TRUE(RunUntil([] { return GUI_Controller::missionfailed; }, 5));
+    for (const auto& [w, h] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rt.Get<Input>().SetScreenSize(w, h);
+        rt.Step(kFrame);
+        // The board is painted on the backdrop, which covers the screen, from the HUD's middle to 200
+        // units right of it.
+        const Vec4 backdrop = DrawnAt(hud().gameoverTexture.get());
+        const float boardRight = backdrop.x + (backdrop.z - backdrop.x) * (1024 / 2.f + 200) / 1024;
+        const Vec4 button = DrawnAt(hud().upgradebtn.normal.background.get());
+        ASSERT_LT(button.x, button.z) << "no upgrade button drawn";
+        EXPECT_GT(button.x, boardRight);
+        EXPECT_LE(button.z, static_cast<float>(w));
+    }
+    rt.Get<Input>().SetScreenSize(kScreenW, kScreenH);
 }
 
 TEST_F(HudScreen, RunningHudShowsTimeHealthAndEveryKill) {

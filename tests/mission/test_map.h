@@ -69,7 +69,7 @@ constexpr Rect kPausedHome{W - 240, H - 270, 200, 64};
 constexpr Rect kSuccessNext{40, H - 80, 200, 64};
 constexpr Rect kSuccessRetry{W - 240, H - 80, 200, 64};
 constexpr Rect kSuccessHome{W - 240, H - 250, 200, 64};
-constexpr Rect kFailureUpgrade{W / 2 + 190, H / 2 - 20, 300, 150};
+constexpr Rect kFailureUpgrade{W / 2 + 212, H / 2 - 20, 300, 150};
 constexpr Rect kFailureRetry{40, H - 80, 200, 64};
 constexpr Rect kFailureHome{W - 240, H - 80, 200, 64};
 }  // namespace hud_buttons

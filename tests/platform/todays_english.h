@@ -158,6 +158,7 @@ inline constexpr TodaysText kTodaysTexts[] = {
     {Txt::kRange, "RANGE"},
     {Txt::kZoom, "ZOOM"},
     {Txt::kNightVision, "NIGHT VISION"},
+    {Txt::kEquipGoggles, "equip nightvision goggles"},
     {Txt::kHuntingJournal, "HUNTING JOURNAL"},
     {Txt::kTaken, "Taken: {count}"},
     {Txt::kLongest, "Longest: {distance}"},

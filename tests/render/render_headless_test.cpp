@@ -199,6 +199,38 @@ TEST_F(CameraRig, SkinnedModelsOfOneMeshAreOneDrawMovedByTheirOwnParts) {
         << "the switched-off part collapses what it carries";
 }
 
+// A model wears its far mesh beyond a distance and its distant one while it spans few pixels, both
+// as seen through the lens: the same model far off through a zoomed scope keeps its detail.
+TEST_F(CameraRig, ASkinnedModelWearsTheFormItsSizeThroughTheLensCallsFor) {
+    const MeshPtr near = TwoBoxes(), far = TwoBoxes(), distant = TwoBoxes();
+    far->indices.resize(far->indices.size() / 2);          // the upper box only
+    distant->indices.resize(distant->indices.size() / 4);  // half of it
+    GameObject& model = TwoPartModel(rt, near, "Model", Vec3(0));
+    auto& skin = *model.GetComponent<SkinnedMeshRenderer>();
+    skin.farMesh = far;
+    skin.farDistance = 30;
+    skin.distantMesh = distant;
+    // The two boxes span about 2.4 units: 20 pixels of 720 rows at about 75 units through a
+    // 60 degree lens, at about 630 through an 8 degree one.
+    skin.distantPixels = 20;
+    struct Case {
+        float distance, fov;
+        const Mesh* worn;
+    };
+    const Case cases[] = {{10, 60, near.get()}, {50, 60, far.get()}, {150, 60, distant.get()},
+                          {150, 8, near.get()}, {400, 8, far.get()}, {1500, 8, distant.get()},
+                          {20, 60, near.get()}, {70, 60, far.get()}};
+    cam->farClipPlane = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.distance << " m through " << c.fov << " degrees");
+        cam->fieldOfView = c.fov;
+        model.transform().SetPosition(cam->transform().position() + cam->transform().forward() * c.distance);
+        const FramePlan p = Plan();
+        ASSERT_EQ(p.passes[0].opaque.size(), 1u);
+        EXPECT_EQ(p.passes[0].opaque[0].mesh, c.worn);
+    }
+}
+
 TEST_F(CameraRig, CamerasPlanInDepthOrderAndSwitchedOffOnesNotAtAll) {
     auto& gun = rt.CreateObject("Gun Camera");
     Camera& gunCam = gun.AddComponent<Camera>();

@@ -8,7 +8,8 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {execFileSync, spawn} from "node:child_process";
+import {spawn} from "node:child_process";
+import {chooseDisplay, nativeStore, treeCpu} from "./bench_kit.mjs";
 import {chromiumPath, kPhone, launch} from "./harness.mjs";
 import {serve} from "./serve.mjs";
 
@@ -16,42 +17,18 @@ const buildDir = path.resolve(process.argv[2] || "build-web");
 const nativeExe = path.resolve(process.argv[3] || "build/ridgeline");
 const seconds = Number(process.argv[4] || 6);
 const kWarmUp = 4;  // seconds before counting
-const kTick = 100;  // clock ticks a second of /proc's CPU times (USER_HZ)
 // The choices: frame rate (stored FrameRate: 30, 60, -1 = the display's) and render scale (percent).
 const choices = [
   {rate: 30, scale: 100}, {rate: 60, scale: 100}, {rate: -1, scale: 100},
   {rate: 60, scale: 75}, {rate: 60, scale: 50},
 ];
 const scenes = ["Newmenu", "Level6"];
-
-// CPU seconds of a process and all its descendants.
-function treeCpu(pid) {
-  const stats = [];
-  for (const name of fs.readdirSync("/proc")) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const text = fs.readFileSync(`/proc/${name}/stat`, "utf8");
-      const f = text.slice(text.lastIndexOf(")") + 2).split(" ");
-      stats.push({pid: Number(name), ppid: Number(f[1]), cpu: (Number(f[11]) + Number(f[12])) / kTick});
-    } catch { /* gone */ }
-  }
-  const inTree = new Set([pid]);
-  for (let grew = true; grew;) {
-    grew = false;
-    for (const s of stats) if (!inTree.has(s.pid) && inTree.has(s.ppid)) { inTree.add(s.pid); grew = true; }
-  }
-  return stats.filter((s) => inTree.has(s.pid)).reduce((sum, s) => sum + s.cpu, 0);
-}
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function native(scene, choice) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "ridgeline-bench-"));
   const prefs = path.join(dir, "p.db"), log = path.join(dir, "frames.txt");
-  execFileSync(nativeExe, ["--headless", "--frames", "1", "--prefs", prefs]);
-  execFileSync("python3", ["-c", `import sqlite3, sys
-c = sqlite3.connect(sys.argv[1])
-c.executemany("INSERT OR REPLACE INTO prefs VALUES (?, ?)", [("FrameRate", ${choice.rate}), ("RenderScale", ${choice.scale})])
-c.commit()`, prefs]);
+  nativeStore(nativeExe, prefs, {FrameRate: choice.rate, RenderScale: choice.scale});
   const args = ["--scene", scene, "--size", "2400x1080", "--seed", "3", "--prefs", prefs, "--frame-log", log,
                 "--seconds", String(kWarmUp + seconds + 2), ...(scene === "Newmenu" ? [] : ["--autoplay"])];
   const spawned = Date.now();
@@ -76,30 +53,13 @@ function figures(a, b) {
   return {fps: frames / ((b.at - a.at) / 1000), frameMs: (b.at - a.at) / frames, cpuMs: (b.cpu - a.cpu) * 1000 / frames};
 }
 
-// The settings page as the player walks it, by touch on the 2400 x 1080 canvas: the gear, DISPLAY,
-// the frame-rate button until it shows the choice, the resolution's minus or plus from the phone's 75 %.
-function settingsScript(choice) {
-  const at = (x, y) => `${Math.round(x * 2400 / 1024)} ${Math.round(y * 1080 / 768)}`;
-  const lines = [`3.0 tap ${at(296, 714)}`, `3.6 tap ${at(632, 462)}`];
-  let t = 4.2;
-  for (let i = 0; i < {60: 0, [-1]: 1, 30: 2}[choice.rate]; ++i, t += 0.5) lines.push(`${t.toFixed(1)} tap ${at(621, 318)}`);
-  const steps = (choice.scale - 75) / 5;
-  for (let i = 0; i < Math.abs(steps); ++i, t += 0.5) lines.push(`${t.toFixed(1)} tap ${steps < 0 ? at(510, 402) : at(674, 402)}`);
-  return lines.join("\n") + "\n";
-}
-
 async function browserRun(browser, site, scriptDir, scene, choice) {
   // A fresh store for each choice: the settings script starts from the phone's own choices.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({viewport: kPhone, userAgent: await browser.userAgent()});
-  const name = `display-${choice.rate}-${choice.scale}.txt`;
-  fs.writeFileSync(path.join(scriptDir, name), settingsScript(choice));
+  await chooseDisplay(page, site.url, scriptDir, `display-${choice.rate}-${choice.scale}.txt`, choice);
   const state = async () => JSON.parse(await page.evaluate(() => window.ridgeline.state()));
-  await page.goto(site.url + `?input=${name}`);
-  await page.waitForFunction(() => window.ridgeline && window.ridgeline.state() && JSON.parse(window.ridgeline.state()).time > 9, {timeout: 120000, polling: 200});
-  const set = (await state()).prefs;
-  if ((set.FrameRate ?? 60) !== choice.rate || (set.RenderScale ?? 75) !== choice.scale) throw new Error(`the settings page left ${set.FrameRate} / ${set.RenderScale}`);
   await page.goto(site.url + `?scene=${scene}&seed=3` + (scene === "Newmenu" ? "" : "&autoplay"));
   await page.waitForFunction((w) => window.ridgeline && window.ridgeline.state() && JSON.parse(window.ridgeline.state()).unscaledTime > w, {timeout: 120000, polling: 200}, kWarmUp);
   const pid = browser.process().pid;

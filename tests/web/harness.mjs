@@ -12,10 +12,10 @@ export const kPhone = {width: 800, height: 360, deviceScaleFactor: 3, isMobile: 
 export const kMenuCanvas = {width: 1024, height: 768};
 export const kHudCanvas = {width: 1024, height: 728};
 
-export function launch(executablePath, profile) {
+export function launch(executablePath, profile, extraArgs = []) {
   const args = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run", "--no-default-browser-check"];
+                "--no-first-run", "--no-default-browser-check", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({executablePath, headless: true, args, userDataDir: profile});
 }

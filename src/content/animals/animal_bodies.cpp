@@ -145,14 +145,23 @@ struct Maker {
     const BodyShape& s;
     BodyLayout l;
     std::span<const Mat4> rest;
-    bool near;
-    SkinBuilder skin;
+    SkinDetail detail;
+    bool near = detail == SkinDetail::Near;
+    // A few pixels across: the outline and the eyes are all that show.
+    bool distant = detail == SkinDetail::Distant;
+    SkinBuilder skin{};
 
     Frame F(int bone) const { return {rest[static_cast<size_t>(bone)]}; }
-    int Around(int nearCount) const { return near ? nearCount : std::max(5, nearCount / 2); }
+    // Of three counts, the one for this skin's detail: near, far, distant.
+    int By(int nearCount, int farCount, int distantCount) const {
+        return near ? nearCount : distant ? distantCount : farCount;
+    }
+    int Around(int nearCount) const {
+        return By(nearCount, std::max(5, nearCount / 2), std::max(4, nearCount / 3));
+    }
     // Samples `n` stations evenly from a..b (fewer when far).
     std::vector<float> Stations(float a, float b, int nearCount) const {
-        const int n = near ? nearCount : std::max(3, (nearCount + 1) / 2);
+        const int n = By(nearCount, std::max(3, (nearCount + 1) / 2), std::max(3, (nearCount + 3) / 4));
         std::vector<float> out;
         for (int i = 0; i < n; ++i)
             out.push_back(a + (b - a) * static_cast<float>(i) / static_cast<float>(n - 1));
@@ -198,7 +207,7 @@ struct Maker {
     void Crest() {
         const Vec3 b = p.body;
         std::vector<Vec3> outline;
-        const int teeth = near ? 14 : 6;
+        const int teeth = By(14, 6, 3);
         for (int i = 0; i <= teeth; ++i) {
             const float t = 0.85f - 1.35f * static_cast<float>(i) / static_cast<float>(teeth);
             const float base = b.y * 0.8f * std::pow(std::max(0.f, 1 - std::pow(std::abs(t), 2.4f)), 0.55f);
@@ -224,7 +233,8 @@ struct Maker {
         // Two stations inside the trunk, then along the neck into the skull, where the head takes over.
         const std::vector<float> near8 = {start, start * 0.45f, 0.15f, 0.5f, 0.8f, 0.95f, 1.1f};
         const std::vector<float> far5 = {start, 0.15f, 0.6f, 0.9f, 1.1f};
-        for (float u : near ? near8 : far5) {
+        const std::vector<float> distant3 = {start, 0.5f, 1.1f};
+        for (float u : near ? near8 : distant ? distant3 : far5) {
             const float k = Smooth(start, 1.0f, u);
             // Full from the shoulders to the head, rounded off at both ends inside the trunk and skull.
             const float ends =
@@ -254,7 +264,7 @@ struct Maker {
         // Standing round the head and down the nape, carried half by the neck.
         skin.Pod(
             F(kHead).Point({0, -h.y * 0.3f, -h.z * 2.4f}), F(kHead).Dir({0, 0.25f, 1}),
-            F(kHead).Dir({1, 0, 0}), h.z * 2.5f, near ? 8 : 4, Around(12),
+            F(kHead).Dir({1, 0, 0}), h.z * 2.5f, By(8, 4, 3), Around(12),
             [=](float t) {
                 const float f = std::pow(std::sin(3.1415926f * std::clamp(t * 0.85f + 0.1f, 0.f, 1.f)), 0.5f);
                 return Vec3(h.x * 1.7f, h.y * 1.9f, h.y * 2.3f) * f;
@@ -291,7 +301,7 @@ struct Maker {
         const auto [z0, z1] = SkullOf(kind);
         std::vector<Ring> rings;
         for (size_t i = 0; i < table.size(); ++i) {
-            if (!near && i % 2 == 1 && i + 1 < table.size()) continue;
+            if (i + 1 < table.size() && (distant ? i % 3 != 0 : !near && i % 2 == 1)) continue;
             const Station& st = table[i];
             rings.push_back({{0, st.y, z0 + (z1 - z0) * st.at},
                              {1, 0, 0},
@@ -393,13 +403,14 @@ struct Maker {
         for (float side : {-1.f, 1.f}) {
             const Vec3 base{side * h.x * 0.5f, h.y * 0.8f, -h.z * 0.35f};
             const Vec3 tilt{-25, 0, side * -32};
-            m.Append(shapes::Cylinder(0.03f, beam, 5, bone, 0.012f), Place(base, tilt));
+            m.Append(shapes::Cylinder(0.03f, beam, By(5, 5, 3), bone, 0.012f), Place(base, tilt));
             const Mat4 along = Place(base, tilt);
             for (int t = 0; t < 3; ++t) {
                 const float at = beam * (0.3f + 0.3f * static_cast<float>(t));
                 const Vec3 root = Vec3(along * Vec4(0, at, 0, 1));
                 m.Append(
-                    shapes::Cylinder(0.018f, 0.24f - 0.04f * static_cast<float>(t), 4, bone, 0.006f),
+                    shapes::Cylinder(0.018f, 0.24f - 0.04f * static_cast<float>(t), By(4, 4, 3), bone,
+                                     0.006f),
                     Place(root, {35.f - 10.f * static_cast<float>(t), 0, side * (t == 2 ? -10.f : 15.f)}));
             }
         }
@@ -438,7 +449,9 @@ struct Maker {
                                  {1, 0.25f * s.paw, sole * 0.43f, 0.015f}};
         std::vector<Ring> rings;
         for (size_t i = 0; i < std::size(table); ++i) {
-            if (!near && (i == 2 || i == 4 || i == 6 || i == 8)) continue;
+            const bool farSkips = i == 2 || i == 4 || i == 6 || i == 8;
+            // Hip, shank, paw and sole's tip when distant.
+            if (distant ? !(i == 0 || i == 3 || i == 7 || i == 9) : !near && farSkips) continue;
             const Station& st = table[i];
             const Carry c{kBody, bone, std::clamp((st.at + 0.3f) / 0.5f, 0.f, 1.f)};
             rings.push_back({{0, -L * st.at, st.z * L},
@@ -458,7 +471,7 @@ struct Maker {
         if (p.foot > 0 && !front)  // the long hind foot flat on the ground
             skin.Pod(
                 F(bone).Point({0, -L + r * 0.5f, -r}), F(bone).Dir({0, 0, 1}), F(bone).Dir({1, 0, 0}),
-                p.foot + r, near ? 5 : 3, Around(8),
+                p.foot + r, By(5, 3, 3), Around(8),
                 [=](float t) {
                     return Vec3(r * 0.9f, r * 0.6f, r * 0.5f) * (0.5f + 0.5f * std::sin(3.1415926f * t));
                 },
@@ -501,7 +514,7 @@ struct Maker {
         const float start = -0.2f;
         skin.Pod(
             F(kTail).Point({0, start * len, 0}), F(kTail).Dir({0, 1, 0}), F(kTail).Dir({1, 0, 0}),
-            len * (1 - start), near ? 7 : 4, Around(8), profile,
+            len * (1 - start), By(7, 4, 3), Around(8), profile,
             [=](float t) {
                 return Carry{kBody, kTail, Smooth(0.05f, 0.4f, t)};
             },
@@ -512,6 +525,11 @@ struct Maker {
     void BirdLeg(int bone) {
         const float len = l.legLength, r = p.legRadius;
         Mesh m;
+        if (distant) {  // a stroke down to the foot
+            m.Append(shapes::Cylinder(r * 1.2f, len, 3, p.coat, r * 0.5f), Place({0, -len, 0}));
+            skin.Rigid(m, rest[static_cast<size_t>(bone)], bone, {.vary = 0});
+            return;
+        }
         m.Append(shapes::Cylinder(r * 1.4f, len * 0.5f, 5, p.coat, r * 0.9f), Place({0, -len * 0.5f, 0}));
         m.Append(shapes::Cylinder(r * 0.55f, len * 0.5f, 4, p.dark, r * 0.5f), Place({0, -len, 0}));
         for (float toe : {-30.f, 0.f, 30.f})
@@ -524,8 +542,8 @@ struct Maker {
         for (int w = 0; w < 2; ++w) {
             const float side = w == 0 ? -1.f : 1.f;
             const int arm = kFirstLimb + w * 2, hand = arm + 1;
-            skin.Rigid(ArmMesh(kind, side, near), rest[static_cast<size_t>(arm)], arm);
-            skin.Rigid(HandMesh(kind, side, near), rest[static_cast<size_t>(hand)], hand);
+            skin.Rigid(ArmMesh(kind, side, detail), rest[static_cast<size_t>(arm)], arm);
+            skin.Rigid(HandMesh(kind, side, detail), rest[static_cast<size_t>(hand)], hand);
         }
         skin.Rigid(BirdTail(kind), rest[kTail], kTail);
     }
@@ -573,15 +591,16 @@ std::span<const std::string_view> BonePaths(AnimalKind kind) {
 
 AnimalSkin BuildAnimalSkin(AnimalKind kind, std::span<const Mat4> rest, SkinDetail detail) {
     const BodyPlan& p = PlanOf(kind);
-    Maker m{kind,
-            p,
-            kShapes[static_cast<size_t>(kind)],
-            LayoutOf(p, IsBird(kind)),
-            rest,
-            detail == SkinDetail::Near,
-            {}};
+    Maker m{.kind = kind,
+            .p = p,
+            .s = kShapes[static_cast<size_t>(kind)],
+            .l = LayoutOf(p, IsBird(kind)),
+            .rest = rest,
+            .detail = detail};
     AnimalSkin out = m.Build();
-    out.mesh.name = std::string(NameOf(kind)) + (detail == SkinDetail::Near ? "" : "_far");
+    out.mesh.name = std::string(NameOf(kind)) + (detail == SkinDetail::Near  ? ""
+                                                 : detail == SkinDetail::Far ? "_far"
+                                                                             : "_distant");
     return out;
 }
 

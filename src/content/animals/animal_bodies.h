@@ -23,9 +23,9 @@ struct SkullReach {
 };
 SkullReach SkullOf(AnimalKind kind);
 
-// How finely a skin is made: near for the scope and the open sight, far for animals that are a few
-// pixels tall.
-enum class SkinDetail { Near, Far };
+// How finely a skin is made: near for the scope and the open sight, far for animals a few dozen
+// pixels tall, distant for those a few pixels across (the outline and the eyes).
+enum class SkinDetail { Near, Far, Distant };
 
 struct AnimalSkin {
     Mesh mesh;

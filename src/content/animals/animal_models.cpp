@@ -25,8 +25,11 @@ namespace rl::content {
 
 namespace {
 
-// Beyond this (scaled by the lens) an animal is a few pixels tall and wears its lighter skin.
+// Beyond this (scaled by the lens) an animal is a few dozen pixels tall and wears its lighter skin.
 constexpr float kFarSkin = 25;
+// Spanning fewer pixels than this (of 720 rows, through the lens) it wears the lightest: a rabbit
+// beyond about 45 m at the open sight, a stag beyond about 160 m.
+constexpr float kDistantSkinPixels = 20;
 // How fast a four-legged body struck dead starts to turn onto its side (rad/s).
 constexpr float kRollOnFalling = 2.2f;
 
@@ -45,7 +48,7 @@ struct PartZone {
 };
 
 struct SkinnedModel {
-    MeshPtr near, far;
+    MeshPtr near, far, distant;
     std::vector<std::string> bones;
     std::vector<Mat4> bindPoses;
     Bounds trunk;                     // the drawn trunk, in the trunk's space: the body zone
@@ -117,6 +120,7 @@ const SkinnedModel& ModelOf(AnimalKind kind, const Transform& root) {
     m.ragdoll = RagdollBonesOf(kind, near, m.bindPoses);
     m.near = std::make_shared<Mesh>(std::move(near.mesh));
     m.far = std::make_shared<Mesh>(BuildAnimalSkin(kind, rest, SkinDetail::Far).mesh);
+    m.distant = std::make_shared<Mesh>(BuildAnimalSkin(kind, rest, SkinDetail::Distant).mesh);
     return m;
 }
 
@@ -189,6 +193,8 @@ GameObject& BuildAnimalModel(Runtime& rt, AnimalKind kind, std::string_view name
     skin.mesh = model.near;
     skin.farMesh = model.far;
     skin.farDistance = kFarSkin;
+    skin.distantMesh = model.distant;
+    skin.distantPixels = kDistantSkinPixels;
     skin.bones = model.bones;
     skin.bindPoses = model.bindPoses;
     skin.look = LookOf(name);

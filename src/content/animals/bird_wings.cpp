@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/animals/animal_bodies.h"
 #include "content/animals/skin_builder.h"
 #include "content/kit/shapes.h"
 
@@ -130,9 +131,10 @@ Vec3 WristOf(AnimalKind bird) {
     return {HalfSpan(bird) * WingOf(bird).armShare, 0, 0};
 }
 
-Mesh ArmMesh(AnimalKind bird, float side, bool near) {
+Mesh ArmMesh(AnimalKind bird, float side, SkinDetail detail) {
     WingPlan w = WingOf(bird);
-    if (!near) w.secondaries = std::max(3, w.secondaries / 3);
+    const bool near = detail == SkinDetail::Near;
+    if (!near) w.secondaries = detail == SkinDetail::Distant ? 1 : std::max(3, w.secondaries / 3);
     const float arm = WristOf(bird).x;
     const float thick = w.rootChord * kThickness;
     Mesh m;
@@ -163,9 +165,10 @@ Mesh ArmMesh(AnimalKind bird, float side, bool near) {
     return m;
 }
 
-Mesh HandMesh(AnimalKind bird, float side, bool near) {
+Mesh HandMesh(AnimalKind bird, float side, SkinDetail detail) {
     WingPlan w = WingOf(bird);
-    if (!near) w.primaries = std::max(3, w.primaries / 2);
+    const bool near = detail == SkinDetail::Near;
+    if (!near) w.primaries = detail == SkinDetail::Distant ? 2 : std::max(3, w.primaries / 2);
     const float hand = HalfSpan(bird) - WristOf(bird).x;
     const float thick = w.wristChord * kThickness;
     const float lead = w.wristChord * 0.3f, back = lead - w.wristChord * w.coverts;

@@ -10,6 +10,8 @@
 
 namespace rl::content {
 
+enum class SkinDetail;  // animal_bodies.h
+
 struct WingPlan {
     float armShare;                       // of the half span, shoulder to wrist
     float rootChord, wristChord;          // depth of the wing at the body and at the wrist
@@ -28,9 +30,10 @@ Vec3 WristOf(AnimalKind bird);
 
 // The right wing's parts for `side` 1, the left one's for -1, in their own spaces: the arm from the
 // shoulder, the hand from the wrist; span along x, chord along z (forward +z), upper side up.
-// Not `near`: fewer, broader feathers, for a bird a few pixels wide.
-Mesh ArmMesh(AnimalKind bird, float side, bool near = true);
-Mesh HandMesh(AnimalKind bird, float side, bool near = true);
+// Far: fewer, broader feathers, for a bird a few dozen pixels wide; distant: one or two, for a bird
+// a few pixels wide.
+Mesh ArmMesh(AnimalKind bird, float side, SkinDetail detail);
+Mesh HandMesh(AnimalKind bird, float side, SkinDetail detail);
 
 // A flat fan of tail feathers along the part's +y, upper side toward -z (the tail part is tipped
 // back and down from the body).

@@ -256,12 +256,13 @@ GameObject* MadeSince(const Runtime& rt, size_t before) {
     return rt.objects().size() > before ? rt.objects()[before].get() : nullptr;
 }
 
-GameObject* Stones(Runtime& rt, const HeightField& field, const StonesDef& s) {
+// The boulders laid as instanced kinds: the outcrops' and the stones laid one by one.
+GameObject* LaidStones(Runtime& rt, const HeightField& field, const RocksDef& r) {
     const size_t before = rt.objects().size();
     std::vector<Stone> stones;
-    for (const OutcropDef& o : s.outcrops) Gather(o, stones);
-    stones.insert(stones.end(), s.stones.begin(), s.stones.end());
-    PlaceStones(rt, s.name, field, stones, s.stone, s.lichen, s.impactSound);
+    for (const OutcropDef& o : r.outcrops) Gather(o, stones);
+    stones.insert(stones.end(), r.stones.begin(), r.stones.end());
+    PlaceStones(rt, r.name, field, stones, r.stone, r.lichen, r.impactSound);
     return MadeSince(rt, before);
 }
 
@@ -273,7 +274,9 @@ GameObject* Tufts(Runtime& rt, const HeightField& field, const TuftsDef& t, cons
     return MadeSince(rt, before);
 }
 
-GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const MapDef& map) {
+// The rocks strewn over the ground, each a lump of its own; their group, if they have one.
+GameObject* StrewnRocks(Runtime& rt, const HeightField& field, const RocksDef& rocks, const MapDef& map) {
+    const StrewnRocksDef& r = *rocks.strewn;
     GameObject* group = r.group.empty() ? nullptr : &rt.CreateObject(r.group);
     std::mt19937 rng(static_cast<unsigned>(r.seed));
     const auto u = [](std::mt19937& g) { return Random::Unit(g); };
@@ -288,7 +291,7 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
         const Mesh stone = Lump({.radius = 1,
                                  .rings = 5,
                                  .segments = 7,
-                                 .color = r.stone,
+                                 .color = rocks.stone,
                                  .rough = {.noise = RoughNoise::OfDirection, .amount = r.rough, .seed = i}});
         m.Append(stone, shapes::Place(Vec3(0), tilt, {1.2f, height, 1.0f}));
         if (r.capped)
@@ -296,12 +299,12 @@ GameObject* Rocks(Runtime& rt, const HeightField& field, const RockDef& r, const
                      shapes::Place({0, 0.45f, 0}, Vec3(0), {1.05f, 0.35f, 0.9f}));
         auto mesh = std::make_shared<Mesh>(std::move(m));
         mesh->RecalculateNormals();
-        GameObject& rock = rt.CreateObject(r.name + std::to_string(i + 1));
+        GameObject& rock = rt.CreateObject(rocks.name + std::to_string(i + 1));
         rock.transform().SetPosition({p.x, field.SampleHeight(p.x, p.y) - size * 0.2f, p.y});
         rock.transform().localScale = Vec3(size);
         rock.AddComponent<MeshRenderer>(mesh, Material{});
         rock.AddComponent<SphereCollider>().radius = r.colliderRadius;
-        rock.AddComponent<Hit_Normal>().Sounds = {Sound(r.impactSound)};
+        rock.AddComponent<Hit_Normal>().Sounds = {Sound(rocks.impactSound)};
         if (group) rock.transform().SetParent(&group->transform());
     }
     return group;
@@ -368,10 +371,12 @@ void BuildMap(Runtime& rt, const MapDef& map) {
         for (GameObject* group : Hedgerows(rt, f, h, map)) scenery.emplace_back(group, ShownIn::Both);
     for (const VegetationDef& v : map.vegetation)
         for (GameObject* group : Vegetation(rt, f, v, map)) scenery.emplace_back(group, v.shownIn);
-    for (const RockDef& r : map.rocks)
-        if (GameObject* group = Rocks(rt, f, r, map)) scenery.emplace_back(group, ShownIn::Both);
-    for (const StonesDef& s : map.stones)
-        if (GameObject* group = Stones(rt, f, s)) scenery.emplace_back(group, ShownIn::Both);
+    for (const RocksDef& r : map.rocks) {
+        if (r.strewn)
+            if (GameObject* group = StrewnRocks(rt, f, r, map)) scenery.emplace_back(group, ShownIn::Both);
+        if (!r.outcrops.empty() || !r.stones.empty())
+            if (GameObject* group = LaidStones(rt, f, r)) scenery.emplace_back(group, ShownIn::Both);
+    }
     for (const TuftsDef& t : map.tufts)
         if (GameObject* group = Tufts(rt, f, t, map)) scenery.emplace_back(group, ShownIn::Both);
     for (LandmarkMaker make : map.landmarks) make(rt, f);

@@ -248,17 +248,6 @@ struct OutcropDef {
     float clearTop = 0, clearTo = 0;
 };
 
-// Boulders of one stone drawn as a few instanced kinds, each with a collider a bullet strikes: the
-// outcrops' stones, then `stones` laid one by one.
-struct StonesDef {
-    std::string name = "Stones";
-    Color stone{0.5f, 0.49f, 0.46f, 1};
-    Color lichen{0.43f, 0.48f, 0.31f, 1};
-    std::string_view impactSound = "impact_ground";
-    std::vector<OutcropDef> outcrops{};
-    std::vector<Stone> stones{};
-};
-
 // Tufts of grass round every stand, the ground the hunter looks down on, drawn only near the eye.
 struct TuftsDef {
     std::string name = "Grass";
@@ -267,21 +256,34 @@ struct TuftsDef {
     Color root{0.24f, 0.36f, 0.14f, 1}, tip{0.59f, 0.7f, 0.31f, 1};
 };
 
-// Boulders a bullet strikes: a stone lump with an optional cap (snow) on top.
-struct RockDef {
-    std::string name = "Rock";  // each is "Rock1", "Rock2", ...
-    std::string group{};        // when named, the rocks are children of one scenery group of that name
+// Rocks strewn over `size` of ground about `centre`, off the stands' clearings: each a lump of its
+// own, pushed in and out by `rough` noise (0: smooth), with a cap (snow) where `capped`. Named
+// "<rocks' name>1", "<rocks' name>2", ..., they are children of one scenery group when `group` is
+// named.
+struct StrewnRocksDef {
+    std::string group{};
     int seed = 1;
     int count = 30;
     Vec2 centre{0}, size{400};
     float minSize = 1.2f, sizeRange = 5;  // size = min + u * u * range
-    Color stone{0.38f, 0.39f, 0.42f, 1};
     Color cap{0.92f, 0.94f, 0.96f, 1};
     bool capped = false;
-    float rough = 0;  // how far noise pushes the lump's surface in and out (0: a smooth lump)
+    float rough = 0;
     float colliderRadius = 0.9f;
-    std::string_view impactSound = "impact_ground";
     ClearingDef clearing{};
+};
+
+// Rocks of one stone that a bullet strikes, each with its collider and `impactSound`: the outcrops'
+// boulders and `stones` laid one by one, drawn as a few instanced kinds with lichen on their flanks
+// in the group `name`; and the rocks `strewn` over the ground.
+struct RocksDef {
+    std::string name = "Rock";
+    Color stone{0.5f, 0.49f, 0.46f, 1};
+    Color lichen{0.43f, 0.48f, 0.31f, 1};
+    std::string_view impactSound = "impact_ground";
+    std::vector<OutcropDef> outcrops{};
+    std::vector<Stone> stones{};
+    std::optional<StrewnRocksDef> strewn{};
 };
 
 // ---- animals ----
@@ -332,8 +334,7 @@ struct MapDef {
     std::vector<WaterDef> water{};
     std::vector<VegetationDef> vegetation{};
     std::vector<HedgerowDef> hedgerows{};
-    std::vector<RockDef> rocks{};
-    std::vector<StonesDef> stones{};
+    std::vector<RocksDef> rocks{};
     std::vector<TuftsDef> tufts{};
     std::vector<LandmarkMaker> landmarks{};
     std::vector<StandDef> stands{};  // the first is where the hunter is built

@@ -551,6 +551,7 @@ struct Country {
 TexturePtr PaintCountry(const Country& c, const std::string& key) {
     return Cached(key, [&] {
         auto t = NewTexture(384, 288, key);
+        if (PaintingSkipped()) return t;  // the grid below is for the painting alone
         // The lie of the land on a grid of every other pixel, smoothly filled in between: the noise
         // is the costly part of the picture.
         constexpr int kGridW = 384 / 2 + 2, kGridH = 288 / 2 + 2;

@@ -108,6 +108,28 @@ void Occlude(Mesh& m) {
 }
 
 Mesh FacingAny(const Mesh& m, std::span<const Vec3> eyes, float margin) {
+    // The eyes in runs of neighbours, each inside a ball: a triangle facing away from the whole ball
+    // by more than rounding can move a dot product faces away from every eye in it, so a run is asked
+    // eye by eye only when its ball says some eye might see the triangle. The answer is the same.
+    struct Run {
+        size_t first, count;
+        Vec3 centre;
+        float radius;
+    };
+    constexpr size_t kRunLength = 32;
+    std::vector<Run> runs;
+    for (size_t first = 0; first < eyes.size(); first += kRunLength) {
+        const auto run = eyes.subspan(first, std::min(kRunLength, eyes.size() - first));
+        Vec3 lo = run[0], hi = run[0];
+        for (const Vec3& e : run) {
+            lo = glm::min(lo, e);
+            hi = glm::max(hi, e);
+        }
+        const Vec3 centre = (lo + hi) * 0.5f;
+        float radius = 0;
+        for (const Vec3& e : run) radius = std::max(radius, glm::length(e - centre));
+        runs.push_back({first, run.size(), centre, radius * 1.001f + 1e-4f});
+    }
     Mesh out = m;
     out.indices.clear();
     for (size_t k = 0; k + 2 < m.indices.size(); k += 3) {
@@ -116,8 +138,14 @@ Mesh FacingAny(const Mesh& m, std::span<const Vec3> eyes, float margin) {
         // Clockwise is the front: this normal points to the side the triangle is seen from.
         const Vec3 n = math::Normalized(glm::cross(b - a, c - a));
         const float plane = glm::dot(n, a) - margin;
-        if (std::any_of(eyes.begin(), eyes.end(), [&](Vec3 eye) { return glm::dot(n, eye) > plane; }))
-            out.indices.insert(out.indices.end(), {m.indices[k], m.indices[k + 1], m.indices[k + 2]});
+        bool facing = false;
+        for (const Run& run : runs) {
+            if (glm::dot(n, run.centre) + run.radius <= plane) continue;
+            for (size_t e = run.first; !facing && e < run.first + run.count; ++e)
+                facing = glm::dot(n, eyes[e]) > plane;
+            if (facing) break;
+        }
+        if (facing) out.indices.insert(out.indices.end(), {m.indices[k], m.indices[k + 1], m.indices[k + 2]});
     }
     return out;
 }

@@ -37,7 +37,7 @@ Samples Grunt(Rng& rng, float seconds, float hi, float lo, F3 mouth, float rough
 
 Samples StagCall() {
     Rng rng(81);
-    Samples out(static_cast<size_t>(Frames(2.5f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kStagCall)));
     // The rut roar: one long bellow as the larynx drops (the mouth's resonances fall), then grunts.
     VoiceShape v;
     v.seconds = 1.15f;
@@ -60,7 +60,7 @@ Samples StagCall() {
 Samples StagDeath() {
     Rng rng(82);
     VoiceShape v;
-    v.seconds = 1.7f;
+    v.seconds = seconds::kStagDeath;
     v.pitch = Curve{{0, 135}, {0.25f, 120}, {1.0f, 80}, {1.7f, 58}};
     v.formants = Mouth({480, 1000, 2200}, {300, 650, 1700}, 1.7f);
     v.amplitude = Curve{{0, 0}, {0.05f, 1}, {0.6f, 0.75f}, {1.2f, 0.35f}, {1.7f, 0}};
@@ -78,7 +78,7 @@ Samples StagDeath() {
 Samples WolfHowl() {
     Rng rng(91);
     VoiceShape v;
-    v.seconds = 3.3f;
+    v.seconds = seconds::kWolfHowl;
     v.pitch = Curve{{0, 360}, {0.45f, 540}, {0.8f, 590}, {2.2f, 615}, {2.7f, 560}, {3.3f, 400}};
     v.formants = [&](float t) {
         const float f0 = v.pitch(t);
@@ -97,7 +97,7 @@ Samples WolfHowl() {
 
 Samples WolfDeath() {
     Rng rng(92);
-    Samples out(static_cast<size_t>(Frames(1.5f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kWolfDeath)));
     // Two sharp yelps, then a whimper that trails off.
     for (int k = 0; k < 2; ++k) {
         VoiceShape y;
@@ -125,7 +125,7 @@ Samples WolfDeath() {
 Samples BearRoar() {
     Rng rng(101);
     VoiceShape v;
-    v.seconds = 2.1f;
+    v.seconds = seconds::kBearRoar;
     v.pitch = Curve{{0, 70}, {0.4f, 98}, {1.2f, 86}, {2.1f, 60}};
     v.formants = Mouth({560, 1050, 2300}, {420, 850, 2000}, 2.1f);
     v.amplitude = Curve{{0, 0}, {0.18f, 0.9f}, {0.5f, 1}, {1.4f, 0.8f}, {2.1f, 0}};
@@ -141,7 +141,7 @@ Samples BearRoar() {
 Samples BearDeath() {
     Rng rng(102);
     VoiceShape v;
-    v.seconds = 2.3f;
+    v.seconds = seconds::kBearDeath;
     v.pitch = Curve{{0, 92}, {0.3f, 85}, {1.5f, 60}, {2.3f, 44}};
     v.formants = Mouth({520, 1000, 2200}, {300, 620, 1700}, 2.3f);
     v.amplitude = Curve{{0, 0}, {0.1f, 1}, {0.9f, 0.7f}, {1.7f, 0.3f}, {2.3f, 0}};
@@ -156,7 +156,7 @@ Samples BearDeath() {
 
 Samples LionRoar() {
     Rng rng(111);
-    Samples out(static_cast<size_t>(Frames(3.1f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kLionRoar)));
     // The full-throated roar, then the run of grunts a lion ends it with.
     VoiceShape v;
     v.seconds = 1.45f;
@@ -179,7 +179,7 @@ Samples LionRoar() {
 Samples LionDeath() {
     Rng rng(112);
     VoiceShape v;
-    v.seconds = 2.0f;
+    v.seconds = seconds::kLionDeath;
     v.pitch = Curve{{0, 125}, {0.4f, 110}, {1.3f, 72}, {2.0f, 52}};
     v.formants = Mouth({560, 1000, 2300}, {340, 700, 1800}, 2.0f);
     v.amplitude = Curve{{0, 0}, {0.08f, 1}, {0.8f, 0.6f}, {1.5f, 0.25f}, {2.0f, 0}};
@@ -194,7 +194,7 @@ Samples LionDeath() {
 
 Samples BoarGrunt() {
     Rng rng(121);
-    Samples out(static_cast<size_t>(Frames(1.0f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kBoarGrunt)));
     // Snorting grunts through the snout: low, pulsed and nasal.
     const float at[] = {0.0f, 0.21f, 0.4f, 0.68f};
     for (int k = 0; k < 4; ++k) {
@@ -215,7 +215,7 @@ Samples BoarGrunt() {
 
 Samples PredatorSnarl() {
     Rng rng(131);
-    Samples out(static_cast<size_t>(Frames(0.9f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kPredatorSnarl)));
     // Two snarls through bared teeth: low, harsh and fast-growling, the second shorter.
     for (int k = 0; k < 2; ++k) {
         const float seconds = k == 0 ? 0.5f : 0.3f;
@@ -239,7 +239,7 @@ Samples PredatorSnarl() {
 
 Samples BoarDeath() {
     Rng rng(122);
-    Samples out(static_cast<size_t>(Frames(1.5f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kBoarDeath)));
     // The squeal: high and harsh, breaking down into a last grunt.
     VoiceShape v;
     v.seconds = 1.1f;
@@ -257,7 +257,7 @@ Samples BoarDeath() {
 
 Samples RabbitSqueak() {
     Rng rng(131);
-    Samples out(static_cast<size_t>(Frames(0.45f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kRabbitSqueak)));
     for (int k = 0; k < 2; ++k) {
         VoiceShape v;
         v.seconds = 0.15f;
@@ -272,7 +272,7 @@ Samples RabbitSqueak() {
 }
 
 Samples BirdCall() {
-    Samples out(static_cast<size_t>(Frames(1.45f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kBirdCall)));
     // A songbird's phrase: three rising whistles, a trill, a falling slur.
     auto whistle = [](float seconds, float from, float to, float wobble) {
         Samples s(static_cast<size_t>(Frames(seconds)));
@@ -293,7 +293,7 @@ Samples BirdCall() {
 
 Samples DuckQuack() {
     Rng rng(141);
-    Samples out(static_cast<size_t>(Frames(1.15f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kDuckQuack)));
     // A mallard's run of quacks, each falling away; the bill makes it nasal and buzzing.
     const struct {
         float at, seconds, gain;
@@ -315,7 +315,7 @@ Samples DuckQuack() {
 
 Samples EagleCry() {
     Rng rng(151);
-    Samples out(static_cast<size_t>(Frames(1.7f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kEagleCry)));
     // The raptor's scream: a short "kee", then a long hoarse cry falling away.
     auto cry = [&](float seconds, Curve pitch) {
         VoiceShape v;

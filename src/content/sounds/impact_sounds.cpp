@@ -27,7 +27,7 @@ void Scatter(Samples& out, Rng& rng, int count, float from, float spread, float 
 
 Samples ImpactFlesh() {
     Rng rng(61);
-    Samples out(static_cast<size_t>(Frames(0.4f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kImpactFlesh)));
     MixInto(out, Thump(0.35f, 105, 52, 0.03f, 0.0015f, 0.06f), 0, 1.0f);  // the body takes the blow
     MixInto(out, Noise(rng, 0.25f, Biquad::LowPass(380), [](float t) { return Hit(t, 0.001f, 0.045f); }), 0,
             2.2f);
@@ -43,7 +43,7 @@ Samples ImpactFlesh() {
 
 Samples ImpactGround() {
     Rng rng(62);
-    Samples out(static_cast<size_t>(Frames(0.7f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kImpactGround)));
     MixInto(out, Noise(rng, 0.15f, Biquad::LowPass(2600), [](float t) { return Hit(t, 0.0004f, 0.02f); }), 0,
             1.0f);
     MixInto(out, Thump(0.2f, 80, 45, 0.02f, 0.001f, 0.045f), 0, 0.7f);
@@ -55,7 +55,7 @@ Samples ImpactGround() {
 
 Samples ImpactSnow() {
     Rng rng(63);
-    Samples out(static_cast<size_t>(Frames(0.45f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kImpactSnow)));
     MixInto(out, Noise(rng, 0.3f, Biquad::LowPass(1100), [](float t) { return Hit(t, 0.004f, 0.05f); }), 0,
             1.4f);
     MixInto(out, Thump(0.15f, 70, 50, 0.02f, 0.003f, 0.035f), 0, 0.35f);

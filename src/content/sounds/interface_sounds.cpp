@@ -44,7 +44,7 @@ Samples Horn(float hz, float seconds, float vibrato) {
 
 Samples ButtonClick() {
     Rng rng(71);
-    Samples out(static_cast<size_t>(Frames(0.07f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kButtonClick)));
     MixInto(out, Noise(rng, 0.01f, Biquad::HighPass(2000), [](float t) { return Hit(t, 0.0001f, 0.0012f); }),
             0, 0.6f);
     MixInto(out, Ring(0.06f, {{1750, 0.5f, 0.008f}, {3400, 0.2f, 0.004f}}), 0);
@@ -53,7 +53,7 @@ Samples ButtonClick() {
 
 Samples TimerTick() {
     Rng rng(72);
-    Samples out(static_cast<size_t>(Frames(0.1f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kTimerTick)));
     // A woodblock: a hollow knock, more thud than ring.
     MixInto(out, Ring(0.09f, {{1250, 1, 0.016f}, {2780, 0.4f, 0.007f}, {4100, 0.15f, 0.004f}}), 0);
     MixInto(out,
@@ -63,7 +63,7 @@ Samples TimerTick() {
 }
 
 Samples MissionSuccess() {
-    Samples out(static_cast<size_t>(Frames(2.3f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kMissionSuccess)));
     // A rising arpeggio in C major, then the full chord ringing out with a bright top note.
     const float arpeggio[] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k)
@@ -75,7 +75,7 @@ Samples MissionSuccess() {
 }
 
 Samples MissionFailed() {
-    Samples out(static_cast<size_t>(Frames(2.4f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kMissionFailed)));
     // Four falling half steps, the last one held and wavering.
     const float notes[] = {67, 66, 65, 64};
     for (int k = 0; k < 4; ++k) {

@@ -54,7 +54,7 @@ Samples Slide(Rng& rng, float seconds, float hz, bool rising) {
 
 Samples RifleShot() {
     Rng rng(11);
-    const float length = 2.2f;
+    const float length = seconds::kRifleShot;
     Samples out(static_cast<size_t>(Frames(length)));
     // The crack: the supersonic report and the muzzle blast front, a few milliseconds of everything.
     MixInto(out, Noise(rng, 0.02f, Biquad::HighPass(1200), [](float t) { return Hit(t, 0.0001f, 0.0022f); }),
@@ -96,7 +96,7 @@ Samples RifleShot() {
 
 Samples BoltStart() {
     Rng rng(21);
-    Samples out(static_cast<size_t>(Frames(0.42f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kBoltStart)));
     MixInto(out, Click(rng, 0.9f), 0.005f, 0.9f);               // the handle lifts
     MixInto(out, Slide(rng, 0.17f, 4200, true), 0.06f, 0.35f);  // the bolt draws back
     MixInto(out, Clack(rng, 1.15f, 0.5f), 0.235f, 1.0f);        // and hits its stop
@@ -105,7 +105,7 @@ Samples BoltStart() {
 
 Samples BoltEnd() {
     Rng rng(22);
-    Samples out(static_cast<size_t>(Frames(0.42f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kBoltEnd)));
     MixInto(out, Slide(rng, 0.12f, 3600, false), 0.0f, 0.35f);  // the bolt runs home, chambering the round
     MixInto(out, Clack(rng, 0.9f, 0.8f), 0.12f, 1.0f);
     MixInto(out, Click(rng, 0.8f), 0.25f, 0.8f);  // the handle turns down and locks
@@ -114,7 +114,7 @@ Samples BoltEnd() {
 
 Samples ReloadStart() {
     Rng rng(31);
-    Samples out(static_cast<size_t>(Frames(0.55f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kReloadStart)));
     MixInto(out, Click(rng, 1.1f), 0.0f, 0.9f);  // the magazine catch
     // The magazine drags out over the follower spring: a scrape with ratchet ticks.
     MixInto(out, Slide(rng, 0.22f, 2600, false), 0.05f, 0.4f);
@@ -125,7 +125,7 @@ Samples ReloadStart() {
 
 Samples ReloadEnd() {
     Rng rng(32);
-    Samples out(static_cast<size_t>(Frames(0.5f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kReloadEnd)));
     MixInto(out, Slide(rng, 0.11f, 2300, true), 0.0f, 0.35f);  // in along the well
     // Seated: a palm slap on the floor plate and the latch.
     MixInto(out, Noise(rng, 0.1f, Biquad::LowPass(700), [](float t) { return Hit(t, 0.0008f, 0.018f); }),
@@ -137,7 +137,7 @@ Samples ReloadEnd() {
 
 Samples ShellClink() {
     Rng rng(41);
-    Samples out(static_cast<size_t>(Frames(0.75f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kShellClink)));
     // A brass case bouncing on rock: each bounce rings its bell modes, a little differently as it turns.
     const struct {
         float at, gain, decay;
@@ -161,7 +161,7 @@ Samples ShellClink() {
 
 Samples Equip() {
     Rng rng(51);
-    Samples out(static_cast<size_t>(Frames(0.6f)));
+    Samples out(static_cast<size_t>(Frames(seconds::kEquip)));
     // The sling and jacket as the rifle comes up...
     Wander flutter(25);
     Biquad cloth = Biquad::BandPass(1300, 0.6f);

@@ -20,38 +20,39 @@ struct SoundEntry {
     Maker make;
     float peak;  // loudness against the others: a shot is loud, a menu click is not
     bool loops;
+    float seconds = 0;  // a one-shot's length, as its maker makes it
 };
 
 constexpr SoundEntry kSounds[] = {
-    {sound::kRifleShot, makers::RifleShot, 0.97f, false},
-    {sound::kBoltStart, makers::BoltStart, 0.6f, false},
-    {sound::kBoltEnd, makers::BoltEnd, 0.6f, false},
-    {sound::kReloadStart, makers::ReloadStart, 0.55f, false},
-    {sound::kReloadEnd, makers::ReloadEnd, 0.6f, false},
-    {sound::kShellClink, makers::ShellClink, 0.45f, false},
-    {sound::kImpactFlesh, makers::ImpactFlesh, 0.8f, false},
-    {sound::kImpactGround, makers::ImpactGround, 0.75f, false},
-    {sound::kImpactSnow, makers::ImpactSnow, 0.6f, false},
-    {sound::kButtonClick, makers::ButtonClick, 0.5f, false},
-    {sound::kEquip, makers::Equip, 0.55f, false},
-    {sound::kTimerTick, makers::TimerTick, 0.5f, false},
-    {sound::kMissionSuccess, makers::MissionSuccess, 0.7f, false},
-    {sound::kMissionFailed, makers::MissionFailed, 0.7f, false},
-    {sound::kStagCall, makers::StagCall, 0.85f, false},
-    {sound::kStagDeath, makers::StagDeath, 0.8f, false},
-    {sound::kWolfHowl, makers::WolfHowl, 0.8f, false},
-    {sound::kWolfDeath, makers::WolfDeath, 0.8f, false},
-    {sound::kBearRoar, makers::BearRoar, 0.9f, false},
-    {sound::kBearDeath, makers::BearDeath, 0.85f, false},
-    {sound::kLionRoar, makers::LionRoar, 0.9f, false},
-    {sound::kLionDeath, makers::LionDeath, 0.85f, false},
-    {sound::kBoarGrunt, makers::BoarGrunt, 0.8f, false},
-    {sound::kBoarDeath, makers::BoarDeath, 0.8f, false},
-    {sound::kPredatorSnarl, makers::PredatorSnarl, 0.85f, false},
-    {sound::kRabbitSqueak, makers::RabbitSqueak, 0.6f, false},
-    {sound::kBirdCall, makers::BirdCall, 0.55f, false},
-    {sound::kDuckQuack, makers::DuckQuack, 0.7f, false},
-    {sound::kEagleCry, makers::EagleCry, 0.7f, false},
+    {sound::kRifleShot, makers::RifleShot, 0.97f, false, makers::seconds::kRifleShot},
+    {sound::kBoltStart, makers::BoltStart, 0.6f, false, makers::seconds::kBoltStart},
+    {sound::kBoltEnd, makers::BoltEnd, 0.6f, false, makers::seconds::kBoltEnd},
+    {sound::kReloadStart, makers::ReloadStart, 0.55f, false, makers::seconds::kReloadStart},
+    {sound::kReloadEnd, makers::ReloadEnd, 0.6f, false, makers::seconds::kReloadEnd},
+    {sound::kShellClink, makers::ShellClink, 0.45f, false, makers::seconds::kShellClink},
+    {sound::kImpactFlesh, makers::ImpactFlesh, 0.8f, false, makers::seconds::kImpactFlesh},
+    {sound::kImpactGround, makers::ImpactGround, 0.75f, false, makers::seconds::kImpactGround},
+    {sound::kImpactSnow, makers::ImpactSnow, 0.6f, false, makers::seconds::kImpactSnow},
+    {sound::kButtonClick, makers::ButtonClick, 0.5f, false, makers::seconds::kButtonClick},
+    {sound::kEquip, makers::Equip, 0.55f, false, makers::seconds::kEquip},
+    {sound::kTimerTick, makers::TimerTick, 0.5f, false, makers::seconds::kTimerTick},
+    {sound::kMissionSuccess, makers::MissionSuccess, 0.7f, false, makers::seconds::kMissionSuccess},
+    {sound::kMissionFailed, makers::MissionFailed, 0.7f, false, makers::seconds::kMissionFailed},
+    {sound::kStagCall, makers::StagCall, 0.85f, false, makers::seconds::kStagCall},
+    {sound::kStagDeath, makers::StagDeath, 0.8f, false, makers::seconds::kStagDeath},
+    {sound::kWolfHowl, makers::WolfHowl, 0.8f, false, makers::seconds::kWolfHowl},
+    {sound::kWolfDeath, makers::WolfDeath, 0.8f, false, makers::seconds::kWolfDeath},
+    {sound::kBearRoar, makers::BearRoar, 0.9f, false, makers::seconds::kBearRoar},
+    {sound::kBearDeath, makers::BearDeath, 0.85f, false, makers::seconds::kBearDeath},
+    {sound::kLionRoar, makers::LionRoar, 0.9f, false, makers::seconds::kLionRoar},
+    {sound::kLionDeath, makers::LionDeath, 0.85f, false, makers::seconds::kLionDeath},
+    {sound::kBoarGrunt, makers::BoarGrunt, 0.8f, false, makers::seconds::kBoarGrunt},
+    {sound::kBoarDeath, makers::BoarDeath, 0.8f, false, makers::seconds::kBoarDeath},
+    {sound::kPredatorSnarl, makers::PredatorSnarl, 0.85f, false, makers::seconds::kPredatorSnarl},
+    {sound::kRabbitSqueak, makers::RabbitSqueak, 0.6f, false, makers::seconds::kRabbitSqueak},
+    {sound::kBirdCall, makers::BirdCall, 0.55f, false, makers::seconds::kBirdCall},
+    {sound::kDuckQuack, makers::DuckQuack, 0.7f, false, makers::seconds::kDuckQuack},
+    {sound::kEagleCry, makers::EagleCry, 0.7f, false, makers::seconds::kEagleCry},
     {sound::kWaterAmbience, makers::WaterAmbience, 0.4f, true},
     {sound::kWindAmbience, makers::WindAmbience, 0.4f, true},
     {sound::kNightAmbience, makers::NightAmbience, 0.4f, true},
@@ -98,10 +99,13 @@ const AudioClipPtr& Sound(std::string_view name) {
     std::lock_guard guard(cache.lock);
     if (auto it = cache.clips.find(name); it != cache.clips.end()) return it->second;
     AudioClipPtr clip;
-    if (const SoundEntry* e = Entry(name))
-        clip = std::make_shared<AudioClip>(std::string(name), synth::kRate,
-                                           [e] { return Finish(e->make(), e->peak, e->loops); });
-    else {
+    if (const SoundEntry* e = Entry(name)) {
+        auto make = [e] { return Finish(e->make(), e->peak, e->loops); };
+        // A one-shot's length is known ahead, so a silent run plays it without making it.
+        clip = e->loops
+                   ? std::make_shared<AudioClip>(std::string(name), synth::kRate, make)
+                   : std::make_shared<AudioClip>(std::string(name), synth::kRate, SoundFrames(name), make);
+    } else {
         Log::Warn("there is no sound named '{}'; playing a short silence instead", name);
         clip = std::make_shared<AudioClip>(std::string(name), synth::kRate,
                                            std::vector<int16_t>(static_cast<size_t>(synth::Frames(0.1f))));
@@ -136,6 +140,11 @@ const std::vector<std::string_view>& SoundNames() {
         return v;
     }();
     return names;
+}
+
+int SoundFrames(std::string_view name) {
+    const SoundEntry* e = Entry(name);
+    return e && !e->loops ? synth::Frames(e->seconds) : 0;
 }
 
 bool SoundLoops(std::string_view name) {

@@ -18,6 +18,8 @@ bool MakeNextSoundAhead();
 const std::vector<std::string_view>& SoundNames();
 // Renders a sound afresh, bypassing the cache (null for an unknown name).
 AudioClipPtr MakeSound(std::string_view name);
+// A one-shot's length in samples, known without making it (0 for a loop or an unknown name).
+int SoundFrames(std::string_view name);
 // Whether a sound is made to repeat seamlessly (ambience, music).
 bool SoundLoops(std::string_view name);
 

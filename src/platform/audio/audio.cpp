@@ -24,6 +24,22 @@ AudioClip::AudioClip(std::string name, int sampleRate, Maker make)
     }
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Maker make)
+    : AudioClip(std::move(name), sampleRate, std::move(make)) {
+    known_ = std::max(0, sampleCount);
+}
+
+void AudioClip::Make() const {
+    if (make_) samples_ = make_();
+    make_ = nullptr;
+    if (known_ >= 0 && samples_.size() != static_cast<size_t>(known_)) {
+        // The length the game has played it by stays true.
+        Log::Error("sound '{}' was made {} samples long where {} were known; it is cut or padded to {}",
+                   name_, samples_.size(), known_, known_);
+        samples_.resize(static_cast<size_t>(known_));
+    }
+}
+
 // ---- components ----
 
 namespace {

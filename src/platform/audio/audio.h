@@ -27,24 +27,26 @@ public:
     using Maker = std::function<std::vector<int16_t>()>;
     AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
     AudioClip(std::string name, int sampleRate, Maker make);
+    // A clip made on first use whose length is known before: a silent mixer learns how long it plays
+    // without rendering it. The maker makes exactly `sampleCount` samples (more are cut, fewer padded).
+    AudioClip(std::string name, int sampleRate, int sampleCount, Maker make);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     const std::vector<int16_t>& samples() const {
-        std::call_once(made_, [this] {
-            if (make_) samples_ = make_();
-            make_ = nullptr;
-        });
+        std::call_once(made_, [this] { Make(); });
         return samples_;
     }
-    int sampleCount() const { return static_cast<int>(samples().size()); }
+    int sampleCount() const { return known_ >= 0 ? known_ : static_cast<int>(samples().size()); }
     float length() const {
-        return sampleRate_ > 0 ? static_cast<float>(samples().size()) / static_cast<float>(sampleRate_) : 0.f;
+        return sampleRate_ > 0 ? static_cast<float>(sampleCount()) / static_cast<float>(sampleRate_) : 0.f;
     }
 
 private:
+    void Make() const;
     std::string name_;
     int sampleRate_;
+    int known_ = -1;  // the sample count, when known before the samples are made
     mutable Maker make_;
     mutable std::once_flag made_;
     mutable std::vector<int16_t> samples_;

@@ -67,6 +67,14 @@ void ScissorTo(const CameraPass& p, const CameraPass* also, float scale, bool in
     glScissor(down(x0, ox), down(y0, oy), up(x1, ox) - down(x0, ox), up(y1, oy) - down(y0, oy));
 }
 
+// Whether a pass puts a colour on every pixel of a `width` x `height` picture before anything else.
+bool PaintsAll(const CameraPass& pass, int width, int height) {
+    const int* vp = pass.viewport;
+    const CameraClearFlags clear = pass.camera->clearFlags;
+    return vp[0] <= 0 && vp[1] <= 0 && vp[0] + vp[2] >= width && vp[1] + vp[3] >= height && !Narrowed(pass) &&
+           (clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor);
+}
+
 // GPU copies not drawn for this many frames are freed (their meshes or pictures are likely gone).
 constexpr long kEvictAfterFrames = 180;
 
@@ -512,9 +520,11 @@ void Renderer::DrawPlan(Runtime& rt, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // Whatever no camera covers stays black, as does a frame with no camera at all.
+    // Whatever no camera covers stays black, as does a frame with no camera at all. A first camera
+    // that paints all of the picture (its sky or its colour) leaves only the depth to clear.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool painted = !plan_.passes.empty() && PaintsAll(plan_.passes[0], width, height);
+    glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (!plan_.instanceData.empty()) {
         const size_t bytes = plan_.instanceData.size() * sizeof(Mat4);
@@ -676,12 +686,14 @@ void Renderer::DrawScene(const CameraPass& pass, Runtime& rt) {
     glFrontFace(GL_CW);  // clockwise triangles face the viewer in the engine's left-handed space
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    DrawItems(pass.opaque);
-    // The sky goes after the opaque world so it shades only the pixels nothing covered.
+    // The sky goes first, untested, in place of a colour clear: on a software rasteriser one plain
+    // pass over the view costs less than a clear and then a depth test of the whole dome after the
+    // world. The opaque world covers it wherever it draws, so the picture is the same.
     if (cam.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(pass, rt);
         glEnable(GL_DEPTH_TEST);
     }
+    DrawItems(pass.opaque);
     if (!pass.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -723,8 +735,7 @@ void Renderer::DrawSky(const CameraPass& pass, Runtime& rt) {
     glUniform1f(sp.Uniform("uExposure"), exposure > 0 ? exposure : 1.f);
     glUniform1i(sp.Uniform("uFog"), rs.fog ? 1 : 0);
     glUniform3f(sp.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     auto draw = [&](const Mesh& m, int mode, GLenum primitive) {
@@ -864,27 +875,40 @@ void Renderer::DrawEffect(const ImageEffect& e, GLuint source, int w, int h, con
 
 void Renderer::DrawGui(const GuiDrawList& list, int width, int height) {
     if (list.commands.empty() || list.vertices.empty()) return;
+    // A picture over at least an eighth of the screen is drawn by its cells (see gui_cells.h).
+    CutIntoCells(
+        list,
+        [this](const Texture& t) {
+            GpuTexture& g = textures_[t.id()];
+            if (g.cells.version != t.version()) g.cells = MeasureAlpha(t);
+            return &g.cells;
+        },
+        static_cast<float>(width) * static_cast<float>(height) / 8, guiVertices_, guiIndices_, guiRuns_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gui_.Use();
     glUniform2f(gui_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(guiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(GuiVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
-    for (const GuiDrawCmd& cmd : list.commands) {
-        if (!cmd.indexCount || cmd.firstIndex + cmd.indexCount > list.indices.size()) continue;
-        Bind(cmd.texture, 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(cmd.firstIndex) * sizeof(uint32_t)));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiVertices_.size() * sizeof(GuiVertex)),
+                 guiVertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(guiIndices_.size() * sizeof(uint32_t)),
+                 guiIndices_.data(), GL_STREAM_DRAW);
+    glDisable(GL_BLEND);
+    bool blending = false;
+    for (const GuiRun& run : guiRuns_) {
+        if (run.blend != blending) {
+            blending = run.blend;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        Bind(run.texture, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
         ++extraDraws_;
-        extraTriangles_ += static_cast<int>(cmd.indexCount / 3);
+        extraTriangles_ += static_cast<int>(run.indexCount / 3);
     }
     glDisable(GL_BLEND);
 }

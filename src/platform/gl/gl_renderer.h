@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gl/gl_api.h"
+#include "platform/gl/gui_cells.h"
 #include "platform/gui/gui.h"
 #include "platform/render/render_plan.h"
 
@@ -62,6 +63,7 @@ private:
         GLuint id = 0;
         uint64_t version = 0;
         long lastUsed = 0;
+        AlphaCells cells;  // measured when the GUI first draws it big
     };
     struct Target {
         GLuint fbo = 0, color = 0, depth = 0;
@@ -101,7 +103,10 @@ private:
     Mesh skyDome_, sunDisc_, stars_;
     GLuint emptyVao_ = 0, instanceVbo_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, white_ = 0;
     size_t instanceBytes_ = 0;
-    GLuint frameIbo_ = 0;  // the plan's own index lists, made again each frame
+    GLuint frameIbo_ = 0;                 // the plan's own index lists, made again each frame
+    std::vector<GuiVertex> guiVertices_;  // the GUI's list with its big pictures cut into cells
+    std::vector<uint32_t> guiIndices_;
+    std::vector<GuiRun> guiRuns_;
     GLuint partTexture_ = 0;
     int partRows_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;

@@ -179,6 +179,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "RANGE"},
     {kZoom, "ZOOM"},
     {kNightVision, "NIGHT VISION"},
+    {kEquipGoggles, "equip nightvision goggles"},
 
     {kHuntingJournal, "HUNTING JOURNAL"},
     {kTaken, "Taken: {count}"},

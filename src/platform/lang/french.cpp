@@ -179,6 +179,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "DISTANCE"},
     {kZoom, "ZOOM"},
     {kNightVision, "VISION NOCTURNE"},
+    {kEquipGoggles, "Mettez les lunettes de vision nocturne"},
 
     {kHuntingJournal, "CARNET DE CHASSE"},
     {kTaken, "Prélevés\u00a0: {count}"},

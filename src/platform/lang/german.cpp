@@ -177,6 +177,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "ENTFERNUNG"},
     {kZoom, "ZOOM"},
     {kNightVision, "NACHTSICHT"},
+    {kEquipGoggles, "Setz die Nachtsichtbrille auf"},
 
     {kHuntingJournal, "JAGDTAGEBUCH"},
     {kTaken, "Erlegt: {count}"},

@@ -177,6 +177,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "DISTANZA"},
     {kZoom, "ZOOM"},
     {kNightVision, "VISORE NOTTURNO"},
+    {kEquipGoggles, "Indossa il visore notturno"},
 
     {kHuntingJournal, "DIARIO DI CACCIA"},
     {kTaken, "Abbattuti: {count}"},

@@ -177,6 +177,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "ODLEGŁOŚĆ"},
     {kZoom, "ZOOM"},
     {kNightVision, "NOKTOWIZOR"},
+    {kEquipGoggles, "Załóż gogle noktowizyjne"},
 
     {kHuntingJournal, "DZIENNIK ŁOWIECKI"},
     {kTaken, "Upolowane: {count}"},

@@ -175,6 +175,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "DISTÂNCIA"},
     {kZoom, "ZOOM"},
     {kNightVision, "VISÃO NOTURNA"},
+    {kEquipGoggles, "Coloque os óculos de visão noturna"},
 
     {kHuntingJournal, "DIÁRIO DE CAÇA"},
     {kTaken, "Abatidos: {count}"},

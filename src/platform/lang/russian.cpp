@@ -178,6 +178,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "ДАЛЬНОСТЬ"},
     {kZoom, "ЗУМ"},
     {kNightVision, "НОЧНОЕ ВИДЕНИЕ"},
+    {kEquipGoggles, "Наденьте прибор ночного видения"},
 
     {kHuntingJournal, "ОХОТНИЧИЙ ДНЕВНИК"},
     {kTaken, "Добыто: {count}"},

@@ -176,6 +176,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "DISTANCIA"},
     {kZoom, "ZOOM"},
     {kNightVision, "VISIÓN NOCTURNA"},
+    {kEquipGoggles, "Ponte las gafas de visión nocturna"},
 
     {kHuntingJournal, "DIARIO DE CAZA"},
     {kTaken, "Abatidos: {count}"},

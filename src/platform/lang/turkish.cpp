@@ -177,6 +177,7 @@ constexpr TextEntry kEntries[] = {
     {kRange, "MESAFE"},
     {kZoom, "ZOOM"},
     {kNightVision, "GECE GÖRÜŞÜ"},
+    {kEquipGoggles, "Gece görüş gözlüğünü tak"},
 
     {kHuntingJournal, "AV GÜNLÜĞÜ"},
     {kTaken, "Avlanan: {count}"},

@@ -88,6 +88,8 @@ public:
           mesh(o.mesh),
           farMesh(o.farMesh),
           farDistance(o.farDistance),
+          distantMesh(o.distantMesh),
+          distantPixels(o.distantPixels),
           material(o.material),
           bones(o.bones),
           bindPoses(o.bindPoses),
@@ -98,6 +100,11 @@ public:
     // Optional: a lighter mesh on the same parts, drawn beyond `farDistance` (scaled by the lens).
     MeshPtr farMesh;
     float farDistance = 60;
+    // Optional: the lightest mesh on the same parts, drawn while the model spans fewer than
+    // `distantPixels` of a picture 720 rows tall. Chosen by its size through the lens, so the same
+    // model through a zoomed scope keeps its detail.
+    MeshPtr distantMesh;
+    float distantPixels = 0;
     Material material;
     std::vector<std::string> bones;
     std::vector<Mat4> bindPoses;

@@ -178,6 +178,8 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
     };
     std::vector<Group> groups;
     std::vector<Mat4> parts;
+    // Pixels a world unit spans at a distance of one in a 720-row picture, as for the terrain.
+    const float pixelsPerUnit = pass.projection[1][1] * 360;
     for (const SkinnedMeshRenderer* s : models) {
         if (!s->visible() || !s->mesh || s->mesh->indices.empty() || s->bones.empty() || !InMask(cam, *s))
             continue;
@@ -202,7 +204,9 @@ void PlanSkinned(const std::vector<const SkinnedMeshRenderer*>& models, const Ca
         if (!any || !frustum.Intersects(world)) continue;
         const float dist = glm::length(world.center() - pass.position);
         const bool far = s->farMesh && !s->farMesh->indices.empty() && dist * pass.lodScale > s->farDistance;
-        const Mesh* drawn = far ? s->farMesh.get() : s->mesh.get();
+        const bool distant = s->distantMesh && !s->distantMesh->indices.empty() &&
+                             glm::length(world.max - world.min) * pixelsPerUnit < s->distantPixels * dist;
+        const Mesh* drawn = distant ? s->distantMesh.get() : far ? s->farMesh.get() : s->mesh.get();
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) {
             return x.drawn == drawn && x.first->bones.size() == s->bones.size() &&
                    SameLook(x.first->material, s->material);

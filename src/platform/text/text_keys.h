@@ -40,7 +40,7 @@
     X(kShotsWith) X(kHeadWord) X(kBodyWord) X(kTapToReturn) X(kTapOrPadToReturn) X(kSavingFrames) \
     X(kReplayNeedsWindow) X(kReplayNotSaved) X(kReplaySaved) X(kReplaySaveStopped) \
     /* the button layout editor's names for what it keeps clear */ \
-    X(kClock) X(kPause) X(kShotCard) X(kRange) X(kZoom) X(kNightVision) \
+    X(kClock) X(kPause) X(kShotCard) X(kRange) X(kZoom) X(kNightVision) X(kEquipGoggles) \
     /* the journal */ \
     X(kHuntingJournal) X(kTaken) X(kLongest) X(kHeadShots) X(kNoKillsYet) X(kJournalTaken) \
     X(kJournalLongest) X(kJournalBestRatio) X(kPercent) \

@@ -127,20 +127,19 @@ MapDef HighSnowMap() {
         .clearing = {.side = 50, .back = 32, .front = 33, .water = 8}};
     map.vegetation = {pines};
 
-    RockDef rocks{.name = "Rock",
-                  .seed = 37,
-                  .count = 60,
-                  .centre = {-20, 90},
-                  .size = {460, 360},
-                  .minSize = 2,
-                  .sizeRange = 7,
+    map.rocks = {{.name = "Rock",
                   .stone = Color::Rgb(88, 90, 100),
-                  .cap = Color::Rgb(240, 244, 250),
-                  .capped = true,
-                  .rough = 0.3f,
                   .impactSound = "impact_snow",
-                  .clearing = {.side = 30, .back = 32, .front = 27, .water = 4}};
-    map.rocks = {rocks};
+                  .strewn = StrewnRocksDef{.seed = 37,
+                                           .count = 60,
+                                           .centre = {-20, 90},
+                                           .size = {460, 360},
+                                           .minSize = 2,
+                                           .sizeRange = 7,
+                                           .cap = Color::Rgb(240, 244, 250),
+                                           .capped = true,
+                                           .rough = 0.3f,
+                                           .clearing = {.side = 30, .back = 32, .front = 27, .water = 4}}}};
 
     map.stands = {{stands::SnowStagCamPoint, kStagStand, 0},
                   {stands::SnowPredatorCamPoint, kPredatorStand, -30}};

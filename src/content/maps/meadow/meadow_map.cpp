@@ -166,11 +166,11 @@ VegetationDef HayBales() {
 }
 
 // A few field stones where the plough turned them up.
-StonesDef FieldStones() {
-    StonesDef stones{.name = "FieldStones",
-                     .stone = Color::Rgb(150, 144, 130),
-                     .lichen = Color::Rgb(130, 136, 96),
-                     .impactSound = sound::kImpactGround};
+RocksDef FieldStones() {
+    RocksDef stones{.name = "FieldStones",
+                    .stone = Color::Rgb(150, 144, 130),
+                    .lichen = Color::Rgb(130, 136, 96),
+                    .impactSound = sound::kImpactGround};
     for (Vec2 at : {Vec2(-170, -60), Vec2(210, -120), Vec2(-240, 220), Vec2(120, 260)})
         stones.outcrops.push_back(
             {.centre = at, .radius = 6, .count = 4, .biggest = 1.8f, .seed = static_cast<int>(at.x)});
@@ -200,7 +200,7 @@ MapDef MeadowMap() {
                 .each = 800,
                 .root = Color::Rgb(84, 120, 44),
                 .tip = Color::Rgb(178, 190, 92)}};
-    m.stones = {FieldStones()};
+    m.rocks = {FieldStones()};
     m.landmarks = {meadow::Track, meadow::Farmstead};
     m.stands = {{stands::campoint1, kStagStand, kStagStandYaw},
                 {stands::campoint2, kStagStand2, kStagStand2Yaw},

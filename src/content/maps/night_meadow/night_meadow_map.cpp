@@ -133,15 +133,15 @@ MapDef NightMeadowMap() {
     map.vegetation = {trees, bushes, ridgeWoods, ridgeFirs};
 
     map.rocks = {{.name = "Boulder",
-                  .seed = 31,
-                  .count = 12,
-                  .centre = {0, 110},
-                  .size = {360, 220},
-                  .minSize = 0.7f,
-                  .sizeRange = 2,
                   .stone = Color::Rgb(116, 114, 108),
-                  .rough = 0.22f,
-                  .clearing = knoll}};
+                  .strewn = StrewnRocksDef{.seed = 31,
+                                           .count = 12,
+                                           .centre = {0, 110},
+                                           .size = {360, 220},
+                                           .minSize = 0.7f,
+                                           .sizeRange = 2,
+                                           .rough = 0.22f,
+                                           .clearing = knoll}}};
 
     map.stands = {{"NightMeadowStand", kStand, 0}};
 

@@ -129,26 +129,26 @@ MapDef NightWoodsMap() {
 
     // Boulders scattered in the grass, and the outcrop in mid-glade that the family levels clear away.
     map.rocks = {{.name = "Boulder",
-                  .seed = 23,
-                  .count = 22,
-                  .centre = {0, 95},
-                  .size = {300, 230},
-                  .minSize = 0.8f,
-                  .sizeRange = 2.5f,
                   .stone = Color::Rgb(112, 110, 104),
-                  .rough = 0.22f,
-                  .clearing = bank},
+                  .strewn = StrewnRocksDef{.seed = 23,
+                                           .count = 22,
+                                           .centre = {0, 95},
+                                           .size = {300, 230},
+                                           .minSize = 0.8f,
+                                           .sizeRange = 2.5f,
+                                           .rough = 0.22f,
+                                           .clearing = bank}},
                  {.name = "OutcropRock",
-                  .group = "rocks",
-                  .seed = 29,
-                  .count = 9,
-                  .centre = {10, 90},
-                  .size = {40, 24},
-                  .minSize = 1.6f,
-                  .sizeRange = 3,
                   .stone = Color::Rgb(104, 102, 98),
-                  .rough = 0.25f,
-                  .clearing = bank}};
+                  .strewn = StrewnRocksDef{.group = "rocks",
+                                           .seed = 29,
+                                           .count = 9,
+                                           .centre = {10, 90},
+                                           .size = {40, 24},
+                                           .minSize = 1.6f,
+                                           .sizeRange = 3,
+                                           .rough = 0.25f,
+                                           .clearing = bank}}};
 
     map.stands = {{"NightWoodsStand", kStand, 0}};
 

@@ -133,14 +133,13 @@ MapDef PlainMap() {
                         .clearing = {.side = 12, .back = 10, .front = 12, .water = 4}};
     map.vegetation = {trees, scrub};
 
-    RockDef rocks{.name = "Rock",
-                  .seed = 29,
-                  .count = 24,
-                  .centre = {20, 80},
-                  .size = {420, 320},
+    map.rocks = {{.name = "Rock",
                   .stone = Color::Rgb(150, 120, 92),
-                  .clearing = {.side = 30, .back = 30, .front = 27, .water = 4}};
-    map.rocks = {rocks};
+                  .strewn = StrewnRocksDef{.seed = 29,
+                                           .count = 24,
+                                           .centre = {20, 80},
+                                           .size = {420, 320},
+                                           .clearing = {.side = 30, .back = 30, .front = 27, .water = 4}}}};
 
     map.stands = {{stands::StagCamPoint, kStagStand, 0},
                   {stands::LionCamPoint, kLionStand, 35},

@@ -137,17 +137,16 @@ MapDef SnowMap() {
         .clearing = {.side = 50, .back = 32, .front = 33, .water = 8}};
     map.vegetation = {pines};
 
-    RockDef rocks{.name = "Rock",
-                  .seed = 19,
-                  .count = 36,
-                  .centre = {30, 70},
-                  .size = {420, 360},
+    map.rocks = {{.name = "Rock",
                   .stone = Color::Rgb(98, 100, 108),
-                  .cap = Color::Rgb(236, 240, 246),
-                  .capped = true,
                   .impactSound = "impact_snow",
-                  .clearing = {.side = 30, .back = 32, .front = 27, .water = 4}};
-    map.rocks = {rocks};
+                  .strewn = StrewnRocksDef{.seed = 19,
+                                           .count = 36,
+                                           .centre = {30, 70},
+                                           .size = {420, 360},
+                                           .cap = Color::Rgb(236, 240, 246),
+                                           .capped = true,
+                                           .clearing = {.side = 30, .back = 32, .front = 27, .water = 4}}}};
 
     map.stands = {{stands::stagcampoint, kStagStand, 0}, {stands::WolfCamPoint, kWolfStand, 28}};
 

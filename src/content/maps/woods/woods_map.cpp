@@ -122,11 +122,11 @@ VegetationDef Woods() {
 
 // Stones on every knoll, those of a stand's knoll in a ring round its foot, and field stones along
 // the stream.
-StonesDef Outcrops() {
-    StonesDef rocks{.name = "Outcrops",
-                    .stone = Color::Rgb(128, 124, 116),
-                    .lichen = Color::Rgb(110, 122, 80),
-                    .impactSound = sound::kImpactGround};
+RocksDef Outcrops() {
+    RocksDef rocks{.name = "Outcrops",
+                   .stone = Color::Rgb(128, 124, 116),
+                   .lichen = Color::Rgb(110, 122, 80),
+                   .impactSound = sound::kImpactGround};
     int seed = 5;
     for (const Rise& k : kRises) {
         const bool stand = k.at == kBoarStand || k.at == kEagleStand || k.at == kEagleStand2;
@@ -170,7 +170,7 @@ MapDef WoodsMap() {
                        .rim = 4,
                        .color = Color::Rgb(56, 100, 120)});
     m.vegetation = {Woods()};
-    m.stones = {Outcrops()};
+    m.rocks = {Outcrops()};
     m.tufts = {{.name = "Grass",
                 .radius = 40,
                 .each = 700,
