@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -38,7 +37,10 @@ public:
         }
         auto it = byText_.find(text);
         if (it == byText_.end()) it = byText_.emplace(std::string(text), std::vector<Entry>{}).first;
-        const Bits bits = std::bit_cast<Bits>(sizes);
+        // Copied, not std::bit_cast: the browser build's libc++ 13 has no bit_cast.
+        Bits bits;
+        static_assert(sizeof bits == sizeof sizes);
+        std::memcpy(bits.data(), sizes.data(), sizeof bits);
         for (const Entry& e : it->second)
             if (e.sizes == bits && e.wrap == wrap) return e.value;
         ++kept_;
