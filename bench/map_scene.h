@@ -41,19 +41,25 @@ inline const LevelRecord* BusiestLevel(std::string_view scene, Look look) {
     return best;
 }
 
-// A fresh store and mission, the game's scenes at the window's size, and `scene` played for `level`
+// A fresh store and mission, the game's scenes at a screen's size, and `scene` played for `level`
 // with the first rifle, one frame in.
-inline void LoadLevelScene(Runtime& rt, const Window& window, std::string_view scene,
+inline void LoadLevelScene(Runtime& rt, int width, int height, std::string_view scene,
                            const LevelRecord& level) {
     Prefs::SetCurrent(Prefs::InMemory());
     ResetMissionState();
     GuiSystem::Install(rt);
-    rt.Get<Input>().SetScreenSize(window.width(), window.height());
+    rt.Get<Input>().SetScreenSize(width, height);
     RegisterGameScenes(rt);
     PlayerPrefs::SetInt(keys::Gun, 1);
     PlayerPrefs::SetInt(level.flag, 1);
     rt.LoadScene(scene);
     rt.Step(1 / 60.f);
+}
+
+// The same at the window's size.
+inline void LoadLevelScene(Runtime& rt, const Window& window, std::string_view scene,
+                           const LevelRecord& level) {
+    LoadLevelScene(rt, window.width(), window.height(), scene, level);
 }
 
 // The game's cameras off and the map's animals, meshes and scattered scenery hidden, so that only the

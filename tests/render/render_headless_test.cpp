@@ -277,6 +277,21 @@ TEST_F(CameraRig, InstancesSwitchToTheFarMeshAndCullOneByOne) {
     EXPECT_EQ(p.instances, 4);
     EXPECT_EQ(p.triangles, 2 * 12 + 2 * 6);
     EXPECT_EQ(p.draws, 2);
+
+    // The copies follow their object when it moves (all five now ahead, beyond the far distance)...
+    o.transform().SetPosition(fwd * 200.f);
+    const FramePlan moved = Plan();
+    EXPECT_EQ(moved.instances, 5);
+    EXPECT_EQ(moved.triangles, 5 * 6);
+    ASSERT_EQ(moved.instanceData.size(), 5u);
+    for (const Mat4& m : moved.instanceData) EXPECT_GT(glm::dot(Vec3(m[3]) - eye, fwd), 150.f);
+    // ...and a copy edited in place, once marked, is placed and culled where it now is.
+    ir.instances[0] = glm::translate(Mat4(1), eye - fwd * 400.f);  // 200 behind the eye
+    ir.MarkChanged();
+    const FramePlan edited = Plan();
+    EXPECT_EQ(edited.instances, 4);
+    o.transform().SetPosition(Vec3(0));
+    EXPECT_EQ(Plan().instances, 3) << "back in place, the edited copy stays behind the eye";
 }
 
 // A long mesh crossing the view (a track, a river) draws the runs of its triangles that can show:

@@ -37,7 +37,8 @@ public:
         }
         auto it = byText_.find(text);
         if (it == byText_.end()) it = byText_.emplace(std::string(text), std::vector<Entry>{}).first;
-        // Copied, not std::bit_cast: the browser build's libc++ 13 has no bit_cast.
+        // The sizes' bits, so a size is found again only when it is exactly the same (the
+        // browser's standard library has no std::bit_cast).
         Bits bits;
         static_assert(sizeof bits == sizeof sizes);
         std::memcpy(bits.data(), sizes.data(), sizeof bits);

@@ -144,14 +144,22 @@ public:
         Vec3 center;
         float radius;
     };
-    // Culling spheres in this object's space, one per copy.
-    const std::vector<Sphere>& spheres() const;
+    // The copies in the world: each one's placement and culling sphere. Scenery stands still, so
+    // they are worked out again only when the copies, the mesh or this object's placement change,
+    // not every frame.
+    struct WorldCopies {
+        std::vector<Mat4> placements;
+        std::vector<Sphere> spheres;
+    };
+    const WorldCopies& worldCopies() const;
 
 private:
     uint64_t version_ = 1;
-    mutable std::vector<Sphere> spheres_;
-    mutable uint64_t spheresVersion_ = 0, spheresMesh_ = 0, spheresMeshVersion_ = 0;
-    mutable size_t spheresCount_ = 0;
+    mutable WorldCopies world_;
+    mutable Mat4 worldOf_{0};
+    mutable uint64_t worldVersion_ = 0, worldMesh_ = 0, worldMeshVersion_ = 0, worldFarMesh_ = 0,
+                     worldFarMeshVersion_ = 0;
+    mutable size_t worldCount_ = 0;
 };
 
 // A colour band of the terrain: used up to `height` (world units).

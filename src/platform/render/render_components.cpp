@@ -40,11 +40,14 @@ const std::vector<MeshRenderer::Piece>& MeshRenderer::pieces() const {
     return pieces_;
 }
 
-const std::vector<InstancedRenderer::Sphere>& InstancedRenderer::spheres() const {
+const InstancedRenderer::WorldCopies& InstancedRenderer::worldCopies() const {
     const uint64_t meshId = mesh ? mesh->id() : 0, meshVersion = mesh ? mesh->version() : 0;
-    if (spheresVersion_ == version_ && spheresMesh_ == meshId && spheresMeshVersion_ == meshVersion &&
-        spheresCount_ == instances.size())
-        return spheres_;
+    const uint64_t farId = farMesh ? farMesh->id() : 0, farVersion = farMesh ? farMesh->version() : 0;
+    const Mat4 obj = transform().localToWorldMatrix();
+    if (worldVersion_ == version_ && worldMesh_ == meshId && worldMeshVersion_ == meshVersion &&
+        worldFarMesh_ == farId && worldFarMeshVersion_ == farVersion && worldCount_ == instances.size() &&
+        worldOf_ == obj)
+        return world_;
     Bounds b = mesh ? mesh->bounds() : Bounds{};
     if (farMesh) {
         const Bounds f = farMesh->bounds();
@@ -52,18 +55,27 @@ const std::vector<InstancedRenderer::Sphere>& InstancedRenderer::spheres() const
         b.max = glm::max(b.max, f.max);
     }
     const float localRadius = glm::length(b.extents());
-    spheres_.clear();
-    spheres_.reserve(instances.size());
+    auto maxScale = [](const Mat4& m) {
+        return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+    };
+    const float objScale = maxScale(obj);
+    world_.placements.clear();
+    world_.spheres.clear();
+    world_.placements.reserve(instances.size());
+    world_.spheres.reserve(instances.size());
     for (const Mat4& m : instances) {
-        const float scale =
-            std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-        spheres_.push_back({Vec3(m * Vec4(b.center(), 1)), localRadius * scale});
+        const Vec3 local = Vec3(m * Vec4(b.center(), 1));
+        world_.placements.push_back(obj * m);
+        world_.spheres.push_back({Vec3(obj * Vec4(local, 1)), localRadius * maxScale(m) * objScale});
     }
-    spheresVersion_ = version_;
-    spheresMesh_ = meshId;
-    spheresMeshVersion_ = meshVersion;
-    spheresCount_ = instances.size();
-    return spheres_;
+    worldVersion_ = version_;
+    worldMesh_ = meshId;
+    worldMeshVersion_ = meshVersion;
+    worldFarMesh_ = farId;
+    worldFarMeshVersion_ = farVersion;
+    worldCount_ = instances.size();
+    worldOf_ = obj;
+    return world_;
 }
 
 SkyMaterial SkyMaterial::Day() {

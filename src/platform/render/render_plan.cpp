@@ -64,10 +64,6 @@ float DistanceToBox(Vec3 p, const Bounds& b) {
     return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
 }
 
-float MaxScale(const Mat4& m) {
-    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 struct SceneLists {
     std::vector<const MeshRenderer*> meshes;
     std::vector<const InstancedRenderer*> instanced;
@@ -116,23 +112,23 @@ void AddItem(CameraPass& pass, FramePlan& plan, const DrawItem& item) {
 void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan, const Frustum& frustum,
                    float farClip) {
     if (!r.mesh || r.mesh->indices.empty() || r.instances.empty()) return;
-    const Mat4 obj = r.transform().localToWorldMatrix();
-    const float objScale = MaxScale(obj);
     const float cull = r.cullDistance > 0 ? std::min(r.cullDistance, farClip) : farClip;
     const bool useFar = r.farMesh && !r.farMesh->indices.empty();
-    const auto& spheres = r.spheres();
-    // Near copies go to the front of the range, far copies to a second range after them.
-    std::vector<Mat4> farCopies;
-    DrawItem nearItem{r.mesh.get(), &r.material, obj, static_cast<uint32_t>(plan.instanceData.size()), 0, 0};
-    for (size_t i = 0; i < r.instances.size(); ++i) {
-        const Vec3 c = Vec3(obj * Vec4(spheres[i].center, 1));
-        const float radius = spheres[i].radius * objScale;
-        const float dist = glm::length(c - pass.position);
-        if (dist - radius > cull || !frustum.Intersects(c, radius)) continue;
+    const InstancedRenderer::WorldCopies& world = r.worldCopies();
+    // Near copies go to the front of the range, far copies to a second range after them (kept
+    // aside in the plan's own list, which keeps its room from frame to frame).
+    std::vector<Mat4>& farCopies = plan.farScratch;
+    farCopies.clear();
+    DrawItem nearItem{
+        r.mesh.get(), &r.material, Mat4(1), static_cast<uint32_t>(plan.instanceData.size()), 0, 0};
+    for (size_t i = 0; i < world.spheres.size(); ++i) {
+        const InstancedRenderer::Sphere& s = world.spheres[i];
+        const float dist = glm::length(s.center - pass.position);
+        if (dist - s.radius > cull || !frustum.Intersects(s.center, s.radius)) continue;
         if (useFar && dist * pass.lodScale > r.farDistance)
-            farCopies.push_back(obj * r.instances[i]);
+            farCopies.push_back(world.placements[i]);
         else {
-            plan.instanceData.push_back(obj * r.instances[i]);
+            plan.instanceData.push_back(world.placements[i]);
             ++nearItem.instanceCount;
         }
     }
@@ -140,7 +136,7 @@ void PlanInstanced(const InstancedRenderer& r, CameraPass& pass, FramePlan& plan
     if (!farCopies.empty()) {
         DrawItem farItem{r.farMesh.get(),
                          &r.material,
-                         obj,
+                         Mat4(1),
                          static_cast<uint32_t>(plan.instanceData.size()),
                          static_cast<uint32_t>(farCopies.size()),
                          r.farDistance};

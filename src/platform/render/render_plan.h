@@ -54,6 +54,7 @@ struct FramePlan {
     int sceneryTriangles = 0;  // and the instanced copies' (trees, bushes, rocks, grass)
     int draws = 0;
     int instances = 0;
+    std::vector<Mat4> farScratch;  // the planner's own room, reused frame to frame
     void Clear();
 };
 
