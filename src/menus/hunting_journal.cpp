@@ -70,11 +70,24 @@ void HuntingJournal::OnGUI() {
     for (const auto& column : kColumns)
         for (const std::string& line : ColumnLines(column)) all.push_back(line);
     const GuiStyle figures = FittedStyle(figurestyle, all, kFigureWidth, 0.4f);
+    // The names are one row, so they share one size too: the size their longest word fits at. A name
+    // of two words ("Yaban domuzu") takes two lines rather than making the whole row small.
+    std::vector<std::string> words;
+    for (const auto& column : kColumns) {
+        const std::string name(AnimalName(column));
+        for (size_t at = 0; at < name.size();) {
+            const size_t end = std::min(name.find(' ', at), name.size());
+            if (end > at) words.push_back(name.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    // (Two units to spare, so a word set exactly to the column's width does not break on rounding.)
+    const GuiStyle name = FittedStyle(namestyle, words, kColumnWidth - 12 - 2, 0.4f);
     for (size_t i = 0; i < kColumns.size(); ++i) {
         const float x = kColumnsLeft + kColumnWidth * static_cast<float>(i);
         // The model stands in the open upper part of the column; the figures sit under it.
         Gui::DrawTexture({x + 6, 416, kColumnWidth - 12, 116}, columnbg.get());
-        Gui::Label({x + 6, 120, kColumnWidth - 12, 36}, AnimalName(kColumns[i]), namestyle);
+        Gui::Label({x + 6, 104, kColumnWidth - 12, 68}, AnimalName(kColumns[i]), name);
         const std::array<std::string, 3> lines = ColumnLines(kColumns[i]);
         for (size_t l = 0; l < lines.size(); ++l)
             Gui::Label({x + 6, 430 + 32 * static_cast<float>(l), kColumnWidth - 12, 30}, lines[l], figures);

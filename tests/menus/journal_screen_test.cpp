@@ -5,11 +5,14 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "menu_fixture.h"
 #include "menus/hunting_journal.h"
 #include "menus/image_buttons.h"
 #include "platform/render/render.h"
+#include "platform/text/text.h"
 #include "state/scene_catalogue.h"
 #include "state/virtual_canvas.h"
 
@@ -127,6 +130,30 @@ TEST_F(JournalScreen, LongFiguresStayInsideTheirColumns) {
         EXPECT_TRUE(Drawn("Head shots: 100%"));
         EXPECT_TRUE(Drawn("Longest: 1,234 m"));
     }
+}
+
+// The animals' names are one row at one size in every language, however long the longest of them: a
+// name of two words takes two lines at that size instead.
+TEST_F(JournalScreen, TheNamesRowIsSetAtOneSizeInEveryLanguage) {
+    Load(scenes::Journal);
+    for (const Catalogue* c : Catalogues()) {
+        SCOPED_TRACE(std::string(c->code));
+        SetLanguage(c->language);
+        Frame();
+        // The names' row is centred 138 canvas units down, a little under the title.
+        const float middle = 138.f * kScreenH / kCanvasHeight;
+        std::vector<float> lineHeights;
+        for (const auto& t : Gui::FrameDrawList().texts)
+            if (std::abs(t.screenRect.y + t.screenRect.height / 2 - middle) < 12) {
+                const bool twoWords = t.text.find(' ') != std::string::npos;
+                lineHeights.push_back(t.screenRect.height / (twoWords ? 2.f : 1.f));
+                EXPECT_LE(t.screenRect.height, 68.f * kScreenH / kCanvasHeight) << t.text;
+            }
+        ASSERT_EQ(lineHeights.size(), HuntingJournal::kColumns.size());
+        const auto [low, high] = std::minmax_element(lineHeights.begin(), lineHeights.end());
+        EXPECT_NEAR(*low, *high, 0.5f);
+    }
+    SetLanguage(Language::English);
 }
 
 // Each turning model stands over its own column of figures on every shape of screen, none cut by the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_fixture.h"
 
 using namespace rl;
@@ -143,6 +145,41 @@ TEST_F(Raycasts, CollidersFollowTheirTransformScaleAndShape) {
     capsule.radius = 0.5f;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100));
     EXPECT_NEAR(hit.distance, 8.f, 1e-2f);
+
+    // A box two objects down: whichever object on its way up moves, turns, grows or changes parent,
+    // the box goes with it, and it stays put while none of them does.
+    GameObject& herd = rt.CreateObject("herd");
+    GameObject& animal = rt.CreateObject("animal", &herd.transform());
+    GameObject& zone = Box({0, 0, 0});
+    zone.transform().SetParent(&animal.transform(), false);
+    herd.transform().localPosition = {0, -20, 30};
+    const Vec3 down{0, -20, 0};
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+        float distance;
+    };
+    const Move kMoves[] = {
+        {"placed", [] {}, 29.5f},
+        {"nothing moves", [] {}, 29.5f},
+        {"the herd comes closer", [&] { herd.transform().localPosition.z = 20; }, 19.5f},
+        {"the animal grows", [&] { animal.transform().localScale = Vec3(3); }, 18.5f},
+        {"the herd turns the animal away",
+         [&] {
+             animal.transform().localPosition = {0, 0, 4};
+             herd.transform().SetEulerAngles({0, 180, 0});
+         },
+         14.5f},
+        {"the box leaves the herd", [&] { zone.transform().SetParent(nullptr); }, 14.5f},
+        {"the herd moves on without it", [&] { herd.transform().localPosition.z = 40; }, 14.5f},
+    };
+    for (const Move& m : kMoves) {
+        SCOPED_TRACE(m.what);
+        m.move();
+        rt.Step(kStep);
+        ASSERT_TRUE(Physics::Raycast(down, {0, 0, 1}, hit, 100));
+        EXPECT_NEAR(hit.distance, m.distance, 1e-3f);
+    }
 }
 
 TEST_F(Raycasts, RaysStartingInsideAColliderDoNotSeeIt) {

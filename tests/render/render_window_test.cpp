@@ -384,7 +384,7 @@ TEST_F(WindowRig, NightVisionAtAPhonesSizeKeepsTheSceneInPlace) {
     Camera& cam = AddCamera("Main Camera", {0, 0, -10});
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = {0.02f, 0.02f, 0.02f, 1};
-    AddBox("Wall", {-2.3f, 0, 0}, Vec3(5, 20, 1), {0.8f, 0.8f, 0.8f, 1});
+    GameObject& wall = AddBox("Wall", {-2.3f, 0, 0}, Vec3(5, 20, 1), {0.8f, 0.8f, 0.8f, 1});
     auto& fx = cam.gameObject().AddComponent<ImageEffect>("Image Effects/Night Vision");
     fx.SetFloat("lum", 2);
     fx.SetFloat("noiseFactor", 0);
@@ -419,7 +419,24 @@ TEST_F(WindowRig, NightVisionAtAPhonesSizeKeepsTheSceneInPlace) {
     const Picture plain = shoot("plain.png");
     fx.SetEnabled(true);
     const Picture green = shoot("green.png");
+    // Over an even grey the tube's edge shows all round: the picture fades towards it as the shader's
+    // edge says (from 0.38 to 0.62 heights off the middle) and is black past it.
+    wall.transform().SetPosition({0, 0, -100});
+    cam.backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+    const Picture even = shoot("even.png");
     std::filesystem::remove_all(dir);
+    ASSERT_EQ(even.w, 2400);
+    int wrong = 0;
+    for (int y = 0; y < even.h; y += 7)
+        for (int x = 0; x < even.w; x += 7) {
+            const float dx = (static_cast<float>(x) + 0.5f - 1200) / 1080,
+                        dy = (static_cast<float>(y) + 0.5f - 540) / 1080;
+            const float off = std::sqrt(dx * dx + dy * dy), t = std::clamp((off - 0.38f) / 0.24f, 0.f, 1.f);
+            const float shown = 1 - t * t * (3 - 2 * t), g = even.At(x, y).g;
+            // The lines of the tube's scan dim it by up to a tenth.
+            if (off > 0.63f ? g != 0 : g < shown * 0.85f - 0.01f || g > shown * 1.1f + 0.01f) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels off the tube's fade";
     ASSERT_EQ(green.w, 2400);
     const Rgb inside = green.At(1100, 540), rim = green.At(20, 20);
     EXPECT_COLOR(inside, inside.g > 0.5f && inside.g > 2 * inside.r);
@@ -583,7 +600,11 @@ TEST_F(WindowRig, MouseAndKeysArriveAsOneFingerAndNamedKeys) {
     };
     window->Render(rt);
     pumpUntil([] { return false; });  // let the window map and settle
-    const std::string find = "w=$(xdotool search --sync --name '^" + title + "$' | head -1) && xdotool ";
+    // A window of a test beside this one that closes while xdotool reads the windows' names stops the
+    // search (BadWindow) with no window found: it searches again.
+    const std::string find =
+        "w=; for i in $(seq 20); do w=$(xdotool search --name '^" + title +
+        "$' 2>/dev/null | head -1); [ -n \"$w\" ] && break; sleep 0.1; done; [ -n \"$w\" ] && xdotool ";
     // Windows of tests running beside this one may cover it: raise it and try again if the press was lost.
     bool pressed = false;
     for (int attempt = 0; attempt < 3 && !pressed; ++attempt) {

@@ -525,16 +525,16 @@ struct Maker {
     void BirdLeg(int bone) {
         const float len = l.legLength, r = p.legRadius;
         Mesh m;
-        if (distant) {  // a stroke down to the foot
-            m.Append(shapes::Cylinder(r * 1.2f, len, 3, p.coat, r * 0.5f), Place({0, -len, 0}));
-            skin.Rigid(m, rest[static_cast<size_t>(bone)], bone, {.vary = 0});
-            return;
-        }
-        m.Append(shapes::Cylinder(r * 1.4f, len * 0.5f, 5, p.coat, r * 0.9f), Place({0, -len * 0.5f, 0}));
-        m.Append(shapes::Cylinder(r * 0.55f, len * 0.5f, 4, p.dark, r * 0.5f), Place({0, -len, 0}));
-        for (float toe : {-30.f, 0.f, 30.f})
-            m.Append(shapes::Box({r * 0.7f, r * 0.5f, r * 4.f}, p.dark),
-                     Place({0, -len + r * 0.3f, 0}, {0, toe, 0}) * Place({0, 0, r * 1.8f}));
+        m.Append(shapes::Cylinder(r * 1.4f, len * 0.5f, By(5, 5, 3), p.coat, r * 0.9f),
+                 Place({0, -len * 0.5f, 0}));
+        m.Append(shapes::Cylinder(r * 0.55f, len * 0.5f, By(4, 4, 3), p.dark, r * 0.5f), Place({0, -len, 0}));
+        if (distant)  // the spread toes as one foot, as wide at their tips
+            m.Append(shapes::Box({r * 4.f, r * 0.5f, r * 4.f}, p.dark),
+                     Place({0, -len + r * 0.3f, 0}) * Place({0, 0, r * 1.8f}));
+        else
+            for (float toe : {-30.f, 0.f, 30.f})
+                m.Append(shapes::Box({r * 0.7f, r * 0.5f, r * 4.f}, p.dark),
+                         Place({0, -len + r * 0.3f, 0}, {0, toe, 0}) * Place({0, 0, r * 1.8f}));
         skin.Rigid(m, rest[static_cast<size_t>(bone)], bone, {.vary = 0});
     }
 

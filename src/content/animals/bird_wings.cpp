@@ -134,7 +134,7 @@ Vec3 WristOf(AnimalKind bird) {
 Mesh ArmMesh(AnimalKind bird, float side, SkinDetail detail) {
     WingPlan w = WingOf(bird);
     const bool near = detail == SkinDetail::Near;
-    if (!near) w.secondaries = detail == SkinDetail::Distant ? 1 : std::max(3, w.secondaries / 3);
+    if (!near) w.secondaries = detail == SkinDetail::Distant ? 2 : std::max(3, w.secondaries / 3);
     const float arm = WristOf(bird).x;
     const float thick = w.rootChord * kThickness;
     Mesh m;

@@ -30,7 +30,7 @@ Vec3 WristOf(AnimalKind bird);
 
 // The right wing's parts for `side` 1, the left one's for -1, in their own spaces: the arm from the
 // shoulder, the hand from the wrist; span along x, chord along z (forward +z), upper side up.
-// Far: fewer, broader feathers, for a bird a few dozen pixels wide; distant: one or two, for a bird
+// Far: fewer, broader feathers, for a bird a few dozen pixels wide; distant: two each, for a bird
 // a few pixels wide.
 Mesh ArmMesh(AnimalKind bird, float side, SkinDetail detail);
 Mesh HandMesh(AnimalKind bird, float side, SkinDetail detail);

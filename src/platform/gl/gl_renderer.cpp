@@ -23,6 +23,12 @@ constexpr int kPartsPerRow = 64;
 // The most rows of scene a night-vision view draws before the effect scales it to the screen.
 constexpr int kNightVisionRows = 720;
 
+// The goggles' round edge, in heights of the picture off its middle: from the first it darkens, past
+// the second it is black. Only the circle inside is shaded; the world under it is drawn only in the
+// circle's columns (and a few pixels more, which the scaled picture's filter reaches).
+constexpr float kTubeFade[2] = {0.38f, 0.62f};
+constexpr int kTubeSides = 32, kTubeMargin = 4;
+
 bool NightVisionAlone(const CameraPass& pass) {
     return pass.effects.size() == 1 && pass.effects[0]->shader == "Image Effects/Night Vision";
 }
@@ -48,14 +54,21 @@ bool Narrowed(const CameraPass& p) {
 }
 
 // The scissor of `p` (or round both passes drawn into one picture), rounded outward: in a picture of
-// the viewport alone drawn `scale` times its size, or in the window.
-void ScissorTo(const CameraPass& p, const CameraPass* also, float scale, bool inViewport) {
+// the viewport alone drawn `scale` times its size, or in the window. With `tube`, no wider than the
+// goggles' circle.
+void ScissorTo(const CameraPass& p, const CameraPass* also, float scale, bool inViewport, bool tube = false) {
     int x0 = p.scissor[0], y0 = p.scissor[1], x1 = x0 + p.scissor[2], y1 = y0 + p.scissor[3];
     if (also) {
         x0 = std::min(x0, also->scissor[0]);
         y0 = std::min(y0, also->scissor[1]);
         x1 = std::max(x1, also->scissor[0] + also->scissor[2]);
         y1 = std::max(y1, also->scissor[1] + also->scissor[3]);
+    }
+    if (tube) {
+        const float middle = static_cast<float>(p.viewport[0]) + static_cast<float>(p.viewport[2]) / 2;
+        const float reach = kTubeFade[1] * static_cast<float>(p.viewport[3]) + kTubeMargin;
+        x0 = std::max(x0, static_cast<int>(std::floor(middle - reach)));
+        x1 = std::min(x1, static_cast<int>(std::ceil(middle + reach)));
     }
     const int ox = inViewport ? p.viewport[0] : 0, oy = inViewport ? p.viewport[1] : 0;
     const auto down = [&](int v, int o) {
@@ -610,7 +623,7 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        ScissorTo(pass, nullptr, scale, true);
+        ScissorTo(pass, nullptr, scale, true, NightVisionAlone(pass));
         glEnable(GL_SCISSOR_TEST);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output_);
@@ -635,13 +648,13 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
     if (over) {
         // What the camera above draws is told from the world by alpha: 0 under it, its own where it
         // draws (1 for the opaque rifle).
-        ScissorTo(pass, over, scale, true);
+        ScissorTo(pass, over, scale, true, true);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
-        ScissorTo(*over, nullptr, scale, true);
+        ScissorTo(*over, nullptr, scale, true, true);
         if (over->camera->clearFlags == CameraClearFlags::Depth) glClear(GL_DEPTH_BUFFER_BIT);
         DrawScene(*over, rt);
     }
@@ -655,6 +668,11 @@ void Renderer::DrawPass(const CameraPass& pass, Runtime& rt, const CameraPass* o
                 glViewport(vp[0], vp[1], vp[2], vp[3]);
                 ScissorTo(pass, over, 1, false);
                 glEnable(GL_SCISSOR_TEST);
+                if (NightVisionAlone(pass)) {
+                    // Black past the goggles' edge, where the effect is not drawn.
+                    glClearColor(0, 0, 0, 1);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                }
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, targets_[1 - src].fbo);
                 glViewport(0, 0, vp[2], vp[3]);
@@ -864,13 +882,19 @@ void Renderer::DrawEffect(const ImageEffect& e, GLuint source, int w, int h, con
         glUniform3f(p.Uniform("uTube"), e.GetFloat("lum"), e.GetFloat("noiseFactor"), e.GetFloat("time"));
         if (under) glUniform1f(p.Uniform("uUnderLum"), under->GetFloat("lum"));
         glUniform1f(p.Uniform("uUnderShown"), under ? 1.f : 0.f);
+        glUniform2f(p.Uniform("uFade"), kTubeFade[0], kTubeFade[1]);
+        // A polygon just round the circle (its sides' middles a margin outside it).
+        const float reach = (kTubeFade[1] + static_cast<float>(kTubeMargin) / static_cast<float>(h)) /
+                            std::cos(3.14159265f / kTubeSides);
+        glUniform3f(p.Uniform("uDisc"), reach, static_cast<float>(w) / static_cast<float>(h), kTubeSides);
     } else {
         glUniform1f(p.Uniform("amount"), e.GetFloat("amount"));
     }
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const int triangles = &p == &nightVision_ ? kTubeSides : 1;
+    glDrawArrays(GL_TRIANGLES, 0, 3 * triangles);
     ++extraDraws_;
-    ++extraTriangles_;
+    extraTriangles_ += triangles;
 }
 
 void Renderer::DrawGui(const GuiDrawList& list, int width, int height) {

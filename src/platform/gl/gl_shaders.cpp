@@ -243,10 +243,18 @@ layout(location = 0) out vec4 oColor;
 void main() { oColor = vColor; }
 )";
 
+// One triangle over the whole picture, or with uDisc a fan of uDisc.z triangles round its middle:
+// uDisc.x their reach in heights of the picture, uDisc.y its width over its height.
 const char* const kPostVertex = R"(#version 330 core
+uniform vec3 uDisc;
 out vec2 vUv;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    if (uDisc.x > 0.0) {
+        int corner = gl_VertexID % 3;
+        float a = float(gl_VertexID / 3 + (corner == 2 ? 1 : 0)) * (6.2831853 / uDisc.z);
+        p = corner == 0 ? vec2(0.5) : vec2(0.5) + uDisc.x * vec2(cos(a) / uDisc.y, sin(a));
+    }
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
@@ -264,6 +272,7 @@ uniform vec2 uResolution;
 uniform vec3 uTube;
 uniform float uUnderLum;
 uniform float uUnderShown;
+uniform vec2 uFade;  // the tube's edge: it darkens from x and is black past y (heights off the middle)
 layout(location = 0) out vec4 oColor;
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 vec3 Green(vec3 c, float gain, float scan, float grain) {
@@ -276,7 +285,7 @@ void main() {
     float grain = Hash(px + vec2(fract(uTube.z * 7.31) * 531.0, fract(uTube.z * 3.17) * 97.0)) - 0.5;
     float scan = 0.9 + 0.1 * sin(vUv.y * uResolution.y * 1.4 + uTube.z * 12.0);
     vec2 d = (vUv - 0.5) * vec2(uResolution.x / uResolution.y, 1.0);
-    float vignette = 1.0 - smoothstep(0.38, 0.62, length(d));
+    float vignette = 1.0 - smoothstep(uFade.x, uFade.y, length(d));
     vec3 top = Green(c.rgb, uTube.x, scan, grain) * vignette;
     if (uUnderShown > 0.5) {
         vec3 first = floor(clamp(Green(c.rgb, uUnderLum, scan, grain) * vignette, 0.0, 1.0) * 255.0 + 0.5) / 255.0;

@@ -89,6 +89,14 @@ struct LayerFilter final : btOverlapFilterCallback {
 };
 }  // namespace
 
+// An object on the way from a collider up to its root, as it stood when the collider was placed: the
+// collider's pose and scale are made of these alone, so while every one stands, so does the pose.
+struct Link {
+    const Transform* transform;
+    Vec3 position, scale;
+    Quat rotation;
+};
+
 struct ColliderRec {
     Collider* collider = nullptr;
     uint64_t serial = 0;
@@ -100,9 +108,7 @@ struct ColliderRec {
     // Static scenery and triggers have an object of their own; other colliders are parts of a body.
     std::unique_ptr<btCollisionObject> object;
     Pose placed;
-    // The transform's own values when last placed: an unmoved root object needs no pose work.
-    Vec3 localPosition{0}, localScale{1};
-    Quat localRotation = math::Identity();
+    std::vector<Link> chain;  // as placed: an object none of whose links moved needs no pose work
     BodyRec* body = nullptr;  // the rigid body it moves with (triggers too)
     int child = -1;           // index in the body's compound shape
     bool trigger = false;     // as placed
@@ -420,17 +426,24 @@ struct PhysicsWorld::Impl {
     }
 
     static void Remember(ColliderRec& rec) {
-        const Transform& t = rec.collider->transform();
         rec.placed = ColliderPose(rec);
-        rec.localPosition = t.localPosition;
-        rec.localRotation = t.localRotation;
-        rec.localScale = t.localScale;
+        rec.chain.clear();
+        for (const Transform* t = &rec.collider->transform(); t; t = t->parent())
+            rec.chain.push_back({t, t->localPosition, t->localScale, t->localRotation});
     }
 
+    // A pose that is no number is worked out again each time, as any change would be.
     static bool Unmoved(const ColliderRec& rec) {
-        const Transform& t = rec.collider->transform();
-        return !t.parent() && t.localPosition == rec.localPosition && t.localRotation == rec.localRotation &&
-               t.localScale == rec.localScale;
+        if (!(rec.placed == rec.placed)) return false;
+        size_t i = 0;
+        for (const Transform* t = &rec.collider->transform(); t; t = t->parent(), ++i) {
+            if (i == rec.chain.size()) return false;
+            const Link& l = rec.chain[i];
+            if (l.transform != t || l.position != t->localPosition || l.scale != t->localScale ||
+                l.rotation != t->localRotation)
+                return false;
+        }
+        return i == rec.chain.size();
     }
 
     void SyncColliders() {
@@ -442,13 +455,15 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if (!rec.object) continue;
+            // Unmoved, the scale is as placed too: only the shape's description can have changed.
+            const bool still = Unmoved(rec);
             bool moved = false;
-            if (ShapeStale(rec)) {
+            if (still ? !rec.shape || !(rec.desc == rec.collider->shape()) : ShapeStale(rec)) {
                 BuildShape(rec);
                 rec.object->setCollisionShape(rec.shape.get());
                 moved = true;
             }
-            if (!moved && Unmoved(rec)) continue;
+            if (!moved && still) continue;
             const Pose before = rec.placed;
             Remember(rec);
             if (moved || !(rec.placed == before)) {
