@@ -67,32 +67,51 @@ unset APT_CONFIG
 src_dir() { find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1" | head -n 1; }
 
 emflags="-O2"
-step "SDL2 $sdl_version"
-run emcmake cmake -S "$(src_dir 'libsdl2-*')" -B "$work/sdl" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="$emflags" -DCMAKE_INSTALL_PREFIX="$stage" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-run cmake --build "$work/sdl" -j "$jobs"
-run cmake --install "$work/sdl"
-
-step "Bullet $bullet_version"
-run emcmake cmake -S "$(src_dir 'bullet-*')" -B "$work/bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="$emflags" -DCMAKE_INSTALL_PREFIX="$stage" -DBUILD_SHARED_LIBS=OFF \
-    -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
-    -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
-    -DBUILD_CPU_DEMOS=OFF -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF
-run cmake --build "$work/bullet" -j "$jobs"
-run cmake --install "$work/bullet"
-
-step "SQLite $sqlite_version"
-sqlite_src=$(src_dir 'sqlite3-*')
-mkdir -p "$work/sqlite"
-(cd "$work/sqlite" && run "$sqlite_src/configure" --disable-tcl && run make -j "$jobs" sqlite3.c)
-# The options match the store's use: one thread, no extensions loaded from files.
-run emcc -O2 -c "$work/sqlite/sqlite3.c" -o "$work/sqlite/sqlite3.o" \
-    -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0
-mkdir -p "$stage/lib" "$stage/include"
-run emar rcs "$stage/lib/libsqlite3.a" "$work/sqlite/sqlite3.o"
-cp "$work/sqlite/sqlite3.h" "$sqlite_src/src/sqlite3ext.h" "$stage/include/" 2>/dev/null || cp "$work/sqlite/sqlite3.h" "$stage/include/"
+sdl() {
+    local log=$work/sdl.log
+    run emcmake cmake -S "$(src_dir 'libsdl2-*')" -B "$work/sdl" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS="$emflags" -DCMAKE_INSTALL_PREFIX="$stage" \
+        -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+    run cmake --build "$work/sdl" -j "$jobs"
+    run cmake --install "$work/sdl"
+}
+bullet() {
+    local log=$work/bullet.log
+    run emcmake cmake -S "$(src_dir 'bullet-*')" -B "$work/bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS="$emflags" -DCMAKE_INSTALL_PREFIX="$stage" -DBUILD_SHARED_LIBS=OFF \
+        -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
+        -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
+        -DBUILD_CPU_DEMOS=OFF -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF
+    run cmake --build "$work/bullet" -j "$jobs"
+    run cmake --install "$work/bullet"
+}
+sqlite() {
+    local log=$work/sqlite.log
+    local sqlite_src
+    sqlite_src=$(src_dir 'sqlite3-*')
+    mkdir -p "$work/sqlite"
+    (cd "$work/sqlite" && run "$sqlite_src/configure" --disable-tcl && run make -j "$jobs" sqlite3.c)
+    # The options match the store's use: one thread, no extensions loaded from files.
+    run emcc -O2 -c "$work/sqlite/sqlite3.c" -o "$work/sqlite/sqlite3.o" \
+        -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0
+    mkdir -p "$stage/lib" "$stage/include"
+    run emar rcs "$stage/lib/libsqlite3.a" "$work/sqlite/sqlite3.o"
+    cp "$work/sqlite/sqlite3.h" "$sqlite_src/src/sqlite3ext.h" "$stage/include/" 2>/dev/null ||
+        cp "$work/sqlite/sqlite3.h" "$stage/include/"
+}
+# The three at once, each with its log: SDL's configure tries its checks one compile at a time and
+# SQLite's amalgamation is one large file, so one after the other they would leave a machine of few
+# cores mostly idle.
+step "SDL2 $sdl_version, Bullet $bullet_version and SQLite $sqlite_version"
+sdl &
+sdl_pid=$!
+bullet &
+bullet_pid=$!
+sqlite &
+sqlite_pid=$!
+failed=0
+for pid in $sdl_pid $bullet_pid $sqlite_pid; do wait "$pid" || failed=1; done
+[ "$failed" -eq 0 ] || exit 1
 
 echo "$emsdk_version $sdl_version $bullet_version $sqlite_version" >"$stage/.versions"
 rm -rf "$prefix"

@@ -112,6 +112,46 @@ TEST_F(CameraRig, PlanDrawsOnlyWhatTheCameraCanSee) {
     EXPECT_EQ(p.draws, 1);
 }
 
+// One plan kept from frame to frame, as the renderer keeps its own, follows every change to the
+// scene's objects (one made, switched off and on, destroyed; a camera switched off), and another
+// runtime planned into it in between leaves nothing of its own behind.
+TEST_F(CameraRig, APlanKeptFromFrameToFrameFollowsTheScenesObjects) {
+    const Transform& t = cam->transform();
+    const Vec3 ahead = t.position() + t.forward() * 20.f;
+    FramePlan p;
+    auto draws = [&](Runtime& r) {
+        PlanFrame(r, 800, 600, p);
+        return p.draws;
+    };
+    Box("first", ahead);
+    EXPECT_EQ(draws(rt), 1);
+    GameObject& second = Box("second", ahead + t.right() * 2.f);
+    EXPECT_EQ(draws(rt), 2);
+    second.GetComponent<MeshRenderer>()->SetEnabled(false);
+    EXPECT_EQ(draws(rt), 1);
+    second.GetComponent<MeshRenderer>()->SetEnabled(true);
+    EXPECT_EQ(draws(rt), 2);
+    {
+        Runtime other;
+        other.Get<Input>().SetScreenSize(800, 600);
+        auto& eye = other.CreateObject("Other Camera");
+        eye.AddComponent<Camera>();
+        for (float x : {-2.f, 0.f, 2.f}) {
+            auto& o = other.CreateObject("Box");
+            o.transform().SetPosition({x, 0, 20});
+            o.AddComponent<MeshRenderer>(MakeBox(Vec3(1)), Material{});
+        }
+        EXPECT_EQ(draws(other), 3);
+    }
+    EXPECT_EQ(draws(rt), 2);
+    rt.Destroy(second);
+    rt.Step(1.f / 60.f);
+    EXPECT_EQ(draws(rt), 1);
+    cam->SetEnabled(false);
+    PlanFrame(rt, 800, 600, p);
+    EXPECT_TRUE(p.passes.empty());
+}
+
 // A camera whose picture's sides are hidden (a scope's tube) culls what lies wholly there, and
 // only that: the picture itself keeps its projection.
 TEST_F(CameraRig, ThePicturesHiddenSidesAreCulled) {

@@ -600,7 +600,11 @@ TEST_F(WindowRig, MouseAndKeysArriveAsOneFingerAndNamedKeys) {
     };
     window->Render(rt);
     pumpUntil([] { return false; });  // let the window map and settle
-    const std::string find = "w=$(xdotool search --sync --name '^" + title + "$' | head -1) && xdotool ";
+    // A window of a test beside this one that closes while xdotool reads the windows' names stops the
+    // search (BadWindow) with no window found: it searches again.
+    const std::string find =
+        "w=; for i in $(seq 20); do w=$(xdotool search --name '^" + title +
+        "$' 2>/dev/null | head -1); [ -n \"$w\" ] && break; sleep 0.1; done; [ -n \"$w\" ] && xdotool ";
     // Windows of tests running beside this one may cover it: raise it and try again if the press was lost.
     bool pressed = false;
     for (int attempt = 0; attempt < 3 && !pressed; ++attempt) {

@@ -28,7 +28,8 @@ namespace {
 // Beyond this (scaled by the lens) an animal is a few dozen pixels tall and wears its lighter skin.
 constexpr float kFarSkin = 25;
 // Spanning fewer pixels than this (of 720 rows, through the lens) it wears the lightest: a rabbit
-// beyond about 45 m at the open sight, a stag beyond about 160 m.
+// beyond about 30 m at the open sight, a stag beyond about 100 m, eight times as far through the
+// scope's last step.
 constexpr float kDistantSkinPixels = 20;
 // How fast a four-legged body struck dead starts to turn onto its side (rad/s).
 constexpr float kRollOnFalling = 2.2f;

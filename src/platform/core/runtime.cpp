@@ -42,6 +42,11 @@ size_t Runtime::NextTypeSlot() {
     return next++;
 }
 
+uint64_t Runtime::FirstObjectsVersion() {
+    static std::atomic<uint64_t> runtimes{0};
+    return (++runtimes) << 32;
+}
+
 GameObject& Runtime::Adopt(std::unique_ptr<GameObject> obj) {
     GameObject& ref = *obj;
     objects_.push_back(std::move(obj));

@@ -87,6 +87,10 @@ public:
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // Moves on whenever an object or component is created, removed, (de)activated, enabled or
+    // re-parented, and is never the same in two runtimes: what was gathered from the scene's objects
+    // under one value is still right while it stands.
+    uint64_t objectsVersion() const { return objectsVersion_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Objects made inside a build scope get their creation calls when the scope closes, after the
@@ -215,6 +219,7 @@ private:
     // Anything FindObjectOfType's answer depends on changed: the answers kept are stale.
     void ObjectsChanged() { ++objectsVersion_; }
     static size_t NextTypeSlot();
+    static uint64_t FirstObjectsVersion();  // each runtime counts in a range of its own
     template <class T>
     static size_t TypeSlot() {
         static const size_t slot = NextTypeSlot();
@@ -241,7 +246,7 @@ private:
         uint64_t version = 0;
         void* found = nullptr;
     };
-    uint64_t objectsVersion_ = 1;
+    uint64_t objectsVersion_ = FirstObjectsVersion();
     mutable std::vector<FoundOfType> foundOfType_;  // by TypeSlot
 
     struct SceneEntry {

@@ -64,15 +64,11 @@ float DistanceToBox(Vec3 p, const Bounds& b) {
     return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
 }
 
-struct SceneLists {
-    std::vector<const MeshRenderer*> meshes;
-    std::vector<const InstancedRenderer*> instanced;
-    std::vector<const TerrainRenderer*> terrains;
-    std::vector<const SkinnedMeshRenderer*> skinned;
-};
-
-void Collect(const Runtime& rt, SceneLists& out, FramePlan& plan) {
-    bool haveSun = false;
+// The scene's lists, gathered again only when its objects have changed since.
+void Collect(const Runtime& rt, FramePlan::SceneLists& out) {
+    if (out.objectsVersion == rt.objectsVersion()) return;
+    out = {};
+    out.objectsVersion = rt.objectsVersion();
     for (const auto& obj : rt.objects()) {
         if (obj->destroyed() || !obj->activeInHierarchy()) continue;
         for (const auto& c : obj->components()) {
@@ -85,14 +81,12 @@ void Collect(const Runtime& rt, SceneLists& out, FramePlan& plan) {
                 out.terrains.push_back(t);
             else if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(c.get()))
                 out.skinned.push_back(s);
-            else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !haveSun) {
-                haveSun = true;
-                plan.sunDirection = math::Normalized(l->transform().forward());
-                plan.sunColor = {l->color.r * l->intensity, l->color.g * l->intensity,
-                                 l->color.b * l->intensity, 1};
-            }
+            else if (auto* l = dynamic_cast<const Light*>(c.get()); l && !out.sun)
+                out.sun = l;
         }
     }
+    for (const Camera* c : rt.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) out.cameras.push_back(c);
 }
 
 bool InMask(const Camera& cam, const Component& c) {
@@ -305,12 +299,13 @@ void WarnUnknownEffect(const std::string& name) {
 
 void PlanFrame(Runtime& rt, int width, int height, FramePlan& plan) {
     plan.Clear();
-    SceneLists scene;
-    Collect(rt, scene, plan);
-
-    std::vector<const Camera*> cameras;
-    for (const Camera* c : rt.FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    Collect(rt, plan.scene);
+    const FramePlan::SceneLists& scene = plan.scene;
+    if (const Light* l = scene.sun) {
+        plan.sunDirection = math::Normalized(l->transform().forward());
+        plan.sunColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+    }
+    std::vector<const Camera*> cameras = scene.cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 

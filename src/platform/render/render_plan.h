@@ -55,7 +55,19 @@ struct FramePlan {
     int draws = 0;
     int instances = 0;
     std::vector<Mat4> farScratch;  // the planner's own room, reused frame to frame
-    void Clear();
+    // What the scene holds to draw and the cameras to draw it with, gathered once and kept until
+    // the runtime's objects change (Runtime::objectsVersion): a frame's plan does not look through
+    // every object and component of the map again.
+    struct SceneLists {
+        uint64_t objectsVersion = 0;
+        std::vector<const MeshRenderer*> meshes;
+        std::vector<const InstancedRenderer*> instanced;
+        std::vector<const TerrainRenderer*> terrains;
+        std::vector<const SkinnedMeshRenderer*> skinned;
+        const Light* sun = nullptr;          // the first light
+        std::vector<const Camera*> cameras;  // switched on, in the objects' order
+    } scene;
+    void Clear();  // all but the scene lists
 };
 
 // The six planes of a view-projection matrix, for culling boxes and spheres.
