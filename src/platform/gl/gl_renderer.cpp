@@ -908,10 +908,13 @@ void Renderer::DrawGui(const GuiDrawList& list, int width, int height) {
     // A picture over at least an eighth of the screen is drawn by its cells (see gui_cells.h).
     CutIntoCells(
         list,
-        [this](const Texture& t) {
-            GpuTexture& g = textures_[t.id()];
-            if (g.cells.version != t.version()) g.cells = MeasureAlpha(t);
-            return &g.cells;
+        [this](const Texture& t) -> const AlphaCells* {
+            // Measured once a picture has stayed the same for a frame: one painted anew every frame is
+            // drawn whole rather than measured every frame.
+            const auto it = textures_.find(t.id());
+            if (it == textures_.end() || it->second.version != t.version()) return nullptr;
+            if (it->second.cells.version != t.version()) it->second.cells = MeasureAlpha(t);
+            return &it->second.cells;
         },
         static_cast<float>(width) * static_cast<float>(height) / 8, guiVertices_, guiIndices_, guiRuns_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
